@@ -137,7 +137,8 @@ LIBRARIES = [
     ("gallery/src/model", "gallery_model", ["declarativecore"]),
     ("gallery/src", "gallery", ["gallery_model", "widgetfamilies", "sliders", "preferences", "uibuilder",
                                  "userpresets", "presetdatabase", "presetmanager", "presetwidgets", "browser",
-                                 "soundstore", "livedisplays", "smalleditors", "midiwidgets", "textboxes"]),
+                                 "soundstore", "livedisplays", "smalleditors", "midiwidgets", "textboxes",
+                                 "tscc_platform"]),
     ("gallery", "ToolkitGallery", ["gallery"]),
     ("server/api", "server_api", []),
     ("server/common", "server_common", []),
@@ -164,7 +165,7 @@ LIBRARIES = [
                        "params", "preferences", "presets", "ziptool", "simulator", "localization", "firmware_update",
                        "basictools_testing", "uibuilder", "declarativecore_testing", "effects", "sliders",
                        "classicsliders", "tscc_core", "agent_core", "presetdatabase", "userpresets", "envelopeeditors", "legacywidgets",
-                       "pianoroll", "tutorials"]),
+                       "pianoroll", "tutorials", "samplememory"]),
 ]
 
 # Test support and tests may reach further than the library they serve: the simulated units stand

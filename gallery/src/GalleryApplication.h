@@ -9,13 +9,17 @@
 
 namespace Velmara::Tessaro {
 class Preferences;
+namespace Platform {
+class TerminationSignalWatcher;
 }
+}  // namespace Velmara::Tessaro
 
 namespace Velmara::Gallery {
 
 // The gallery's application object and its window in one: the log configuration, the gallery's
 // own preferences (size step, skin, language and the last page), the widget families, the page
-// list of the resources' gallery folder and the first page shown.
+// list of the resources' gallery folder and the first page shown. SIGTERM, SIGINT and SIGHUP end it
+// through its message loop; at start it removes the fixture folders killed galleries left.
 class GalleryApplication : public juce::DocumentWindow, public juce::JUCEApplication {
 public:
     GalleryApplication();
@@ -41,6 +45,7 @@ private:
     int FirstPage(const std::string& commandLine) const;
     void KeepLook(const PageLook& look, int page);
 
+    std::unique_ptr<Tessaro::Platform::TerminationSignalWatcher> mSignals;
     std::unique_ptr<Tessaro::Preferences> mPreferences;
     std::unique_ptr<GalleryView> mView;
 };

@@ -1,6 +1,7 @@
 #include "gallery/src/GalleryPresetLibrary.h"
 
 #include "gallery/src/GalleryStore.h"
+#include "gallery/src/GalleryTemporaryFolders.h"
 #include "gallery/src/GalleryUndoSystem.h"
 #include "gallery/src/GalleryVoiceHold.h"
 
@@ -82,15 +83,6 @@ JuceVelmaraLib::InstrumentInfo ProductInfo()
     return info;
 }
 
-std::filesystem::path MakeTemporaryFolder()
-{
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "toolkit-gallery-presets-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot create the gallery's preset folder from " + pattern);
-    return pattern;
-}
-
 std::string PresetPath(const std::filesystem::path& productFolder, const FixturePreset& preset)
 {
     return (productFolder / "User" / preset.bank / preset.name).generic_string();
@@ -139,7 +131,7 @@ const std::vector<std::string> GalleryPresetLibrary::kEnvelopePresets = {"Drone"
                                                                          "Swell"};
 
 GalleryPresetLibrary::GalleryPresetLibrary()
-    : mFolder(MakeTemporaryFolder()), mUndo(std::make_unique<GalleryUndoSystem>())
+    : mFolder(MakeGalleryTemporaryFolder("presets")), mUndo(std::make_unique<GalleryUndoSystem>())
 {
     JuceVelmaraLib::InstrumentRegistry::Register(kProduct, ProductInfo());
     JuceVelmaraLib::SetCurrentProductId(kProduct);

@@ -92,7 +92,7 @@ std::vector<std::string> WriteInside(const fs::path& folder, const std::vector<F
         } else if (fs::create_directories(target->parent_path(), error); error) {
             LOG_LOCATED(::ELogLevel::error, "preset",
                         "Additional file: could not creat folder for : ", file.path);
-        } else if (!WriteFileAtomically(*target, file.data)) {
+        } else if (!WriteFileAtomicallyClearingStale(*target, file.data)) {
             LOG_LOCATED(::ELogLevel::error, "preset", "Couldn't import additional file: ", file.path);
         } else {
             continue;

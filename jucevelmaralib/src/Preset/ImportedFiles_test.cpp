@@ -59,6 +59,11 @@ TEST(ImportedFiles, WritesOnlyInsideTheFolder)
     for (const auto& entry : fs::recursive_directory_iterator(root.Path()))
         written += entry.is_regular_file() ? 1 : 0;
     EXPECT_EQ(written, 1u);
+
+    // An import cut short left its temporary beside the file: the next one clears it.
+    root.WriteFile("import/sub/ok.wav.tmpQ7x2Lm", "cut short");
+    EXPECT_TRUE(ImportedFiles::WriteInside(folder, {{"sub/ok.wav", "again"}}).empty());
+    EXPECT_FALSE(fs::exists(folder / "sub/ok.wav.tmpQ7x2Lm"));
 }
 
 }  // namespace

@@ -242,8 +242,8 @@ bool ISmartFilledBank<Grid>::WriteImage(const fs::path& path, const juce::Image*
     }
     juce::MemoryOutputStream png;
     juce::PNGImageFormat().writeImageToStream(*image, png);
-    if (WriteFileAtomically(path,
-                            std::string_view(static_cast<const char*>(png.getData()), png.getDataSize())))
+    if (WriteFileAtomicallyClearingStale(
+            path, std::string_view(static_cast<const char*>(png.getData()), png.getDataSize())))
         return true;
     ShowFailure("The image " + path.generic_string() + " could not be written.");
     return false;

@@ -603,7 +603,9 @@ TEST_F(OpenGLViewOnScreen, TheViewsSoftwarePaintingShowsUnderTheOpenGLPartsOfIts
 // comes only when asked for.
 TEST_F(OpenGLViewOnScreen, TheOpenGLFramesComposeOnlyWhatChanged)
 {
-    const auto [renderer, patch] = ShowWithPatch({100, 30, 40, 20});
+    const ShownView placed = ShowWithPatch({100, 30, 40, 20});
+    SmartComponentGLRenderer* const renderer = placed.renderer;
+    SmartComponent* const patch = placed.patch;
     ASSERT_NE(renderer, nullptr);
     const JuceVelmaraLib::Testing::ScreenPixels screen;
     const auto shows = [&](juce::Colour colour) { return ShowsPatch(screen, colour); };
@@ -679,7 +681,9 @@ class OpenGLViewPresentation : public OpenGLViewOnScreen, public ::testing::With
 TEST_P(OpenGLViewPresentation, ARepaintShowsItsAreaAloneWhenTheRendererShowsTheFrames)
 {
     const bool presents = GetParam();
-    const auto [renderer, patch] = ShowWithPatch({100, 30, 40, 20}, presents);
+    const ShownView placed = ShowWithPatch({100, 30, 40, 20}, presents);
+    SmartComponentGLRenderer* const renderer = placed.renderer;
+    SmartComponent* const patch = placed.patch;
     ASSERT_NE(renderer, nullptr);
     const JuceVelmaraLib::Testing::ScreenPixels screen;
     const auto shows = [&](juce::Colour colour) {
@@ -727,7 +731,9 @@ INSTANTIATE_TEST_SUITE_P(ShownByTheRendererOrWhole, OpenGLViewPresentation, ::te
 // leaves the frames to JUCE while it is there, and shows them itself again once it is gone.
 TEST_F(OpenGLViewOnScreen, AComponentBesideTheTreeHasJuceShowTheFrames)
 {
-    const auto [renderer, patch] = ShowWithPatch({20, 30, 40, 20});
+    const ShownView placed = ShowWithPatch({20, 30, 40, 20});
+    SmartComponentGLRenderer* const renderer = placed.renderer;
+    SmartComponent* const patch = placed.patch;
     ASSERT_NE(renderer, nullptr);
     const JuceVelmaraLib::Testing::ScreenPixels screen;
     const auto shows = [&](juce::Colour beside, juce::Colour tree) {
@@ -773,7 +779,9 @@ private:
 // thread, and the render thread does not call into the deleted renderer (AddressSanitizer).
 TEST_F(OpenGLViewOnScreen, HidingMinimisingAndClosingTheWindowWhileFramesAreDrawnStopsCleanly)
 {
-    const auto [renderer, patch] = ShowWithPatch({20, 30, 40, 20});
+    const ShownView placed = ShowWithPatch({20, 30, 40, 20});
+    SmartComponentGLRenderer* const renderer = placed.renderer;
+    SmartComponent* const patch = placed.patch;
     ASSERT_NE(renderer, nullptr);
     const Repainter repainter(*patch);
     const auto framesGo = [renderer = renderer] {

@@ -251,6 +251,21 @@ TEST_F(SampleMemoryTest, AFileShorterThanItsHeaderTellsLoadsTheFramesItHolds)
     EXPECT_THAT(Lines(" of its 48000 frames could be read"), testing::SizeIs(1));
 }
 
+TEST_F(SampleMemoryTest, AHeaderClaimingHoursTakesNoMoreRoomThanTheFrames)
+{
+    MultiSampleMemory* memory = BuildMemory("multi_sample_memory", TwoSlots());
+    ASSERT_NE(memory, nullptr);
+    const std::string claims = WriteNoiseFlac("claims.flac", 64);
+    Testing::ClaimFlacFrames(claims, 500'000'000);
+
+    model.SetText(kSlot1, claims);
+
+    const SampleData* sample = memory->GetSample(0);
+    EXPECT_EQ(sample->frames, 64u);
+    EXPECT_LE(sample->first.capacity(), std::filesystem::file_size(claims));
+    EXPECT_THAT(Lines(": only 64 of its 500000000 frames could be read"), testing::SizeIs(1));
+}
+
 TEST_F(SampleMemoryTest, AnEmptyPathLoadsAsTheEmptySample)
 {
     MultiSampleMemory* memory = BuildMemory("multi_sample_memory", TwoSlots());

@@ -38,9 +38,12 @@ TEST_P(FirmwareTexts, ShowTheUnitsVersionAndNoStatusBeforeAnUpdate)
     ASSERT_TRUE(harness.Start()) << harness.LogText();
     ASSERT_TRUE(harness.WaitForDeviceView()) << harness.LogText();
     ASSERT_TRUE(harness.PumpUntil([this] { return harness.ValueOf("IsInit") == 1.0f; })) << harness.LogText();
-    for (const auto& [widget, expected] : GetParam().texts)
+    for (const auto& text : GetParam().texts) {
+        const std::string& widget = text.first;
+        const std::string& expected = text.second;
         EXPECT_TRUE(harness.PumpUntil([&] { return harness.TextOf(widget) == expected; }))
             << widget << " shows \"" << harness.TextOf(widget) << "\", not \"" << expected << "\"";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
