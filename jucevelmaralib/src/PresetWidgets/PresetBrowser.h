@@ -83,7 +83,7 @@ public:
     void ClearAllFilters();
     void UpdateSearchBar();
     // False while the sound store's page shows the store's presets in the list.
-    virtual bool CanBrowsePresets() const { return !mBrowser.IsStoreInUse(); }
+    virtual bool CanBrowsePresets() const;
     virtual void CollapsePanels();
     virtual void SetBanksPanelVisible(bool show);
 

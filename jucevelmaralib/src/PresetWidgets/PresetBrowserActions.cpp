@@ -120,6 +120,11 @@ void PresetBrowser::RegisterFilterPanelSlots()
         });
 }
 
+bool PresetBrowser::CanBrowsePresets() const
+{
+    return !mBrowser.IsStoreInUse();
+}
+
 void PresetBrowser::CollapsePanels()
 {
     SetBanksPanelVisible(false);
