@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::size_t Count(const std::string& text, const std::string& part)
+std::size_t Occurrences(const std::string& text, const std::string& part)
 {
     std::size_t count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
@@ -61,8 +61,8 @@ TEST_P(GalleryProgram, DrawsItsPagesAsTheRuleSaysAndSaysWhyOnce)
         EXPECT_TRUE(program.ReadUntil(c.logged)) << program.Text();
     program.Terminate();
     const std::string& text = program.Text();
-    EXPECT_EQ(Count(text, c.logged), 1u) << text;
-    EXPECT_EQ(Count(text, "OpenGL off"), c.openGL ? 0u : 1u) << text;
+    EXPECT_EQ(Occurrences(text, c.logged), 1u) << text;
+    EXPECT_EQ(Occurrences(text, "OpenGL off"), c.openGL ? 0u : 1u) << text;
     EXPECT_EQ(text.find("Found OpenGl version") != std::string::npos, c.openGL) << text;
 }
 
