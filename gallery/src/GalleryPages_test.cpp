@@ -80,17 +80,10 @@ TEST_P(GalleryPagesTest, EveryListedPageBuildsDrawsAndLogsNoErrorInItsLooks)
             EXPECT_TRUE(entry.error.empty()) << what << ": " << entry.error;
             const std::size_t errorsBefore = Errors().size();
             const std::size_t openGLErrorsBefore = mLog.LinesWith("[OpenGL Error]").size();
-            auto t0 = juce::Time::getMillisecondCounterHiRes();
             view.ShowPage(index);
-            auto t1 = juce::Time::getMillisecondCounterHiRes();
             ASSERT_NE(view.GetPage(), nullptr) << what;
             EXPECT_TRUE(view.GetPage()->IsBuilt()) << what << ": " << view.GetPage()->GetError();
-            const bool fr = RenderFrames();
-            auto t2 = juce::Time::getMillisecondCounterHiRes();
             const juce::Image picture = Snapshot();
-            auto t3 = juce::Time::getMillisecondCounterHiRes();
-            std::cout << "T show " << int(t1 - t0) << " frames " << int(t2 - t1) << " snap " << int(t3 - t2)
-                      << " " << fr << " " << what << std::endl;
             const std::vector<std::string> errors = Errors();
             EXPECT_EQ(errors.size(), errorsBefore) << what << " logged: " << errors.back();
             const std::vector<std::string> openGLErrors = mLog.LinesWith("[OpenGL Error]");
