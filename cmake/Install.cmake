@@ -20,8 +20,24 @@ if(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
 endif()
 tessaro_install_built(${CMAKE_INSTALL_BINDIR} TessaroCenter TessaroAgent updater TessaroSimBus ToolkitGallery)
 tessaro_install_built(${TESSARO_INSTALL_PLUGIN_DIR} server httpweld)
+# The program data's links (to files of other packages) are made again where they land
+# (cmake/InstallDataLinks.cmake.in). No other file of the data has a link's name.
+file(GLOB_RECURSE resources LIST_DIRECTORIES false CONFIGURE_DEPENDS RELATIVE ${TESSARO_RESOURCES_DIR}
+     ${TESSARO_RESOURCES_DIR}/*)
+set(TESSARO_DATA_LINKS)
+set(link_exclusions)
+foreach(file IN LISTS resources)
+  if(IS_SYMLINK ${TESSARO_RESOURCES_DIR}/${file} AND NOT file MATCHES "^linux/")
+    list(APPEND TESSARO_DATA_LINKS ${file})
+    get_filename_component(name ${file} NAME)
+    list(APPEND link_exclusions PATTERN ${name} EXCLUDE)
+  endif()
+endforeach()
 install(DIRECTORY ${TESSARO_RESOURCES_DIR}/ DESTINATION ${TESSARO_INSTALL_DATA_DIR}
-        PATTERN linux EXCLUDE)
+        PATTERN linux EXCLUDE ${link_exclusions})
+configure_file(${PROJECT_SOURCE_DIR}/cmake/InstallDataLinks.cmake.in
+               ${PROJECT_BINARY_DIR}/InstallDataLinks.cmake @ONLY)
+install(SCRIPT ${PROJECT_BINARY_DIR}/InstallDataLinks.cmake)
 
 set(linux_resources ${TESSARO_RESOURCES_DIR}/linux)
 foreach(program TessaroCenter ToolkitGallery)

@@ -18,10 +18,11 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded by name at run time (libusb, avahi's libdns_sd, the X libraries JUCE opens) and the fonts
-# the look and feel links to.
+# Loaded by name at run time (libusb, avahi's libdns_sd, the X libraries JUCE opens), and the
+# packages whose files the program data links to (resources/fonts, resources/dictionary).
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS libusb-1.0-0 libavahi-compat-libdnssd1
-       libxext6 libxrandr2 libxinerama1 libxcursor1 libxrender1 fonts-inter fonts-font-awesome)
+       libxext6 libxrandr2 libxinerama1 libxcursor1 libxrender1 fonts-inter fonts-font-awesome
+       hunspell-en-us)
 # DNS-SD advertising, and opening manuals and links.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "avahi-daemon, xdg-utils")
 

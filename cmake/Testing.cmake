@@ -4,6 +4,26 @@ include(CTest)
 # the test's own from the X servers scripts/test.sh starts, else a virtual X server per test.
 set(TESSARO_WITH_DISPLAY ${PROJECT_SOURCE_DIR}/scripts/with-display.sh)
 
+# The main of every test program (cmake/testing/TestMain.cpp): GoogleTest's, failing the program
+# when JUCE's leak detector reports objects alive at exit.
+add_library(tessaro_test_main STATIC ${CMAKE_CURRENT_LIST_DIR}/testing/TestMain.cpp)
+target_link_libraries(tessaro_test_main PUBLIC GTest::gtest)
+target_compile_features(tessaro_test_main PUBLIC cxx_std_20)
+
+# tessaro_add_leak_report_check(): a test program that leaves a JUCE object alive must fail, in
+# builds whose JUCE counts its objects (debug builds). Called once JUCE's library exists.
+function(tessaro_add_leak_report_check)
+  if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug" OR TESSARO_SANITIZE MATCHES "thread")
+    return()
+  endif()
+  set(dir ${PROJECT_SOURCE_DIR}/cmake/testing)
+  add_executable(leak_report_check ${dir}/LeakReport_check.cpp)
+  target_link_libraries(leak_report_check PRIVATE velmara_juce tessaro_test_main)
+  add_test(NAME TestMain.LeakReportFailsTheProgram
+           COMMAND ${CMAKE_COMMAND} -D PROGRAM=$<TARGET_FILE:leak_report_check> -P ${dir}/ExpectLeakFailure.cmake)
+  set_tests_properties(TestMain.LeakReportFailsTheProgram PROPERTIES LABELS leak_report_check)
+endfunction()
+
 # tessaro_add_tests(<name> SOURCES ... LIBS ... [SINGLE_THREADED] [RUN_WITH <command...>]): one
 # GoogleTest executable per library, each of its test suites a CTest test <name>.<suite> labelled
 # <name> (ctest -L <name>), which runs the suite's tests in one process. RUN_WITH wraps the listing
@@ -40,7 +60,7 @@ function(tessaro_add_tests name)
   if(TESSARO_SANITIZE MATCHES "thread")
     list(PREPEND ARG_RUN_WITH setarch ${CMAKE_SYSTEM_PROCESSOR} -R)
   endif()
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock tessaro_test_main)
   # Not position-independent: a PIE carries a dynamic relocation for every pointer in the
   # sanitizers' static data (millions of them), which nearly doubles its size and the time every
   # test process takes to start. ThreadSanitizer keeps the compiler's default.

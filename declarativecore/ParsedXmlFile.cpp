@@ -1,9 +1,13 @@
 #include "declarativecore/ParsedXmlFile.h"
 
+#include "basictools/core/CException.h"
 #include "basictools/xml/xml_tools.h"
+
+#include <utf8.h>
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
@@ -12,6 +16,11 @@ ParsedXmlFile::ParsedXmlFile(int mode, std::string name, std::string text)
 {
     if (mText.empty())
         throw std::out_of_range("ParsedXmlFile: empty text for " + mName);
+    // Its texts become JUCE strings, whose UTF-8 reading overruns its buffer on invalid bytes.
+    if (const auto invalid = utf8::find_invalid(mText.begin(), mText.end()); invalid != mText.end())
+        throw CException("Failed to parse file: " + mName + "\nwith message: \"not UTF-8 text at byte " +
+                             std::to_string(invalid - mText.begin()) + "\"",
+                         "declarativecore/ParsedXmlFile", __LINE__);
     // rapidxml parses a zero-terminated text in place.
     mText.push_back('\0');
     xml_tools::ParseContent(mDocument, mText, mName, mode == kAllNodes);

@@ -15,8 +15,8 @@ public:
         kAllNodes = 1,      // kept as nodes
     };
 
-    // Takes the text over and parses it. An empty text throws std::out_of_range; a parse error
-    // throws CException naming `name` as the file.
+    // Takes the text over and parses it. An empty text throws std::out_of_range; a text that is
+    // not UTF-8 or does not parse throws CException naming `name` as the file.
     ParsedXmlFile(int mode, std::string name, std::string text);
     ParsedXmlFile(const ParsedXmlFile&) = delete;
     ParsedXmlFile& operator=(const ParsedXmlFile&) = delete;

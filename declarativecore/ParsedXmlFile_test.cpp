@@ -33,6 +33,12 @@ TEST(ParsedXmlFile, RefusesEmptyAndMalformedTexts)
                 StartsWith("Failed to parse file: <string>\n"));
     xml_tools::ParseString("<a/>", parsed, false);
     EXPECT_STREQ(parsed->GetRoot()->name(), "a");
+    // Bytes that are no UTF-8, which JUCE's strings cannot take.
+    EXPECT_THAT(
+        ErrorOf([] { ParsedXmlFile(ParsedXmlFile::kDefaultNodes, "gui/y.xml", "<a t=\"R\xFF\xFFo\"/>"); }),
+        StartsWith("Failed to parse file: gui/y.xml\nwith message: \"not UTF-8 text at byte 7\""));
+    xml_tools::ParseString("<a t=\"\xC3\xA9t\xC3\xA9\"/>", parsed, false);
+    EXPECT_STREQ(parsed->GetRoot()->first_attribute()->value(), "\xC3\xA9t\xC3\xA9");
 }
 
 TEST(LoadParsedXmlFile, ReadsFilesAndNamesThemWithForwardSlashes)

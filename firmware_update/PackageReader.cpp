@@ -186,7 +186,7 @@ FwUpdateErrorCode ParseInfoJson(std::int32_t productId, const std::string& text,
     json tree;
     try {
         tree = json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {  // a number out of range too, not only the syntax
         LOG_ERROR(ReadCategory, "Invalid JSON: ", error.what());
         return InvalidDescriptionFile;
     }

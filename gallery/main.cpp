@@ -2,6 +2,7 @@
 
 #include "basictools/platform/KnownFolders.h"
 #include "basictools/platform/XDisplay.h"
+#include "tscc/src/platform/TerminationSignals.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -36,6 +37,8 @@ int main(int argc, char* argv[])
                   << "or set DISPLAY (for example DISPLAY=:0)." << std::endl;
         return EXIT_FAILURE;
     }
+    // Before any thread starts: termination requests go to the application's watcher.
+    Velmara::Tessaro::Platform::BlockTerminationSignals();
     juce::JUCEApplicationBase::createInstance = &CreateApplication;
     return juce::JUCEApplicationBase::main(argc, const_cast<const char**>(argv));
 }

@@ -18,7 +18,8 @@ their includes, templates, loops and constants:
   (not on a gallery page, whose widgets are shown on their own).
 - of a model of ENFORCED, every parameter a user sets (one its param.xml does not mark
   send-to-device="false") is bound by a control of the model's view or listed with its reason in
-  docs/unbound-parameters.md; every name listed there is still one a user sets that no control binds.
+  docs/unbound-parameters.md; every name listed there is still one a user sets that no control binds,
+  and every name its "Left out of the view" lists is still one of the program's own that no control binds.
 The builds themselves are checked by the C++ test that builds every shipped file (ShippedGui_test).
 
 Usage: check_resources.py <source root>
@@ -37,7 +38,7 @@ from fontTools.ttLib import TTFont
 SKIN_CONSTANT = "__SKIN__"
 # The parameters the gallery gives every page before the page's own.
 GALLERY_PARAMETERS = {"GALLERY_Size", "GALLERY_Language"}
-# The elements a user works; an editable "textbox" is one too, and so is every slider view the code
+# The elements a user works; an editable "textbox" or "appended-textbox" is one too, and so is every slider view the code
 # registers. (A mix tab is not among them: its own menu copies, pastes and resets its mix as a whole.)
 CONTROLS = {"button", "buttoncontrolled", "ibutton", "combobox", "httpapiport-textbox", "matrixheadertextbox"}
 # Actions a user works: a click on a group dispatcher's node component sets the node's group parameter.
@@ -45,7 +46,8 @@ ACTION_CONTROLS = {"group_dispatcher"}
 SLIDER_VIEW = re.compile(r'SLIDER_VIEW\(\w+,\s*"([^"]+)"\)')
 # Controls the code binds by their place rather than by a title written in it.
 BOUND_BY_PLACE = [re.compile(r".+ Buttons [1-3]"),  # a popup's buttons, by the suffix " Buttons <n>"
-                  re.compile(r"Preset Row")]  # the mixer toolbar copies its list's first button per preset
+                  re.compile(r"Preset Row"),  # the mixer toolbar copies its list's first button per preset
+                  re.compile(r".+_(LoadAs|SaveAs)")]  # a preset component's buttons open its dropdowns
 CPP_STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 IMAGE_EXTENSIONS = (".png", ".jpg", ".jpeg", ".gif", ".svg", ".astr")
 CONTROL_ELEMENTS = {"if", "elseif", "else", "for", "with", "message", "attribute"}
@@ -67,6 +69,9 @@ ACTION_STRUCTURE = {"actions", "connect", "multi_connect"}
 # the reason in UNBOUND_DOCS.
 ENFORCED = {"TS2", "TSLoft", "TSOctavo", "TSRack16"}
 UNBOUND_DOCS = "docs/unbound-parameters.md"
+# The heading, within a model's section of UNBOUND_DOCS, of the program's own parameters whose controls the view
+# leaves out on purpose.
+LEFT_OUT_HEADING = "Left out of the view"
 NUMBER = re.compile(r"\d+")
 PLACEHOLDERS = "nmkjpq"
 PRIVATE_USE = re.compile("[\ue000-\uf8ff]")
@@ -377,7 +382,7 @@ class GuiCheck:
 
     def is_control(self, node, style, context):
         editable = context.resolve(node.attributes.get("editable", style.get("editable", "0"))) in ("1", "true")
-        return node.name in CONTROLS or node.name in self.checker.sliders or (node.name == "textbox" and editable)
+        return node.name in CONTROLS or node.name in self.checker.sliders or (node.name in ("textbox", "appended-textbox") and editable)
 
     def read_by_parent(self, node, style, context, where):
         self.named_by_actions.update(context.resolve(value) for value in node.attributes.values())
@@ -580,6 +585,7 @@ class Checker:
         faults = self.skin_faults()
         keys = set()
         self.unbound = {}
+        self.own_unbound = {}  # per model, the program's own parameters (send-to-device="false") no control binds
         for path, parameters, standalone in self.gui_files():
             if not os.path.exists(path):
                 faults.append(f"{self.describe(path)}: listed in gallery/Pages.xml but missing")
@@ -594,11 +600,15 @@ class Checker:
                     faults += self.base_faults(check.context)
             folder = os.path.dirname(path)
             if not path.endswith("gui_base.xml") and not standalone:
-                self.unbound[os.path.basename(folder)] = settable_parameters(os.path.join(folder, "param.xml")) - bound
+                description = os.path.join(folder, "param.xml")
+                settable = settable_parameters(description)
+                self.unbound[os.path.basename(folder)] = settable - bound
+                self.own_unbound[os.path.basename(folder)] = parameter_names(description) - settable - bound
         faults += self.dictionary_faults(keys)
         docs = os.path.join(self.root, UNBOUND_DOCS)
-        self.documented = documented(docs) if os.path.exists(docs) else {}
+        self.documented, left_out = documented(docs) if os.path.exists(docs) else ({}, {})
         faults += unbound_faults(self.unbound, self.documented)
+        faults += left_out_faults(self.own_unbound, left_out)
         return sorted(set(faults))
 
     def skin_faults(self):
@@ -681,19 +691,26 @@ def runs(values):
 
 
 def documented(path):
-    """Per model, the names and patterns its section of the document gives a reason for: table rows
-    "| `Name`, `Other<n>` | reason |" under "## <model>"; in a pattern "<letter>" stands for any number."""
-    sections, model = {}, None
+    """Per model, the names and patterns the document gives a reason for: table rows
+    "| `Name`, `Other<n>` | reason |" under "## <model>" (the parameters a user sets that no control binds), and
+    those under its "### Left out of the view" (the program's own parameters whose controls the view left out);
+    in a pattern "<letter>" stands for any number."""
+    sections, left_out, model = {}, {}, None
     with open(path, encoding="utf-8") as stream:
         for line in stream:
             if line.startswith("## "):
-                model = sections.setdefault(line[3:].strip(), [])
+                name = line[3:].strip()
+                model = sections.setdefault(name, [])
+                rows_of = {"unbound": model, "left out": left_out.setdefault(name, [])}
+                continue
+            if line.startswith("### ") and model is not None:
+                model = rows_of["left out" if line[4:].strip() == LEFT_OUT_HEADING else "unbound"]
                 continue
             cells = [cell.strip() for cell in line.strip().strip("|").split("|")]
             if model is not None and line.startswith("|") and len(cells) >= 2 and cells[1]:
                 for entry in re.findall(r"`([^`]+)`", cells[0]):
                     model.append((entry, re.compile(re.sub(r"<[a-z]>", r"\\d+", re.escape(entry)))))
-    return sections
+    return sections, left_out
 
 
 def split_documented(names, entries):
@@ -715,6 +732,19 @@ def unbound_faults(unbound, sections):
             if not any(pattern.fullmatch(name) for name in names):
                 faults.append(f"{UNBOUND_DOCS}: {model}'s \"{entry}\" names no parameter a user sets that no "
                               "control binds")
+    return faults
+
+
+def left_out_faults(own_unbound, left_out):
+    """For every model, a row of its "Left out of the view" list that names none of its own parameters
+    (send-to-device="false") without a control: the name is gone, is sent to the unit, or a control binds it again."""
+    faults = []
+    for model, entries in sorted(left_out.items()):
+        names = own_unbound.get(model, set())
+        for entry, pattern in entries:
+            if not any(pattern.fullmatch(name) for name in names):
+                faults.append(f"{UNBOUND_DOCS}: {model}'s \"{entry}\" left out of the view names no parameter of the "
+                              "program's own that no control binds")
     return faults
 
 

@@ -73,6 +73,7 @@ BINDING_GUI = """<rootnode syntax_version="2">
     <paramtext title="Knob Value" x="0" y="0" w="1" h="1" param="Shown"/>
     <for src="i" from="1" to="2"><template:Send N="i"/></for>
     <textbox title="Name Box" x="0" y="0" w="1" h="1" param="Name" editable="1"/>
+    <buttoncontrolled title="Own Switch" x="0" y="0" w="1" h="1" param="Own Switch"/>
     <textbox title="Label Box" x="0" y="0" w="1" h="1" param="Label"/>
     <combobox title="Choice" x="0" y="0" w="1" h="1" param="Choice"><multiple_params param="Listed"/></combobox>
     <routing-matrix title="Matrix" x="0" y="0" w="1" h="1" routing-dests="Dst:D1" routing-sources="Src:S1"/>
@@ -87,7 +88,8 @@ BOUND = ("Knob", "Send 1", "Send 2", "Name", "Choice", "Listed", "Matrix_D1_S1",
          "Matrix_Dst_Src", "Grouped")
 UNBOUND = ("Shown", "Label", "Mix 1 Level", "Acted")
 BINDING_PARAMS = ("<rootnode><internal>" + "".join(f'<param name="{name}"/>' for name in BOUND + UNBOUND)
-                  + '<param name="Own" send-to-device="false"/></internal></rootnode>')
+                  + '<param name="Own" send-to-device="false"/><param name="Own Switch" send-to-device="false"/>'
+                  + "</internal></rootnode>")
 BINDING_TREE = {"resources/devices/TS/gui.xml": BINDING_GUI, "resources/devices/TS/param.xml": BINDING_PARAMS}
 
 
@@ -236,6 +238,24 @@ class ResourcesCheck(unittest.TestCase):
         found = self.faults({**BINDING_TREE, check_resources.UNBOUND_DOCS: unbound_docs("| `Send <n>` | old |\n")})
         self.assertEqual(found, ["docs/unbound-parameters.md: TS's \"Send <n>\" names no parameter a user sets that "
                                  "no control binds"])
+
+    def test_a_left_out_row_names_a_parameter_of_the_programs_own_that_no_control_binds(self):
+        fault = "docs/unbound-parameters.md: TS's \"{}\" left out of the view names no parameter of the program's own"
+        cases = [
+            ("the program's own, without a control", "Own", []),
+            ("sent to the unit", "Shown", [fault.format("Shown")]),
+            ("bound by a control again", "Own Switch", [fault.format("Own Switch")]),
+            ("gone from the description", "Gone", [fault.format("Gone")]),
+        ]
+        reasons = "| `Shown`, `Label` | shown |\n| `Mix <n> Level` | a tab |\n| `Acted` | an action |\n"
+        for name, row, expected in cases:
+            with self.subTest(name), mock.patch.object(check_resources, "ENFORCED", {"TS"}):
+                docs = unbound_docs(reasons + "\n### Left out of the view\n\n| parameter | reason |\n|---|---|\n"
+                                    f"| `{row}` | the unit holds none |\n")
+                found = self.faults({**BINDING_TREE, check_resources.UNBOUND_DOCS: docs})
+                self.assertEqual(len(found), len(expected), found)
+                for text in expected:
+                    self.assertTrue(any(text in fault for fault in found), f"{text!r} not in {found}")
 
     def test_names_that_differ_in_their_numbers_share_a_line(self):
         cases = [

@@ -154,6 +154,105 @@ def matrix_cell(scale, on):
     return finish(image)
 
 
+BLACK_NOTES = {1, 3, 6, 8, 10}
+# The picture keyboard: notes 48 to 72, white keys 24 x 110 and black keys 14 x 66 at 100 %.
+PICTURE_KEYS = range(48, 73)
+WHITE_W, WHITE_H, BLACK_W, BLACK_H = 24, 110, 14, 66
+# The eight-position keyboard: notes 60 to 72, white keys 30 x 120 and black keys 18 x 72.
+EIGHT_KEYS = range(60, 73)
+EIGHT_WHITE_W, EIGHT_WHITE_H, EIGHT_BLACK_W, EIGHT_BLACK_H = 30, 120, 18, 72
+PRESSED = (150, 200, 236, 255)
+SHADOW = (120, 120, 132, 255)
+
+
+def is_black(note):
+    return note % 12 in BLACK_NOTES
+
+
+def key_x(note, first, white_w, black_w):
+    """A key's left edge: white keys side by side from `first`, black keys centred on the gap."""
+    whites = sum(1 for n in range(first, note) if not is_black(n))
+    return whites * white_w - black_w // 2 if is_black(note) else whites * white_w
+
+
+def white_key(notes, note, white_w, white_h, black_w, black_h, fill, left_edge=None):
+    """A white key cut around its black neighbours (transparent there), drawn 2 times its size and
+    returned at its size; `left_edge` tints its left edge (a neighbour's state)."""
+    image, draw, f = canvas(white_w, white_h, 1.0)
+    draw.rectangle(box(f, 0, 0, white_w, white_h), fill=fill, outline=OUTLINE, width=round(f))
+    if left_edge:
+        draw.rectangle(box(f, 1, 1, 4, white_h - 1), fill=left_edge)
+    cut = black_w / 2
+    if note - 1 in notes and is_black(note - 1):
+        draw.rectangle(box(f, 0, 0, cut, black_h), fill=(0, 0, 0, 0))
+    if note + 1 in notes and is_black(note + 1):
+        draw.rectangle(box(f, white_w - cut, 0, white_w, black_h), fill=(0, 0, 0, 0))
+    return finish(image)
+
+
+def black_key(black_w, black_h, fill, height=None):
+    """A black key, at the top of a picture `height` high (its own height by default) that is
+    transparent below it."""
+    image, draw, f = canvas(black_w, height or black_h, 1.0)
+    draw.rounded_rectangle(box(f, 0, 0, black_w, black_h), radius=2 * f, fill=fill, outline=OUTLINE, width=round(f))
+    return finish(image)
+
+
+def picture_keyboard(target):
+    """The "keyboard" folder: key_up_<note>_bounds_<x>.png and key_down_..., one of each per note,
+    all as high as the keyboard (the keyboard scales each picture to its height)."""
+    os.makedirs(target, exist_ok=True)
+    notes = set(PICTURE_KEYS)
+    for note in PICTURE_KEYS:
+        x = key_x(note, PICTURE_KEYS[0], WHITE_W, BLACK_W)
+        for state, pressed in (("up", False), ("down", True)):
+            if is_black(note):
+                picture = black_key(BLACK_W, BLACK_H, ACCENT if pressed else BODY, WHITE_H)
+            else:
+                picture = white_key(notes, note, WHITE_W, WHITE_H, BLACK_W, BLACK_H, PRESSED if pressed else LIGHT)
+            name = f"key_{state}_{note}_bounds_{x}.png"
+            pack_astr.write_atomically(os.path.join(target, name), png_bytes(picture))
+
+
+def eight_positions_keyboard(target):
+    """The "eight-positions-keyboard" folder: "info.txt" and key_<note>/pos_<p>_x_<x>.png, eight
+    positions per white key (itself, the black and the white key to its left pressed: p - 1 =
+    pressed + 2 black + 4 white) and two per black key."""
+    os.makedirs(target, exist_ok=True)
+    pack_astr.write_atomically(os.path.join(target, "info.txt"), b"eight-positions keyboard pictures\n")
+    notes = set(EIGHT_KEYS)
+    for note in EIGHT_KEYS:
+        folder = os.path.join(target, f"key_{note}")
+        os.makedirs(folder, exist_ok=True)
+        x = key_x(note, EIGHT_KEYS[0], EIGHT_WHITE_W, EIGHT_BLACK_W)
+        positions = 2 if is_black(note) else 8
+        for index in range(positions):
+            pressed, left_black, left_white = index & 1, index & 2, index & 4
+            if is_black(note):
+                picture = black_key(EIGHT_BLACK_W, EIGHT_BLACK_H, ACCENT if pressed else BODY)
+            else:
+                edge = SHADOW if left_black else (ACCENT if left_white else None)
+                picture = white_key(notes, note, EIGHT_WHITE_W, EIGHT_WHITE_H, EIGHT_BLACK_W, EIGHT_BLACK_H,
+                                    PRESSED if pressed else LIGHT, edge)
+            pack_astr.write_atomically(os.path.join(folder, f"pos_{index + 1}_x_{x}.png"), png_bytes(picture))
+
+
+# The drawbars of an organ, 16' to 1': brown for the subharmonics, white for the octaves, black for
+# the other harmonics. Frame 0 of the strip is a white one.
+DRAWBAR_COLOURS = ["white", "brown", "brown", "white", "white", "black", "white", "black", "black", "white"]
+DRAWBAR_FILLS = {"white": (232, 228, 214, 255), "brown": (122, 70, 38, 255), "black": (28, 28, 32, 255)}
+
+
+def drawbar_frame(scale, colour):
+    """One drawbar of the organ wave drawer: a cap in the drawbar's colour on a steel rod. 24 x 72."""
+    image, draw, f = canvas(24, 72, scale)
+    draw.rectangle(box(f, 9, 20, 15, 72), fill=DIM, outline=OUTLINE, width=round(f))
+    draw.rounded_rectangle(box(f, 1, 1, 23, 26), radius=4 * f, fill=DRAWBAR_FILLS[colour], outline=OUTLINE,
+                           width=round(2 * f))
+    draw.line([(5 * f, 13 * f), (19 * f, 13 * f)], fill=OUTLINE if colour == "white" else LIGHT, width=round(f))
+    return finish(image)
+
+
 def write_strip(target, name, frames):
     """The strip "<name>.astr" and its first frame as "<name>.png", which image sliders load first."""
     pack_astr.write_atomically(os.path.join(target, f"{name}.astr"), pack_astr.pack(frames))
@@ -191,6 +290,8 @@ def main(argv):
         write_strip(target, f"digits_{len(SEGMENTS)}", digits)
         pads = [(f"pad {i}", png_bytes(pad_frame(scale, i))) for i in range(PAD_CELLS * PAD_CELLS)]
         write_strip(target, f"pad_{PAD_CELLS * PAD_CELLS}", pads)
+        drawbars = [(f"drawbar {i}", png_bytes(drawbar_frame(scale, colour))) for i, colour in enumerate(DRAWBAR_COLOURS)]
+        write_strip(target, f"drawbar_{len(DRAWBAR_COLOURS)}", drawbars)
         pack_astr.write_atomically(os.path.join(target, "meter_bar.png"), png_bytes(meter_bar(scale)))
         pack_astr.write_atomically(os.path.join(target, "meter_peak.png"), png_bytes(meter_peak(scale)))
         frames = [(f"meter {i}", png_bytes(meter_bar(scale, i * METER_SEGMENTS // (METER_FRAMES - 1))))
@@ -202,6 +303,8 @@ def main(argv):
     shared = os.path.join(root, "Shared")
     os.makedirs(shared, exist_ok=True)
     pack_astr.write_atomically(os.path.join(shared, "noise.png"), png_bytes(noise_tile()))
+    picture_keyboard(os.path.join(shared, "keyboard"))
+    eight_positions_keyboard(os.path.join(shared, "eightkeys"))
     return 0
 
 

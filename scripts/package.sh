@@ -2,17 +2,17 @@
 # Builds the Release programs in build-release/ (prefix /usr) and makes the Debian package
 # dist/tessarocenter_<version>_<architecture>.deb with CPack, then checks it: its contents against
 # the installation's file list, an installation into a scratch root (dpkg --root) whose programs
-# start under a virtual X display and serve the HTTP API, its removal leaving no file behind, and
-# lintian's report. Not part of scripts/test.sh: a Release build costs too much there.
+# start under a virtual X display (the control center and the agent serve the HTTP API, the gallery
+# shows its first page), its removal leaving no file behind, and lintian's report. Not part of scripts/test.sh: a Release build costs too much there.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 bash "$REPO_ROOT/scripts/install-deps.sh" --package
 
 build="${TESSARO_RELEASE_DIR:-$REPO_ROOT/build-release}"
 dist="$REPO_ROOT/dist"
-# Only what is installed.
+# Only what is installed (cmake/Install.cmake), the gallery with its menu entry included.
 BUILD_TYPE=Release configure_and_build "$build" -DCMAKE_INSTALL_PREFIX=/usr \
-    -- TessaroCenter TessaroAgent updater TessaroSimBus server httpweld
+    -- TessaroCenter TessaroAgent updater TessaroSimBus ToolkitGallery server httpweld
 
 rm -f "$dist"/tessarocenter_*.deb
 (cd "$build" && cpack -G DEB)
@@ -45,8 +45,31 @@ dpkg_scratch() {
     { cat "$scratch/dpkg.log" >&2; return 1; }
 }
 dpkg_scratch -i "$package"
+
+# Every link of the package points at a file of a package it depends on; the scratch root gets those
+# files from this machine (it holds no other package) until the package is removed again.
+depends=$(dpkg-deb --field "$package" Depends | tr ',|' '\n\n' | sed 's/(.*//; s/:.*//; s/ //g')
+dependency_files=()
+mapfile -t links < <(find "$root" -type l)
+for link in "${links[@]}"; do
+  target=$(readlink -m "$link")
+  system_file=${target#"$root"}
+  owner=$(dpkg -S "$system_file" 2>/dev/null | head -n 1 | cut -d: -f1) || true
+  if [[ -z "$owner" ]] || ! grep -qx "$owner" <<<"$depends"; then
+    echo "${link#"$root"} points at $system_file, ${owner:+a file of $owner, }which the package does" \
+         "not depend on (Depends in cmake/Package.cmake)." >&2
+    exit 1
+  fi
+  if [[ "$target" != "$system_file" && ! -e "$target" ]]; then
+    mkdir -p "$(dirname "$target")"
+    ln -s "$system_file" "$target"
+    dependency_files+=("$target")
+  fi
+done
+
 "$REPO_ROOT/scripts/with-display.sh" python3 "$REPO_ROOT/scripts/check_installed.py" "$root/usr"
 dpkg_scratch --purge tessarocenter
+rm -f "${dependency_files[@]}"
 left=$(find "$root" ! -type d ! -path "$root/var/lib/dpkg/*")
 if [[ -n "$left" ]]; then
   echo "Removing the package left files behind:" >&2
@@ -59,4 +82,4 @@ apt-get install --simulate "$package" >/dev/null
 
 echo "lintian:"
 lintian --fail-on error "$package"
-echo "$package: contents, installation, start of both programs, removal and lintian checked."
+echo "$package: contents, links, installation, start of the programs and the gallery, removal and lintian checked."

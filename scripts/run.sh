@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the programs (the control center, the agent and the updater) and starts the control center
-# and the agent on the simulated units; both end together.
+# Builds the programs (the control center, the agent and the updater) and starts the agent and the
+# control center on the simulated units; when the window ends, the script stops the agent it started
+# (an agent that runs already, such as an installed TessaroCenter's, is used and left running).
 # run.sh --emulated-usb: the simulated units become USB devices of an emulated bus (umockdev, made by
 # TessaroUsbEmulator), which both programs reach through the libusb back end and the real libusb.
 # run.sh gallery [--page <title>]: builds and starts the toolkit gallery (ToolkitGallery) alone.
@@ -8,16 +9,26 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 # show_window <program> [<argument>...]: runs the program (behind $preload) on the display, or, with
-# none, on a virtual X server with a small window manager, and ends with its status. Both helpers get
-# SIGKILL when this script ends, however it ends (parent-death signal), and the EXIT trap stops them
-# and the agent on a normal end. Their own sessions keep a Ctrl+C meant for the program from stopping
-# them first.
+# none, on a virtual X server with a small window manager, until it ends; INT and TERM go to it. The
+# script then ends with its status, and the EXIT trap stops the agent and the helpers. The program
+# gets SIGTERM and the helpers SIGKILL when this script ends however it ends (parent-death signal).
+# The helpers' own sessions keep a Ctrl+C meant for the program from stopping them first.
 show_window() {
   local program="$1"
   shift
-  if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
-    exec "${preload[@]}" "$program" "$@"
+  if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+    start_virtual_display
   fi
+  setpriv --pdeathsig TERM -- "${preload[@]}" "$program" "$@" &
+  program_pid=$!
+  trap 'kill -TERM "$program_pid" 2>/dev/null' INT TERM
+  local status=0
+  while kill -0 "$program_pid" 2>/dev/null; do
+    wait "$program_pid" && status=0 || status=$?
+  done
+  exit "$status"
+}
+start_virtual_display() {
   display_file=$(mktemp)
   trap stop_helpers EXIT
   setpriv --pdeathsig KILL -- setsid Xvfb -displayfd 5 -screen 0 1600x1000x24 -nolisten tcp \
@@ -40,14 +51,6 @@ show_window() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
     sleep 0.1
   done
-  setpriv --pdeathsig TERM -- "${preload[@]}" "$program" "$@" &
-  program_pid=$!
-  trap 'kill -TERM "$program_pid" 2>/dev/null' INT TERM
-  local status=0
-  while kill -0 "$program_pid" 2>/dev/null; do
-    wait "$program_pid" && status=0 || status=$?
-  done
-  exit "$status"
 }
 agent_pid=""
 stop_agent() {
@@ -99,9 +102,9 @@ if [[ -z "${TESSARO_DRIVER:-}" && ! -f "$config_home/driver.conf" ]]; then
   export TESSARO_DRIVER=sim
 fi
 
-# The agent first, so the control center finds it running instead of starting one of its own. It gets
-# SIGTERM when this script's process ends (parent-death signal; with a display that is the control
-# center itself), and the EXIT trap stops it on every other end.
+# The agent first, so the control center finds it running instead of starting one of its own, which
+# would go on after the window. The EXIT trap stops it when the window ends; it gets SIGTERM too when
+# this script ends otherwise (parent-death signal).
 trap stop_agent EXIT
 started_marker=$(mktemp)
 setpriv --pdeathsig TERM -- "${preload[@]}" "$BUILD_DIR/bin/TessaroAgent" &
@@ -114,6 +117,14 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 rm -f "$started_marker"
+if ! kill -0 "$agent_pid" 2>/dev/null; then
+  wait "$agent_pid" 2>/dev/null || true
+  agent_pid=""
+  # It ends at once when the user's agent runs already.
+  [[ -S "$agent_socket" ]] &&
+    echo "TessaroAgent runs already (an installed TessaroCenter's agent goes on after its window):" \
+         "this demo uses it and leaves it running (pkill -x -u \"\$USER\" TessaroAgent stops it)."
+fi
 http_config="$config_home/httpapi/config.json"
 echo "TessaroAgent serves the HTTP API as $http_config says (\"enabled\", \"port\"):"
 cat "$http_config" 2>/dev/null && echo
@@ -126,5 +137,5 @@ fi
 
 echo "Starting TessaroCenter (driver back end: ${TESSARO_DRIVER:-from $config_home/driver.conf})."
 echo "Its log goes to the console and to ${XDG_DATA_HOME:-$HOME/.local/share}/Velmara/TessaroCenter/logs/."
-echo "It ends with its window's close button, Ctrl+C or SIGTERM."
+echo "It ends with its window's close button, Ctrl+C or SIGTERM; then this script stops the agent it started."
 show_window "$BUILD_DIR/bin/TessaroCenter" "$@"

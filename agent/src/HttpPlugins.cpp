@@ -35,7 +35,7 @@ IServer* HttpPlugins::LoadServer(const std::string& libraryPath)
         const auto create = FindExport<CreateServerFunction>(mServerLibrary, "CreateServer");
         // The result is not examined: the server exists or not.
         if (create != nullptr)
-            create(&mServer, kServerUrl, "", nullptr);
+            create(&mServer, kServerUrl, "", &mServerLogger);
         if (mServer == nullptr)
             LOG_ERROR(kPluginsCategory, "creating server failed.");
     } catch (const std::exception& error) {

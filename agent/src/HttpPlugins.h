@@ -1,5 +1,6 @@
 #pragma once
 
+#include "agent/src/AgentServerLogger.h"
 #include "basictools/system/SharedLibrary.h"
 
 #include <cstdint>
@@ -28,7 +29,8 @@ public:
     HttpPlugins(const HttpPlugins&) = delete;
     HttpPlugins& operator=(const HttpPlugins&) = delete;
 
-    // Loads the server library and creates the server (not started); null, logged, on failure.
+    // Loads the server library and creates the server (not started), which logs to the agent's
+    // log; null, logged, on failure.
     IServer* LoadServer(const std::string& libraryPath);
     // Loads the API library and creates the service over the devices, which must outlive it;
     // null, logged, on failure.
@@ -40,6 +42,8 @@ public:
     IService* GetService() const { return mService; }
 
 private:
+    // Outlives the server (Unload destroys it first).
+    AgentServerLogger mServerLogger;
     SharedLibrary mServerLibrary;
     SharedLibrary mServiceLibrary;
     IServer* mServer = nullptr;

@@ -92,6 +92,11 @@ TEST(ProgramGuiLauncher, StartsTheControlCenterFoundBesideTheAgentOnTheUnit)
             calls.push_back(call);
             return 42;
         }
+        pid_t LaunchInBackground(const std::string& program, const std::vector<std::string>&) override
+        {
+            ADD_FAILURE() << "the control center is started with the agent's own streams: " << program;
+            return 0;
+        }
         std::vector<std::string> calls;
     } processes;
     const std::string bin = folder.Path().string() + "/bin/";

@@ -1,14 +1,18 @@
 #include "basictools/platform/SpawnSession.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 
 #include <cerrno>
+#include <csignal>
+#include <initializer_list>
 
 extern char** environ;
 
 namespace Velmara {
 
-pid_t SpawnInNewSession(const std::string& program, const std::vector<std::string>& arguments)
+pid_t SpawnInNewSession(const std::string& program, const std::vector<std::string>& arguments,
+                        ChildStreams streams)
 {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
@@ -19,8 +23,23 @@ pid_t SpawnInNewSession(const std::string& program, const std::vector<std::strin
     posix_spawnattr_t attributes;
     posix_spawn_file_actions_t fileActions;
     posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    // The signals this program blocks or ignores for its own watcher are not the child's.
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (const int number : {SIGHUP, SIGINT, SIGTERM, SIGPIPE})
+        sigaddset(&defaults, number);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes,
+                             POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     posix_spawn_file_actions_init(&fileActions);
+    if (streams == ChildStreams::Null) {
+        posix_spawn_file_actions_addopen(&fileActions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&fileActions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&fileActions, 1, 2);
+    }
     // Only the standard streams go to the child, not this program's sockets and files.
     posix_spawn_file_actions_addclosefrom_np(&fileActions, 3);
 

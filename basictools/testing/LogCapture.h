@@ -39,6 +39,9 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     std::vector<std::string> Lines() const { return mOutput.Lines(); }
+    // Makes the capture the logger's custom output again, after another output took its place (a
+    // log view while it lives).
+    void Reinstall() { CLog::GetInstance()->SetCustomOutput(&mOutput); }
 
     // The lines that hold the text.
     std::vector<std::string> LinesWith(const std::string& text) const

@@ -68,8 +68,10 @@ public:
                 return false;
             char buffer[4096];
             const ssize_t count = ::read(mOutput, buffer, sizeof buffer);
-            if (count <= 0)
+            if (count <= 0) {
+                mOutputEnded = count == 0;
                 return false;
+            }
             mText.append(buffer, static_cast<std::size_t>(count));
         }
         return true;
@@ -90,11 +92,15 @@ public:
     }
     const std::string& Text() const { return mText; }
     pid_t Pid() const { return mPid; }
+    // The output was read to its end: no process holds it any more (a program it started
+    // included).
+    bool OutputEnded() const { return mOutputEnded; }
 
 private:
     pid_t mPid = 0;
     int mOutput = -1;
     std::string mText;
+    bool mOutputEnded = false;
 };
 
 // A fresh user for a program the test starts: home, configuration, data and runtime folders of

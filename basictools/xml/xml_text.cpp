@@ -128,7 +128,7 @@ bool ReplaceNodeInFile(const std::string& path, const Node& node)
     // The element and the line break that follows it.
     const std::size_t replacedEnd = std::min(end + 1, content.size());
     content.replace(start, replacedEnd - start, NodeToString(&node));
-    return Velmara::WriteFileAtomically(path, content);
+    return Velmara::WriteFileAtomicallyClearingStale(path, content);
 }
 
 }  // namespace xml_tools

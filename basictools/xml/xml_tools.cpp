@@ -213,7 +213,7 @@ bool XmlWriter::SaveToFile(const std::string& path) const
 {
     if (!mDocument)
         return false;
-    return Velmara::WriteFileAtomically(path, NodeToString(mDocument));
+    return Velmara::WriteFileAtomicallyClearingStale(path, NodeToString(mDocument));
 }
 
 }  // namespace xml_tools

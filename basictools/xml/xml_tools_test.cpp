@@ -10,6 +10,7 @@
 #include <utf8.h>
 
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <sstream>
 
@@ -301,7 +302,9 @@ TEST(XmlWriterTest, WritesTheDeclarationAndTheRootNode)
         xml_tools::AppendAttribute(document, entry, std::string("name"), std::string("gain & pad"));
     }
     const std::string path = folder.WriteFile("prefs.xml", "old content that is longer than the new");
+    const std::string crashed = folder.WriteFile("prefs.xml.tmpQ7x2Lm", "what a crash left");
     ASSERT_TRUE(writer.SaveToFile(path));
+    EXPECT_FALSE(std::filesystem::exists(crashed)) << "a save clears what an interrupted one left";
     EXPECT_EQ(xml_tools::ReadFileContent(path), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
                                                 "<rootnode>\n"
                                                 "\t<entry name=\"gain &amp; pad\"/>\n"
@@ -412,6 +415,7 @@ TEST(XmlTextTest, ReplaceNodeInFileRewritesOnlyThatElement)
                                  "</rootnode>\n";
     TempFolder folder;
     const std::string path = folder.WriteFile("styles.xml", original);
+    const std::string crashed = folder.WriteFile("styles.xml.tmpQ7x2Lm", "what a crash left");
 
     Parsed edited(R"(<r><predefined-style title="a" size="9"/>)"
                   R"(<predefined-style title="b"><font title="b-font" name="y"/></predefined-style>)"
@@ -420,6 +424,7 @@ TEST(XmlTextTest, ReplaceNodeInFileRewritesOnlyThatElement)
     const xml_tools::Node* b = a->next_sibling();
     ASSERT_TRUE(xml_tools::ReplaceNodeInFile(path, *a));
     ASSERT_TRUE(xml_tools::ReplaceNodeInFile(path, *b));
+    EXPECT_FALSE(std::filesystem::exists(crashed));
     EXPECT_EQ(xml_tools::ReadFileContent(path), "<rootnode>\n"
                                                 "\t<predefined-style title=\"a\" size=\"9\"/>\n"
                                                 "\t<predefined-style title=\"b\">\n"

@@ -4,19 +4,37 @@
 #include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace Velmara::Gallery {
 
-FakeLevelDriver::FakeLevelDriver(ParameterHost& host, const std::vector<std::string>& names)
+namespace {
+
+std::uint32_t IdOf(const ParameterHost& host, const std::string& name, const char* what)
+{
+    const std::optional<std::uint32_t> id = host.FindId(name);
+    if (!id)
+        throw std::invalid_argument(std::string("the ") + what + " " + name + " is no parameter of the page");
+    return *id;
+}
+
+}  // namespace
+
+FakeLevelDriver::FakeLevelDriver(ParameterHost& host, const std::vector<std::string>& levels,
+                                 const std::vector<std::string>& feedbacks)
     : mHost(host), mStart(JuceVelmaraLib::DeclarativeUI::WidgetNowMs())
 {
-    for (const std::string& name : names) {
-        const std::optional<std::uint32_t> id = host.FindId(name);
-        if (!id)
-            throw std::invalid_argument("the fake level " + name + " is no parameter of the page");
-        mIds.push_back(*id);
+    for (const std::string& name : levels)
+        mIds.push_back(IdOf(host, name, "fake level"));
+    for (const std::string& name : feedbacks) {
+        const std::uint32_t id = IdOf(host, name, "fake feedback");
+        const std::size_t size = host.GetData(id).size();
+        if (size == 0 || size % sizeof(float) != 0)
+            throw std::invalid_argument("the fake feedback " + name + " is no block of floats");
+        mFeedbackIds.push_back(id);
     }
-    if (mIds.empty())
+    mFeedbackSamples.assign(mFeedbackIds.size(), 0);
+    if (mIds.empty() && mFeedbackIds.empty())
         return;
     Tick();
     mTimer = JuceVelmaraLib::DeclarativeUI::MakeWidgetTimer([this] { Tick(); });
@@ -34,6 +52,12 @@ void FakeLevelDriver::Tick()
     const std::uint32_t elapsed = JuceVelmaraLib::DeclarativeUI::WidgetNowMs() - mStart;
     for (std::size_t voice = 0; voice < mIds.size(); ++voice)
         mHost.SetNormalised(mIds[voice], FakeLevelAt(static_cast<int>(voice), elapsed));
+    for (std::size_t index = 0; index < mFeedbackIds.size(); ++index) {
+        std::vector<float> block(mHost.GetData(mFeedbackIds[index]).size() / sizeof(float));
+        for (float& value : block)
+            value = FakeFeedbackAt(mFeedbackSamples[index]++);
+        mHost.SetData(mFeedbackIds[index], block.data(), block.size() * sizeof(float));
+    }
 }
 
 }  // namespace Velmara::Gallery

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace Velmara::Gallery {
 namespace {
@@ -54,6 +56,42 @@ TEST_F(FakeLevelDriverTest, TheLevelsMoveFromTheirStartAtEveryTickAndNothingElse
 TEST_F(FakeLevelDriverTest, ANameThePageDoesNotDeclareIsRefused)
 {
     EXPECT_THROW(FakeLevelDriver(host, {"L", "Level"}), std::invalid_argument);
+}
+
+TEST_F(FakeLevelDriverTest, EachTickHandsOnTheNextBlockOfFeedbackValues)
+{
+    ParameterSpec block = Range("Feedback");
+    block.bytes.assign(4 * sizeof(float), 0);
+    const std::uint32_t feedback = host.Add(block);
+    std::vector<std::vector<float>> heard;
+    host.AddListener([&](std::uint32_t id) {
+        if (id != feedback)
+            return;
+        const std::vector<std::uint8_t>& bytes = host.GetData(id);
+        std::vector<float> values(bytes.size() / sizeof(float));
+        std::memcpy(values.data(), bytes.data(), bytes.size());
+        heard.push_back(values);
+    });
+
+    FakeLevelDriver driver(host, {}, {"Feedback"});
+    clock.Advance(2 * FakeLevelDriver::kTickMs);
+
+    ASSERT_EQ(heard.size(), 3u) << "at once, then at each tick";
+    for (std::size_t tick = 0; tick < heard.size(); ++tick)
+        for (std::size_t at = 0; at < 4; ++at)
+            EXPECT_FLOAT_EQ(heard[tick][at], FakeFeedbackAt(static_cast<std::int64_t>(4 * tick + at)))
+                << "tick " << tick << ", value " << at;
+    EXPECT_EQ(host.GetNormalised(left), 0.0f) << "no level was named";
+}
+
+TEST_F(FakeLevelDriverTest, AFeedbackThatIsNoBlockOfFloatsIsRefused)
+{
+    ParameterSpec odd = Range("Odd");
+    odd.bytes = {1, 2, 3};
+    host.Add(odd);
+    EXPECT_THROW(FakeLevelDriver(host, {}, {"Odd"}), std::invalid_argument);
+    EXPECT_THROW(FakeLevelDriver(host, {}, {"L"}), std::invalid_argument) << "no data";
+    EXPECT_THROW(FakeLevelDriver(host, {}, {"Missing"}), std::invalid_argument);
 }
 
 TEST_F(FakeLevelDriverTest, ADriverGoneStopsTheLevels)

@@ -1,11 +1,13 @@
 // The A/B and mini presets part of the UI actions page driven through the window: a bar moved, A/B
 // switched (the two states swap), a mini preset saved, the bar moved again and the preset loaded
-// back; each step is read back from the page's parameters.
+// back; each step is read back from the page's parameters. A switch is a step of the undo history.
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/model/ParameterHost.h"
 
 #include "basictools/testing/TestEnvironment.h"
+
+#include <utility>
 
 namespace Velmara::Gallery::Testing {
 namespace {
@@ -29,16 +31,22 @@ protected:
              juce::ModifierKeys::leftButtonModifier, 4);
     }
 
+    // Opens the page and drags the level bar up: the level before and after.
+    std::pair<float, float> OpenAndRaiseLevel()
+    {
+        OpenPage();
+        const float start = Level();
+        MoveLevel(0.9f);
+        EXPECT_GT(Level(), start + 0.1f);
+        return {start, Level()};
+    }
+
     Velmara::Testing::IsolatedHome home;  // the mini preset goes to the user data folder
 };
 
 TEST_F(GalleryABMiniPresetsTest, ABSwapsTheStatesAndAMiniPresetBringsAValueBack)
 {
-    OpenPage();
-    const float start = Level();
-    MoveLevel(0.9f);
-    const float moved = Level();
-    ASSERT_GT(moved, start + 0.1f);
+    const auto [start, moved] = OpenAndRaiseLevel();
 
     Click(PageComponent("AB Switch"));
     EXPECT_FLOAT_EQ(Level(), start) << "B holds the loaded state";
@@ -51,6 +59,26 @@ TEST_F(GalleryABMiniPresetsTest, ABSwapsTheStatesAndAMiniPresetBringsAValueBack)
     Click(PageComponent("Mini Load"));
     EXPECT_NEAR(Level(), moved, 1e-5f);
     SaveWhenAsked("UI actions");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryABMiniPresetsTest, AnABSwitchIsAStepOfTheUndoHistory)
+{
+    const auto [start, moved] = OpenAndRaiseLevel();
+    Click(PageComponent("AB Switch"));
+    ASSERT_FLOAT_EQ(Level(), start);
+    ASSERT_FLOAT_EQ(Host().GetNormalised(*Host().FindId("AB View")), 1.0f) << "B is heard";
+    struct Step {
+        const char* click;
+        float level;
+        float view;  // "AB View": which state is heard
+    };
+    for (const Step step : {Step{"Undo", moved, 0.0f}, Step{"Redo", start, 1.0f}}) {
+        SCOPED_TRACE(step.click);
+        Click(PageComponent(step.click));
+        EXPECT_FLOAT_EQ(Level(), step.level);
+        EXPECT_FLOAT_EQ(Host().GetNormalised(*Host().FindId("AB View")), step.view);
+    }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -1,9 +1,11 @@
 #include "gallery/src/GalleryApplication.h"
 
+#include "gallery/src/GalleryTemporaryFolders.h"
 #include "gallery/src/GalleryWidgets.h"
 #include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 #include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
 #include "tscc/src/Controller/preferences/Preferences.h"
+#include "tscc/src/platform/TerminationSignals.h"
 
 #include "basictools/core/ProgramVersion.h"
 #include "basictools/log/CLog.h"
@@ -66,6 +68,10 @@ void GalleryApplication::initialise(const juce::String& commandLine)
     LoadLoggingConfiguration(kProgramName);
     juce::LookAndFeel::setDefaultLookAndFeel(JuceVelmaraLib::ALookAndFeel::GetInstance());
     LOG_NOTICE("init", "Gallery Initialise.");
+    mSignals = std::make_unique<Tessaro::Platform::TerminationSignalWatcher>(
+        [] { juce::MessageManager::callAsync([] { juce::JUCEApplication::quit(); }); });
+    if (const std::size_t removed = RemoveStaleGalleryFolders())
+        LOG_NOTICE("init", "Removed ", removed, " fixture folder(s) of galleries that no longer run.");
     mPreferences = std::make_unique<Tessaro::Preferences>(kPreferencesFile);
     // A first start has no file yet: nothing to read, nothing to report.
     if (std::filesystem::exists(mPreferences->GetPreferenceFilePath()))
@@ -119,6 +125,7 @@ void GalleryApplication::KeepLook(const PageLook& look, int page)
 void GalleryApplication::shutdown()
 {
     LOG_INFO("exit", "Shutdown called");
+    mSignals.reset();
     clearContentComponent();
     mView.reset();
     juce::LookAndFeel::setDefaultLookAndFeel(nullptr);

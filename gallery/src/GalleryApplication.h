@@ -9,7 +9,10 @@
 
 namespace Velmara::Tessaro {
 class Preferences;
+namespace Platform {
+class TerminationSignalWatcher;
 }
+}  // namespace Velmara::Tessaro
 
 namespace Velmara::Gallery {
 
@@ -17,7 +20,8 @@ namespace Velmara::Gallery {
 // own preferences (size step, skin, language, the last page and "OpenGL"), the widget families, the
 // page list of the resources' gallery folder, the first page shown and whether the pages are drawn
 // through OpenGL (the control center's rule: not with "--no-opengl", the preference "OpenGL" at "0",
-// a remote display or one without GLX).
+// a remote display or one without GLX). SIGTERM, SIGINT and SIGHUP end it through its message
+// loop; at start it removes the fixture folders killed galleries left.
 class GalleryApplication : public juce::DocumentWindow, public juce::JUCEApplication {
 public:
     GalleryApplication();
@@ -44,6 +48,7 @@ private:
     int FirstPage(const std::string& commandLine) const;
     void KeepLook(const PageLook& look, int page);
 
+    std::unique_ptr<Tessaro::Platform::TerminationSignalWatcher> mSignals;
     std::unique_ptr<Tessaro::Preferences> mPreferences;
     std::unique_ptr<GalleryView> mView;
 };

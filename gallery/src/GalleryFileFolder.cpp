@@ -1,12 +1,12 @@
 #include "gallery/src/GalleryFileFolder.h"
 
 #include "gallery/src/GalleryMelody.h"
+#include "gallery/src/GalleryTemporaryFolders.h"
 
 #include <sndfile.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -112,17 +112,9 @@ void WriteWave(const std::filesystem::path& file, int channels, const std::vecto
         throw std::runtime_error("cannot write " + file.string());
 }
 
-std::filesystem::path MakeTemporaryFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "toolkit-gallery-files-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot create the gallery's file folder from " + pattern);
-    return pattern;
-}
-
 }  // namespace GalleryFileFolderParts
 
-GalleryFileFolder::GalleryFileFolder() : mPath(GalleryFileFolderParts::MakeTemporaryFolder())
+GalleryFileFolder::GalleryFileFolder() : mPath(MakeGalleryTemporaryFolder("files"))
 {
     for (const char* relative : GalleryFileFolderParts::kFiles) {
         const std::filesystem::path file = mPath / relative;

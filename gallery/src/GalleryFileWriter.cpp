@@ -23,7 +23,7 @@ bool GalleryFileWriter::RegisterSlotOnDemand(const std::string& name)
 
 bool GalleryFileWriter::WriteFile(const std::string& path)
 {
-    if (WriteFileAtomically(path, "gallery sample\n"))
+    if (WriteFileAtomicallyClearingStale(path, "gallery sample\n"))
         return true;
     LOG_ERROR("gallery", "Could not write ", path);
     return false;

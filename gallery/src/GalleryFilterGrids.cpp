@@ -1,5 +1,6 @@
 #include "gallery/src/GalleryFilterGrids.h"
 
+#include "jucevelmaralib/src/PresetDatabase/FilterSet.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledComponent.h"
@@ -7,6 +8,7 @@
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 
 #include <juce_graphics/juce_graphics.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 #include <filesystem>
 #include <string>
@@ -73,6 +75,29 @@ std::vector<std::string> FixtureTagNames(PresetBrowserController& browser)
     return names;
 }
 
+// What the preview of a value says: its name and where it sits in its row.
+std::string PreviewText(const JuceVelmaraLib::FilterSet::PreviewRequest& request)
+{
+    const char* place = request.firstColumn  ? "first in its row"
+                        : request.lastColumn ? "last in its row"
+                                             : "inside its row";
+    return "Preview of " + request.value + ", " + place;
+}
+
+// The preview grid asks the type category for previews; the category shows them in the label.
+void ShowPreviews(JuceVelmaraLib::SmartFilledComponent& grid,
+                  JuceVelmaraLib::DeclarativeUI::SmartComponent* shown, JuceVelmaraLib::FilterSet& types)
+{
+    types.SetClickHandlers(
+        {{},
+         [label = juce::Component::SafePointer<JuceVelmaraLib::DeclarativeUI::SmartComponent>(shown)](
+             const JuceVelmaraLib::FilterSet::PreviewRequest& request) {
+             if (label != nullptr)
+                 label->SetText(PreviewText(request));
+         }});
+    grid.SetFilterSet(&types);
+}
+
 }  // namespace
 
 void ShowFilterGrids(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder,
@@ -96,6 +121,11 @@ void ShowFilterGrids(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder,
         icons->SetNames(bankPictures, false, true);
     if (pictures != nullptr)
         pictures->SetFilterSet(&browser->GetFilterSet(FilterCategory::Bank));
+    if (auto* previews = FindPageGrid<JuceVelmaraLib::SmartFilledComponent>(builder, "Preview Types"))
+        ShowPreviews(*previews, builder.FindComponent("Preview Shown"),
+                     browser->GetFilterSet(FilterCategory::Type));
+    if (auto* titled = FindPageGrid<JuceVelmaraLib::SmartFilledComponent>(builder, "Title Banks"))
+        titled->SetFilterSet(&browser->GetFilterSet(FilterCategory::Bank));
 }
 
 }  // namespace Velmara::Gallery

@@ -1,6 +1,7 @@
 // The filter grids page driven through the window over the gallery's fixture library: a type picked
 // in the plain grid, a tag added through the editable grid's " + ", the banks' pictures in the icon
-// grid and a bank picked in the picture grid, which filters the browser.
+// grid and a bank picked in the picture grid, which filters the browser; a preview asked by the
+// preview grid and a bank picked by its title button.
 #include "gallery/src/testing/FilterGridTestSupport.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
@@ -9,6 +10,7 @@
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledWithImage.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
 
 namespace Velmara::Gallery::Testing {
@@ -83,6 +85,29 @@ TEST_F(GalleryFilterGridsTest, TheBanksShowTheirPicturesAndAPickedBankFiltersThe
     SaveWhenAsked("Filter grids");
     Click(GridItem(pictures, "Leads"));
     EXPECT_TRUE(Browser().CurrentFilter().banks.empty());
+}
+
+TEST_F(GalleryFilterGridsTest, APreviewGridShowsAPreviewAndATitleButtonPicksItsBank)
+{
+    auto& previews = GridTitled<JuceVelmaraLib::SmartFilledComponent>("Preview Types");
+    EXPECT_EQ(ShownItems(previews), (Names{"Bass", "Keys", "Lead", "Pad"}));
+    Click(GridItem(previews, "Pad"));
+    EXPECT_EQ(LabelText("Preview Shown"), "Preview of Pad, last in its row");
+    EXPECT_TRUE(Browser().CurrentFilter().types.empty()) << "a preview picks nothing";
+    EXPECT_FALSE(GridItem(previews, "Pad").GetToggleState());
+
+    auto& titled = GridTitled<JuceVelmaraLib::SmartFilledComponent>("Title Banks");
+    auto* title = dynamic_cast<JuceVelmaraLib::ButtonBase*>(titled.GetTitle(1));
+    ASSERT_NE(title, nullptr) << "the titles are buttons";
+    EXPECT_EQ(title->GetText(), titled.GetItem(1).GetText());
+    Click(*title);
+    EXPECT_EQ(Browser().CurrentFilter().banks, Names{title->GetText()});
+    EXPECT_TRUE(title->GetToggleState());
+    EXPECT_EQ(LabelText("Picked Title Banks"), title->GetText());
+    SaveWhenAsked("Filter grids previews and titles");
+    Click(*title);
+    EXPECT_TRUE(Browser().CurrentFilter().banks.empty());
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
 }  // namespace

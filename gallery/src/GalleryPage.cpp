@@ -129,7 +129,8 @@ void GalleryPage::Build(const std::string& file, const PageLook& look)
     mBuilder->SetResolution(look.size);
     ShowValues();
     ShowImageFrames(*mRoot);
-    mLevels = std::make_unique<FakeLevelDriver>(mHost, ReadFakeLevels(*parsed->GetRoot()));
+    mLevels = std::make_unique<FakeLevelDriver>(mHost, ReadFakeLevels(*parsed->GetRoot()),
+                                                ReadFakeFeedbacks(*parsed->GetRoot()));
 }
 
 void GalleryPage::AddParameters(const PageLook& look)

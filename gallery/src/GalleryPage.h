@@ -88,7 +88,8 @@ private:
     // The builder goes first, then the components, then the host their controllers listen to.
     std::unique_ptr<JuceVelmaraLib::DeclarativeUI::SmartComponent> mRoot;
     std::unique_ptr<GalleryBuilder> mBuilder;
-    // Moves the page's fake levels (ReadFakeLevels) once it is built.
+    // Moves the page's fake levels and refreshes its fake feedbacks (ReadFakeLevels,
+    // ReadFakeFeedbacks) once it is built.
     std::unique_ptr<FakeLevelDriver> mLevels;
     std::string mError;
 };

@@ -81,6 +81,8 @@ TEST_P(GalleryPagesTest, EveryListedPageBuildsDrawsAndLogsNoErrorInItsLooks)
             const std::size_t errorsBefore = Errors().size();
             const std::size_t openGLErrorsBefore = mLog.LinesWith("[OpenGL Error]").size();
             view.ShowPage(index);
+            // A page's log view took the logger's output: the capture takes it back for the pages after it.
+            TakeBackTheLog();
             ASSERT_NE(view.GetPage(), nullptr) << what;
             EXPECT_TRUE(view.GetPage()->IsBuilt()) << what << ": " << view.GetPage()->GetError();
             const juce::Image picture = Snapshot();

@@ -1,7 +1,9 @@
 #include "gallery/src/GalleryPresetLibrary.h"
 
 #include "gallery/src/GalleryStore.h"
+#include "gallery/src/GalleryTemporaryFolders.h"
 #include "gallery/src/GalleryUndoSystem.h"
+#include "gallery/src/GalleryVoiceHold.h"
 
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/Preset/PresetData.h"
@@ -25,11 +27,13 @@
 namespace Velmara::Gallery {
 namespace {
 
-// The gallery's preset manager, whose undo history is the library's.
-class GalleryPresetManager : public JuceVelmaraLib::BasicPresetManager {
+// The gallery's preset manager, whose undo history is the library's; it holds the voice counts
+// while a page's "gallery-voice-hold" says so.
+class GalleryPresetManager : public JuceVelmaraLib::BasicPresetManager, public VoiceCountHold {
 public:
     explicit GalleryPresetManager(JuceVelmaraLib::IPresetUndoRecorder& undo) : mUndo(undo) {}
     JuceVelmaraLib::IPresetUndoRecorder* GetUndoRecorder() override { return &mUndo; }
+    bool HoldsVoiceCounts() override { return AreVoiceCountsHeld(); }
 
 private:
     JuceVelmaraLib::IPresetUndoRecorder& mUndo;
@@ -77,15 +81,6 @@ JuceVelmaraLib::InstrumentInfo ProductInfo()
     info.SlotPrefixNames = {{0, ""}, {-1, "Voice${N}_"}};
     info.PartNames = {{0, ""}, {-1, "Voice ${N}"}};
     return info;
-}
-
-std::filesystem::path MakeTemporaryFolder()
-{
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "toolkit-gallery-presets-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot create the gallery's preset folder from " + pattern);
-    return pattern;
 }
 
 std::string PresetPath(const std::filesystem::path& productFolder, const FixturePreset& preset)
@@ -136,7 +131,7 @@ const std::vector<std::string> GalleryPresetLibrary::kEnvelopePresets = {"Drone"
                                                                          "Swell"};
 
 GalleryPresetLibrary::GalleryPresetLibrary()
-    : mFolder(MakeTemporaryFolder()), mUndo(std::make_unique<GalleryUndoSystem>())
+    : mFolder(MakeGalleryTemporaryFolder("presets")), mUndo(std::make_unique<GalleryUndoSystem>())
 {
     JuceVelmaraLib::InstrumentRegistry::Register(kProduct, ProductInfo());
     JuceVelmaraLib::SetCurrentProductId(kProduct);

@@ -1,11 +1,15 @@
 // The preset browser page's playlists driven through the window: the new-playlist button makes a
 // playlist, and a preset row dragged from the open playlist onto it in the menu opens it after the
-// hover and lands there.
+// hover and lands there; a preset row shows its type and instrument beside its name.
+#include "gallery/src/GalleryPresetLibrary.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
+
+#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistComponent.h"
+#include "jucevelmaralib/src/PresetWidgets/PlaylistRowComponents.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistsMenu.h"
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/UserPresets/IPlaylistController.h"
@@ -36,11 +40,12 @@ protected:
     }
 
     // The drag image fades out on the message loop after the drop; the picture is taken without it.
-    void WaitForTheDragImageToGo(GalleryView& view)
+    void WaitForTheDragImageToGo()
     {
-        for (int step = 0; step < 200 && view.getNumChildComponents() > mChildrenBeforeDrag; ++step)
+        for (int step = 0; step < 200 && DragImageParent().getNumChildComponents() > mChildrenBeforeDrag;
+             ++step)
             juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
-        EXPECT_EQ(view.getNumChildComponents(), mChildrenBeforeDrag);
+        EXPECT_EQ(DragImageParent().getNumChildComponents(), mChildrenBeforeDrag);
     }
 
     JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock mClock;
@@ -68,7 +73,7 @@ TEST_F(GalleryPresetPlaylistsTest, APresetDraggedOntoANewPlaylistOpensItAndLands
     juce::Component& preset = Row(playlist, 1);
     const std::string presetName = Playlists().GetRows().at(1).preset.name;
     const juce::Point<int> grip = preset.getLocalBounds().getCentre();
-    mChildrenBeforeDrag = view.getNumChildComponents();
+    mChildrenBeforeDrag = DragImageParent().getNumChildComponents();
     Mouse(preset, grip, false);
     Mouse(preset, grip, true);
     Mouse(preset, grip.translated(0, 10), true);
@@ -80,7 +85,7 @@ TEST_F(GalleryPresetPlaylistsTest, APresetDraggedOntoANewPlaylistOpensItAndLands
     EXPECT_EQ(Playlists().GetCurrentPlaylist(), "Playlist 1") << "opened by the hover";
     Mouse(Row(menu, 1), Row(menu, 1).getLocalBounds().getCentre().translated(1, 0), true);
     Mouse(Row(menu, 1), Row(menu, 1).getLocalBounds().getCentre().translated(1, 0), false);
-    WaitForTheDragImageToGo(view);
+    WaitForTheDragImageToGo();
 
     std::vector<JuceVelmaraLib::PlaylistSong> songs;
     Playlists().GetSongs({"Playlist 1", -1}, songs);
@@ -89,6 +94,29 @@ TEST_F(GalleryPresetPlaylistsTest, APresetDraggedOntoANewPlaylistOpensItAndLands
     EXPECT_EQ(songs[0].presets[0].name, presetName);
     EXPECT_EQ(playlist.GetItems().size(), 2u) << "the open playlist shows its song and the preset";
     SaveWhenAsked("Preset browser playlists");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryPresetPlaylistsTest, APresetRowShowsItsTypeAndItsInstrumentBesideItsName)
+{
+    GalleryView& view = OpenShipped();
+    ShowPageTitled(view, "Preset browser");
+    auto& menu = dynamic_cast<PlaylistsMenu&>(PageComponent("Playlists Menu"));
+    auto& playlist = dynamic_cast<PlaylistComponent&>(PageComponent("Playlist View"));
+    Click(Row(menu, 0));
+    ASSERT_GT(playlist.GetItems().size(), 1u);
+    auto& preset = dynamic_cast<JuceVelmaraLib::PresetsDetailComponent&>(Row(playlist, 1));
+    const JuceVelmaraLib::PresetDataId id =
+        dynamic_cast<JuceVelmaraLib::PresetBrowserController&>(
+            mView->GetPage()->GetBuilder().GetPresetManager()->GetPresetBrowserControllerOrThrow())
+            .ReadPresetIdByPath(preset.GetPreset().filePath);
+    EXPECT_FALSE(preset.GetPreset().secondColumn.empty());
+    EXPECT_EQ(preset.GetPreset().secondColumn, id.subtype.empty() ? id.type : id.subtype) << "its type";
+    const std::string product =
+        JuceVelmaraLib::InstrumentRegistry::GetDisplayNameOrEmpty(GalleryPresetLibrary::kProduct);
+    ASSERT_FALSE(product.empty());
+    EXPECT_EQ(preset.GetInstrumentText(), product) << "the gallery's product";
+    SaveWhenAsked("Preset browser playlist columns");
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -1,11 +1,15 @@
-// Starts the ToolkitGallery program under the virtual display of the test: it draws its pages
-// through OpenGL by the control center's rule, and its log says once why it paints in software.
+// Starts the ToolkitGallery program under the test's virtual display: it ends as a session does,
+// draws its pages through OpenGL by the control center's rule, and its log says once why it paints
+// in software.
+#include "gallery/src/testing/EndedProcess.h"
 
 #include "basictools/testing/RunningProgram.h"
 #include "basictools/testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +18,52 @@ namespace Velmara::Gallery {
 namespace {
 
 namespace fs = std::filesystem;
+
+class GalleryProgram : public ::testing::Test {
+protected:
+    GalleryProgram()
+    {
+        // The source tree's program data, with the environment's log configuration (to the console).
+        for (const fs::directory_entry& entry : fs::directory_iterator(TESSARO_TEST_RESOURCES_DIR))
+            if (!fs::exists(mTemp / ("share/" + entry.path().filename().string())))
+                fs::create_symlink(entry.path(), mTemp / ("share/" + entry.path().filename().string()));
+        mUser.Environment().Set("TMPDIR", mTemporary);
+    }
+
+    // The gallery fixture folders in the program's temporary folder.
+    std::size_t FixtureFolders() const
+    {
+        std::size_t count = 0;
+        for (const fs::directory_entry& entry : fs::directory_iterator(mTemporary))
+            count += entry.path().filename().string().starts_with("toolkit-gallery-") ? 1 : 0;
+        return count;
+    }
+
+    Velmara::Testing::ProgramEnvironment mUser{"init exit gui"};
+    const Velmara::Testing::TempFolder& mTemp = mUser.Temp();
+    const std::string mTemporary = mTemp.MakeFolder("tmp");
+};
+
+// A termination request ends the program through its message loop, whose shutdown removes the
+// fixture folders; a start removes those a killed gallery left.
+TEST_F(GalleryProgram, ATerminationRequestEndsItCleanlyAndNoFixtureFolderOutlivesIt)
+{
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const std::string left = mTemp.MakeFolder("tmp/toolkit-gallery-files-" +
+                                                  std::to_string(Testing::EndedProcess()) + "-Ab12Cd");
+        Velmara::Testing::RunningProgram program(TESSARO_GALLERY_PROGRAM, {});
+        ASSERT_TRUE(program.ReadUntil("First page shown.")) << program.Text();
+        EXPECT_FALSE(fs::exists(left));
+        EXPECT_EQ(FixtureFolders(), 2u);
+
+        ::kill(program.Pid(), signal);
+        EXPECT_EQ(program.WaitForExit(), 0) << program.Text();
+        EXPECT_NE(program.Text().find("Shutdown called"), std::string::npos) << program.Text();
+        EXPECT_EQ(program.Text().find("Leaked objects detected"), std::string::npos) << program.Text();
+        EXPECT_EQ(FixtureFolders(), 0u);
+    }
+}
 
 std::size_t Occurrences(const std::string& text, const std::string& part)
 {
@@ -31,24 +81,9 @@ struct DrawingCase {
     bool openGL;
 };
 
-class GalleryProgram : public ::testing::TestWithParam<DrawingCase> {
-protected:
-    GalleryProgram()
-    {
-        // The program data of the source tree, with the test's log configuration.
-        for (const fs::directory_entry& entry : fs::directory_iterator(TESSARO_TEST_RESOURCES_DIR))
-            if (!fs::exists(mTemp / ("share/" + entry.path().filename().string())))
-                fs::create_directory_symlink(entry.path(),
-                                             mTemp / ("share/" + entry.path().filename().string()));
-        // Mesa keeps allocations whose stacks LeakSanitizer cannot unwind.
-        mUser.Environment().Set("ASAN_OPTIONS", "detect_leaks=0");
-    }
+class GalleryProgramDrawing : public GalleryProgram, public ::testing::WithParamInterface<DrawingCase> {};
 
-    Velmara::Testing::ProgramEnvironment mUser{"init gui"};
-    const Velmara::Testing::TempFolder& mTemp = mUser.Temp();
-};
-
-TEST_P(GalleryProgram, DrawsItsPagesAsTheRuleSaysAndSaysWhyOnce)
+TEST_P(GalleryProgramDrawing, DrawsItsPagesAsTheRuleSaysAndSaysWhyOnce)
 {
     const DrawingCase& c = GetParam();
     if (*c.preferences != '\0')
@@ -59,7 +94,7 @@ TEST_P(GalleryProgram, DrawsItsPagesAsTheRuleSaysAndSaysWhyOnce)
     ASSERT_TRUE(program.ReadUntil("First page shown.")) << program.Text();
     if (c.openGL)
         EXPECT_TRUE(program.ReadUntil(c.logged)) << program.Text();
-    program.Terminate();
+    EXPECT_EQ(program.Terminate(), 0) << program.Text();
     const std::string& text = program.Text();
     EXPECT_EQ(Occurrences(text, c.logged), 1u) << text;
     EXPECT_EQ(Occurrences(text, "OpenGL off"), c.openGL ? 0u : 1u) << text;
@@ -67,7 +102,7 @@ TEST_P(GalleryProgram, DrawsItsPagesAsTheRuleSaysAndSaysWhyOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Drawing, GalleryProgram,
+    Drawing, GalleryProgramDrawing,
     ::testing::Values(
         DrawingCase{"OpenGL", {}, "", "Found OpenGl version : ", true},
         DrawingCase{

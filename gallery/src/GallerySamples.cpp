@@ -93,9 +93,11 @@ void GallerySamples::OnHostChanged(int paramId)
         return;
     const std::string before = known->second;
     known->second = GetPath(paramId);
-    if (!mQuiet)
+    if (!mQuiet) {
+        const int status = known->second.empty() ? kSuccess : CheckSample(GetSample(paramId), {});
         for (IListener* listener : std::set<IListener*>(mListeners))
-            listener->OnSampleChanged(paramId, kSuccess, known->second);
+            listener->OnSampleChanged(paramId, status, known->second);
+    }
     RecordStep(paramId, before, known->second);
 }
 

@@ -21,8 +21,9 @@ namespace Velmara::Gallery {
 // The samples of a page: one slot per path parameter of the host, whose text is the slot's file
 // (the page's sample memories load it from there), and the sample root the browsers list. Every
 // change of a slot, imported here or written to its parameter by a browser, tells the listeners
-// and is one undo step of the given undo system, when there is one, named after the file; the
-// steps do nothing once the object is gone. GUI thread only; host and undo system outlive it.
+// (kPathDoesNotExist when the slot names a file that is not there) and is one undo step of the given undo
+// system, when there is one, named after the file; the steps do nothing once the object is gone. GUI thread
+// only; host and undo system outlive it.
 class GallerySamples : public JuceVelmaraLib::ISamplesManager,
                        public JuceVelmaraLib::DeclarativeUI::ISamplesProvider {
 public:
@@ -39,6 +40,7 @@ public:
     int ImportSample(const std::string& path, int paramId, bool notify) override;
     AudioSample GetSample(int paramId) const override;
     std::vector<int> GetSampleParamIds() const override;
+    std::vector<std::string> GetFileExtensions() const override { return {".wav", ".aif", ".aiff"}; }
     void AddListener(IListener* listener) override { mListeners.insert(listener); }
     void RemoveListener(IListener* listener) override { mListeners.erase(listener); }
 

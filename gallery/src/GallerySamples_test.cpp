@@ -100,6 +100,15 @@ TEST_F(GallerySamplesTest, AWriteToThePathParameterFromElsewhereIsAChangeAndASte
     EXPECT_EQ(LastChange(), std::make_tuple(sampleId, 0, std::string()));
 }
 
+TEST_F(GallerySamplesTest, ASlotWrittenWithAFileThatIsGoneIsReportedMissing)
+{
+    const std::string gone = (folder / "Moved" / "Kick.wav").string();
+    host.SetData(static_cast<std::uint32_t>(sampleId), gone.data(), gone.size());
+    EXPECT_EQ(LastChange(), std::make_tuple(sampleId, static_cast<int>(Status::kPathDoesNotExist), gone));
+    EXPECT_EQ(samples->GetMissingSampleIds(), std::vector<int>{sampleId});
+    EXPECT_EQ(samples->GetFileExtensions(), (std::vector<std::string>{".wav", ".aif", ".aiff"}));
+}
+
 TEST_F(GallerySamplesTest, ARefusedImportLeavesTheSlotAndTheHistory)
 {
     samples->ImportSample(kick, sampleId, true);

@@ -15,6 +15,10 @@ using JuceVelmaraLib::Signal;
 
 constexpr float kRate = 48000.0f;
 constexpr std::string_view kKeyedPrefix = "keyed:";
+// The lo-fi output of the tones: each sample held this many samples (6 kHz), in steps of 1/8 (4 bits
+// from -1 to 1).
+constexpr std::uint64_t kCrushHold = 8;
+constexpr float kCrushSteps = 8.0f;
 
 Signal NamedSignal(const std::string& name)
 {
@@ -25,12 +29,18 @@ Signal NamedSignal(const std::string& name)
         return T::Sweep(20.0f, 20000.0f, 4.0f, 0.7f);
     if (name == "tone")
         return T::Mix({T::Sine(110.0f, 0.6f), T::Sine(220.0f, 0.3f)});
+    if (name == "crushed")
+        return [tones = NamedSignal("tones")](std::uint64_t index, float rate) {
+            const float held = tones(index - index % kCrushHold, rate);
+            return std::round(held * kCrushSteps) / kCrushSteps;
+        };
     if (name == "envelope")
         return [](std::uint64_t index, float rate) {
             const double phase = static_cast<double>(index) / rate * 0.5;
             return static_cast<float>(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * phase));
         };
-    throw std::invalid_argument("stream=\"" + name + "\" is no test signal (tones, sweep, tone, envelope)");
+    throw std::invalid_argument("stream=\"" + name +
+                                "\" is no test signal (tones, sweep, tone, crushed, envelope)");
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ namespace Velmara::Gallery {
 // The gallery's window content: the page list on the left; on the right the shown page's title and
 // line, the page in its scrolling frame (or the reason it did not build) and the readout of its
 // bound values, refreshed on every change. The pages are drawn through OpenGL when the choice
-// attaches it, else in software; the look bar says which. It is the drag container of the pages'
-// widgets.
-class GalleryView : public juce::Component, public juce::DragAndDropContainer, private juce::ListBoxModel {
+// attaches it, else in software; the look bar says which. The page frame's view component is the
+// drag container of the pages' widgets (a drag image shows over the page, through OpenGL too).
+class GalleryView : public juce::Component, private juce::ListBoxModel {
 public:
     explicit GalleryView(std::vector<PageEntry> pages, PageLook look = {},
                          Platform::OpenGLChoice drawing = {});

@@ -1,10 +1,15 @@
 #include "gallery/src/GalleryWidgets.h"
 
+#include "gallery/src/GalleryCableStacker.h"
+#include "gallery/src/GalleryDropAction.h"
 #include "gallery/src/GalleryFileWriter.h"
 #include "gallery/src/GalleryPackPopupOpener.h"
+#include "gallery/src/GalleryPresetParts.h"
 #include "gallery/src/GalleryPresetResults.h"
 #include "gallery/src/GalleryPresetTransfer.h"
+#include "gallery/src/GalleryTutorialFlag.h"
 #include "gallery/src/GalleryTutorials.h"
+#include "gallery/src/GalleryVoiceHold.h"
 #include "gallery/src/ModulationEditSwitch.h"
 #include "jucevelmaralib/src/UIBuilder/ActionFactory.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
@@ -20,9 +25,14 @@ void RegisterGalleryWidgets()
         factory.Register("modulation-edit-switch", ModulationEditSwitch::Create);
         factory.Register("gallery-preset-results", GalleryPresetResults::Create);
         factory.Register("gallery-preset-transfer", GalleryPresetTransfer::Create);
+        factory.Register("gallery-preset-parts", GalleryPresetParts::Create);
         factory.Register("gallery-file-writer", GalleryFileWriter::Create);
         factory.Register("gallery-pack-popup-opener", GalleryPackPopupOpener::Create);
+        factory.Register("gallery-cable-stacker", GalleryCableStacker::Create);
+        factory.Register("gallery-drop-action", GalleryDropAction::Create);
         RegisterGalleryTutorialAction(JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
+        RegisterGalleryTutorialFlag(JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
+        RegisterGalleryVoiceHold(JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
         return true;
     }();
     (void)registered;

@@ -188,8 +188,7 @@ bool SimBusClient::Exchange(const std::string& request, std::string& reply)
 template <auto F, typename R, typename... A>
 R SimBusClient::Call(R failed, A&&... arguments)
 {
-    constexpr std::uint8_t number = NumberOf<F>();
-    static_assert(number != 0xFF);
+    const std::uint8_t number = NumberOf<F>();
     using Parameters = typename CallTraits<decltype(F)>::Parameters;
     static_assert(std::tuple_size_v<Parameters> == sizeof...(A));
     return [&]<std::size_t... J>(std::index_sequence<J...>) {

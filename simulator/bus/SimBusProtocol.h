@@ -19,6 +19,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Velmara::Simulator::Bus {
@@ -115,11 +116,20 @@ inline constexpr auto kCalls = std::make_tuple(
     &Api::GetDfuStatus, &Api::EndDfuProc);
 inline constexpr std::size_t kCallCount = std::tuple_size_v<decltype(kCalls)>;
 
-// The number of a call.
-template <auto F, std::size_t I = 0>
-constexpr std::uint8_t NumberOf()
+// Whether the table holds a call of the type F.
+template <typename F, std::size_t... I>
+constexpr bool HoldsCallOfType(std::index_sequence<I...>)
 {
-    static_assert(I < kCallCount, "not a call of the bus");
+    return (std::is_same_v<F, std::tuple_element_t<I, std::remove_const_t<decltype(kCalls)>>> || ...);
+}
+
+// The number of a call, 0xFF for none. Found at run time: pointers to virtual members do not
+// compare in a constant expression; the call's type is checked at compile time.
+template <auto F, std::size_t I = 0>
+std::uint8_t NumberOf()
+{
+    static_assert(HoldsCallOfType<decltype(F)>(std::make_index_sequence<kCallCount>{}),
+                  "not a call of the bus");
     using Entry = std::tuple_element_t<I, std::remove_const_t<decltype(kCalls)>>;
     if constexpr (std::is_same_v<Entry, decltype(F)>) {
         if (std::get<I>(kCalls) == F)

@@ -214,9 +214,8 @@ bool SimBusServer::Answer(Session& session, const std::string& frame)
         return false;
     const std::string& reply = out.Bytes();
     // An opening's reply: the status, then the handle; a closing's request: the number, then the handle.
-    constexpr std::uint8_t kOpen = NumberOf<&Api::OpenDeviceByIndex>();
-    constexpr std::uint8_t kClose = NumberOf<&Api::CloseDevice>();
-    static_assert(kOpen != 0xFF && kClose != 0xFF);
+    static const std::uint8_t kOpen = NumberOf<&Api::OpenDeviceByIndex>();
+    static const std::uint8_t kClose = NumberOf<&Api::CloseDevice>();
     if (number == kOpen && NumberAt<USB::DriverStatus>(reply, 0) == USB::DriverCode::Success)
         session.handles.insert(NumberAt<USB::DriverHandle>(reply, sizeof(USB::DriverStatus)));
     if (number == kClose)

@@ -207,9 +207,9 @@ std::string UnknownPanelKind()
 
 TEST_F(SimBusTest, MessagesThatDoNotDecodeCloseTheirConnectionAndTheBusServesOn)
 {
-    constexpr std::uint8_t kCount = NumberOf<&Api::GetDeviceCount>();
-    constexpr std::uint8_t kOpenDevice = NumberOf<&Api::OpenDeviceByIndex>();
-    constexpr std::uint8_t kSetDspProperty = NumberOf<&Api::SetDspProperty>();
+    const std::uint8_t kCount = NumberOf<&Api::GetDeviceCount>();
+    const std::uint8_t kOpenDevice = NumberOf<&Api::OpenDeviceByIndex>();
+    const std::uint8_t kSetDspProperty = NumberOf<&Api::SetDspProperty>();
     const Refusal refusals[] = {
         {"a call before the hello", std::nullopt, CallFrame(kCount)},
         {"a hello of another version", std::nullopt, EncodeHello({kProtocolVersion + 1, Role::Calls, ""})},

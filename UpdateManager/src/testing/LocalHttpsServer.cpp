@@ -8,6 +8,7 @@
 #include <Poco/Net/HTTPServerResponse.h>
 #include <Poco/Net/NetException.h>
 #include <Poco/Net/SecureServerSocket.h>
+#include <Poco/ThreadPool.h>
 #include <Poco/URI.h>
 
 #include "basictools/testing/Inbox.h"
@@ -151,7 +152,8 @@ LocalHttpsServer::LocalHttpsServer(const TestCertificate& certificate) : mState(
     mPort = socket.address().port();
     auto parameters = new Poco::Net::HTTPServerParams;
     parameters->setMaxThreads(4);
-    mServer = std::make_unique<Poco::Net::HTTPServer>(new HandlerFactory(mState), socket, parameters);
+    mThreads = std::make_unique<Poco::ThreadPool>(1, 4);
+    mServer = std::make_unique<Poco::Net::HTTPServer>(new HandlerFactory(mState), *mThreads, socket, parameters);
     mServer->start();
 }
 
@@ -159,6 +161,8 @@ LocalHttpsServer::~LocalHttpsServer()
 {
     ReleaseBody();
     mServer->stopAll(true);
+    mServer.reset();
+    mThreads->stopAll();
 }
 
 std::string LocalHttpsServer::Url(const std::string& path) const

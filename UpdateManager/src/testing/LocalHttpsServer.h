@@ -13,9 +13,12 @@
 #include <string>
 #include <vector>
 
-namespace Poco::Net {
+namespace Poco {
+class ThreadPool;
+namespace Net {
 class HTTPServer;
 }
+}  // namespace Poco
 
 namespace Velmara::UpdateManager::Testing {
 
@@ -63,6 +66,9 @@ public:
 private:
     std::shared_ptr<State> mState;
     Velmara::Testing::TempFolder mFolder;
+    // The server's own threads, which end with it: a thread that outlived the server would keep
+    // the TLS library's per-thread state, which LeakSanitizer cannot see from idle threads.
+    std::unique_ptr<Poco::ThreadPool> mThreads;
     std::unique_ptr<Poco::Net::HTTPServer> mServer;
     int mPort = 0;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
+#include <string>
 
 namespace Velmara::Gallery {
 namespace {
@@ -14,6 +16,25 @@ constexpr int kVoiceShift = 3;
 // The decay of a beat: down to 1/e of its fall in this time.
 constexpr float kDecayMs = 160.0f;
 constexpr float kFloor = 0.25f;
+// The ripples of a feedback swing.
+constexpr double kRipple = 7.0;
+
+// The "param" of each child of that name of the page's "gallery-page" element, in order.
+std::vector<std::string> ReadNamedParams(const JuceVelmaraLib::XmlNode& root, const char* element)
+{
+    std::vector<std::string> names;
+    const JuceVelmaraLib::XmlNode* page = root.first_node("gallery-page");
+    if (page == nullptr)
+        return names;
+    for (const JuceVelmaraLib::XmlNode* child = page->first_node(element); child != nullptr;
+         child = child->next_sibling(element)) {
+        const JuceVelmaraLib::XmlAttribute* param = JuceVelmaraLib::Attribute(*child, "param");
+        if (param == nullptr || param->value_size() == 0)
+            throw std::invalid_argument(std::string("a ") + element + " has no param");
+        names.emplace_back(JuceVelmaraLib::ValueOf(*param));
+    }
+    return names;
+}
 
 }  // namespace
 
@@ -26,20 +47,21 @@ float FakeLevelAt(int voice, std::int64_t milliseconds)
     return peak * (kFloor + (1.0f - kFloor) * std::exp(-falling / kDecayMs));
 }
 
+float FakeFeedbackAt(std::int64_t sample)
+{
+    const double phase = static_cast<double>(std::max<std::int64_t>(sample, 0)) / kFakeFeedbackSwing;
+    return static_cast<float>(0.5 + 0.32 * std::sin(2.0 * std::numbers::pi * phase) +
+                              0.08 * std::sin(2.0 * std::numbers::pi * phase * kRipple));
+}
+
 std::vector<std::string> ReadFakeLevels(const JuceVelmaraLib::XmlNode& root)
 {
-    std::vector<std::string> names;
-    const JuceVelmaraLib::XmlNode* page = root.first_node("gallery-page");
-    if (page == nullptr)
-        return names;
-    for (const JuceVelmaraLib::XmlNode* level = page->first_node("fake-level"); level != nullptr;
-         level = level->next_sibling("fake-level")) {
-        const JuceVelmaraLib::XmlAttribute* param = JuceVelmaraLib::Attribute(*level, "param");
-        if (param == nullptr || param->value_size() == 0)
-            throw std::invalid_argument("a fake-level has no param");
-        names.emplace_back(JuceVelmaraLib::ValueOf(*param));
-    }
-    return names;
+    return ReadNamedParams(root, "fake-level");
+}
+
+std::vector<std::string> ReadFakeFeedbacks(const JuceVelmaraLib::XmlNode& root)
+{
+    return ReadNamedParams(root, "fake-feedback");
 }
 
 }  // namespace Velmara::Gallery

@@ -24,4 +24,15 @@ inline constexpr std::int64_t kFakePeakHoldMs = 60;
 // throws std::invalid_argument.
 std::vector<std::string> ReadFakeLevels(const JuceVelmaraLib::XmlNode& root);
 
+// A feedback value (0.1 to 0.9) for the pages that trace a parameter refreshed by blocks of values,
+// as an engine's modulation feedback: one slow swing every kFakeFeedbackSwing samples with a ripple
+// on it. The same sample gives the same value; a negative sample counts as 0.
+float FakeFeedbackAt(std::int64_t sample);
+
+inline constexpr std::int64_t kFakeFeedbackSwing = 400;
+
+// The data parameters the "fake-feedback" children of a page's "gallery-page" element name
+// ("param"), in order, as ReadFakeLevels reads its own.
+std::vector<std::string> ReadFakeFeedbacks(const JuceVelmaraLib::XmlNode& root);
+
 }  // namespace Velmara::Gallery

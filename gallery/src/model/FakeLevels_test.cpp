@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -60,6 +62,34 @@ TEST(FakeLevels, APageNamesItsMovingParametersInOrder)
     EXPECT_THAT(ReadFakeLevels(*ParsePage("<rootnode/>")->GetRoot()), testing::IsEmpty());
     const auto unnamed = ParsePage(R"(<rootnode><gallery-page><fake-level/></gallery-page></rootnode>)");
     EXPECT_THROW(ReadFakeLevels(*unnamed->GetRoot()), std::invalid_argument);
+}
+
+TEST(FakeFeedback, SwingsSmoothlyInsideTheTracedRangeOncePerSwing)
+{
+    float low = 1.0f;
+    float high = 0.0f;
+    for (std::int64_t sample = 0; sample < kFakeFeedbackSwing; ++sample) {
+        const float value = FakeFeedbackAt(sample);
+        low = std::min(low, value);
+        high = std::max(high, value);
+        // Neighbouring samples stay close: a trace of the blocks is a curve, not noise.
+        ASSERT_LT(std::abs(FakeFeedbackAt(sample + 1) - value), 0.015f) << sample;
+        ASSERT_NEAR(FakeFeedbackAt(sample + kFakeFeedbackSwing), value, 1e-5f) << sample;
+    }
+    EXPECT_GE(low, 0.1f);
+    EXPECT_LE(high, 0.9f);
+    EXPECT_GT(high - low, 0.6f) << "it swings across most of the range";
+    EXPECT_EQ(FakeFeedbackAt(-50), FakeFeedbackAt(0));
+}
+
+TEST(FakeFeedback, APageNamesItsRefreshedBlocksApartFromItsLevels)
+{
+    const auto file = ParsePage(R"(<rootnode><gallery-page title="Tracers" description="d">
+        <fake-level param="L"/><fake-feedback param="Block A"/><fake-feedback param="Block B"/></gallery-page></rootnode>)");
+    EXPECT_THAT(ReadFakeFeedbacks(*file->GetRoot()), testing::ElementsAre("Block A", "Block B"));
+    EXPECT_THAT(ReadFakeLevels(*file->GetRoot()), testing::ElementsAre("L"));
+    const auto unnamed = ParsePage(R"(<rootnode><gallery-page><fake-feedback/></gallery-page></rootnode>)");
+    EXPECT_THROW(ReadFakeFeedbacks(*unnamed->GetRoot()), std::invalid_argument);
 }
 
 }  // namespace

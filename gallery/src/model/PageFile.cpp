@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace Velmara::Gallery {
 namespace {
@@ -86,6 +87,13 @@ ParameterSpec ReadParameter(const XmlNode& element)
         spec.path = std::string(JuceVelmaraLib::ValueOf(*path));
     for (const XmlNode* item = element.first_node("item"); item; item = item->next_sibling("item"))
         spec.items.push_back(RequiredText(*item, "text", "an item of " + where));
+    const double values = NumberOf(element, "values", 0.0, where);
+    if (values != 0.0 &&
+        (values < 2 || values > 1 << 16 || values != std::floor(values) || !spec.items.empty()))
+        throw std::invalid_argument(where + ": values=\"" + TextOf(element, "values") +
+                                    "\" is not a count of values in place of items");
+    for (int value = 0; value < static_cast<int>(values); ++value)
+        spec.items.push_back(std::to_string(value));
     if (!spec.items.empty() && !Attribute(element, "default"))
         spec.defaultValue = 0.0;
     return spec;

@@ -43,11 +43,12 @@ TEST(PageFile, ThePageSaysWhatItShowsAndWhatItIsBoundTo)
         <param name="No sample" path=""/>
         <param name="Order" bytes="2, 0 1"/>
         <param name="Notes" block="5"/>
+        <param name="Mask" values="4" default="3"/>
       </gallery-page><components/></rootnode>)");
     const PageDescription page = ReadPageDescription(*file->GetRoot());
     EXPECT_EQ(page.title, "Sliders");
     EXPECT_EQ(page.description, "Every type.");
-    ASSERT_EQ(page.parameters.size(), 9u);
+    ASSERT_EQ(page.parameters.size(), 10u);
     EXPECT_EQ(page.parameters[0].name, "Gain");
     EXPECT_DOUBLE_EQ(page.parameters[0].min, -60.0);
     EXPECT_DOUBLE_EQ(page.parameters[0].max, 6.0);
@@ -64,6 +65,8 @@ TEST(PageFile, ThePageSaysWhatItShowsAndWhatItIsBoundTo)
     EXPECT_EQ(page.parameters[6].path, "") << "an empty path is still a path parameter";
     EXPECT_EQ(page.parameters[7].bytes, (std::vector<std::uint8_t>{2, 0, 1}));
     EXPECT_EQ(page.parameters[8].bytes, std::vector<std::uint8_t>(5, 0)) << "a block of zeros";
+    EXPECT_EQ(page.parameters[9].items, (std::vector<std::string>{"0", "1", "2", "3"})) << "values by number";
+    EXPECT_DOUBLE_EQ(page.parameters[9].defaultValue, 3.0);
 }
 
 TEST(PageFile, AFaultyDescriptionNamesWhatIsWrong)
@@ -93,6 +96,12 @@ TEST(PageFile, AFaultyDescriptionNamesWhatIsWrong)
         {"a block that is no size",
          R"(<gallery-page title="T" description="d"><param name="B" block="1.5"/></gallery-page>)",
          "parameter B: block=\"1.5\" is not a size"},
+        {"a count of values beside items",
+         R"(<gallery-page title="T" description="d"><param name="V" values="2"><item text="A"/></param></gallery-page>)",
+         "parameter V: values=\"2\" is not a count of values in place of items"},
+        {"a single value",
+         R"(<gallery-page title="T" description="d"><param name="V" values="1"/></gallery-page>)",
+         "parameter V: values=\"1\" is not a count of values in place of items"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ErrorOf(std::string("<rootnode>") + c.page + "</rootnode>"), c.error) << c.what;

@@ -8,6 +8,7 @@
 #include "gallery/src/GalleryView.h"
 #include "gallery/src/GalleryWidgets.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/UIBuilder/LoggerOutputView.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 #include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
@@ -20,6 +21,7 @@
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 
 #include "basictools/testing/LogCapture.h"
+#include "basictools/testing/LogTestSupport.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -83,6 +85,9 @@ protected:
     }
     // Shows the listed page of that title; fails the test when there is none or it did not build.
     void ShowPageTitled(GalleryView& view, const std::string& title);
+    // The drag container of the pages' widgets (the page frame's view component), whose child the
+    // drag image is while a drag is under way.
+    juce::Component& DragImageParent() { return mView->GetPageFrame().GetViewComp(); }
     // The built component of the shown page with that title; fails the test when there is none.
     juce::Component& PageComponent(const std::string& title);
     // A mouse event (the left button unless told) at a point of the component, handed to the peer
@@ -109,7 +114,11 @@ protected:
     // The window's picture as "<name>.png" in $TESSARO_GALLERY_SCREENSHOTS, when it is set.
     void SaveWhenAsked(const std::string& name);
 
-    std::vector<std::string> Errors() const { return mLog.ErrorLines(); }
+    // The error lines logged: those the capture recorded and those a log view of the shown page
+    // ("logger_output", the logger's custom output from its build until TakeBackTheLog) took.
+    std::vector<std::string> Errors() const;
+    // The capture records the log again, in place of a log view of the shown page.
+    void TakeBackTheLog() { mLog.Reinstall(); }
 
     JuceVelmaraLib::DeclarativeUI::Testing::PoseAsStandaloneApplication mStandalone;
     juce::ScopedJuceInitialiser_GUI mJuce;
@@ -241,6 +250,26 @@ inline juce::Image GalleryTest::ScreenPicture(const juce::Component& component) 
         return shown.isValid() && HoldsMoreThanOneColour(shown, 4);
     });
     return painted ? shown : juce::Image();
+}
+
+inline std::vector<std::string> GalleryTest::Errors() const
+{
+    std::vector<std::string> errors = mLog.ErrorLines();
+    GalleryPage* page = mView ? mView->GetPage() : nullptr;
+    if (page == nullptr)
+        return errors;
+    for (const auto& [name, entry] : page->GetBuilder().GetShared().components)
+        if (auto* view = dynamic_cast<JuceVelmaraLib::DeclarativeUI::LoggerOutputView*>(entry.component)) {
+            view->AppendQueuedLines();
+            juce::StringArray lines;
+            lines.addLines(view->GetLogText());
+            std::vector<std::string> shown;
+            for (const juce::String& line : lines)
+                shown.push_back(line.toStdString());
+            for (std::string& line : Velmara::Testing::ErrorLines(std::move(shown)))
+                errors.push_back(std::move(line));
+        }
+    return errors;
 }
 
 inline void GalleryTest::SaveWhenAsked(const std::string& name)

@@ -90,7 +90,7 @@ bool UserFolderListFile::Write(const std::vector<fs::path>& folders)
     }
     mDamaged = false;
     fs::create_directories(mFile.parent_path(), error);
-    if (WriteFileAtomically(mFile, ListDocument(folders)))
+    if (WriteFileAtomicallyClearingStale(mFile, ListDocument(folders)))
         return true;
     LOG_ERROR("gui", "Could not open user folder list JSON file ", mFile.string(), " for saving");
     return false;

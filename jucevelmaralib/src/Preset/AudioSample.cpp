@@ -19,6 +19,17 @@ constexpr unsigned kAudioSampleVersion = 0;
 
 }  // namespace
 
+std::vector<int> ISamplesManager::GetMissingSampleIds()
+{
+    std::vector<int> missing;
+    for (const int id : GetSampleParamIds()) {
+        const AudioSample sample = GetSample(id);
+        if (!sample.GetName().empty() && CheckSample(sample, {}) != kSuccess)
+            missing.push_back(id);
+    }
+    return missing;
+}
+
 void AudioSample::SetName(const std::string& text)
 {
     name.fill('\0');

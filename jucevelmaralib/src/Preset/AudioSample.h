@@ -59,6 +59,11 @@ public:
     virtual AudioSample GetSample(int paramId) const = 0;
     // The sample parameters, in the manager's order.
     virtual std::vector<int> GetSampleParamIds() const = 0;
+    // The sample parameters whose slot names a file that CheckSample does not accept, in the
+    // manager's order (an empty slot is not missing).
+    virtual std::vector<int> GetMissingSampleIds();
+    // The file extensions the manager imports, each with its dot (".wav"); empty: any file.
+    virtual std::vector<std::string> GetFileExtensions() const { return {}; }
     // The listener is not owned; adding it twice keeps it once. A listener removes itself before it
     // is destroyed.
     virtual void AddListener(IListener* listener) = 0;

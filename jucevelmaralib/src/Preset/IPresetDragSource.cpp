@@ -23,6 +23,11 @@ void IPresetDragSource::CacheDraggedPresets(std::vector<DraggedPreset> presets)
     mCacheValid = true;
 }
 
+std::function<void()> IPresetDragSource::TakePendingDropAction()
+{
+    return std::exchange(mPendingDropAction, {});
+}
+
 void IPresetDragSource::ClearDraggedPresetCache()
 {
     mCache.clear();

@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/Preset/DraggedPreset.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,16 @@ public:
     // Empties the cache and makes it invalid: a new drag starts.
     void ClearDraggedPresetCache();
 
+    // An action a drop target leaves with the source while the drag is on (replacing one left
+    // before); the source runs it once after the release.
+    void SetPendingDropAction(std::function<void()> action) { mPendingDropAction = std::move(action); }
+    // The action left, handed over: none is pending after.
+    std::function<void()> TakePendingDropAction();
+
 private:
     std::vector<DraggedPreset> mCache;
     bool mCacheValid = false;
+    std::function<void()> mPendingDropAction;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

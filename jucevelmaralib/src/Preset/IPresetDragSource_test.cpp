@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
@@ -64,6 +68,20 @@ TEST(IPresetDragSource, AnEmptyCacheCountsUntilClearedAndAClearedOneReadsAgain)
     EXPECT_EQ(source.CountDraggedPresets(), 3);
     EXPECT_EQ(Paths(source.TakeDraggedPresets()), std::vector<std::string>{"/presets/User/Bank/Lead"});
     EXPECT_EQ(source.reads, 1);
+}
+
+TEST(IPresetDragSource, ThePendingDropActionLeftLastIsHandedOverOnce)
+{
+    FakePresetDragSource source;
+    std::vector<std::string> ran;
+    EXPECT_FALSE(source.TakePendingDropAction());
+    source.SetPendingDropAction([&ran] { ran.push_back("first"); });
+    source.SetPendingDropAction([&ran] { ran.push_back("second"); });
+    const std::function<void()> action = source.TakePendingDropAction();
+    ASSERT_TRUE(action);
+    action();
+    EXPECT_EQ(ran, std::vector<std::string>{"second"});
+    EXPECT_FALSE(source.TakePendingDropAction());
 }
 
 TEST(IPresetDragSource, EveryNameOfAnOperationGivesItsAnswer)

@@ -86,10 +86,13 @@ std::vector<std::string> WriteInside(const fs::path& folder, const std::vector<F
         if (!target) {
             LOG_LOCATED(::ELogLevel::error, "preset",
                         "Refused additional file outside the import folder: ", file.path);
+        } else if (fs::path(WithSlashes(file.path)).parent_path().empty()) {
+            // Straight in the folder it would replace the folder's own files (the preset database).
+            LOG_LOCATED(::ELogLevel::error, "preset", file.path, " has an empty parent directory");
         } else if (fs::create_directories(target->parent_path(), error); error) {
             LOG_LOCATED(::ELogLevel::error, "preset",
                         "Additional file: could not creat folder for : ", file.path);
-        } else if (!WriteFileAtomically(*target, file.data)) {
+        } else if (!WriteFileAtomicallyClearingStale(*target, file.data)) {
             LOG_LOCATED(::ELogLevel::error, "preset", "Couldn't import additional file: ", file.path);
         } else {
             continue;

@@ -28,7 +28,8 @@ std::vector<FileToImport> Read(std::istream& in);
 std::optional<std::filesystem::path> SafePathInside(const std::filesystem::path& folder,
                                                     const std::string& path);
 
-// Writes each file that has a safe place inside the folder (atomically, folders created); returns
+// Writes each file that has a safe place inside a folder of the folder (atomically, folders
+// created): a path without a folder is refused, as it would replace the folder's own files. Returns
 // the paths of the files that were refused or could not be written.
 std::vector<std::string> WriteInside(const std::filesystem::path& folder,
                                      const std::vector<FileToImport>& files);

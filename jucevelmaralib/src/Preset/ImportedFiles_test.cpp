@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/Preset/ImportedFiles.h"
 
+#include "basictools/testing/LogCapture.h"
 #include "basictools/testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -44,10 +45,13 @@ TEST(ImportedFiles, WritesOnlyInsideTheFolder)
         {"a\nb", "control"},
         {"", "empty"},
         {"sub/", "folder"},
+        {"presets.db", "no folder of its own"},
         {"sub/ok.wav", "inside"},
     };
+    const Velmara::Testing::LogCapture log{{"preset"}};
     const std::vector<std::string> failed = ImportedFiles::WriteInside(folder, files);
     EXPECT_EQ(failed.size(), files.size() - 1);
+    EXPECT_EQ(log.LinesWith("presets.db has an empty parent directory").size(), 1u);
     EXPECT_FALSE(fs::exists(root.Path() / "x"));
     std::ifstream in(folder / "sub/ok.wav", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "inside");
@@ -55,6 +59,11 @@ TEST(ImportedFiles, WritesOnlyInsideTheFolder)
     for (const auto& entry : fs::recursive_directory_iterator(root.Path()))
         written += entry.is_regular_file() ? 1 : 0;
     EXPECT_EQ(written, 1u);
+
+    // An import cut short left its temporary beside the file: the next one clears it.
+    root.WriteFile("import/sub/ok.wav.tmpQ7x2Lm", "cut short");
+    EXPECT_TRUE(ImportedFiles::WriteInside(folder, {{"sub/ok.wav", "again"}}).empty());
+    EXPECT_FALSE(fs::exists(folder / "sub/ok.wav.tmpQ7x2Lm"));
 }
 
 }  // namespace

@@ -271,8 +271,10 @@ ExportResult& Export(ExportResult& result, const fs::path& bundle, std::vector<P
             return Failed(result, "Cannot export preset " + preset.id.name);
         }
         AddBankImage(archive, folders.packImages, presets.front().id.bank);
+        // Replaced once the new bundle is written whole, so a failed export keeps the old one.
         if (fs::exists(bundle))
-            LOG_NOTICE(kCategory, "Replacing the bundle ", bundle);
+            LOG_LOCATED(::ELogLevel::error, kCategory,
+                        "This file is already existing, delete it before exporting: ", bundle.string());
         if (!WriteFileAtomicallyClearingStale(bundle, CheckedBytes(archive)))
             return Failed(result, "Cannot write the bundle " + bundle.string());
     } catch (const std::exception& error) {

@@ -158,6 +158,9 @@ TEST_F(PresetBundle, FailedExportLeavesTheOldBundle)
     std::vector<PresetData> good{Preset("Bank", "One")};
     ASSERT_TRUE(ExportList(good).success);
     EXPECT_NE(Velmara::Testing::ReadFile(mBundle), "old bundle");
+    EXPECT_EQ(mLog.LinesWith("This file is already existing, delete it before exporting: " + mBundle.string())
+                  .size(),
+              1u);
 }
 
 TEST_F(PresetBundle, BankImageTravelsWithTheBundle)
@@ -205,11 +208,8 @@ TEST_F(PresetBundle, CarriedFilesGoOnlyInsideTheFolder)
     const struct {
         const char* path;
         bool written;
-    } cases[] = {{"samples/kick.wav", true},
-                 {"../outside.wav", false},
-                 {"/tmp/absolute.wav", false},
-                 {"a/../../b.wav", false},
-                 {"c:/drive.wav", false}};
+    } cases[] = {{"samples/kick.wav", true}, {"../outside.wav", false}, {"/tmp/absolute.wav", false},
+                 {"a/../../b.wav", false},   {"c:/drive.wav", false},   {"presets.db", false}};
     for (const auto& entry : cases) {
         mFailed.clear();
         const fs::path bundle =
@@ -223,6 +223,7 @@ TEST_F(PresetBundle, CarriedFilesGoOnlyInsideTheFolder)
     EXPECT_FALSE(fs::exists(mRoot.Path() / "outside.wav"));
     EXPECT_FALSE(fs::exists("/tmp/absolute.wav"));
     EXPECT_FALSE(fs::exists(mRoot.Path() / "b.wav"));
+    EXPECT_FALSE(fs::exists(mFolders.carriedFiles / "presets.db"));
 }
 
 TEST_F(PresetBundle, CallbackSeesEachPresetAndMayMapItsFiles)

@@ -52,6 +52,19 @@ public:
     void SetDisplay(IFilterView* display) { mDisplay = display; }
     IFilterView* GetDisplay() const { return mDisplay; }
     const std::vector<Entry>& Entries() const { return mEntries; }
+    // Where the keyboard goes when it leaves the chips for the browser's search field (with
+    // startEditing the field's editor): set by the browser panel attached; empty without one.
+    void SetSearchFieldExit(std::function<void(bool startEditing)> exit)
+    {
+        mSearchFieldExit = std::move(exit);
+    }
+    // False when no panel takes the keyboard.
+    bool LeaveToSearchField(bool startEditing) const
+    {
+        if (mSearchFieldExit)
+            mSearchFieldExit(startEditing);
+        return static_cast<bool>(mSearchFieldExit);
+    }
 
 private:
     FilterSet* SetOf(FilterCategory category) const;
@@ -60,6 +73,7 @@ private:
     IFilterView* mDisplay = nullptr;
     std::vector<Entry> mEntries;
     bool mSyncing = false;
+    std::function<void(bool startEditing)> mSearchFieldExit;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -119,4 +119,22 @@ void FilterSet::Changed(bool notify)
         mHooks.selectionChanged();
 }
 
+void FilterSet::SetMarkedIndex(int index)
+{
+    mMarkedIndex = index;
+    UpdateViews();
+}
+
+void FilterSet::NotifyClicked(bool closeOnClick) const
+{
+    if (mClickHandlers.clicked)
+        mClickHandlers.clicked(closeOnClick);
+}
+
+void FilterSet::RequestPreview(const PreviewRequest& request) const
+{
+    if (mClickHandlers.preview)
+        mClickHandlers.preview(request);
+}
+
 }  // namespace Velmara::JuceVelmaraLib

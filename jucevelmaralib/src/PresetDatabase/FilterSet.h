@@ -39,6 +39,23 @@ public:
         std::function<std::string(const std::string& value)> imagePath;  // a picture of the value
     };
 
+    // A grid's request to preview a value instead of toggling it (its "preview-panel"): the item
+    // clicked (its name and its area on the screen), how far right of it a panel goes, and whether
+    // it is the first or last of its row.
+    struct PreviewRequest {
+        std::string value;
+        std::string itemName;
+        int x = 0, y = 0, width = 0, height = 0;
+        int horizontalOffset = 0;
+        bool firstColumn = false;
+        bool lastColumn = false;
+    };
+    // What the owner does with a grid's clicks; each may be empty.
+    struct ClickHandlers {
+        std::function<void(bool closeOnClick)> clicked;  // after a value was toggled
+        std::function<void(const PreviewRequest&)> preview;
+    };
+
     FilterSet(Options options, Database* database, Hooks hooks = {});
 
     // Appends and fills a view not yet held (null is ignored).
@@ -67,6 +84,15 @@ public:
     // The selected values compared with every column, joined with " OR "; empty without selection.
     Sql BuildCondition(std::initializer_list<const char*> columns) const;
 
+    void SetClickHandlers(ClickHandlers handlers) { mClickHandlers = std::move(handlers); }
+    // A grid's click on a value (its "close-on-click"), and its preview request.
+    void NotifyClicked(bool closeOnClick) const;
+    void RequestPreview(const PreviewRequest& request) const;
+    // The position the owner designates in its grids (drawn in the hover colour); -1: none. The
+    // views are updated.
+    void SetMarkedIndex(int index);
+    int GetMarkedIndex() const { return mMarkedIndex; }
+
     // The file of the value's picture; empty when the category has none.
     std::string ImagePath(const std::string& value) const
     {
@@ -93,6 +119,8 @@ private:
     Options mOptions;
     Database* mDatabase;
     Hooks mHooks;
+    ClickHandlers mClickHandlers;
+    int mMarkedIndex = -1;
     std::vector<std::string> mValues;
     std::set<std::string> mValueSet;
     std::set<std::string> mSelected;

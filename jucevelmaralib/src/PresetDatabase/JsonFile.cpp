@@ -92,7 +92,7 @@ bool JsonFile<T>::SerializeJsonFile(const std::string& path, const T& record)
     }
     std::error_code error;
     fs::create_directories(fs::path(path).parent_path(), error);
-    if (error || !WriteFileAtomically(path, text)) {
+    if (error || !WriteFileAtomicallyClearingStale(path, text)) {
         LOG_ERROR(kJsonFileCategory, "Cannot write ", path, (error ? " : " + error.message() : std::string()));
         return false;
     }

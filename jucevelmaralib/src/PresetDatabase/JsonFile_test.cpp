@@ -1,7 +1,11 @@
 #include "jucevelmaralib/src/PresetDatabase/JsonFile.h"
 
+#include "basictools/testing/KilledSaves.h"
+#include "basictools/testing/TestEnvironment.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace Velmara::JuceVelmaraLib {
@@ -113,6 +117,38 @@ TEST(JsonFileRecord, TextsAreWrittenAsTheyAreAndInvalidUtf8IsRefused)
     EXPECT_NE(WriteJsonRecord(tag).find("\"name\":\"Grün\""), std::string::npos);
     tag.name = "\xff";
     EXPECT_ANY_THROW(WriteJsonRecord(tag));
+}
+
+TEST(JsonFileRecord, APlaylistSaveKilledAnywhereLeavesAWholeFileAndTheNextSaveClearsWhatItLeft)
+{
+    Velmara::Testing::TempFolder folder;
+    const std::filesystem::path path = folder.Path() / "Live.json";
+    JsonData::Playlist record;
+    record.name = "Live";
+    record.instrument = "Synth";
+    JsonData::Song& song = record.songs.emplace_back();
+    song.name = "Intro";
+    for (int i = 0; i < 300; ++i)  // about 30 KB, as a long playlist
+        song.presets.push_back({"Bass " + std::to_string(i), "uuid-" + std::to_string(i),
+                                "/Synth/Playlists/Live/Intro/uuid-" + std::to_string(i) + "/Bass", i});
+    const auto save = [&](std::size_t n) {
+        record.idx = static_cast<std::int32_t>(n % 1000);
+        return JsonFile<JsonData::Playlist>::SerializeJsonFile(path.string(), record);
+    };
+    ASSERT_TRUE(save(0));
+    Velmara::Testing::KillSavesAtRandomPoints(
+        path, 100, save, [](const std::string&, const std::string& after) {
+            JsonData::Playlist read;
+            nlohmann::json document;
+            std::string error;
+            EXPECT_TRUE(ReadJsonRecord(after, document, read, error)) << error;
+            EXPECT_EQ(read.songs.size(), 1u);
+        });
+    EXPECT_LE(Velmara::Testing::TemporariesBeside(path), 1u) << "only the last kill's";
+
+    folder.WriteFile("Live.json.tmpQ7x2Lm", "what a crash left");
+    ASSERT_TRUE(save(1));
+    EXPECT_EQ(Velmara::Testing::TemporariesBeside(path), 0u);
 }
 
 }  // namespace

@@ -455,7 +455,7 @@ void PresetBrowserController::UpdateBrowser(bool rerunQuery, bool scrollToSelect
     mUpdatingBrowser = true;
     const std::size_t selectedBefore = mListView != nullptr ? mListView->GetSelectedRows().size() : 0;
     if (rerunQuery)
-        FilterPresetList(Filter(mFilter));
+        FilterPresetList(BrowseFilter());
     if (onBrowserUpdate)
         onBrowserUpdate(rerunQuery, scrollToSelection);
     if (mPanel != nullptr) {
@@ -468,6 +468,18 @@ void PresetBrowserController::UpdateBrowser(bool rerunQuery, bool scrollToSelect
     if (selectedBefore >= 2)
         mListView->OnMultipleSelectionRefreshed();
     mUpdatingBrowser = false;
+}
+
+PresetBrowserController::Filter PresetBrowserController::BrowseFilter() const
+{
+    Filter filter = mFilter;
+    if (IsStoreInUse()) {
+        filter.search.clear();
+        filter.viewMode = 0;
+        filter.favoritesOnly = false;
+        filter.order.featuredOrder = false;
+    }
+    return filter;
 }
 
 std::vector<int> PresetBrowserController::GetInstrumentKeys() const

@@ -142,6 +142,9 @@ public:
     void SetRandomPresetMode(int value);
     // The filter the browser's refresh runs.
     Filter& CurrentFilter() { return mFilter; }
+    // The filter the browser's list query runs: the current one, made neutral while the store is
+    // in use (IsStoreInUse).
+    Filter BrowseFilter() const;
     // Two types or more, or any bank, style, instrument, artist, designer, subtype or search text.
     bool HasActiveFilters() const;
     // The same without looking at the types.
@@ -459,6 +462,11 @@ public:
     virtual void FollowToolbarSelection(bool toPreset);
     // After the favourite button showed the current preset's flag; a product's hook.
     virtual void OnFavoriteDisplayed(bool /*fromBrowser*/) {}
+    // A click on a playlist's preset whose file is gone: nothing was loaded; a product's hook.
+    virtual void OnUnavailablePlaylistPreset() {}
+    // While the sound store's page is shown, the browser's list is the store's: its query takes
+    // no search text, browse mode or favourite and featured flags. False here.
+    virtual bool IsStoreInUse() const { return false; }
     // False when the library's database could not be opened or read: the toolbar tells the user.
     bool IsLibraryReady() const { return mLibraryReady; }
     void SetLibraryReady(bool ready) { mLibraryReady = ready; }

@@ -2,12 +2,17 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Velmara::JuceVelmaraLib {
 
-// The slot of a tutorial step's text element ("title" 0 ... "above-header" 10); none for another
-// name (case-sensitive).
-std::optional<int> GetTextElementIndex(const std::string& name);
+// The text elements of a tutorial step by slot: 0 "title", 1 "header", 2 "body", 3 "header2",
+// 4 "body2", 5 "header3", 6 "body3", 7 "tips", 8 "image", 9 "maintitle", 10 "above-header".
+inline constexpr int kTextElementCount = 11;
+// The slot of the element of that exact (case-sensitive) name; none for another name.
+std::optional<int> GetTextElementIndex(std::string_view name);
+// The element's name; empty outside 0..10.
+std::string_view GetTextElementName(int index);
 
 struct ZoneBounds {
     int x = 0;
@@ -38,8 +43,10 @@ struct TutorialTooltip : TutorialZone {
     bool WithoutBounds = false;
 };
 
-// Sets the scaled bounds to the smallest pixel rectangle holding the bounds times the scale: left
-// and top rounded down, right and bottom rounded up.
+// The smallest pixel rectangle holding the bounds times the scale: left and top rounded down, right
+// and bottom rounded up. (1, 1, 3, 3) by 1.5 gives (1, 1, 5, 5).
+ZoneBounds ScaleBounds(const ZoneBounds& bounds, float scale);
+// Sets the zone's scaled bounds (ScaleBounds).
 void ScaleZone(TutorialZone& zone, float scale);
 
 }  // namespace Velmara::JuceVelmaraLib

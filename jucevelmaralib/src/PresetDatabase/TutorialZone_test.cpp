@@ -13,6 +13,14 @@ TEST(TutorialZone, TextElementsAreFoundByTheirExactName)
         EXPECT_EQ(GetTextElementIndex(name), index) << name;
 }
 
+TEST(TutorialZone, EveryElementsNameGivesItsSlotBack)
+{
+    for (int index = 0; index < kTextElementCount; ++index)
+        EXPECT_EQ(GetTextElementIndex(GetTextElementName(index)), index) << index;
+    EXPECT_EQ(GetTextElementName(kTextElementCount), "");
+    EXPECT_EQ(GetTextElementName(-1), "");
+}
+
 TEST(TutorialZone, ScalingCoversTheScaledRectangleWithWholePixels)
 {
     struct Case {

@@ -154,6 +154,9 @@ public:
     virtual void OpenNks2Viewer() {}
     virtual void SignOut() {}
     virtual bool GetLoadModeFlag() { return false; }
+    // Whether the voice counts (polyphony, unison) are held as they are set, as while a product
+    // sets them together: the unison constrainer then neither lowers nor restores the polyphony.
+    virtual bool HoldsVoiceCounts() { return false; }
     // Fills the product's information, a JSON object of named links ("ResourcesUrl", "FAQUrl"),
     // and answers whether it did.
     virtual bool GetProductInfo(std::int32_t /*product*/, nlohmann::json& /*info*/) { return false; }

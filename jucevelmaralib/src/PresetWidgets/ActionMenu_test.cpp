@@ -23,6 +23,7 @@ protected:
             "Last", [this] { chosen.push_back("Last"); }, true, true));
     }
 
+    juce::ScopedJuceInitialiser_GUI juce;  // the menus' items and JUCE's desktop go with JUCE
     juce::PopupMenu menu;
     std::vector<std::string> chosen;
     Testing::MenuChooser chooser;

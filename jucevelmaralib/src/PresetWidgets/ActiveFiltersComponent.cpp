@@ -141,4 +141,15 @@ void ActiveFiltersComponent::FocusLost(SmartComponent* component)
         SetItemHighlighted(*component, false);
 }
 
+bool ActiveFiltersComponent::keyPressed(const juce::KeyPress& key)
+{
+    const bool tab = key.getKeyCode() == juce::KeyPress::tabKey;
+    const bool pastLast = IsPlainKey(key, juce::KeyPress::rightKey) &&
+                          GetFocusedIndex() == GetItemCount() - 1;
+    const bool beforeFirst = IsPlainKey(key, juce::KeyPress::leftKey) && GetFocusedIndex() == 0;
+    if ((tab || pastLast || beforeFirst) && mList != nullptr && mList->LeaveToSearchField(!tab))
+        return true;
+    return SimpleFilledComponent::keyPressed(key);
+}
+
 }  // namespace Velmara::JuceVelmaraLib

@@ -46,6 +46,9 @@ public:
     void ComponentClicked(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& e) override;
     void FocusGained(DeclarativeUI::SmartComponent* component) override;
     void FocusLost(DeclarativeUI::SmartComponent* component) override;
+    // Tab, Right on the last chip and Left on the first leave the chips for the browser's search
+    // field (Tab focuses it, the arrows start editing it), when a browser panel takes them.
+    bool keyPressed(const juce::KeyPress& key) override;
 
     // IFilterView: the chips are the list's values.
     void Fill(const std::vector<std::string>& values, bool multiSelection, bool notify) override;

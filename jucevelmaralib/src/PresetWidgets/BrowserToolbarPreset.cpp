@@ -12,6 +12,7 @@
 #include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
 #include "jucevelmaralib/src/Tutorials/Editor/TutoEditorLauncher.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+#include "jucevelmaralib/src/sounddesign/SoundDesignerWindow.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 
 #include "basictools/log/CLog.h"
@@ -340,7 +341,20 @@ void BrowserToolbarPreset::ImportBackup(const std::string&)
 
 void BrowserToolbarPreset::OpenSoundDesignWindow()
 {
-    mSoundDesignWindow.Open(&mManager, mOptions.standalone);
+    mSoundDesignWindow.Open(
+        [this](float width, float height) { return CreateSoundDesignWindow(width, height); });
+}
+
+std::unique_ptr<SoundDesignManager::SoundDesignerWindow> BrowserToolbarPreset::CreateSoundDesignWindow(
+    float width, float height)
+{
+    return std::make_unique<SoundDesignManager::SoundDesignerWindow>(&mManager, mOptions.standalone, width,
+                                                                     height);
+}
+
+TutoEditor::TutoEditorWindow* BrowserToolbarPreset::GetTutorialEditorWindow() const
+{
+    return mTutoEditor->GetWindow();
 }
 
 void BrowserToolbarPreset::ReloadGui()

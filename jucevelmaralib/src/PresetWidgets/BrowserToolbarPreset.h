@@ -27,7 +27,8 @@ class UIBuilder;
 
 namespace TutoEditor {
 class TutoEditorLauncher;
-}
+class TutoEditorWindow;
+}  // namespace TutoEditor
 
 class ATopLevelComponent;
 class Button;
@@ -145,6 +146,10 @@ public:
     virtual void AddDiscoverSimilarItem(juce::PopupMenu& menu);
     virtual void AddTagItems(juce::PopupMenu& menu, const PresetDataId& id);
     virtual void AddPlaylistItems(juce::PopupMenu& menu, const PresetDataId& id);
+    // The sound-design manager's window for a main display of that user area, titled "Sound Design
+    // Manager"; a product's toolbar may make its own.
+    virtual std::unique_ptr<SoundDesignManager::SoundDesignerWindow> CreateSoundDesignWindow(float width,
+                                                                                             float height);
     // The selected rows' files when two or more are selected, else the preset's.
     std::vector<std::string> GetTargetPresetPaths(const PresetDataId& id);
     void AskOpeningPresetOverwrite();
@@ -160,6 +165,12 @@ public:
     void ExportBank(const std::string& bank);
     void OpenImportDialog();
     PresetTransfer& GetTransfer() { return *mTransfer; }
+    // The developer windows while they are open; null otherwise.
+    SoundDesignManager::SoundDesignerWindow* GetSoundDesignWindow() const
+    {
+        return mSoundDesignWindow.GetWindow();
+    }
+    TutoEditor::TutoEditorWindow* GetTutorialEditorWindow() const;
 
     // ---- SmartComponent
     void UpdateAfterChildrenLoading() override;

@@ -99,6 +99,8 @@ struct BuildContext {
     int partIndex = 0;
     bool hosted = false;
     bool savePopup = true;
+    std::string title = "Toolbar";
+    std::string siblings;  // elements beside the toolbar
 };
 
 class BrowserToolbarPresetTest : public DeclarativeUI::Testing::BuilderTest {
@@ -130,9 +132,9 @@ protected:
         const std::string savePopup = context.savePopup ? Testing::SavePopupElement({}, "PresetSavePopup")
                                                         : "";
         const bool built = Build(DeclarativeUI::Testing::GuiFile(
-            "<components>" + Testing::SharedPopupElements() + savePopup +
-            R"(<browser_toolbar_preset title="Toolbar" x="0" y="0" w="300" h="20" )" + attributes + ">" +
-            children + "</browser_toolbar_preset></components>"));
+            "<components>" + Testing::SharedPopupElements() + savePopup + context.siblings +
+            R"(<browser_toolbar_preset title=")" + context.title + R"(" x="0" y="0" w="300" h="20" )" +
+            attributes + ">" + children + "</browser_toolbar_preset></components>"));
         root->setVisible(true);
         return built;
     }
@@ -454,6 +456,19 @@ TEST_F(BrowserToolbarPresetTest, TheBannerShowsTheProductsText)
     Testing::ScopedInstrument withBanner{Testing::kUserPresetsSynth, info};
     ASSERT_TRUE(BuildToolbar()) << builder->GetLastError();
     EXPECT_EQ(Component("Toolbar_banner").GetText(), "Summer sale");
+}
+
+TEST_F(BrowserToolbarPresetTest, TheBuildConnectsThePresetToolbarsPartsOfTheirClasses)
+{
+    BuildContext context;
+    context.title = "ToolbarPreset";
+    context.siblings = R"(<button title="All Sounds Button" x="0" y="30" w="20" h="20"/>)"
+                       R"(<smartcomponent title="Tags List" x="0" y="60" w="20" h="20"/>)";
+    ASSERT_TRUE(BuildToolbar(ToolbarChildren(), {}, context)) << builder->GetLastError();
+    EXPECT_EQ(builder->GetPresetToolbarPart("ToolbarPreset"), &Component("ToolbarPreset"));
+    EXPECT_EQ(builder->GetPresetToolbarPart("All Sounds Button"), &Component("All Sounds Button"));
+    EXPECT_EQ(builder->GetPresetToolbarPart("Tags List"), nullptr) << "a plain component is no tag list";
+    EXPECT_EQ(builder->GetPresetToolbarPart("searchbar"), nullptr);
 }
 
 TEST_F(BrowserToolbarPresetTest, ReloadingTheGuiAsksTheRootViewForARebuild)

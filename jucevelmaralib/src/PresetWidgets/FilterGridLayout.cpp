@@ -100,6 +100,15 @@ int ScrollPage(int firstVisible, int perRow, int count, bool next)
     return std::max(firstVisible - (perRow - 1), 0);
 }
 
+RowEdges RowEdgesOf(int position, int perRow, int firstVisible)
+{
+    if (perRow <= 0 || position < 0)
+        return {};
+    if (firstVisible != -1)
+        return {position == firstVisible, position + 1 == firstVisible + perRow};
+    return {position % perRow == 0, (position + 1) % perRow == 0};
+}
+
 int NextFocusIndex(int from, bool forward, int count, const std::function<bool(int)>& eligible)
 {
     const int step = forward ? 1 : -1;

@@ -64,6 +64,16 @@ int GridHeight(int rows, int itemHeight, int padding, bool bottomPadding, float 
 // the last page (count - perRow) nor before 0.
 int ScrollPage(int firstVisible, int perRow, int count, bool next);
 
+// Whether the item at `position` begins and ends its row, for a preview beside it: on a shown
+// page (firstVisible not -1) the page's first and last; otherwise multiples of perRow. Both false
+// with perRow 0 or less, or no position.
+struct RowEdges {
+    bool first = false;
+    bool last = false;
+    bool operator==(const RowEdges&) const = default;
+};
+RowEdges RowEdgesOf(int position, int perRow, int firstVisible);
+
 // The next item that takes the focus in the direction: the first eligible one after `from`, else
 // `from` itself (the focus stays at either end).
 int NextFocusIndex(int from, bool forward, int count, const std::function<bool(int)>& eligible);

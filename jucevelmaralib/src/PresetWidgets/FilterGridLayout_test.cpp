@@ -123,6 +123,25 @@ TEST(FilterGridPaging, TenItemsByFourStepThreeAndStopAtTheLastPage)
     EXPECT_EQ(ScrollPage(0, 4, 2, true), 0);  // fewer items than a page
 }
 
+TEST(FilterGridPreview, TheRowEdgesOfAClickedItemFollowTheColumnsOrTheShownPage)
+{
+    const struct {
+        const char* what;
+        int position, perRow, firstVisible;
+        RowEdges edges;
+    } cases[] = {
+        {"the fourth of four a row ends it", 3, 4, -1, {false, true}},
+        {"the fifth begins the next", 4, 4, -1, {true, false}},
+        {"the first begins the first", 0, 4, -1, {true, false}},
+        {"flowing rows have no edges", 0, 0, -1, {}},
+        {"the page's first", 3, 4, 3, {true, false}},
+        {"the page's last", 6, 4, 3, {false, true}},
+        {"no item", -1, 4, -1, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RowEdgesOf(c.position, c.perRow, c.firstVisible), c.edges) << c.what;
+}
+
 TEST(FilterGridFocus, SkipsIneligibleItemsAndStaysAtEitherEnd)
 {
     const std::set<int> ineligible{2, 4};

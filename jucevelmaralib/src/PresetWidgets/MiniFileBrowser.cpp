@@ -208,9 +208,12 @@ void MiniFileBrowser::SaveAs(const std::string& extension)
         LOG_ERROR("MiniFileBrowser", GetName(), ": Save As needs the text input popup and a writable folder");
         return;
     }
-    mTextInput->Open([this, folder = *folder, extension](
-                         const std::string& name) { return AcceptSaveAsName(folder, extension, name); },
-                     kMaxNameLength, MiniFileRules::FileStem(mCurrentPath), "Save As", "");
+    mTextInput->Open(
+        [browser = juce::Component::SafePointer<MiniFileBrowser>(this), folder = *folder,
+         extension](const std::string& name) {
+            return browser != nullptr && browser->AcceptSaveAsName(folder, extension, name);
+        },
+        kMaxNameLength, MiniFileRules::FileStem(mCurrentPath), "Save As", "");
     mTextInput->Show();
 }
 
@@ -239,15 +242,16 @@ void MiniFileBrowser::AskBeforeReplacing(const std::string& name, const std::str
     mMessage->SetPopupType(IMessagePopup::Save);
     mMessage->SetTitle("Save As");
     mMessage->SetMessage("File '" + name + "' already exists. Do you want to replace it?");
-    AskOkCancel([this, path] { SendSaveAndSelect(path); });
+    AskOkCancel([path](MiniFileBrowser& browser) { browser.SendSaveAndSelect(path); });
 }
 
-void MiniFileBrowser::AskOkCancel(std::function<void()> onOk)
+void MiniFileBrowser::AskOkCancel(std::function<void(MiniFileBrowser&)> onOk)
 {
     mMessage->SetButton(
         0, "Ok",
-        [onOk = std::move(onOk)] {
-            onOk();
+        [browser = juce::Component::SafePointer<MiniFileBrowser>(this), onOk = std::move(onOk)] {
+            if (browser != nullptr)
+                onOk(*browser);
             return true;
         },
         true, true);
@@ -262,16 +266,17 @@ void MiniFileBrowser::RemoveCurrentFile()
         return;
     mMessage->SetPopupType(IMessagePopup::Delete);
     mMessage->SetMessage("Are you sure you want to remove this file?");
-    AskOkCancel([this] { DeleteCurrentFile(); });
+    AskOkCancel([path = mCurrentPath](MiniFileBrowser& browser) { browser.RemoveFile(path); });
 }
 
-void MiniFileBrowser::DeleteCurrentFile()
+void MiniFileBrowser::RemoveFile(const std::string& path)
 {
     std::error_code error;
-    std::filesystem::remove(mCurrentPath, error);
+    std::filesystem::remove(path, error);
     if (error)
-        LOG_ERROR("MiniFileBrowser", "Failed to remove file", mCurrentPath, "Error code:", error.message());
-    SetCurrentFilePath(std::string());
+        LOG_ERROR("MiniFileBrowser", "Failed to remove file", path, "Error code:", error.message());
+    if (path == mCurrentPath)
+        SelectFile(std::string());  // a bound browser's path parameter forgets the file too
 }
 
 void MiniFileBrowser::OpenFileChooser()

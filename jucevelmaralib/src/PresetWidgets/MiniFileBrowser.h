@@ -50,7 +50,7 @@ public:
     // Asks for a name in the text-input popup; the file goes into the last writable folder.
     void SaveAs(const std::string& extension) override;
     virtual void SelectFile(const std::string& path);
-    // Asks first; then deletes the current file, which becomes none.
+    // Asks first; then deletes the file that was current when asked, which becomes none.
     virtual void RemoveCurrentFile();
     virtual void OpenFileChooser();
     // Shows the name, or the empty-selection text for an empty one.
@@ -89,9 +89,11 @@ private:
     void RefreshFileList();
     void SendSaveAndSelect(const std::string& path);
     void AskBeforeReplacing(const std::string& name, const std::string& path);
-    // Shows the message popup (type, title and message set) with "Ok" running the action and "Cancel".
-    void AskOkCancel(std::function<void()> onOk);
-    void DeleteCurrentFile();
+    // Shows the message popup (type, title and message set) with "Ok" running the action on this
+    // browser, when it still exists, and "Cancel".
+    void AskOkCancel(std::function<void(MiniFileBrowser&)> onOk);
+    // Deletes the file asked about; when it is still the current one, no file is current after.
+    void RemoveFile(const std::string& path);
 
     std::vector<MenuEntry> mEntries;
     std::vector<std::string> mExtensions;

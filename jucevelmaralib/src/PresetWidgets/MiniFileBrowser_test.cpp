@@ -296,6 +296,45 @@ TEST_F(MiniFileBrowserTest, DeleteRemovesTheFileAfterOkAndLeavesNoCurrentFile)
     EXPECT_EQ(Browser().GetShownItemText(), "None");
 }
 
+TEST_F(MiniFileBrowserTest, OkDeletesTheFileAskedAboutEvenWhenAnotherBecameCurrentMeanwhile)
+{
+    ASSERT_TRUE(BuildElement(Element("extension=\".xml\"", Children()))) << builder->GetLastError();
+    Browser().SetCurrentFilePath(userMine);
+    ClickAndChoose("Delete");
+    Browser().SetFile("Other.xml");  // "SetFile" reaches the browser while the question is shown
+    Testing::Click(*Message().GetButton(0));
+
+    EXPECT_FALSE(std::filesystem::exists(userMine));
+    EXPECT_TRUE(std::filesystem::exists(userOther));
+    EXPECT_EQ(Browser().GetCurrentFilePath(), userOther) << "the file current now still exists";
+}
+
+TEST_F(MiniFileBrowserTest, OkAfterTheBrowserWentDeletesNothing)
+{
+    ASSERT_TRUE(BuildElement(Element("extension=\".xml\"", Children()))) << builder->GetLastError();
+    Browser().SetCurrentFilePath(userMine);
+    ClickAndChoose("Delete");
+    root->DeleteOwnedChild(&Browser());
+    Testing::Click(*Message().GetButton(0));
+    EXPECT_TRUE(std::filesystem::exists(userMine));
+}
+
+TEST_F(MiniFileBrowserTest, ADeletedFileLeavesTheBoundPathParameter)
+{
+    const std::string binding =
+        R"(<multiple_params title="file-path" param="1"/><multiple_params title="file-name" param="2"/>)";
+    ASSERT_TRUE(BuildElement(Element("extension=\".xml\"", Children() + binding))) << builder->GetLastError();
+    ClickAndChoose("Mine");
+    ASSERT_EQ(model.parameters.at(1).text, userMine);
+    ClickAndChoose("Delete");
+    Testing::Click(*Message().GetButton(0));
+
+    EXPECT_FALSE(std::filesystem::exists(userMine));
+    EXPECT_EQ(model.parameters.at(1).text, "") << "a preset saved now would name a file that is gone";
+    EXPECT_EQ(model.parameters.at(2).text, "");
+    EXPECT_EQ(Browser().GetCurrentFilePath(), "");
+}
+
 TEST_F(MiniFileBrowserTest, StepsGoThroughEveryFolderAndNamesAreLookedUpInOrder)
 {
     Touch("Files/Hidden/Zeta.xml");

@@ -2,6 +2,7 @@
 
 #include "basictools/log/CLog.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
+#include "jucevelmaralib/src/PresetWidgets/PlaylistMenuItems.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistPopups.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistRowComponents.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetBrowserAccess.h"
@@ -19,7 +20,13 @@ namespace Velmara::JuceVelmaraLib {
 namespace {
 
 enum PlaylistRowMenuItem { kRowCopy = 1, kRowRename, kRowPaste, kRowDelete, kRowDuplicate };
-enum PlaylistMenuItem { kPlaylistRename = 1, kPlaylistSaveAs, kPlaylistExport, kPlaylistDelete };
+enum PlaylistViewMenuItem {
+    kPlaylistRename = 1,
+    kPlaylistSaveAs,
+    kPlaylistExport,
+    kPlaylistDelete,
+    kFirstPlaylistItemOfController
+};
 constexpr const char* kSongTooltip = "Drag & Drop presets from the presets list";
 
 }  // namespace
@@ -113,7 +120,8 @@ void PlaylistComponent::AddRows()
         if (row.isSong)
             AddItem(std::make_unique<SongDetailComponent>(name, row.song));
         else
-            AddItem(std::make_unique<PresetsDetailComponent>(name, row.preset, GetTextColourGrey()));
+            AddItem(std::make_unique<PresetsDetailComponent>(name, row.preset, GetTextColourGrey(),
+                                                             mShowInstrument));
     }
 }
 
@@ -237,6 +245,8 @@ void PlaylistComponent::ComponentClicked(DeclarativeUI::SmartComponent* componen
         ShowItemMenu(*component);
     else if (outcome == PlaylistSelection::Outcome::load && !e.mouseWasDraggedSinceMouseDown())
         ActivateItem(index);
+    else if (outcome == PlaylistSelection::Outcome::unavailable && mBrowser != nullptr)
+        mBrowser->OnUnavailablePlaylistPreset();
 }
 
 void PlaylistComponent::ActivateItem(int index)
@@ -311,7 +321,8 @@ void PlaylistComponent::ShowItemMenu(DeclarativeUI::SmartComponent& row)
                                   : PlaylistRowIndexAt(RowBoxes(), row.getX(), row.getBottom() - 1,
                                                        getHeight(), mSelection.kind == PlaylistRowKind::song);
     juce::PopupMenu menu;
-    menu.addItem(kRowRename, "Rename", mSelection.anchor >= 0 && RowAt(mSelection.anchor) != nullptr);
+    if (IsRenamable(index))
+        menu.addItem(kRowRename, "Rename", mSelection.anchor >= 0 && RowAt(mSelection.anchor) != nullptr);
     if (presets)
         menu.addItem(kRowCopy, "Copy", selected);
     menu.addItem(kRowPaste, "Paste", !mPlaylists->GetClipboard().empty() && pastePosition >= kBeforeFirstRow);
@@ -350,7 +361,13 @@ void PlaylistComponent::ShowPlaylistMenu()
     menu.addItem(kPlaylistSaveAs, "Save " + word + " As");
     menu.addItem(kPlaylistExport, "Export " + word);
     menu.addItem(kPlaylistDelete, "Delete " + word);
-    switch (PresentMenu(menu, juce::PopupMenu::Options().withTargetComponent(this))) {
+    const ControllerPlaylistItems controllerItems(*mPlaylists, *this, mPlaylists->GetCurrentPlaylist(),
+                                                  kFirstPlaylistItemOfController);
+    controllerItems.AddTo(menu);
+    const int chosen = PresentMenu(menu, juce::PopupMenu::Options().withTargetComponent(this));
+    if (controllerItems.Run(chosen))
+        return;
+    switch (chosen) {
         case kPlaylistRename:
             mRenamePlaylist();
             break;
@@ -462,10 +479,16 @@ void PlaylistComponent::DeleteLoadedPreset()
 
 // Names.
 
+bool PlaylistComponent::IsRenamable(int index) const
+{
+    const PlaylistRow* row = RowAt(index);
+    return row != nullptr && (row->isSong || !row->preset.nameLocked);
+}
+
 void PlaylistComponent::AskToRename(int index)
 {
     const PlaylistRow* row = RowAt(index);
-    if (row == nullptr)
+    if (row == nullptr || !IsRenamable(index))
         return;
     const std::string playlist = mPlaylists->GetCurrentPlaylist();
     if (row->isSong) {

@@ -8,6 +8,7 @@
 #include "jucevelmaralib/src/UserPresets/IPlaylistController.h"
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -94,6 +95,8 @@ private:
     std::vector<ListRowBox> RowBoxes() const;
     std::vector<PlaylistRowPlace> RowPlaces() const;
     int FirstSongRowOf(int row) const;
+    // Songs, and presets whose name is not locked.
+    bool IsRenamable(int index) const;
     // Labels, rows and layout of the open playlist.
     void UpdateLabels();
     void AddRows();
@@ -109,6 +112,9 @@ private:
     // The drag's hover feedback, and its end.
     void ShowPresetsHover(const SourceDetails& details);
     void ShowRowsHover(const SourceDetails& details);
+    // Fixed preset slots: the rows `count` dragged items would fill are marked.
+    void ShowSlotsHover(const SourceDetails& details, int count);
+    void MarkSlotRows(const std::optional<RowRange>& marked);
     void ShowLineAfter(int position);
     void EndDrag();
     void StartDrag(DeclarativeUI::SmartComponent& row, const juce::MouseEvent& e);

@@ -3,6 +3,7 @@
 
 #include "basictools/log/CLog.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistDragImage.h"
+#include "jucevelmaralib/src/PresetWidgets/PlaylistRowComponents.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetDragSources.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/widgets/lists/ZoomableComponent.h"
@@ -129,6 +130,11 @@ void PlaylistComponent::itemDragMove(const SourceDetails& details)
 
 void PlaylistComponent::ShowPresetsHover(const SourceDetails& details)
 {
+    if (mPlaylists->HasFixedPresetSlots()) {
+        const IPresetDragSource* source = PresetDragSourceOf(details);
+        ShowSlotsHover(details, source != nullptr ? source->CountDraggedPresets() : 0);
+        return;
+    }
     const int row = GetRowIndexAt(details, true);
     mHighlightedSong = row >= 0 ? FirstSongRowOf(row) : -1;
     RefreshItemStates();
@@ -143,11 +149,33 @@ void PlaylistComponent::ShowPresetsHover(const SourceDetails& details)
 
 void PlaylistComponent::ShowRowsHover(const SourceDetails& details)
 {
+    if (mPlaylists->HasFixedPresetSlots() && mDragOriginPlaylist != mPlaylists->GetCurrentPlaylist()) {
+        ShowSlotsHover(details, static_cast<int>(mPlaylists->GetClipboard().size()));
+        return;
+    }
     const int position = GetDropIndex(details);
     if (position < kBeforeFirstRow)
         HideDraggingLine();
     else
         ShowLineAfter(position);
+}
+
+void PlaylistComponent::ShowSlotsHover(const SourceDetails& details, int count)
+{
+    RefreshItemStates();
+    const std::optional<RowRange> marked =
+        FixedSlotRows(RowPlaces(), GetRowIndexAt(details, false), count, mPlaylists->GetPresetSlotsPerSong());
+    MarkSlotRows(marked);
+}
+
+void PlaylistComponent::MarkSlotRows(const std::optional<RowRange>& marked)
+{
+    for (std::size_t i = 0; i < GetItems().size(); ++i) {
+        const int index = static_cast<int>(i);
+        const bool on = marked && index >= marked->first && index <= marked->last;
+        if (auto* row = dynamic_cast<PlaylistRowButton*>(GetItems()[i].get()))
+            row->SetSlotMark(on ? std::optional<juce::Colour>(GetItemHoverColour()) : std::nullopt);
+    }
 }
 
 void PlaylistComponent::ShowLineAfter(int position)
@@ -162,6 +190,7 @@ void PlaylistComponent::itemDragExit(const SourceDetails&)
 
 void PlaylistComponent::EndDrag()
 {
+    MarkSlotRows(std::nullopt);
     mHighlightedSong = -1;
     RefreshItemStates();
     HideDraggingLine();

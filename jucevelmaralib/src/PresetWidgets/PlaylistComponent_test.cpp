@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/PresetWidgets/PlaylistComponent.h"
 
+#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/PresetDatabase/PlaylistFile.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistRowComponents.h"
 #include "jucevelmaralib/src/PresetWidgets/testing/DropPresetTestSupport.h"
@@ -19,7 +20,7 @@ class PlaylistComponentTest : public Testing::PlaylistWidgetsTest {
 protected:
     // "Gig": "Song 1" with Bass and Lead, "Song 2" with Pad; open; then the view over it, rows 20
     // high and 300 wide.
-    PlaylistComponent& BuildView()
+    PlaylistComponent& BuildView(const std::string& viewAttributes = {})
     {
         std::string error;
         EXPECT_TRUE(playlists->CreatePlaylist("Gig", error, true, {Dragged("Bass"), Dragged("Lead")}))
@@ -30,7 +31,8 @@ protected:
         EXPECT_TRUE(BuildElements(R"(
             <smartcomponent title="View Current Playlist Name" x="0" y="0" w="300" h="20"/>
             <zoomablecomponent title="View Zoomable" x="0" y="20" w="300" h="200" attached_comp="View">
-              <playlistcomponent title="View" x="0" y="0" w="300" h="100" item-h="20"/>
+              <playlistcomponent title="View" x="0" y="0" w="300" h="100" item-h="20" )" +
+                                  viewAttributes + R"(/>
             </zoomablecomponent>)"))
             << builder->GetLastError();
         return Built<PlaylistComponent>("View");
@@ -61,8 +63,145 @@ protected:
         auto& item = *view.GetItems()[static_cast<std::size_t>(row)];
         view.ComponentClicked(&item, Testing::DragEvent(item, {5.0f, 5.0f}, {5.0f, 5.0f}, keys));
     }
+    PresetsDetailComponent& PresetRow(PlaylistComponent& view, int row)
+    {
+        return dynamic_cast<PresetsDetailComponent&>(*view.GetItems()[static_cast<std::size_t>(row)]);
+    }
+    // The menu texts of the row menu (or, for row -1, the playlist menu), choosing the item given.
+    std::vector<std::string> MenuTexts(PlaylistComponent& view, int row, const std::string& choice = {})
+    {
+        std::vector<std::string> texts;
+        Testing::ScopedMenuPresenter presenter([&](juce::PopupMenu& menu, const juce::PopupMenu::Options&) {
+            int chosen = 0;
+            for (juce::PopupMenu::MenuItemIterator it(menu); it.next();) {
+                texts.push_back(it.getItem().text.toStdString());
+                if (texts.back() == choice)
+                    chosen = it.getItem().itemID;
+            }
+            return chosen;
+        });
+        if (row < 0)
+            DeclarativeUI::Testing::CallSlot<void()>(view, "PlaylistMenuClicked");
+        else
+            view.ShowItemMenu(*view.GetItems()[static_cast<std::size_t>(row)]);
+        return texts;
+    }
+    // The slot marks of the rows: '#' for a marked row, '.' for another.
+    static std::string SlotMarks(const PlaylistComponent& view)
+    {
+        std::string marks;
+        for (const auto& item : view.GetItems())
+            marks += dynamic_cast<const PlaylistRowButton&>(*item).GetSlotMark() ? '#' : '.';
+        return marks;
+    }
     using SourceDetails = juce::DragAndDropTarget::SourceDetails;
 };
+
+// The pixels of the row that differ from its top left corner, in a column of a third of the width
+// after the number column.
+int InkInColumn(PresetsDetailComponent& row, int column)
+{
+    const juce::Image image = row.createComponentSnapshot(row.getLocalBounds(), false, 1.0f);
+    const int width = (row.getWidth() - row.GetNumberColumnWidth()) / 3;
+    const int left = row.GetNumberColumnWidth() + column * width;
+    const juce::Colour background = image.getPixelAt(0, 0);
+    int ink = 0;
+    for (int x = left; x < left + width; ++x)
+        for (int y = 0; y < image.getHeight(); ++y)
+            ink += image.getPixelAt(x, y) != background ? 1 : 0;
+    return ink;
+}
+
+TEST_F(PlaylistComponentTest, APresetRowShowsItsTypeAndWithShowInstrumentItsInstrument)
+{
+    const std::string synthName = InstrumentRegistry::GetDisplayNameOrEmpty(Testing::kUserPresetsSynth);
+    ASSERT_FALSE(synthName.empty());
+    PlaylistComponent& view = BuildView(
+        R"(show-instrument="1" text-color="FFFFFFFF" text-color-grey="FF888888" bg-color="FF000000")");
+    PresetsDetailComponent& bass = PresetRow(view, 1);
+    EXPECT_EQ(bass.GetPreset().secondColumn, "Bass") << "the preset's type";
+    EXPECT_EQ(bass.GetInstrumentText(), synthName);
+    EXPECT_GT(InkInColumn(bass, 0), 0) << "the name";
+    EXPECT_GT(InkInColumn(bass, 1), 0) << "the type";
+    EXPECT_GT(InkInColumn(bass, 2), 0) << "the instrument";
+
+    const PresetsDetailComponent withoutInstrument("Row", bass.GetPreset(), juce::Colours::grey, false);
+    EXPECT_EQ(withoutInstrument.GetInstrumentText(), "");
+}
+
+TEST_F(PlaylistComponentTest, AClickOnAPresetWhoseFileIsGoneLoadsNothingAndTellsTheBrowser)
+{
+    PlaylistComponent& view = BuildView();
+    std::filesystem::remove(playlists->GetRows().at(2).preset.filePath);
+    playlists->OpenPlaylist("Gig");
+    ASSERT_FALSE(PresetRow(view, 2).GetPreset().available);
+    ClickRow(view, 2);
+    EXPECT_EQ(browser->unavailableClicks, 1);
+    EXPECT_EQ(playlists->GetCurrentRow(), -1);
+    EXPECT_TRUE(view.GetRowSelection().rows.empty());
+    ClickRow(view, 1);
+    EXPECT_EQ(browser->unavailableClicks, 1) << "an available preset loads";
+    EXPECT_EQ(playlists->GetCurrentRow(), 1);
+}
+
+TEST_F(PlaylistComponentTest, APresetWhoseNameIsLockedCannotBeRenamed)
+{
+    playlists->lockedNames = {"Lead"};
+    PlaylistComponent& view = BuildView();
+    ClickRow(view, 2);
+    EXPECT_THAT(MenuTexts(view, 2), ElementsAre("Copy", "Paste", "Delete", "Duplicate"));
+    view.ComponentDoubleClicked(view.GetItems()[2].get(),
+                                Testing::DragEvent(*view.GetItems()[2], {5, 5}, {5, 5}));
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
+    EXPECT_FALSE(NameInput().isVisible());
+    ClickRow(view, 1);
+    EXPECT_THAT(MenuTexts(view, 1), ElementsAre("Rename", "Copy", "Paste", "Delete", "Duplicate"));
+}
+
+TEST_F(PlaylistComponentTest, TheControllersEntriesFollowThePlaylistMenusAndRunWhenChosen)
+{
+    std::vector<std::string> ran;
+    playlists->extraItems = {{"Send To Stage", [&ran] { ran.push_back("Send To Stage"); }},
+                             {"Print", [&ran] { ran.push_back("Print"); }, false}};
+    PlaylistComponent& view = BuildView();
+    std::vector<std::string> journal;
+    DeclarativeUI::Testing::RecordSignal<void()>(view, "DeletePlaylist", journal);
+    EXPECT_THAT(MenuTexts(view, -1, "Send To Stage"),
+                ElementsAre("Rename Playlist", "Save Playlist As", "Export Playlist", "Delete Playlist",
+                            "Send To Stage", "Print"));
+    EXPECT_THAT(ran, ElementsAre("Send To Stage"));
+    EXPECT_TRUE(journal.empty()) << "the controller's entry runs alone";
+    EXPECT_THAT(playlists->menuPlaylists, ElementsAre("Gig"));
+}
+
+TEST_F(PlaylistComponentTest, WithFixedSlotsTheRowsTheDraggedPresetsWouldFillAreMarked)
+{
+    playlists->slotsPerSong = 3;
+    PlaylistComponent& view = BuildView();  // rows: Song 1, Bass, Lead, Song 2, Pad
+    Testing::PresetListComponent list;
+    struct Case {
+        const char* what;
+        int presets;
+        int y;
+        const char* marks;
+    };
+    const Case cases[] = {
+        {"two presets on the second slot of song 1 fill it and the third", 2, 55, "..##."},
+        {"three presets there do not fit", 3, 55, "....."},
+        {"three presets on the first slot of song 2 mark the row there is", 3, 95, "....#"},
+        {"on the lower half of a song row nothing", 1, 75, "....."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        list.presets.assign(static_cast<std::size_t>(c.presets), Dragged("Keys"));
+        list.count = c.presets;
+        view.itemDragMove({juce::var("ROW_PRESET_DRAG"), &list, {50, c.y}});
+        EXPECT_EQ(SlotMarks(view), c.marks);
+        EXPECT_FALSE(view.GetDraggingLine().isVisible()) << "slots show no line";
+    }
+    view.itemDragExit({juce::var("ROW_PRESET_DRAG"), &list, {50, 25}});
+    EXPECT_EQ(SlotMarks(view), ".....");
+}
 
 TEST_F(PlaylistComponentTest, RowsShowTheOpenPlaylistsSongsAndPresets)
 {

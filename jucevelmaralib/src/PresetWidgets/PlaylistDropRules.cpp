@@ -1,5 +1,7 @@
 #include "jucevelmaralib/src/PresetWidgets/PlaylistDropRules.h"
 
+#include <algorithm>
+
 namespace Velmara::JuceVelmaraLib {
 
 namespace {
@@ -81,6 +83,18 @@ int SnapToSongBoundary(const std::vector<PlaylistRowPlace>& rows, int row, int y
     const int songTop = rows[static_cast<std::size_t>(song)].top;
     const int nextTop = rows[static_cast<std::size_t>(next)].top;
     return y - songTop < nextTop - y ? song - 1 : next - 1;
+}
+
+std::optional<RowRange> FixedSlotRows(const std::vector<PlaylistRowPlace>& rows, int row, int count,
+                                      int slotsPerSong)
+{
+    const int songIndex = SongIndexAtOrBefore(rows, row);
+    if (songIndex < 0)
+        return std::nullopt;
+    const int slot = row - FirstSongRowOf(rows, songIndex) - 1;
+    if (slot < 0 || count < 1 || slotsPerSong < count + slot)
+        return std::nullopt;
+    return RowRange{row, std::min(row + count, static_cast<int>(rows.size())) - 1};
 }
 
 bool SpringOpen::Hover(int hovered, std::uint32_t now)

@@ -49,6 +49,20 @@ int PlaylistRowIndexAt(const std::vector<ListRowBox>& rows, int x, int y, int li
 // result is s - 1 when y is nearer to s's top than to n's, else n - 1; -2 when no song row exists.
 int SnapToSongBoundary(const std::vector<PlaylistRowPlace>& rows, int row, int y);
 
+// Rows first to last, both included.
+struct RowRange {
+    int first = 0;
+    int last = 0;
+    bool operator==(const RowRange&) const = default;
+};
+
+// The rows a drag of `count` items marks over row `row` of a playlist whose songs have
+// `slotsPerSong` fixed preset slots: that row and those after it up to `count` (the ones that
+// exist), when the row lies in a song after its song row, at slot p = row - song row - 1, and
+// p + count slots fit. None on a song row, before the first song, or when they do not fit.
+std::optional<RowRange> FixedSlotRows(const std::vector<PlaylistRowPlace>& rows, int row, int count,
+                                      int slotsPerSong);
+
 // The row a drag of presets hovers over the playlists menu and when it opens: a row hovered
 // kSpringOpenMs without a change opens once. The owner's timer fires Due; the clock is the caller's.
 struct SpringOpen {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 namespace Velmara::JuceVelmaraLib {
@@ -23,6 +24,31 @@ struct PositionCase {
     int view;   // PlaylistRowIndexAt, presets dragged
     int songs;  // PlaylistRowIndexAt, songs dragged
 };
+
+TEST(PlaylistDropRules, FixedSlotsMarkTheHoveredRowOnOnlyWhenTheDragFitsInItsSong)
+{
+    // Song 0 with four presets (rows 1-4), song 1 with one (rows 6), four slots a song.
+    const std::vector<PlaylistRowPlace> rows = {{true, 0, 0},   {false, 0, 20}, {false, 0, 40},
+                                                {false, 0, 60}, {false, 0, 80}, {true, 1, 100},
+                                                {false, 1, 120}};
+    const struct {
+        const char* what;
+        int row;
+        int count;
+        std::optional<RowRange> marked;
+    } cases[] = {
+        {"two presets on the third slot fill the third and fourth", 3, 2, RowRange{3, 4}},
+        {"three presets on the third slot do not fit", 3, 3, std::nullopt},
+        {"four presets on the first slot fit", 1, 4, RowRange{1, 4}},
+        {"a song row takes none", 0, 1, std::nullopt},
+        {"the last song's slots past its rows mark the rows there are", 6, 3, RowRange{6, 6}},
+        {"no row", -1, 1, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(FixedSlotRows(rows, c.row, c.count, 4), c.marked);
+    }
+}
 
 TEST(PlaylistDropRules, APointLandsOnItsRowOrBeforeItInTheUpperHalf)
 {

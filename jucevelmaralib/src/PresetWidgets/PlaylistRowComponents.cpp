@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/PresetWidgets/PlaylistRowComponents.h"
 
+#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/graphics/AFont.h"
 
 #include <cmath>
@@ -13,15 +14,33 @@ constexpr const char* kWarningFont = "fontawesome-webfont.ttf";
 
 }  // namespace
 
+void PlaylistRowButton::SetSlotMark(std::optional<juce::Colour> colour)
+{
+    if (colour == mSlotMark)
+        return;
+    mSlotMark = colour;
+    repaint();
+}
+
+void PlaylistRowButton::Draw(juce::Graphics& g)
+{
+    if (mSlotMark)
+        g.fillAll(*mSlotMark);
+    Button::Draw(g);
+}
+
 SongDetailComponent::SongDetailComponent(const std::string& name, PlaylistSong song)
-    : Button(name, true), mSong(std::move(song))
+    : PlaylistRowButton(name, true), mSong(std::move(song))
 {
     SetText(mSong.name);
 }
 
 PresetsDetailComponent::PresetsDetailComponent(const std::string& name, PlaylistPresetEntry preset,
-                                               juce::Colour presetTextColour)
-    : Button(name, true), mPreset(std::move(preset)), mPresetTextColour(presetTextColour)
+                                               juce::Colour presetTextColour, bool showInstrument)
+    : PlaylistRowButton(name, true),
+      mPreset(std::move(preset)),
+      mPresetTextColour(presetTextColour),
+      mShowInstrument(showInstrument)
 {}
 
 int PresetsDetailComponent::GetNumberColumnWidth() const
@@ -30,24 +49,49 @@ int PresetsDetailComponent::GetNumberColumnWidth() const
     return static_cast<int>(std::ceil(width));
 }
 
+std::string PresetsDetailComponent::GetInstrumentText() const
+{
+    if (!mShowInstrument)
+        return {};
+    const std::string first = mPreset.instrument != 0
+                                  ? InstrumentRegistry::GetDisplayNameOrEmpty(mPreset.instrument)
+                                  : std::string();
+    const std::string second = mPreset.secondInstrument != 0
+                                   ? InstrumentRegistry::GetDisplayNameOrEmpty(mPreset.secondInstrument)
+                                   : std::string();
+    if (mPreset.instrument != 0 && mPreset.secondInstrument != 0)
+        return first + " / " + second;
+    return mPreset.instrument != 0 ? first : second;
+}
+
 void PresetsDetailComponent::Draw(juce::Graphics& g)
 {
-    Button::Draw(g);
+    PlaylistRowButton::Draw(g);
     const int inset = static_cast<int>(Text().GetBounds().getX());
     const int width = getWidth() - 2 * inset;
     const int numbers = GetNumberColumnWidth();
     const int column = std::max(0, width - numbers) / 3;
-    DrawText(g, std::to_string(mPreset.index + 1), {inset, 0, numbers, getHeight()}, mPresetTextColour);
-    DrawText(g, mPreset.name, {inset + numbers, 0, column, getHeight()}, Text().GetTextColour());
+    const bool locked = mPreset.nameLocked;
+    DrawText(g, std::to_string(mPreset.index + 1), {inset, 0, numbers, getHeight()}, mPresetTextColour,
+             false);
+    const int first = inset + numbers;
+    DrawText(g, mPreset.name, {first, 0, column, getHeight()},
+             locked ? mPresetTextColour : Text().GetTextColour(), locked);
+    DrawText(g, mPreset.secondColumn, {first + column, 0, column, getHeight()}, mPresetTextColour, locked);
+    DrawText(g, GetInstrumentText(), {first + 2 * column, 0, column, getHeight()}, mPresetTextColour, locked);
     if (!mPreset.available)
         DrawUnavailableGlyph(g, width);
 }
 
 void PresetsDetailComponent::DrawText(juce::Graphics& g, const std::string& text, juce::Rectangle<int> area,
-                                      juce::Colour colour) const
+                                      juce::Colour colour, bool italic) const
 {
+    if (text.empty())
+        return;
     g.setColour(colour.withMultipliedAlpha(Opacity()));
-    g.setFont(Text().GetFont());
+    juce::Font font = Text().GetFont();
+    font.setItalic(italic);
+    g.setFont(font);
     g.drawFittedText(juce::String::fromUTF8(text.c_str()), area,
                      juce::Justification(Text().GetJustification()), 1);
 }

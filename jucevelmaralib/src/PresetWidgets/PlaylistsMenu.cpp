@@ -1,11 +1,14 @@
 #include "jucevelmaralib/src/PresetWidgets/PlaylistsMenu.h"
 
 #include "jucevelmaralib/src/Preset/IPresetDragSource.h"
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistDetailComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistDragImage.h"
+#include "jucevelmaralib/src/PresetWidgets/PlaylistMenuItems.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistPopups.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetBrowserAccess.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetDragSources.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetUsage.h"
 #include "jucevelmaralib/src/UserPresets/IPlaylistController.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/graphics/MenuPresenter.h"
@@ -19,7 +22,7 @@ namespace {
 
 constexpr const char* kPresetRowsDescription = "ROW_PRESET_DRAG";
 constexpr const char* kPlaylistRowsDescription = "DRAG_PRESETS_FROM_PLAYLISTS";
-enum PlaylistsMenuItem { kMenuRename = 1, kMenuDuplicate, kMenuDelete, kMenuExport };
+enum PlaylistsMenuItem { kMenuRename = 1, kMenuDuplicate, kMenuDelete, kMenuExport, kFirstControllerItem };
 
 std::string UserDocumentsFolder()
 {
@@ -184,7 +187,12 @@ void PlaylistsMenu::ShowItemMenu(DeclarativeUI::SmartComponent& item)
     if (IsExportEnabled())
         menu.addItem(kMenuExport, "Export");
     const std::string name = row->GetPlaylist().name;
-    switch (PresentMenu(menu, juce::PopupMenu::Options().withTargetComponent(&item))) {
+    const ControllerPlaylistItems controllerItems(*mPlaylists, *this, name, kFirstControllerItem);
+    controllerItems.AddTo(menu);
+    const int chosen = PresentMenu(menu, juce::PopupMenu::Options().withTargetComponent(&item));
+    if (controllerItems.Run(chosen))
+        return;
+    switch (chosen) {
         case kMenuRename:
             AskToRename(name);
             break;
@@ -409,7 +417,16 @@ void PlaylistsMenu::DropPresets(const SourceDetails& details)
     if (description == kPlaylistRowsDescription && !mPlaylists->HasFixedPresetSlots())
         AppendPlaylistRows(target.name);
     else if (description == kPresetRowsDescription)
-        mPlaylists->AddPresets(mDragSource->TakeDraggedPresets(), target.name, kNoDropPosition);
+        AddDroppedPresets(target.name);
+}
+
+void PlaylistsMenu::AddDroppedPresets(const std::string& playlist)
+{
+    const std::vector<DraggedPreset> presets = mDragSource->TakeDraggedPresets();
+    for (const DraggedPreset& preset : presets)
+        mManager.ReportUsageEvent("Preset", "DropInPlaylist",
+                                  PresetUsage(preset.data.id, preset.GetPath().generic_string()), true);
+    mPlaylists->AddPresets(presets, playlist, kNoDropPosition);
 }
 
 void PlaylistsMenu::AppendPlaylistRows(const std::string& playlist)

@@ -82,6 +82,8 @@ private:
     void HoverPresets(const SourceDetails& details);
     void DropPresets(const SourceDetails& details);
     void AppendPlaylistRows(const std::string& playlist);
+    // Presets dragged from the browser's list: each one reported, then appended to the playlist.
+    void AddDroppedPresets(const std::string& playlist);
     void ClearDragState();
     void SpringOpenDue();
     std::string CurrentPlaylist() const;

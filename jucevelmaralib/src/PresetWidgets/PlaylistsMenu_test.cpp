@@ -183,6 +183,20 @@ TEST_F(PlaylistsMenuTest, PresetsDroppedOnARowGoIntoItsPlaylistAndNowhereElse)
         EXPECT_EQ((std::vector<std::size_t>{PresetsIn("A"), PresetsIn("B"), PresetsIn("C")}), c.counts);
         EXPECT_EQ(menu.GetHoveredRow(), -1);
     }
+    EXPECT_THAT(manager.usageEvents, ElementsAre("Preset/DropInPlaylist:Bass", "Preset/DropInPlaylist:Lead"))
+        << "one report for each preset of the drop that landed";
+}
+
+TEST_F(PlaylistsMenuTest, TheControllersEntriesFollowTheRowMenuForTheRowsPlaylist)
+{
+    std::vector<std::string> ran;
+    playlists->extraItems = {{"Share", [&ran] { ran.push_back("Share"); }}};
+    PlaylistsMenu& menu = BuildMenu();
+    ChooseFromRowMenu(menu, 1, 5);
+    EXPECT_THAT(menuTexts, ElementsAre("Rename", "Duplicate", "Delete", "Export", "Share"));
+    EXPECT_THAT(playlists->menuPlaylists, ElementsAre("B"));
+    EXPECT_THAT(ran, ElementsAre("Share"));
+    EXPECT_FALSE(NameInput().isVisible()) << "only the controller's entry ran";
 }
 
 TEST_F(PlaylistsMenuTest, TheRowMenuRenamesAndARefusedNameShowsItsReason)

@@ -54,8 +54,10 @@ PresetBrowser::~PresetBrowser()
         mList->RemoveListener(this);
     if (mHeader != nullptr)
         mHeader->RemoveListener(this);
-    if (mBrowser.GetAttachedBrowser() == this)
+    if (mBrowser.GetAttachedBrowser() == this) {
+        mBrowser.GetActiveFilters().SetSearchFieldExit({});
         mBrowser.DetachBrowser();
+    }
 }
 
 std::unique_ptr<DeclarativeUI::SmartComponent> PresetBrowser::Create(
@@ -87,6 +89,8 @@ void PresetBrowser::UpdateAfterChildrenLoading()
         return;
     FindChildren();
     mBrowser.AttachBrowser(this);
+    mBrowser.GetActiveFilters().SetSearchFieldExit(
+        [this](bool startEditing) { MoveFocusToSearch(startEditing); });
     RestoreHeader();
     mBrowser.SetBrowserReady(true);
     SyncToCurrentPreset();

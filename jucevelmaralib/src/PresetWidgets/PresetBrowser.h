@@ -76,9 +76,14 @@ public:
     void SetUserFilter(bool on);
     void SetFilterPanelVisible(FilterCategory category, bool show);
     void FocusSearchBar(bool end);
+    // The filter panels close; the search bar, when showing, takes the keyboard (its editor with
+    // startEditing).
+    void MoveFocusToSearch(bool startEditing);
     void HandleTabSwitch(int tab);
     void ClearAllFilters();
     void UpdateSearchBar();
+    // False while the sound store's page shows the store's presets in the list.
+    virtual bool CanBrowsePresets() const { return !mBrowser.IsStoreInUse(); }
     virtual void CollapsePanels();
     virtual void SetBanksPanelVisible(bool show);
 

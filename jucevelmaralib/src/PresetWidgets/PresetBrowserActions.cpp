@@ -1,8 +1,8 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetBrowser.h"
 
-#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetUsage.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 
@@ -38,15 +38,6 @@ constexpr FilterPanelSlot kFilterPanelSlots[] = {
 bool IsToggledOn(const ButtonBase* button)
 {
     return button != nullptr && button->GetToggleState();
-}
-
-// What a usage report of a clicked preset carries.
-nlohmann::json UsageOf(const PresetDataId& id, const std::string& path)
-{
-    return {{"path", path},
-            {"preset_name", id.name},
-            {"type_name", id.type},
-            {"instrument_name", InstrumentRegistry::GetInstrumentNameOrEmpty(id.instrument)}};
 }
 
 }  // namespace
@@ -177,7 +168,7 @@ void PresetBrowser::OnRowClicked(int row, int kind)
         return;
     mManager.ReportUsageEvent(
         "Preset", "Clicked",
-        UsageOf(mBrowser.GetModel().CurrentPreset(), mBrowser.GetModel().CurrentPresetPath()), true);
+        PresetUsage(mBrowser.GetModel().CurrentPreset(), mBrowser.GetModel().CurrentPresetPath()), true);
 }
 
 void PresetBrowser::OnPresetsLiked(const std::map<int, SBrowserRow>& rows)
@@ -337,12 +328,16 @@ void PresetBrowser::SetFilterPanelVisible(FilterCategory category, bool show)
 
 void PresetBrowser::FocusSearchBar(bool end)
 {
-    if (IsToggledOn(mHomeButton))
-        return;
+    if (!IsToggledOn(mHomeButton))
+        MoveFocusToSearch(end);
+}
+
+void PresetBrowser::MoveFocusToSearch(bool startEditing)
+{
     CollapsePanels();
     if (mSearchBar == nullptr || !mSearchBar->isShowing())
         return;
-    if (end) {
+    if (startEditing) {
         mSearchBar->SetEditing(true);
         mSearchBar->BeginEditing();
     } else {

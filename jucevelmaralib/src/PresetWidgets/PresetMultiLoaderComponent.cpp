@@ -349,7 +349,9 @@ void PresetMultiLoaderComponent::LoadPresetFromName(const std::string& path, int
     Voice* target = VoiceAt(voice);
     if (target == nullptr)
         return;
-    const auto [pack, name] = PresetLoaderRules::SplitPackAndName(path);
+    const std::pair<std::string, std::string> packAndName = PresetLoaderRules::SplitPackAndName(path);
+    const std::string& pack = packAndName.first;
+    const std::string& name = packAndName.second;
     PresetPopupMenu& menu = target->loader->GetMenu();
     if (menu.GetEntries().empty())
         menu.ShowPopupMenu(PresetPopupMenu::kPackMenu, false);

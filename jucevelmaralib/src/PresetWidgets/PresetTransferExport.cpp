@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetBrowserAccess.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetTransferRules.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetUsage.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/dialogs/PopupsHelper.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/FileChooserPresenter.h"
@@ -33,14 +34,6 @@ FileChooserRequest SaveRequest(const std::string& title, const std::string& file
     return request;
 }
 
-nlohmann::json ExportedPresetUsage(PresetBrowserController& browser, const PresetDataId& id)
-{
-    return {{"path", browser.GetPresetFilePath(id)},
-            {"preset_name", id.name},
-            {"type_name", id.type},
-            {"instrument_name", InstrumentRegistry::GetInstrumentNameOrEmpty(id.instrument)}};
-}
-
 }  // namespace
 
 PresetTransfer::PresetTransfer(IPresetManager& manager, PopupsHelper& popups)
@@ -64,7 +57,7 @@ void PresetTransfer::ExportCurrentPreset()
         HidePopup();
         return;
     }
-    mManager.ReportUsageEvent("Preset", "Export", ExportedPresetUsage(browser, id), true);
+    mManager.ReportUsageEvent("Preset", "Export", PresetUsage(id, browser.GetPresetFilePath(id)), true);
     FinishExport(chosen->front(), presets, TransferRules::kPresetExportFailed);
 }
 

@@ -31,11 +31,32 @@
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBarPresetBrowser.h"
 #include "jucevelmaralib/src/PresetWidgets/TagsListComponent.h"
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
+
+#include <string_view>
 
 namespace Velmara::JuceVelmaraLib {
 
+namespace {
+
+// The classes of the preset toolbar's parts that the UI builder connects after a build.
+bool IsPresetToolbarPart(std::string_view title, const DeclarativeUI::SmartComponent& component)
+{
+    if (title == "ToolbarPreset")
+        return dynamic_cast<const BrowserToolbarPreset*>(&component) != nullptr;
+    if (title == "searchbar")
+        return dynamic_cast<const SmartSearchBarPresetBrowser*>(&component) != nullptr;
+    if (title == "Tags List")
+        return dynamic_cast<const TagsListComponent*>(&component) != nullptr;
+    return (title == "All Sounds Button" || title == "Toolbar_Preset_Lib") &&
+           dynamic_cast<const Button*>(&component) != nullptr;
+}
+
+}  // namespace
+
 void RegisterPresetWidgetComponents(DeclarativeUI::ComponentFactory& factory)
 {
+    factory.SetPresetToolbarPartCheck(IsPresetToolbarPart);
     factory.Register("browsercombobox", BrowserCombobox::Create);
     factory.Register("combobox-popup", BrowserComboboxMessagePopup::Create);
     factory.Register("browser_toolbar_preset", BrowserToolbarPreset::Create);

@@ -314,6 +314,9 @@ void PresetsResultList::mouseUp(const juce::MouseEvent& e)
 {
     if (IsDragging()) {
         mPresetDropped();
+        // The drop target's action runs after this release, once.
+        if (std::function<void()> action = TakePendingDropAction())
+            juce::MessageManager::callAsync(std::move(action));
         ResultList::mouseUp(e);
         return;
     }

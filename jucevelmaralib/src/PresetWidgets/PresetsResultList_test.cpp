@@ -309,6 +309,24 @@ TEST_F(PresetsResultListTest, ATwoRowDragSignalsOnlyTheCount)
     EXPECT_THAT(signals, ElementsAre("StartDraggingPresetList(2)", "PresetDropped"));
 }
 
+TEST_F(PresetsResultListTest, ADropTargetsPendingActionRunsOnceAfterTheRelease)
+{
+    PresetsResultList& list = BuildWithPresets({"Bass", "Lead"});
+    int runs = 0;
+    list.mouseDrag(Testing::DragEvent(list, {kTextX, 30}, {kTextX, 90}));
+    list.SetPendingDropAction([&runs] { ++runs; });  // as a target does while the drag is over it
+    Release(list, kTextX, 4);
+    EXPECT_EQ(runs, 0) << "posted: it runs after the release";
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(list.TakePendingDropAction()) << "cleared";
+
+    list.mouseDrag(Testing::DragEvent(list, {kTextX, 30}, {kTextX, 90}));
+    Release(list, kTextX, 4);
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(20);
+    EXPECT_EQ(runs, 1) << "a later drag without an action runs none";
+}
+
 TEST_F(PresetsResultListTest, AOneRowDragSignalsThePresetToo)
 {
     PresetsResultList& list = BuildWithPresets({"Bass", "Lead"});

@@ -131,6 +131,7 @@ void ReadGridItems(const GridAttributeReader& read, SimpleFilledComponent::Attri
     a.highlightAlpha = read.Real("highlight-alpha", 0.6f);
     a.previewPanel = read.Flag("preview-panel", false);
     a.closeOnClick = read.Flag("close-on-click", true);
+    a.isTitleButton = read.Flag("is-title-button", false);
 }
 
 }  // namespace

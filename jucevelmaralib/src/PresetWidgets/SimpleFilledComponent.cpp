@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/PresetWidgets/FilterGridLayout.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
+#include "jucevelmaralib/src/Utils/AttributeValue.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
 
 #include <algorithm>
@@ -238,7 +239,7 @@ void SimpleFilledComponent::SetItemCount(int count)
         auto item = std::make_unique<EditableButton>(
             GetName() + " filters button " + std::to_string(mItems.size()), false);
         addAndMakeVisible(*item);
-        ConfigureItem(*item);
+        SetupItem(*item);
         mItems.push_back(std::move(item));
     }
     if (mAttributes.separator && mAttributes.perRow > 0)
@@ -285,6 +286,7 @@ void SimpleFilledComponent::UpdateItem(int index)
     DecorateItem(item, text, selected, available);
     item.repaint();
     mUpdatingItem = false;
+    JoinAccessibilityLayer(item);
 }
 
 void SimpleFilledComponent::UpdateItemState(int index, const std::string&, bool selected, bool available)
@@ -391,13 +393,15 @@ ButtonToggleAttributes SimpleFilledComponent::ItemStateColours() const
     return toggle;
 }
 
-void SimpleFilledComponent::ConfigureItem(EditableButton& item)
+void SimpleFilledComponent::SetupItem(EditableButton& item)
 {
     item.AttachToView();
     const int height = ScaledItemHeight();
     item.setSize(height, height);
     item.SetFont(Text().GetFont(), true);
     item.SetTextColour(GridTextColour());
+    if (mAttributes.previewPanel)
+        item.SetAttributeValue("monostable", AttributeValue(true));  // a preview leaves it off
     ButtonToggleAttributes toggle = ItemStateColours();
     toggle.imgOn = mAttributes.imageOn;
     toggle.imgHoverOn = mAttributes.imageOnHover.empty() ? mAttributes.imageOn : mAttributes.imageOnHover;
@@ -414,7 +418,7 @@ void SimpleFilledComponent::ConfigureItem(EditableButton& item)
     item.AddListener(this);
 }
 
-void SimpleFilledComponent::ApplyItemColours(EditableButton& item)
+void SimpleFilledComponent::ApplyItemColours(Button& item)
 {
     const float scale = Scale();
     item.SetBackgroundColourInactive(juce::Colour(mAttributes.itemBackground));

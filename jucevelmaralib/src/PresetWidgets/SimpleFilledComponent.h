@@ -32,8 +32,9 @@ namespace Velmara::JuceVelmaraLib {
 // "-disable", "last-element", "last-element-name", "dynamic-width",
 // "display-title-out-of-element", "title-bounds", "title-fontsize-ratio", "element-resize",
 // "element-bounds", "image-path", "image-type", "separator", "separator-color", "cross",
-// "highlight-alpha", "adapt-to-children-width". Items stay alive when the names shrink (hidden
-// beyond the count). The arrow keys move between items, Home and End to the ends.
+// "highlight-alpha", "adapt-to-children-width", "preview-panel", "close-on-click" and "is-title-button"
+// (titles beside items are toggle buttons that select their item's name). Items stay alive when the names
+// shrink (hidden beyond the count). The arrow keys move between items, Home and End to the ends.
 class SimpleFilledComponent : public DeclarativeUI::SmartComponent,
                               public DeclarativeUI::ISmartComponentListener {
 public:
@@ -68,7 +69,7 @@ public:
         juce::uint32 separatorColour = kUnset;
         bool cross = false;
         float highlightAlpha = 0.6f;
-        bool previewPanel = false, closeOnClick = true, adaptWidth = false;
+        bool previewPanel = false, closeOnClick = true, adaptWidth = false, isTitleButton = false;
     };
 
     // The record every grid creator reads; a missing "item-h" throws CException "Attribute (item-h)
@@ -121,6 +122,9 @@ public:
     virtual std::string GetElementImage(const std::string& name, bool hover, bool withDefault);
     virtual void PlaceItemExtras(int index);
     virtual void DecorateItem(EditableButton& item, const std::string& name, bool selected, bool available);
+    // Gives a new item the grid's size, font, colours, images, edit limits and border; derived
+    // grids extend it.
+    virtual void SetupItem(EditableButton& item);
 
     void RenameItem(int index, const std::string& name);
     void SelectNames(const std::vector<std::string>& names, bool notify);
@@ -140,6 +144,11 @@ public:
     int GetFirstVisible() const { return mFirstVisible; }
     int GetRows() const { return mRows; }
     int GetFocusedIndex() const { return mFocusedIndex; }
+    // The item in its hover look by keyboard navigation; none without a highlight.
+    std::optional<int> GetHighlightedIndex() const
+    {
+        return mHasHighlight ? std::optional<int>(mHighlightedIndex) : std::nullopt;
+    }
     bool IsShowingAll() const { return mShowAll; }
     void SetArrowNavigation(bool on) { mArrowNavigation = on; }
     void SetTabConsumed(bool consumed) { mTabConsumed = consumed; }
@@ -159,6 +168,8 @@ public:
     void FocusLost(DeclarativeUI::SmartComponent* component) override;
 
 protected:
+    // The key with that code and no modifier.
+    static bool IsPlainKey(const juce::KeyPress& key, int code);
     int PositionOf(const DeclarativeUI::SmartComponent* component) const;
     void EmitListenersColour();
     void EmitSelectedNames();
@@ -181,11 +192,12 @@ private:
     void RegisterSignalsAndSlots();
     // The items' colours by state from the attributes; items toggle on the press, left button only.
     ButtonToggleAttributes ItemStateColours() const;
-    void ConfigureItem(EditableButton& item);
-    void ApplyItemColours(EditableButton& item);
+    void ApplyItemColours(Button& item);
     void ApplyItemBorder(EditableButton& item);
     void UpdateItemState(int index, const std::string& text, bool selected, bool available);
     void UpdateTitle(int index, const std::string& text, bool selected, bool available);
+    // A plain title, or with "is-title-button" a toggle button the grid listens to.
+    std::unique_ptr<DeclarativeUI::SmartComponent> MakeTitle(int index, const std::string& name);
     void PlaceTitle(int index);
     void UpdateElementImage(EditableButton& item, const std::string& text);
     void PlaceElement(int index, juce::Rectangle<int> cell);
@@ -202,7 +214,11 @@ private:
     void MoveItemFocus(bool forward);
     void FocusItem(int index);
     bool IsEligibleForFocus(int index) const;
-    void HandleItemClick(EditableButton& item, const juce::MouseEvent& e);
+    // A click on an item or on a title button: the name toggled as the button now shows it.
+    void HandleNameClick(const std::string& text, bool state, const juce::MouseEvent& e);
+    // Without arrow navigation each item is a Tab stop of the grid's accessibility layer, after the
+    // grid and the items that joined before it.
+    void JoinAccessibilityLayer(EditableButton& item);
     void ShowAll(int value);
 
     Attributes mAttributes;
@@ -218,6 +234,7 @@ private:
     bool mTabConsumed = true;
     bool mCommandClick = true;
     int mFocusedIndex = 0;
+    int mFocusInsertPosition = 1;
     int mHighlightedIndex = 0;
     bool mHasHighlight = false;
     std::string mItemHint = ", use arrow keys to navigate through.";

@@ -2,6 +2,7 @@
 #include "jucevelmaralib/src/PresetWidgets/SimpleFilledComponent.h"
 
 #include "jucevelmaralib/src/PresetWidgets/FilterGridLayout.h"
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,20 +26,43 @@ void SimpleFilledComponent::UpdateTitle(int index, const std::string& text, bool
     if (title && title->GetName() != titleName)
         title.reset();  // a stale title of an earlier name
     if (!title) {
-        title = std::make_unique<SmartComponent>(titleName);
-        title->setInterceptsMouseClicks(false, false);
-        title->SetFont(GetItem(index).Text().GetFont().withHeight(
-                           GetItem(index).Text().GetFont().getHeight() * mAttributes.titleFontRatio),
-                       true);
-        title->Text().SetFitMode(1);
+        title = MakeTitle(index, titleName);
         addAndMakeVisible(*title);
         title->AttachToView();
     }
+    if (auto* button = dynamic_cast<ButtonBase*>(title.get()))
+        button->SetToggleState(selected);
     title->SetText(text);
     title->SetTextColour(selected ? juce::Colour(mAttributes.textActive) : GridTextColour());
     title->setEnabled(GetItem(index).isEnabled());
     title->setVisible(available && GetItem(index).isVisible());
     PlaceTitle(index);
+}
+
+std::unique_ptr<SmartComponent> SimpleFilledComponent::MakeTitle(int index, const std::string& name)
+{
+    const juce::Font itemFont = GetItem(index).Text().GetFont();
+    const juce::Font font = itemFont.withHeight(itemFont.getHeight() * mAttributes.titleFontRatio);
+    if (!mAttributes.isTitleButton) {
+        auto title = std::make_unique<SmartComponent>(name);
+        title->setInterceptsMouseClicks(false, false);
+        title->SetFont(font, true);
+        title->Text().SetFitMode(1);
+        return title;
+    }
+    auto button = std::make_unique<Button>(name, true);
+    ApplyItemColours(*button);
+    button->SetTextDisplay(true);  // a title shows its text where the items may show none
+    button->SetFont(font, true);
+    if (HasItemBorder()) {
+        ButtonToggleAttributes toggle = ItemStateColours();
+        toggle.borderActive = juce::Colour(mAttributes.borderActive);
+        toggle.borderHover = juce::Colour(mAttributes.borderActive).withAlpha(static_cast<juce::uint8>(0x99));
+        button->SetToggleAttributes(toggle);
+        button->SetBorder(true);
+    }
+    button->AddListener(this);
+    return button;
 }
 
 void SimpleFilledComponent::PlaceTitle(int index)
@@ -49,8 +73,14 @@ void SimpleFilledComponent::PlaceTitle(int index)
     const auto& [x, y, w, h] = *mAttributes.titleBounds;
     const float scale = Scale();
     const EditableButton& item = GetItem(index);
+    // A title button is as wide as its text asks.
+    const int width = dynamic_cast<ButtonBase*>(title) != nullptr
+                          ? static_cast<int>(std::ceil(title->Text().GetFont().getStringWidthFloat(
+                                juce::String::fromUTF8(title->GetText().c_str())))) +
+                                20
+                          : static_cast<int>(w * scale);
     title->setBounds(item.getX() + static_cast<int>(x * scale), item.getY() + static_cast<int>(y * scale),
-                     static_cast<int>(w * scale), static_cast<int>(h * scale));
+                     width, static_cast<int>(h * scale));
 }
 
 void SimpleFilledComponent::ForgetItemImage(const std::string& name)

@@ -2,6 +2,8 @@
 #include "jucevelmaralib/src/PresetWidgets/SimpleFilledComponent.h"
 
 #include "jucevelmaralib/src/PresetWidgets/FilterGridLayout.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
+#include "jucevelmaralib/src/widgets/accessibility/AccessibilityLayer.h"
 
 #include <boost/any.hpp>
 
@@ -21,12 +23,12 @@ bool IsGridArrowKey(const juce::KeyPress& key)
     return arrow && !key.getModifiers().isAnyModifierKeyDown();
 }
 
-bool IsGridPlainKey(const juce::KeyPress& key, int code)
+}  // namespace
+
+bool SimpleFilledComponent::IsPlainKey(const juce::KeyPress& key, int code)
 {
     return key.getKeyCode() == code && !key.getModifiers().isAnyModifierKeyDown();
 }
-
-}  // namespace
 
 int SimpleFilledComponent::PositionOf(const SmartComponent* component) const
 {
@@ -43,15 +45,17 @@ void SimpleFilledComponent::ComponentClicked(SmartComponent* component, const ju
         mLastAdditionalElementClicked();
         return;
     }
+    auto* button = dynamic_cast<ButtonBase*>(component);
+    if (button != nullptr && component->GetName().find(GetName() + " title ") != std::string::npos)
+        HandleNameClick(component->GetText(), button->GetToggleState(), e);
     if (auto* item = dynamic_cast<EditableButton*>(component); item && position >= 0)
-        HandleItemClick(*item, e);
+        HandleNameClick(item->GetText(), item->GetToggleState(), e);
 }
 
-void SimpleFilledComponent::HandleItemClick(EditableButton& item, const juce::MouseEvent& e)
+void SimpleFilledComponent::HandleNameClick(const std::string& text, bool state, const juce::MouseEvent& e)
 {
-    const std::string text = item.GetText();
     const bool command = mCommandClick && mAttributes.commandSelection && e.mods.isCommandDown();
-    OnItemToggled(item.GetToggleState(), text, command, true);
+    OnItemToggled(state, text, command, true);
     mElementClicked();
     mElementClickedString(text);
 }
@@ -114,6 +118,20 @@ void SimpleFilledComponent::FocusFirstItem(bool forward)
     }
 }
 
+void SimpleFilledComponent::JoinAccessibilityLayer(EditableButton& item)
+{
+    auto* layer = dynamic_cast<AccessibilityLayer*>(GetAccessibilityLayer());
+    if (mArrowNavigation || layer == nullptr)
+        return;
+    const std::vector<SmartComponent*> members = layer->GetComponents();
+    if (std::find(members.begin(), members.end(), &item) != members.end())
+        return;
+    const auto own = std::find(members.begin(), members.end(), this);
+    const int position = own == members.end() ? -1 : static_cast<int>(own - members.begin());
+    if (layer->AddComponent(&item, position + mFocusInsertPosition))
+        ++mFocusInsertPosition;
+}
+
 void SimpleFilledComponent::GrabFocus()
 {
     grabKeyboardFocus();
@@ -132,7 +150,7 @@ bool SimpleFilledComponent::keyPressed(const juce::KeyPress& key)
         return mTabConsumed;
     }
     const int items = std::min(mCount, GetItemListSize());
-    if ((IsGridPlainKey(key, juce::KeyPress::homeKey) || IsGridPlainKey(key, juce::KeyPress::endKey)) && items > 0) {
+    if ((IsPlainKey(key, juce::KeyPress::homeKey) || IsPlainKey(key, juce::KeyPress::endKey)) && items > 0) {
         mFocusedIndex = code == juce::KeyPress::homeKey ? 0 : items - 1;
         FocusItem(mFocusedIndex);
         return true;

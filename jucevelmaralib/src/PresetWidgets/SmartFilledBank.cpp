@@ -242,8 +242,8 @@ bool ISmartFilledBank<Grid>::WriteImage(const fs::path& path, const juce::Image*
     }
     juce::MemoryOutputStream png;
     juce::PNGImageFormat().writeImageToStream(*image, png);
-    if (WriteFileAtomically(path,
-                            std::string_view(static_cast<const char*>(png.getData()), png.getDataSize())))
+    if (WriteFileAtomicallyClearingStale(
+            path, std::string_view(static_cast<const char*>(png.getData()), png.getDataSize())))
         return true;
     ShowFailure("The image " + path.generic_string() + " could not be written.");
     return false;
@@ -292,6 +292,17 @@ void SmartFilledBankImage::OnBankImageChanged(const std::string& imagePath)
     VelmaraImageManager::GetInstance()->ReloadImage(imagePath);
     RefreshBanks();
     repaint();
+}
+
+void SmartFilledBankImage::SetupItem(EditableButton& item)
+{
+    SmartFilledWithImage::SetupItem(item);
+    SetItemHint(kItemHint);
+}
+
+std::unique_ptr<juce::AccessibilityHandler> SmartFilledBankImage::createAccessibilityHandler()
+{
+    return std::make_unique<juce::AccessibilityHandler>(*this, juce::AccessibilityRole::ignored);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

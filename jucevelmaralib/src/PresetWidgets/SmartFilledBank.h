@@ -83,13 +83,19 @@ public:
 };
 
 // The bank grid with the bank images (element "smartfilledbankimage"): a new image is reloaded
-// into the image manager before the items are refreshed.
+// into the image manager before the items are refreshed. Each item tells assistive technology it
+// is a preset bank and how to move between them; the grid itself is ignored there.
 class SmartFilledBankImage : public ISmartFilledBank<SmartFilledWithImage> {
 public:
+    static constexpr const char* kItemHint = ": preset bank. Navigate through banks with Tab, Press Enter to "
+                                             "select one or Escape to stop browsing.";
+
     static std::unique_ptr<DeclarativeUI::SmartComponent> Create(
         const DeclarativeUI::ComponentCreation& creation);
     using ISmartFilledBank::ISmartFilledBank;
     void OnBankImageChanged(const std::string& imagePath) override;
+    void SetupItem(EditableButton& item) override;
+    std::unique_ptr<juce::AccessibilityHandler> createAccessibilityHandler() override;
 };
 
 extern template class ISmartFilledBank<SmartFilledComponent>;

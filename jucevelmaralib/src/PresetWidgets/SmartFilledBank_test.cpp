@@ -132,6 +132,15 @@ TEST_F(SmartFilledBankTest, AUserBankOffersItsEntriesAndTheImageOnesOnceItHasAnI
     EXPECT_EQ(chooser.requests.at(0).wildcard, "*.png");
 }
 
+TEST_F(SmartFilledBankTest, EachBankTellsAssistiveTechnologyWhatItIsAndTheGridStaysIgnored)
+{
+    SmartFilledBankImage& grid = BuildGrid();
+    EXPECT_EQ(Item(grid, "Basses").getTitle().toStdString(),
+              std::string("Basses") + SmartFilledBankImage::kItemHint);
+    grid.SetArrowNavigation(true);
+    EXPECT_EQ(grid.createAccessibilityHandler()->getRole(), juce::AccessibilityRole::ignored);
+}
+
 TEST_F(SmartFilledBankTest, AWidePictureBecomesItsCentredSquareAsTheBankImage)
 {
     SmartFilledBankImage& grid = BuildGrid();

@@ -42,6 +42,8 @@ void SmartFilledComponent::SetFilterSet(FilterSet* set)
     mFilterSet = set;
     if (mFilterSet != nullptr)
         mFilterSet->AddView(this);
+    if (mFilterSet != nullptr && mDefaultSelectionPending)
+        ApplyDefaultSelection();
 }
 
 std::vector<std::string> SmartFilledComponent::GetSelectedNames() const
@@ -142,19 +144,62 @@ bool SmartFilledComponent::IsShowing(const std::string& value) const
 void SmartFilledComponent::InitAfterAllGUILoaded(DeclarativeUI::SShared& shared)
 {
     SimpleFilledComponent::InitAfterAllGUILoaded(shared);
-    if (const std::string& value = GetAttributes().defaultSelected; !value.empty()) {
-        if (mFilterSet != nullptr)
-            mFilterSet->SetSelection({value}, true);
-        EmitSelectedNames();
-    }
+    mDefaultSelectionPending = !GetAttributes().defaultSelected.empty();
+    if (mDefaultSelectionPending)
+        ApplyDefaultSelection();
     LayoutOwnedChildren();
+}
+
+void SmartFilledComponent::ApplyDefaultSelection()
+{
+    if (mFilterSet != nullptr) {
+        mFilterSet->SetSelection({GetAttributes().defaultSelected}, true);
+        mDefaultSelectionPending = false;
+    }
+    EmitSelectedNames();
 }
 
 void SmartFilledComponent::ComponentClicked(SmartComponent* component, const juce::MouseEvent& e)
 {
-    if (GetAttributes().previewPanel)
+    if (GetAttributes().previewPanel) {
+        if (mFilterSet != nullptr && component != nullptr)
+            RequestPreview(*component);
         return;
+    }
+    if (mFilterSet != nullptr)
+        mFilterSet->NotifyClicked(GetAttributes().closeOnClick);
     SimpleFilledComponent::ComponentClicked(component, e);
+}
+
+void SmartFilledComponent::RequestPreview(const SmartComponent& clicked) const
+{
+    int position = -1;
+    for (int i = 0; i < GetItemListSize() && position < 0; ++i)
+        if (GetItem(i).GetText() == clicked.GetText())
+            position = i;
+    const bool paged = GetFirstVisible() != -1 && !IsShowingAll();
+    const FilterGrid::RowEdges edges =
+        FilterGrid::RowEdgesOf(position, GetAttributes().perRow, paged ? GetFirstVisible() : -1);
+    const juce::Rectangle<int> area = clicked.getScreenBounds();
+    FilterSet::PreviewRequest request;
+    request.value = clicked.GetText();
+    request.itemName = clicked.GetName();
+    request.x = area.getX();
+    request.y = area.getY();
+    request.width = area.getWidth();
+    request.height = area.getHeight();
+    request.horizontalOffset = GetAttributes().elementResize ? 100 : static_cast<int>(10 * GetScaleFactor());
+    request.firstColumn = edges.first;
+    request.lastColumn = edges.last;
+    mFilterSet->RequestPreview(request);
+}
+
+juce::Colour SmartFilledComponent::GetItemBackgroundColour(int index, bool selected) const
+{
+    if (mFilterSet == nullptr || index != mFilterSet->GetMarkedIndex())
+        return SimpleFilledComponent::GetItemBackgroundColour(index, selected);
+    const juce::uint32 hover = GetAttributes().itemHover;
+    return juce::Colour(hover == kUnset ? 0x66FFFFFFu : hover);
 }
 
 // The editable grid.

@@ -16,7 +16,10 @@ class FilterSet;
 // the grid's attributes): its items are the category's values, a click toggles a value in the
 // category (Ctrl adds it to the selection of a category that replaces), and the category refreshes
 // the grid when its values or its selection change. Unbound it behaves as the plain grid.
-// "default-selected" selects that one value (commas included) once the GUI is loaded.
+// "default-selected" selects that one value (commas included) once the GUI is loaded, or when the
+// grid is first bound after that. A click tells the category (with "close-on-click"); with
+// "preview-panel" it asks the category for a preview of the value instead of toggling it. The
+// position the category marks is drawn in the hover colour.
 class SmartFilledComponent : public SimpleFilledComponent, public IFilterView {
 public:
     static std::unique_ptr<DeclarativeUI::SmartComponent> Create(
@@ -42,6 +45,7 @@ public:
     void OnItemToggled(bool state, const std::string& name, bool command, bool notify) override;
     void ToggleNames(const std::vector<std::string>& names, bool command, bool notify) override;
     void ClearSelection(bool refilter) override;
+    juce::Colour GetItemBackgroundColour(int index, bool selected) const override;
 
     // IFilterView
     void Fill(const std::vector<std::string>& values, bool multiSelection, bool notify) override;
@@ -51,7 +55,7 @@ public:
     bool IsShowing(const std::string& value) const override;
 
     void InitAfterAllGUILoaded(DeclarativeUI::SShared& shared) override;
-    // With "preview-panel" a click toggles nothing.
+    // With "preview-panel" a click toggles nothing: it asks the category for a preview.
     void ComponentClicked(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& e) override;
 
 protected:
@@ -59,7 +63,12 @@ protected:
     void RefreshItems();
 
 private:
+    void RequestPreview(const DeclarativeUI::SmartComponent& clicked) const;
+    // "default-selected" into the bound category, once.
+    void ApplyDefaultSelection();
+
     FilterSet* mFilterSet = nullptr;
+    bool mDefaultSelectionPending = false;
 };
 
 // A filter grid whose last item takes new values (element "editablesmartfilledcomponent": the

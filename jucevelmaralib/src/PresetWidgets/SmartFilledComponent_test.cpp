@@ -1,111 +1,21 @@
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledComponent.h"
 
-#include "jucevelmaralib/src/Preset/testing/ScopedInstrument.h"
-#include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
-#include "jucevelmaralib/src/PresetDatabase/PresetDatabaseFile.h"
 #include "jucevelmaralib/src/PresetWidgets/ActiveFiltersComponent.h"
-#include "jucevelmaralib/src/PresetWidgets/PresetWidgetComponents.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledTypes.h"
+#include "jucevelmaralib/src/PresetWidgets/testing/BoundGridTestSupport.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
-#include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
+#include "jucevelmaralib/src/widgets/accessibility/AccessibilityLayer.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
-using DeclarativeUI::Testing::GuiFile;
-using Names = std::vector<std::string>;
-
-constexpr std::int32_t kGridSynth = 4311;
-
-InstrumentInfo GridSynthInfo()
-{
-    InstrumentInfo info;
-    info.ProductName = "Synth";
-    info.InstrumentName = "Synth";
-    info.VariationNames = {"Mono"};
-    return info;
-}
-
-// A preset library of "Synth" ("Bass 1" and "Lead 1" of "My Bank", "Pad 1" of "Another"; subtypes
-// "Deep" under Bass, "Hard" under Lead, "Soft" under Pad) and the grids of the test built over its
-// controller.
-class BoundGridTest : public DeclarativeUI::Testing::BuilderTest {
-protected:
-    BoundGridTest()
-    {
-        controller.SetCurrentInstrument(kGridSynth);
-        Preset("My Bank", "Bass 1", "Bass", "Deep");
-        Preset("My Bank", "Lead 1", "Lead", "Hard");
-        Preset("Another", "Pad 1", "Pad", "Soft");
-        EXPECT_TRUE(controller.ProcessPresetsFiles(root / "Synth", "", false));
-        controller.RefreshFilterViews();
-        RegisterPresetWidgetComponents(builder->GetFactory());
-    }
-    ~BoundGridTest() override { DestroyComponents(); }
-
-    void Preset(const std::string& bank, const std::string& name, const std::string& type,
-                const std::string& subtype)
-    {
-        const std::filesystem::path path = root / "Synth" / "User" / bank / name;
-        std::filesystem::create_directories(path.parent_path());
-        PresetData data;
-        data.id.name = name;
-        data.id.bank = bank;
-        data.id.instrument = kGridSynth;
-        data.id.type = type;
-        data.id.subtype = subtype;
-        data.id.variationIndex = 0;
-        EXPECT_TRUE(PresetData::WritePresetFile(path, data)) << path;
-    }
-
-    void BuildGrids(const std::string& components)
-    {
-        ASSERT_TRUE(Build(GuiFile("<components>" + components + "</components>"))) << builder->GetLastError();
-    }
-    template <typename T>
-    T& Built(const std::string& title)
-    {
-        return dynamic_cast<T&>(Component(title));
-    }
-    static void Click(EditableButton& item)
-    {
-        const auto position = item.getLocalBounds().getCentre().toFloat();
-        const juce::MouseEvent e(juce::Desktop::getInstance().getMainMouseSource(), position,
-                                 juce::ModifierKeys::leftButtonModifier, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, &item,
-                                 &item, juce::Time::getCurrentTime(), position, juce::Time::getCurrentTime(),
-                                 1, false);
-        item.mouseDown(e);
-        item.mouseUp(e);
-    }
-    static EditableButton& ItemNamed(SimpleFilledComponent& grid, const std::string& text)
-    {
-        for (int i = 0; i < grid.GetItemCount(); ++i)
-            if (grid.GetItem(i).GetText() == text)
-                return grid.GetItem(i);
-        throw std::runtime_error("no item " + text);
-    }
-    static Names Shown(const SimpleFilledComponent& grid)
-    {
-        Names texts;
-        for (int i = 0; i < grid.GetItemCount(); ++i)
-            texts.push_back(grid.GetItem(i).GetText());
-        return texts;
-    }
-    Names Chips()
-    {
-        Names values;
-        for (const auto& entry : controller.GetActiveFilters().Entries())
-            values.push_back(entry.value);
-        return values;
-    }
-
-    Testing::ScopedInstrument synth{kGridSynth, GridSynthInfo()};
-    Velmara::Testing::TempFolder library;
-    std::filesystem::path root = library.Path() / "presets";
-    PresetBrowserController controller{OpenPresetDatabase(library.Path()), root};
-};
+using Names = Testing::GridNames;
+using Testing::BoundGridTest;
 
 TEST_F(BoundGridTest, PickingABankFiltersTheBrowserAndItsChipRemovesItAgain)
 {
@@ -157,12 +67,8 @@ TEST_F(BoundGridTest, ChipsFollowTheOrderOfTheActiveFilterList)
 
 TEST_F(BoundGridTest, ClearingAndRefilteringEmptiesTheCategoryAndItsChips)
 {
-    BuildGrids(R"(<smartfilledcomponent title="Banks" x="0" y="0" w="300" h="30" item-h="30"/>
-                  <activefilterscomponent title="Chips" x="0" y="40" w="300" h="30" item-h="24"/>)");
+    ActiveFiltersComponent& chips = BuildBanksAndChips();
     auto& banks = Built<SmartFilledComponent>("Banks");
-    auto& chips = Built<ActiveFiltersComponent>("Chips");
-    banks.SetFilterSet(&controller.GetFilterSet(FilterCategory::Bank));
-    chips.AttachTo(&controller.GetActiveFilters());
     Click(ItemNamed(banks, "Another"));
     Click(ItemNamed(banks, "My Bank"));
     EXPECT_EQ(Shown(chips), (Names{"Another", "My Bank"}));
@@ -254,6 +160,169 @@ TEST_F(BoundGridTest, ATypedValueJoinsTheEditableGridBehindAFreshPlus)
     EXPECT_TRUE(ItemNamed(tags, "Bass").GetToggleState());
     type("");
     EXPECT_EQ(Shown(tags), (Names{"Bass", "Pad", " + "}));
+}
+
+TEST_F(BoundGridTest, APreviewGridAsksTheCategoryForAPreviewAndNeverToggles)
+{
+    BuildGrids(R"(<smartfilledcomponent title="Banks" x="0" y="0" w="300" h="30" item-h="30" elem-by-row="2"
+                                        preview-panel="1"/>)");
+    auto& grid = Built<SmartFilledComponent>("Banks");
+    FilterSet& banks = controller.GetFilterSet(FilterCategory::Bank);
+    std::vector<FilterSet::PreviewRequest> previews;
+    int clicks = 0;
+    banks.SetClickHandlers(
+        {[&clicks](bool) { ++clicks; },
+         [&previews](const FilterSet::PreviewRequest& request) { previews.push_back(request); }});
+    grid.SetFilterSet(&banks);
+    Click(ItemNamed(grid, "My Bank"));
+    Click(ItemNamed(grid, "Another"));
+    ASSERT_EQ(previews.size(), 2u);
+    EXPECT_EQ(previews[0].value, "My Bank");
+    EXPECT_EQ(previews[0].itemName, "Banks filters button 1");
+    EXPECT_FALSE(previews[0].firstColumn);
+    EXPECT_TRUE(previews[0].lastColumn) << "the second of two a row";
+    EXPECT_TRUE(previews[1].firstColumn);
+    EXPECT_EQ(previews[1].horizontalOffset, 10);
+    EXPECT_EQ(previews[1].width, ItemNamed(grid, "Another").getWidth());
+    EXPECT_EQ(banks.ToVector(), Names{}) << "a preview selects nothing";
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(ItemNamed(grid, "My Bank").GetToggleState()) << "a momentary item";
+}
+
+TEST_F(BoundGridTest, AClickTellsTheCategoryWhetherItClosesAndTogglesTheValue)
+{
+    const struct {
+        const char* attribute;
+        bool closes;
+    } cases[] = {{"", true}, {R"(close-on-click="0")", false}};
+    FilterSet& banks = controller.GetFilterSet(FilterCategory::Bank);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        std::vector<bool> told;
+        banks.SetClickHandlers({[&told](bool close) { told.push_back(close); }, {}});
+        BuildGrids(R"(<smartfilledcomponent title="Banks" x="0" y="0" w="300" h="30" item-h="30" )" +
+                   std::string(c.attribute) + "/>");
+        auto& grid = Built<SmartFilledComponent>("Banks");
+        grid.SetFilterSet(&banks);
+        Click(ItemNamed(grid, "Another"));
+        EXPECT_EQ(told, std::vector<bool>{c.closes});
+        EXPECT_EQ(banks.ToVector(), Names{"Another"});
+        banks.ClearSelection(false);
+        grid.SetFilterSet(nullptr);
+    }
+}
+
+TEST_F(BoundGridTest, ThePositionTheCategoryMarksIsDrawnInTheHoverColour)
+{
+    const struct {
+        const char* attribute;
+        juce::uint32 marked;
+    } cases[] = {{R"(item-hover-color="FF123456")", 0xFF123456u}, {"", 0x66FFFFFFu}};
+    FilterSet& banks = controller.GetFilterSet(FilterCategory::Bank);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        BuildGrids(R"(<smartfilledcomponent title="Banks" x="0" y="0" w="300" h="30" item-h="30"
+                                            item-bg-color="FF000000" )" +
+                   std::string(c.attribute) + "/>");
+        auto& grid = Built<SmartFilledComponent>("Banks");
+        grid.SetFilterSet(&banks);
+        banks.SetMarkedIndex(1);
+        EXPECT_EQ(grid.GetItem(1).Background().GetColour().getARGB(), c.marked);
+        EXPECT_EQ(grid.GetItem(0).Background().GetColour().getARGB(), 0xFF000000u);
+        banks.SetMarkedIndex(-1);
+        EXPECT_EQ(grid.GetItem(1).Background().GetColour().getARGB(), 0xFF000000u);
+        grid.SetFilterSet(nullptr);
+    }
+}
+
+TEST_F(BoundGridTest, ADefaultSelectionWaitsForACategoryBoundAfterTheGuiLoaded)
+{
+    BuildGrids(R"(<smartfilledcomponent title="Banks" x="0" y="0" w="300" h="30" item-h="30"
+                                        default-selected="Another"/>)");
+    auto& grid = Built<SmartFilledComponent>("Banks");
+    FilterSet& banks = controller.GetFilterSet(FilterCategory::Bank);
+    EXPECT_EQ(banks.ToVector(), Names{});
+    grid.SetFilterSet(&banks);
+    EXPECT_EQ(banks.ToVector(), Names{"Another"});
+    EXPECT_EQ(controller.CurrentFilter().banks, Names{"Another"});
+
+    banks.ClearSelection(true);
+    grid.SetFilterSet(nullptr);
+    grid.SetFilterSet(&banks);
+    EXPECT_EQ(banks.ToVector(), Names{}) << "applied once";
+}
+
+TEST_F(BoundGridTest, TitleButtonsSelectTheirItemsValue)
+{
+    const std::string grid =
+        R"(<smartfilledcomponent title="Banks" x="0" y="0" w="400" h="30" item-h="30" elem-by-row="2"
+                                 display-title-out-of-element="1" title-bounds="5,5,60,20" )";
+    BuildGrids(grid + "/>");
+    EXPECT_EQ(dynamic_cast<ButtonBase*>(Built<SmartFilledComponent>("Banks").GetTitle(0)), nullptr)
+        << "a plain title by default";
+
+    BuildGrids(grid + R"(is-title-button="1"/>)");
+    auto& banks = Built<SmartFilledComponent>("Banks");
+    banks.SetFilterSet(&controller.GetFilterSet(FilterCategory::Bank));
+    auto* title = dynamic_cast<ButtonBase*>(banks.GetTitle(0));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetName(), "Banks title Another");
+    const int textWidth = static_cast<int>(std::ceil(title->Text().GetFont().getStringWidthFloat("Another")));
+    EXPECT_EQ(title->getWidth(), textWidth + 20) << "as wide as its text";
+    Click(*title);
+    EXPECT_EQ(controller.CurrentFilter().banks, Names{"Another"});
+    EXPECT_TRUE(title->GetToggleState());
+    EXPECT_TRUE(banks.GetItem(0).GetToggleState());
+    Click(*title);
+    EXPECT_EQ(controller.CurrentFilter().banks, Names{});
+    EXPECT_FALSE(title->GetToggleState());
+    banks.SetFilterSet(nullptr);
+}
+
+TEST_F(BoundGridTest, WithoutArrowNavigationTheItemsAreTabStopsRightAfterTheGrid)
+{
+    DeclarativeUI::SmartComponent before("Before");
+    DeclarativeUI::SmartComponent after("After");
+    AccessibilityLayer layer("Layer", false, 0, "", {}, {});
+    SimpleFilledComponent::Attributes attributes;
+    attributes.itemHeight = 20;
+    SmartFilledComponent grid("Grid", attributes);
+    grid.SetArrowNavigation(false);
+    for (DeclarativeUI::SmartComponent* member :
+         {&before, static_cast<DeclarativeUI::SmartComponent*>(&grid), &after})
+        ASSERT_TRUE(layer.AddComponent(member, static_cast<int>(layer.GetComponents().size())));
+    grid.SetNames({"a", "b"}, false, true);
+    const std::vector<DeclarativeUI::SmartComponent*> order = layer.GetComponents();
+    ASSERT_EQ(order.size(), 5u);
+    EXPECT_EQ(order[1], &grid);
+    EXPECT_EQ(order[2], &grid.GetItem(0));
+    EXPECT_EQ(order[3], &grid.GetItem(1));
+    EXPECT_EQ(order[4], &after);
+    grid.SetNames({"a", "b"}, false, true);
+    EXPECT_EQ(layer.GetComponents().size(), 5u) << "an item joins once";
+}
+
+TEST_F(BoundGridTest, TheArrowsPastTheEndChipsAndTabLeaveForTheSearchField)
+{
+    ActiveFiltersComponent& chips = BuildBanksAndChips();
+    for (const char* bank : {"Another", "My Bank"})
+        Click(ItemNamed(Built<SmartFilledComponent>("Banks"), bank));
+    ASSERT_EQ(Shown(chips), (Names{"Another", "My Bank"}));
+    const juce::KeyPress right(juce::KeyPress::rightKey), left(juce::KeyPress::leftKey);
+
+    std::vector<std::string> exits;
+    controller.GetActiveFilters().SetSearchFieldExit(
+        [&exits](bool startEditing) { exits.push_back(startEditing ? "edit" : "focus"); });
+    chips.keyPressed(juce::KeyPress(juce::KeyPress::homeKey));
+    EXPECT_TRUE(chips.keyPressed(left));
+    chips.keyPressed(juce::KeyPress(juce::KeyPress::endKey));
+    EXPECT_TRUE(chips.keyPressed(right));
+    EXPECT_TRUE(chips.keyPressed(juce::KeyPress(juce::KeyPress::tabKey)));
+    EXPECT_EQ(exits, (std::vector<std::string>{"edit", "edit", "focus"}));
+    chips.keyPressed(juce::KeyPress(juce::KeyPress::homeKey));
+    chips.keyPressed(right);
+    EXPECT_EQ(exits.size(), 3u) << "Right on the first of two chips stays among the chips";
+    controller.GetActiveFilters().SetSearchFieldExit({});
 }
 
 }  // namespace

@@ -58,6 +58,14 @@ TEST_F(FilterGridImagesTest, ElementPicturesComeFromTheImageFolderItsHoverFolder
     EXPECT_EQ(grid.GetElementImage("Piano", false, true), piano);  // cached by name
 }
 
+TEST_F(FilterGridImagesTest, AGridIsAButtonForAssistiveTechnologyOnlyWhileItIsAccessible)
+{
+    auto& grid = BuildGrid<SimpleFilledComponent>("simplefilledcomponent", "");
+    EXPECT_EQ(grid.createAccessibilityHandler()->getRole(), juce::AccessibilityRole::button);
+    grid.SetArrowNavigation(false);
+    EXPECT_EQ(grid.createAccessibilityHandler()->getRole(), juce::AccessibilityRole::ignored);
+}
+
 TEST_F(FilterGridImagesTest, AnIconItemIsAsWideAsItsPictureAsksAndAMissingFileShowsNone)
 {
     const std::string wide = WritePng("wide.png", 20, 10);

@@ -173,4 +173,23 @@ void SmartFilledTypes::FocusGained(SmartComponent* component)
         mCurrentType = position;
 }
 
+void SmartFilledTypes::HighlightItem(int index)
+{
+    if (index < 0 || index >= GetItemListSize())
+        return;
+    const std::optional<int> previous = GetHighlightedIndex();
+    SmartFilledComponent::HighlightItem(index);
+    HighlightType(index, true);
+    if (previous && *previous != index && *previous < GetItemListSize())
+        HighlightType(*previous, false);
+}
+
+void SmartFilledTypes::HighlightType(int index, bool on)
+{
+    if (SmartComponent* title = GetTitle(index))
+        SetItemHighlighted(*title, on);
+    if (SmartFilledComponent* subtypes = GetSubtypeGrid(GetItem(index).GetText()))
+        subtypes->ClearHighlight();
+}
+
 }  // namespace Velmara::JuceVelmaraLib

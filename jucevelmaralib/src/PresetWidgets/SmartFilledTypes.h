@@ -34,12 +34,16 @@ public:
     void PlaceItemExtras(int index) override;
     bool keyPressed(const juce::KeyPress& key) override;
     void FocusGained(DeclarativeUI::SmartComponent* component) override;
+    // The type's title looks hovered with it; the subtype grids of the types that gain and lose the
+    // highlight lose theirs.
+    void HighlightItem(int index) override;
 
 private:
     static Attributes SubtypeAttributes(Attributes attributes);
     SmartFilledComponent& SubtypeGridOf(const std::string& type);
     void FillSubtypes(SmartFilledComponent& grid, const std::string& type);
     void MoveTypeFocus(bool backward);
+    void HighlightType(int index, bool on);
     // The subtype set keeps one view per group, in its groups' order (its active filters read them
     // so): the grids join it only when every group has its grid, else they read the set and fill
     // themselves.

@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/RootView/RestartableTimer.h"
 #include "jucevelmaralib/src/RootView/XmlFileCopies.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/UIBuilder/BuiltView.h"
 
 #include <memory>
 #include <string>
@@ -16,7 +17,7 @@ class ViewComp;
 // (the container of the built tree), the builder that built it, the deferred rebuild and the
 // GUI files refreshed before a rebuild, and paints an error panel while the GUI cannot be shown.
 // The application's view derives from it and overrides RebuildView.
-class BaseView : public SmartComponent {
+class BaseView : public SmartComponent, public IRebuildableView {
 public:
     // Reads "xml_files.txt". The rebuild timer is JUCE's unless one is given.
     explicit BaseView(const std::string& name = "JUCE_BASE_VIEW",
@@ -36,7 +37,7 @@ public:
     void RefreshXmlFiles() const;
     // Refreshes the listed files, emits the view component's "GuiWillRebuild" and (re)starts the
     // 200 ms timer: requests within it lead to one rebuild, 200 ms after the last.
-    void RequestRebuild();
+    void RequestRebuild() override;
 
     // The error panel while the GUI is not ready.
     void DrawOverlay(juce::Graphics& g) override;

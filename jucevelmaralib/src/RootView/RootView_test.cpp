@@ -367,6 +367,73 @@ TEST_F(RootView, AWindowResizerOfTheGuiResizesTheViewComponentAndTheViewFollows)
     EXPECT_EQ(view->getBounds(), juce::Rectangle<int>(0, 0, 300, 200));
 }
 
+// A component the view can take as its OpenGL background.
+class Background : public SmartComponent, public IOpenGLBackground {
+public:
+    using SmartComponent::SmartComponent;
+};
+
+// Records whether the view was resizing while the builder told it of a resolution change.
+class ResizingProbe : public IResolutionListener {
+public:
+    explicit ResizingProbe(const ViewComp& view) : mView(view) {}
+    void ResolutionChanged() override { resizing.push_back(mView.IsResizing()); }
+    std::vector<bool> resizing;
+
+private:
+    const ViewComp& mView;
+};
+
+TEST_F(RootView, TheComponentThatOpenGlBgNamesBecomesTheViewsBackgroundUntilItGoes)
+{
+    MakeView();
+    builder = std::make_unique<Testing::TestBuilder>(&viewComponent);
+    builder->GetFactory().Register("background", [](const ComponentCreation& creation) {
+        return std::make_unique<Background>(creation.title);
+    });
+    viewComponent.AttachToBaseView(view.get());
+    const std::string gui = folder.WriteFile("gui.xml", Testing::GuiFile(R"(<components opengl-bg="Back">
+        <smartcomponent x="0" y="0" w="100" h="100" title="Panel">
+            <background x="0" y="0" w="100" h="100" title="Back"/>
+        </smartcomponent></components>)"));
+    ASSERT_TRUE(builder->BuildUI(gui)) << builder->GetLastError();
+    EXPECT_EQ(viewComponent.GetOpenGLBackground(), dynamic_cast<Background*>(builder->FindComponent("Back")));
+    viewComponent.DeleteOwnedChildren();
+    EXPECT_EQ(viewComponent.GetOpenGLBackground(), nullptr);
+}
+
+TEST_F(RootView, TheViewFollowsAResolutionChangeOnceItIsApplied)
+{
+    MakeView();
+    builder = std::make_unique<Testing::TestBuilder>(&viewComponent);
+    viewComponent.AttachToBaseView(view.get());
+    const std::string gui = folder.WriteFile("gui.xml", Testing::GuiFile(R"(<resolutions>
+        <resolution name="50%" w="150" h="60"/><resolution name="100%" w="300" h="120"/>
+        </resolutions><components/>)"));
+    ASSERT_TRUE(builder->BuildUI(gui)) << builder->GetLastError();
+    ResizingProbe probe(viewComponent);
+    builder->AddResolutionListener(&probe);
+    builder->SetResolution("50%");
+    EXPECT_THAT(probe.resizing, ElementsAre(true));
+    EXPECT_FALSE(viewComponent.IsResizing());
+    EXPECT_EQ(view->getBounds(), juce::Rectangle<int>(0, 0, 150, 60));
+}
+
+TEST_F(RootView, ASkinChosenThroughTheBuilderRebuildsTheView)
+{
+    folder.WriteFile("gui_xml/skins/Dark.xml", Testing::GuiFile("<skin/>"));
+    folder.WriteFile("gui_xml/skins/Light.xml", Testing::GuiFile("<skin/>"));
+    MakeView();
+    builder = std::make_unique<Testing::TestBuilder>(&viewComponent);
+    view->SetBuilder(builder.get());
+    viewComponent.AttachToBaseView(view.get());
+    ASSERT_TRUE(builder->BuildUI(folder.WriteFile("gui.xml", Testing::GuiFile("<components/>"))))
+        << builder->GetLastError();
+    ASSERT_TRUE(builder->SetSkin("Light"));
+    view->clock->Advance(BaseView::kRebuildDelayMs);
+    EXPECT_THAT(view->rebuilds, ElementsAre(BaseView::kRebuildDelayMs));
+}
+
 TEST_F(RootView, OpenGLRenderingSwitch)
 {
     Slots& slots = viewComponent;
@@ -538,7 +605,9 @@ TEST_F(OpenGLViewOnScreen, TheViewsSoftwarePaintingShowsUnderTheOpenGLPartsOfIts
 // comes only when asked for.
 TEST_F(OpenGLViewOnScreen, TheOpenGLFramesComposeOnlyWhatChanged)
 {
-    const auto [renderer, patch] = ShowWithPatch({100, 30, 40, 20});
+    const ShownView placed = ShowWithPatch({100, 30, 40, 20});
+    SmartComponentGLRenderer* const renderer = placed.renderer;
+    SmartComponent* const patch = placed.patch;
     ASSERT_NE(renderer, nullptr);
     const JuceVelmaraLib::Testing::ScreenPixels screen;
     const auto shows = [&](juce::Colour colour) { return ShowsPatch(screen, colour); };
@@ -669,7 +738,9 @@ class OpenGLViewPresentation : public OpenGLViewOnScreen, public ::testing::With
 TEST_P(OpenGLViewPresentation, ARepaintShowsItsAreaAloneWhenTheRendererShowsTheFrames)
 {
     const bool presents = GetParam();
-    const auto [renderer, patch] = ShowWithPatch({100, 30, 40, 20}, presents);
+    const ShownView placed = ShowWithPatch({100, 30, 40, 20}, presents);
+    SmartComponentGLRenderer* const renderer = placed.renderer;
+    SmartComponent* const patch = placed.patch;
     ASSERT_NE(renderer, nullptr);
     const JuceVelmaraLib::Testing::ScreenPixels screen;
     const auto shows = [&](juce::Colour colour) {
@@ -717,7 +788,9 @@ INSTANTIATE_TEST_SUITE_P(ShownByTheRendererOrWhole, OpenGLViewPresentation, ::te
 // leaves the frames to JUCE while it is there, and shows them itself again once it is gone.
 TEST_F(OpenGLViewOnScreen, AComponentBesideTheTreeHasJuceShowTheFrames)
 {
-    const auto [renderer, patch] = ShowWithPatch({20, 30, 40, 20});
+    const ShownView placed = ShowWithPatch({20, 30, 40, 20});
+    SmartComponentGLRenderer* const renderer = placed.renderer;
+    SmartComponent* const patch = placed.patch;
     ASSERT_NE(renderer, nullptr);
     const JuceVelmaraLib::Testing::ScreenPixels screen;
     const auto shows = [&](juce::Colour beside, juce::Colour tree) {
@@ -763,7 +836,9 @@ private:
 // thread, and the render thread does not call into the deleted renderer (AddressSanitizer).
 TEST_F(OpenGLViewOnScreen, HidingMinimisingAndClosingTheWindowWhileFramesAreDrawnStopsCleanly)
 {
-    const auto [renderer, patch] = ShowWithPatch({20, 30, 40, 20});
+    const ShownView placed = ShowWithPatch({20, 30, 40, 20});
+    SmartComponentGLRenderer* const renderer = placed.renderer;
+    SmartComponent* const patch = placed.patch;
     ASSERT_NE(renderer, nullptr);
     const Repainter repainter(*patch);
     const auto framesGo = [renderer = renderer] {

@@ -88,6 +88,24 @@ void ViewComp::Reinstall()
         GetLinkLauncher().OpenLink(url.toString(true).toStdString());
 }
 
+void ViewComp::SetResizing(bool resizing)
+{
+    mResizing = resizing;
+    if (!resizing)
+        ResizeRendererTarget();
+}
+
+void ViewComp::SetOpenGLBackground(IOpenGLBackground* background)
+{
+    mOpenGLBackground = background;
+    mOpenGLBackgroundComponent = dynamic_cast<juce::Component*>(background);
+}
+
+IOpenGLBackground* ViewComp::GetOpenGLBackground() const
+{
+    return mOpenGLBackgroundComponent != nullptr ? mOpenGLBackground : nullptr;
+}
+
 void ViewComp::SetSize(int width, int height)
 {
     mRequestedHeight = height;

@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/RootView/GuiAlert.h"
 #include "jucevelmaralib/src/RootView/PerformanceManager.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/UIBuilder/BuiltView.h"
 #include "jucevelmaralib/src/windows/ResizableView.h"
 
 #include <boost/signals2/signal.hpp>
@@ -21,7 +22,10 @@ class BaseView;
 // space of its display and has the view follow its size. "GuiWillRebuild" (void) is emitted
 // before every rebuild; "SetOpenGLRendering" (int, 0 renders) switches the OpenGL frames. The
 // window resizers and the flex layout of its GUI resize it as their IResizableView.
-class ViewComp : public SmartComponent, public juce::DragAndDropContainer, public IResizableView {
+class ViewComp : public SmartComponent,
+                 public juce::DragAndDropContainer,
+                 public IResizableView,
+                 public IBuiltRoot {
 public:
     // What draws the view through OpenGL: attached when the component attaches to its view,
     // detached when the view goes or OpenGL turns out unusable. Without one the view is painted
@@ -97,6 +101,12 @@ public:
     int GetRequestedHeight() const override { return mRequestedHeight; }
     void SetViewSize(int width, int height) override { SetSize(width, height); }
     bool IsResizing() const override { return mResizing; }
+    // While set the view does not follow this component's size; clearing it makes the view follow.
+    void SetResizing(bool resizing) override;
+    void SetOpenGLBackground(IOpenGLBackground* background) override;
+    // The component of the GUI that "opengl-bg" named, when it implements IOpenGLBackground (not
+    // owned; null: none, or it was deleted).
+    IOpenGLBackground* GetOpenGLBackground() const;
     int GetInitialWidth() const { return mInitialWidth; }
     // The presenter of the fallback alert (JUCE's unless set; not owned).
     void SetAlertPresenter(IGuiAlertPresenter* presenter) { mAlertPresenter = presenter; }
@@ -133,6 +143,9 @@ private:
     int mInitialWidth = 0;
     bool mResizing = false;
     bool mShowingRepaintZones = false;
+    // The background and the component it is, which may go with a rebuild.
+    IOpenGLBackground* mOpenGLBackground = nullptr;
+    juce::Component::SafePointer<juce::Component> mOpenGLBackgroundComponent;
     std::unique_ptr<IOpenGLAttachment> mOpenGL;
     IGuiAlertPresenter* mAlertPresenter = nullptr;
     ProductInfoLookup mProductInfo;

@@ -46,7 +46,7 @@ void RefreshXmlFiles(const XmlFileCopies& copies)
             if (!in)
                 LOG_ERROR("gui", "Error while copying xml file ", source, " to ", destination,
                           " cannot read the source");
-            else if (!WriteFileAtomically(destination, bytes.str()))
+            else if (!WriteFileAtomicallyClearingStale(destination, bytes.str()))
                 LOG_ERROR("gui", "Error while copying xml file ", source, " to ", destination,
                           " cannot write the destination");
         }

@@ -7,6 +7,7 @@
 #include "jucevelmaralib/src/SampleBrowser/SampleBrowser.h"
 #include "jucevelmaralib/src/SampleBrowser/SampleFolderExplorer.h"
 #include "jucevelmaralib/src/SampleBrowser/SampleList.h"
+#include "jucevelmaralib/src/SampleBrowser/SampleMissingPopup.h"
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -19,6 +20,7 @@ void RegisterSampleBrowserComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("newsamplelist", NewSampleList::Create);
     factory.Register("samplefolderexplorer", SampleFolderExplorer::Create);
     factory.Register("newsamplebrowser", NewSampleBrowser::Create);
+    factory.Register("sample-missing-popup", SampleMissingPopup::Create);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

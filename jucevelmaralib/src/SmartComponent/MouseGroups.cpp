@@ -77,13 +77,23 @@ void DropComponentMouseGroup::itemDragEnter(const SourceDetails&)
     EmitIfCreated(mIsOverSignal, 1);
 }
 
-void DropComponentMouseGroup::itemDragExit(const SourceDetails& details)
+void DropComponentMouseGroup::itemDragExit(const SourceDetails&)
 {
-    if (!mDragOver || details.localPosition != juce::Point<int>())
+    // The exit's position tells nothing here: the framework gives the position in the new target,
+    // or with no new target the press's position in the drag's source.
+    if (!mDragOver || IsDragInside())
         return;
     mDragOver = false;
     EmitIfCreated(mExitSignal);
     EmitIfCreated(mIsOverSignal, 0);
+}
+
+bool DropComponentMouseGroup::IsDragInside() const
+{
+    const juce::Desktop& desktop = juce::Desktop::getInstance();
+    const juce::MouseInputSource* dragging = desktop.getDraggingMouseSource(0);
+    const juce::MouseInputSource pointer = dragging != nullptr ? *dragging : desktop.getMainMouseSource();
+    return getScreenBounds().contains(pointer.getScreenPosition().roundToInt());
 }
 
 bool DropComponentMouseGroup::RegisterSignalOnDemand(const std::string& name)

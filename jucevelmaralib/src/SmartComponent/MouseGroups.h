@@ -35,8 +35,8 @@ private:
 };
 
 // The drag-and-drop counterpart: "ItemDragEnterVoid", "ItemDragExitVoid" and "ItemDragIsOverGroup".
-// An exit counts only when the drag left every drop target (local position (0, 0)), so moving onto
-// a nested drop target keeps the group over.
+// An exit counts only when the drag's pointer left the group's area, so moving onto a nested drop
+// target keeps the group over.
 class DropComponentMouseGroup : public SmartComponent, public juce::DragAndDropTarget {
 public:
     explicit DropComponentMouseGroup(const std::string& name);
@@ -51,6 +51,11 @@ public:
     bool RegisterSignalOnDemand(const std::string& name) override;
     void InitAfterAllGUILoaded(SShared& shared) override;
     bool IsDragOver() const { return mDragOver; }
+
+protected:
+    // Whether the pointer of the drag (the mouse source whose button is down, else the main one) is
+    // inside the group's area on the screen.
+    virtual bool IsDragInside() const;
 
 private:
     bool mDragOver = false;

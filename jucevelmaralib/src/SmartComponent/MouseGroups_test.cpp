@@ -108,6 +108,16 @@ TEST_F(MouseGroup, LoadingEndsInTheNotOverState)
     EXPECT_THAT(journal, ElementsAre("MouseIsOverGroup(0)"));
 }
 
+// A drop group whose drag pointer is where the test says.
+class PlacedDropGroup : public DropComponentMouseGroup {
+public:
+    using DropComponentMouseGroup::DropComponentMouseGroup;
+    bool pointerInside = true;
+
+private:
+    bool IsDragInside() const override { return pointerInside; }
+};
+
 class DropGroup : public Testing::SmartComponentTest {
 protected:
     DropGroup()
@@ -121,23 +131,25 @@ protected:
         return {juce::var("item"), nullptr, {x, y}};
     }
 
-    DropComponentMouseGroup drop{"drop"};
+    PlacedDropGroup drop{"drop"};
     std::vector<std::string> journal;
 };
 
-TEST_F(DropGroup, OnlyAnExitOntoNoTargetLeavesTheGroup)
+TEST_F(DropGroup, OnlyAnExitThatLeavesTheGroupsAreaLeavesTheGroup)
 {
     drop.itemDragEnter(At(3, 4));
-    drop.itemDragExit(At(7, 2));  // onto a nested drop target
+    drop.itemDragExit(At(0, 0));  // onto a nested drop target, whatever the position
     drop.itemDragEnter(At(3, 4));
     drop.itemDropped(At(3, 4));
     EXPECT_THAT(journal, ElementsAre("ItemDragEnterVoid", "ItemDragIsOverGroup(1)"));
     EXPECT_TRUE(drop.IsDragOver());
 
-    drop.itemDragExit(At(0, 0));
-    drop.itemDragExit(At(0, 0));
+    drop.pointerInside = false;
+    drop.itemDragExit(At(7, 2));
+    drop.itemDragExit(At(7, 2));
     EXPECT_THAT(journal, ElementsAre("ItemDragEnterVoid", "ItemDragIsOverGroup(1)", "ItemDragExitVoid",
                                      "ItemDragIsOverGroup(0)"));
+    EXPECT_FALSE(drop.IsDragOver());
 }
 
 TEST_F(MouseGroup, OverComponentPaintsItsLooksAboveItsChildren)

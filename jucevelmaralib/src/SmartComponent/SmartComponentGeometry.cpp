@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
@@ -20,6 +21,7 @@ namespace {
 constexpr const char* kOrigin =
     "Velmara::JuceVelmaraLib::DeclarativeUI::SmartComponent::GetSmartComponentAttribute";
 constexpr const char* kScale = "scale";
+constexpr double kMaxCoordinate = 1 << 30;
 
 [[noreturn]] void Fail(const std::string& text, int line)
 {
@@ -178,6 +180,17 @@ SmartComponent::Geometry SmartComponent::ReadGeometry(const XmlNode& element, co
         g.x -= g.w * 0.5;
     if (centreY)
         g.y -= g.h * 0.5;
+    // Bounds are whole numbers, and JUCE adds a place to a size: each stays within 2^30.
+    const auto checkRange = [&](double value, const char* attribute) {
+        if (!(std::abs(value) <= kMaxCoordinate))
+            Fail("attribute " + std::string(attribute) + " out of range for component " + name + ": " +
+                     Fixed(value),
+                 __LINE__);
+    };
+    checkRange(g.x, find("x") ? "x" : centreX ? "center-x" : offsetX ? "offset-x" : "x");
+    checkRange(g.y, find("y") ? "y" : centreY ? "center-y" : offsetY ? "offset-y" : "y");
+    checkRange(g.w, "w");
+    checkRange(g.h, "h");
 
     if (const XmlAttribute* check = find("check-bounds"))
         mCheckBounds = xml_tools::ParseBool(ValueOf(*check), NameOf(element), "check-bounds");

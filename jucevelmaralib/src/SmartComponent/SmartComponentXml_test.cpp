@@ -138,6 +138,13 @@ TEST_F(SmartComponentXml, EveryDescriptionFaultHasItsMessage)
          "Poupup position must be defined as a string \"x,y\" for component child"},
         {"F25", placed + R"(popup-position="10,a")",
          "x and y position for popup must be integers for component child"},
+        // Numbers that whole-number bounds cannot hold.
+        {"F26", R"(x="0" y="0" w="400000000000000000000000000000000000" h="10")",
+         "attribute w out of range for component child: 399999999999999987453464431671902208.000000"},
+        {"F27", R"(center-x="-2000000000" y="0" w="10" h="10")",
+         "attribute center-x out of range for component child: -2000000005.000000"},
+        {"F28", R"(x="0" y="0" w="10" h="1073741825")",
+         "attribute h out of range for component child: 1073741825.000000"},
     };
     for (const Case& c : cases) {
         parent.DeleteOwnedChildren();

@@ -67,7 +67,10 @@ SoundStoreController::SoundStoreController(Database database, fs::path presetsRo
       mSubGenres(FilterSet::Options{}, &GetModel().GetDatabase()),
       mStoreResults(FilterSet::Options{}, &GetModel().GetDatabase()),
       mTemporaryDirectory(UserDataFolder()),
-      mClosingTimer(DeclarativeUI::MakeWidgetTimer([this] { mClosingTimer->Stop(); })),
+      mClosingTimer(DeclarativeUI::MakeWidgetTimer([this] {
+          mClosingTimer->Stop();
+          mShown = false;
+      })),
       mRetryTimer(DeclarativeUI::MakeWidgetTimer([this] { OnRetryTick(); })),
       mQueueTimer(DeclarativeUI::MakeWidgetTimer([this] { OnQueueTick(); }))
 {}
@@ -246,6 +249,7 @@ void SoundStoreController::SetStoreOpen(bool open)
     }
     mClosingTimer->Stop();
     mOpen = true;
+    mShown = true;
     if (!mOpened) {
         mOpened = true;
         CreateTemporaryDirectory(mTemporaryDirectory);

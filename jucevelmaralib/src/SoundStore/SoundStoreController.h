@@ -77,6 +77,8 @@ public:
     const std::string& GetAccountEmail() const { return mAccountEmail; }
     void SetStoreOpen(bool open);
     bool IsStoreOpen() const { return mOpen; }
+    // The store's page is bound and shown: from its opening until the closing timer fired.
+    bool IsStoreInUse() const override { return HasSoundStore() && mShown; }
 
     // ---- Search (SoundStoreControllerSearch.cpp).
     void SetStoreSearchText(std::string text) { mSearchText = std::move(text); }
@@ -203,6 +205,7 @@ private:
     bool mUpdating = false;
     bool mOpened = false;
     bool mOpen = false;
+    bool mShown = false;  // opened and not closed since
     std::string mReturnPresetPath;
     std::string mAccountEmail;
     std::string mSearchText;

@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/SoundStore/SoundStore.h"
 
+#include "jucevelmaralib/src/PresetWidgets/PresetBrowser.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledComponent.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/SoundStore/PackInfoViewer.h"
@@ -114,6 +115,38 @@ TEST_F(SoundStorePageTest, OpeningTheStoreHidesTheBadgesAndClosingKeepsThem)
         EXPECT_FALSE(Part(badge).isVisible()) << badge;
     EXPECT_TRUE(store->IsStoreOpen());
     EXPECT_FALSE(store->GetTimer(SoundStoreController::kClosingTimer).IsRunning());
+}
+
+TEST_F(SoundStorePageTest, WhileTheStoreIsShownTheBrowserCannotBrowseAndItsListQueryIsNeutral)
+{
+    ASSERT_TRUE(BuildElements(Testing::StorePageXml() + Testing::StoreSharedXml() +
+                              R"(<presetbrowser title="Browser" x="0" y="0" w="300" h="400">)"
+                              R"(<presetbrowserresultlist title="PRL Body" )" +
+                              Testing::ResultListXmlAttributes(200) + "/></presetbrowser>"))
+        << builder->GetLastError();
+    auto& panel = Built<PresetBrowser>("Browser");
+    PresetBrowserController::Filter& browse = store->CurrentFilter();
+    browse.search = "pad";
+    browse.viewMode = 1;
+    browse.favoritesOnly = true;
+    browse.order.featuredOrder = true;
+    const auto neutral = [this] {
+        const PresetBrowserController::Filter filter = store->BrowseFilter();
+        return filter.search.empty() && filter.viewMode == 0 && !filter.favoritesOnly &&
+               !filter.order.featuredOrder;
+    };
+    EXPECT_TRUE(panel.CanBrowsePresets());
+    EXPECT_FALSE(neutral());
+
+    CallSlot<void(int)>(Page(), "SoundStoreOpened", 1);
+    EXPECT_FALSE(panel.CanBrowsePresets());
+    EXPECT_TRUE(neutral());
+    EXPECT_EQ(store->CurrentFilter().search, "pad") << "the browse state is kept for later";
+
+    CallSlot<void(int)>(Page(), "SoundStoreOpened", 0);
+    clock.Advance(20);
+    EXPECT_TRUE(panel.CanBrowsePresets());
+    EXPECT_FALSE(neutral());
 }
 
 TEST_F(SoundStorePageTest, DestroyingThePageClearsTheNewMarksOnlyOnceTheStoreWasOpened)

@@ -38,18 +38,12 @@ TutoTextFormat ReadFormat(const XmlNode& child, DeclarativeUI::SShared& shared, 
 
 std::string_view TutoTextStyleName(int index)
 {
-    static constexpr std::string_view kNames[kTutoTextStyleCount] = {
-        "title", "header", "body",  "header2",   "body2",       "header3",
-        "body3", "tips",   "image", "maintitle", "above-header"};
-    return index >= 0 && index < kTutoTextStyleCount ? kNames[index] : std::string_view{};
+    return GetTextElementName(index);
 }
 
 std::optional<int> FindTutoTextStyleIndex(std::string_view name)
 {
-    for (int index = 0; index < kTutoTextStyleCount; ++index)
-        if (TutoTextStyleName(index) == name)
-            return index;
-    return std::nullopt;
+    return GetTextElementIndex(name);
 }
 
 TutoTextFormats ReadTutoTextFormats(const DeclarativeUI::ComponentCreation& creation, bool withTextX)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "jucevelmaralib/src/PresetDatabase/TutorialZone.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -23,7 +25,7 @@ struct TutoTextFormat {
     bool uppercase = false;
 };
 
-inline constexpr int kTutoTextStyleCount = 11;
+inline constexpr int kTutoTextStyleCount = kTextElementCount;
 using TutoTextFormats = std::array<TutoTextFormat, kTutoTextStyleCount>;
 
 // The style names by index: 0 "title", 1 "header", 2 "body", 3 "header2", 4 "body2", 5 "header3",

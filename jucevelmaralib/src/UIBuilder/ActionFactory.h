@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
@@ -52,6 +53,8 @@ public:
     // A name whose hash another name already has throws std::logic_error.
     void Register(std::string_view name, Creator create) { mEntries.Register(name, std::move(create)); }
     const Creator* Find(std::string_view name) const { return mEntries.Find(name); }
+    // Every action name registered, in no particular order.
+    std::vector<std::string> Names() const { return mEntries.Names(); }
 
 private:
     HashedNameTable<Creator> mEntries;

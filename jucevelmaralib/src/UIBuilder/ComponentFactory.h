@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace juce {
 class Component;
@@ -79,6 +80,8 @@ public:
     void Register(std::string_view name, Creator create, bool buildsOwnChildren = false);
     // The entry of the name's hash; null when none.
     const Entry* Find(std::string_view name) const;
+    // Every element name registered, in no particular order.
+    std::vector<std::string> Names() const { return mEntries.Names(); }
     // What reads the widgets' "fx" attributes into their effect stacks; a builder hands it to
     // its builds. Unset, an element with effects fails the build.
     void SetEffectsCreator(decltype(BasicShared::effectsCreator) creator)
@@ -90,10 +93,18 @@ public:
     SharedServiceHooks& GetSharedServiceHooks() { return mSharedServices; }
     const SharedServiceHooks& GetSharedServiceHooks() const { return mSharedServices; }
 
+    // Whether the component has the class of the preset toolbar's part of that title (the builder's
+    // ConnectPresetToolbar); the preset widget library sets it. Unset, no component is a part.
+    using PresetToolbarPartCheck =
+        std::function<bool(std::string_view title, const SmartComponent& component)>;
+    void SetPresetToolbarPartCheck(PresetToolbarPartCheck check) { mPresetToolbarPart = std::move(check); }
+    const PresetToolbarPartCheck& GetPresetToolbarPartCheck() const { return mPresetToolbarPart; }
+
 private:
     HashedNameTable<Entry> mEntries;
     decltype(BasicShared::effectsCreator) mEffectsCreator;
     SharedServiceHooks mSharedServices;
+    PresetToolbarPartCheck mPresetToolbarPart;
 };
 
 // The creator of an element whose widget's parameters may be assigned to MIDI controllers: after

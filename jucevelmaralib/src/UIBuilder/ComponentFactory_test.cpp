@@ -6,8 +6,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI::Testing {
 namespace {
@@ -64,6 +67,16 @@ TEST(ComponentFactory, RefusesANameWithTheHashOfAnother)
     EXPECT_NO_THROW(factory.Register("label", nullptr));
     EXPECT_EQ(factory.Find("label")->name, "label");
     EXPECT_EQ(factory.Find("Label"), nullptr);
+}
+
+TEST(ComponentFactory, ListsEveryNameOnceAsRegistered)
+{
+    ComponentFactory factory;
+    for (const char* name : {"label", "MCBItemseparator", "label"})
+        factory.Register(name, nullptr);
+    std::vector<std::string> names = factory.Names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"MCBItemseparator", "label"}));
 }
 
 class LoggerOutputViewTest : public BuilderTest {

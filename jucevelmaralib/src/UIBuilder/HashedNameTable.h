@@ -8,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
@@ -32,6 +33,16 @@ public:
     {
         const auto found = mEntries.find(ComputeNameHash(name));
         return found == mEntries.end() ? nullptr : &found->second.second;
+    }
+
+    // Every name registered, in no particular order.
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        names.reserve(mEntries.size());
+        for (const auto& [hash, entry] : mEntries)
+            names.push_back(entry.first);
+        return names;
     }
 
 private:

@@ -1,7 +1,9 @@
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/SmartComponent/ISmartComponentListener.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/UIBuilder/BuiltView.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentTemplate.h"
 #include "jucevelmaralib/src/UIBuilder/DebugWindow.h"
 #include "jucevelmaralib/src/UIBuilder/ScopedTimer.h"
@@ -15,6 +17,7 @@
 #include "basictools/core/CException.h"
 #include "basictools/system/Resources.h"
 #include "basictools/xml/xml_tools.h"
+#include "declarativecore/XMLUtils.h"
 #include "declarativecore/XmlErrors.h"
 
 #include <filesystem>
@@ -128,8 +131,12 @@ bool UIBuilder::BuildUI(const std::string& xmlFile, const std::string& instrumen
         }
     }
     BeforeBuild();
-    return alternateFile.empty() ? BuildUIFromXML(mMainFile, componentsNode)
-                                 : UIBuilder::BuildUIFromXML(alternateFile, nullptr);
+    const bool built = alternateFile.empty() ? BuildUIFromXML(mMainFile, componentsNode)
+                                             : UIBuilder::BuildUIFromXML(alternateFile, nullptr);
+    // The preset toolbar asked for this rebuild.
+    if (mPresetManager)
+        mPresetManager->SetRebuildRequested(false);
+    return built;
 }
 
 bool UIBuilder::BuildUIFromXML(const std::string& file, XmlNode* componentsNode)
@@ -196,6 +203,7 @@ void UIBuilder::RunSections(XmlNode& root, XmlNode* componentsNode, bool& ok)
     RunWaitingUses();
     if (mAccessibilityLayers)
         mAccessibilityLayers->BuildLayers();
+    ConnectPresetToolbar();
     ReportTimings();
 }
 
@@ -213,7 +221,12 @@ void UIBuilder::BuildComponentsSection(XmlNode& root, XmlNode* componentsNode)
             mShared.numericConstants.Set("PH", mRoot->getHeight());
     }
     SmartComponent::GetSmartComponentAttribute(*components, *mRoot, mShared, true);
+    const std::string background =
+        GetStyledStringAttribute(components, "opengl-bg", mShared.GetPredefinedStyleNode(components), {});
     BuildChildrenNodes(*components, mRoot, 0);
+    if (auto* view = dynamic_cast<IBuiltRoot*>(mRoot); view && !background.empty())
+        if (auto* found = dynamic_cast<IOpenGLBackground*>(mRoot->FindOwnedChild(background, true)))
+            view->SetOpenGLBackground(found);
 }
 
 void UIBuilder::RunAfterLoadHooks()
@@ -283,6 +296,43 @@ void UIBuilder::ReadLookAndFeel(XmlNode& lookAndFeel)
     ALookAndFeel* const instance = ALookAndFeel::GetInstance();
     instance->InitFromXML(&lookAndFeel, mShared);
     instance->ScalePopupMenuFont(mScale.factor);
+}
+
+void UIBuilder::ConnectPresetToolbar()
+{
+    const ComponentFactory::PresetToolbarPartCheck& isPart = mFactory.GetPresetToolbarPartCheck();
+    if (!isPart)
+        return;
+    for (std::size_t i = 0; i < kPresetToolbarParts.size(); ++i) {
+        if (mPresetToolbarParts[i] != nullptr)
+            continue;
+        SmartComponent* found = mShared.FindComponent(kPresetToolbarParts[i]);
+        if (found && isPart(kPresetToolbarParts[i], *found))
+            mPresetToolbarParts[i] = found;
+    }
+}
+
+SmartComponent* UIBuilder::GetPresetToolbarPart(std::string_view title) const
+{
+    for (std::size_t i = 0; i < kPresetToolbarParts.size(); ++i)
+        if (kPresetToolbarParts[i] == title)
+            return mPresetToolbarParts[i].getComponent();
+    return nullptr;
+}
+
+IRebuildableView* UIBuilder::OwningView() const
+{
+    if (!mRoot)
+        return nullptr;
+    if (auto* own = dynamic_cast<IRebuildableView*>(mRoot))
+        return own;
+    return mRoot->findParentComponentOfClass<IRebuildableView>();
+}
+
+void UIBuilder::RefreshView()
+{
+    if (IRebuildableView* view = OwningView())
+        view->RequestRebuild();
 }
 
 std::unique_ptr<SmartComponent> UIBuilder::CreateCustomComponent(XmlNode&, const std::string&,

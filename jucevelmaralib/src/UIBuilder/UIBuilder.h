@@ -13,6 +13,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -38,6 +39,7 @@ class SmartComponent;
 class ISmartComponentListener;
 class MessageManager;
 class ColorSelector;
+class IRebuildableView;
 
 // A named size of the GUI ("90%"): the image folder that replaces "__SIZE__" and the root's size.
 struct ResolutionEntry {
@@ -74,8 +76,9 @@ std::optional<double> FindJuceDisplayScale(juce::Point<int> position);
 using TemplateVariable = std::variant<std::string, juce::Colour, double>;
 
 // The element name, or for the generic "component" element the class its "component" attribute
-// names ("smartcomponent" without one; an empty one throws).
-std::string ResolveGenericElementName(const XmlNode& element);
+// names, looked up on the element, then its predefined style, constants resolved ("smartcomponent"
+// without one; an empty one throws).
+std::string ResolveGenericElementName(const XmlNode& element, SShared& shared);
 
 // Turns a GUI XML file (and the files it includes) into a tree of SmartComponents under a root
 // that the caller owns and that outlives the builder; the builder is the root's scale provider.
@@ -171,6 +174,15 @@ public:
     // The actions section: actions by element name, registered by title, and the connections.
     bool BuildActionsNode(XmlNode& actions);
     void BuildActionElement(XmlNode& element);
+    // The preset toolbar's parts of the GUI, by title.
+    static constexpr std::array<std::string_view, 5> kPresetToolbarParts = {
+        "ToolbarPreset", "searchbar", "All Sounds Button", "Toolbar_Preset_Lib", "Tags List"};
+    // After a build, each part not found yet (or deleted since) is the registered component of its
+    // title when the factory's check gives it the part's class.
+    virtual void ConnectPresetToolbar();
+    // The part of that title of kPresetToolbarParts; null when none was found or it was deleted.
+    SmartComponent* GetPresetToolbarPart(std::string_view title) const;
+
     // Hands the element to the build's accessibility layers, made on first use.
     void ReadAccessibilityLayer(XmlNode& element, const std::string& title);
     // The new action (empty when no entry or application step builds it).
@@ -293,7 +305,10 @@ private:
     void ReadResolutions(XmlNode& resolutions) override { BuildResolutionsNode(&resolutions); }
     void ReadLookAndFeel(XmlNode& lookAndFeel) override;
     void ReadSkinConstant(XmlNode& constant) override;
-    void RefreshView() override {}
+    // A skin change: the view that owns the GUI builds it again.
+    void RefreshView() override;
+    // The view that owns the root: the root itself or the nearest component above it that is one.
+    IRebuildableView* OwningView() const;
 
     // A build phase's timer on the "timing" channel, reporting to the timing sink.
     Performance::ScopedTimer PhaseTimer(std::string label, ELogLevel level) const
@@ -436,6 +451,7 @@ private:
     std::size_t mLateErrors = 0;
     std::function<void(const std::function<void()>& build)> mDeferredBuildScope;
     std::multimap<std::string, WaitingUse> mWaitingUses;
+    std::array<juce::Component::SafePointer<SmartComponent>, kPresetToolbarParts.size()> mPresetToolbarParts;
     DeferredChildren mDeferred{[this](DeferredChildren::Entry& entry) { BuildWaitingChildren(entry); }};
 };
 

@@ -58,17 +58,18 @@ bool HasChildNodes(const XmlNode& element)
 
 }  // namespace
 
-std::string ResolveGenericElementName(const XmlNode& element)
+std::string ResolveGenericElementName(const XmlNode& element, SShared& shared)
 {
     std::string name(NameOf(element));
     if (name != "component")
         return name;
-    const XmlAttribute* type = Attribute(element, "component");
-    if (!type)
-        return "smartcomponent";
-    if (ValueOf(*type).empty())
-        THROW_UIBUILDER_ERROR("component: Attribute (component) is empty");
-    return std::string(ValueOf(*type));
+    const XmlNode* style = shared.GetPredefinedStyleNode(&element);
+    std::string type = XMLUtils::GetAttributeString(shared, "component", &element, style, "smartcomponent");
+    if (type.empty())
+        THROW_UIBUILDER_ERROR(
+            "Use of generic component tag <component/> but \" component\" attribute is left "
+            "empty.");
+    return type;
 }
 
 bool UIBuilder::BuildChildrenNodes(XmlNode& element, SmartComponent* parent, int depth)
@@ -91,7 +92,7 @@ bool UIBuilder::BuildChildrenNodes(XmlNode& element, SmartComponent* parent, int
 
 void UIBuilder::BuildComponentNode(XmlNode& element, SmartComponent* parent, int depth)
 {
-    const std::string name = ResolveGenericElementName(element);
+    const std::string name = ResolveGenericElementName(element, mShared);
     if (IsSkipped(name))
         return;
     if (name == "xmlfile_component") {
@@ -146,7 +147,7 @@ bool UIBuilder::CollectTitles(XmlNode& element, std::unordered_set<std::string>&
 {
     bool complete = true;
     ForEachChildNode(element, mShared, NumericLoopVariables, [&](XmlNode* child) {
-        const std::string name = ResolveGenericElementName(*child);
+        const std::string name = ResolveGenericElementName(*child, mShared);
         if (name == "components") {
             complete = CollectTitles(*child, titles) && complete;
             return;

@@ -53,7 +53,7 @@ bool UIBuilder::DumpUsedComponents(const std::filesystem::path& folder, const st
     for (const std::string& component : mShared.usedComponents)
         text += component + ",";
     const std::filesystem::path path = folder / ("usedcomponents_" + name + "_gui.csv");
-    if (WriteFileAtomically(path, text))
+    if (WriteFileAtomicallyClearingStale(path, text))
         return true;
     LOG_ERROR("gui", "Cannot write the used components to ", path.string());
     return false;

@@ -2,6 +2,7 @@
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/UIBuilder/BuiltView.h"
 #include "jucevelmaralib/src/UIBuilder/SyntaxVersion.h"
 #include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 #include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
@@ -136,10 +137,20 @@ void UIBuilder::SetResolution(const std::string& name)
     if (mResolutionChanging)
         return;
     mResolutionChanging = true;
+    // The view follows the root once the change is applied, not at each of its steps.
+    auto* view = dynamic_cast<IBuiltRoot*>(mRoot);
+    if (view)
+        view->SetResizing(true);
     struct Leave {
         bool& changing;
-        ~Leave() { changing = false; }
-    } leave{mResolutionChanging};
+        IBuiltRoot* view;
+        ~Leave()
+        {
+            changing = false;
+            if (view)
+                view->SetResizing(false);
+        }
+    } leave{mResolutionChanging, view};
     mShared.currentResolution = name;
     const ResolutionEntry* entry = FindResolution(name);
     if (!entry) {

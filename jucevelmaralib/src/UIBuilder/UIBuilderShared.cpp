@@ -31,7 +31,7 @@ bool UIBuilder::BuildSharedComponentsNode(XmlNode* shared)
 
 void UIBuilder::BuildSharedElement(XmlNode& element)
 {
-    const std::string name = ResolveGenericElementName(element);
+    const std::string name = ResolveGenericElementName(element, mShared);
     if (name == "messagemanager")
         CreateMessageManager(element);
     else if (name == "text_tooltip")

@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 
+#include "jucevelmaralib/src/PresetManager/BasicPresetManager.h"
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
 #include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 
@@ -161,6 +162,45 @@ TEST_F(BuilderTest, TitlesResolveConstantsAndGenericElementsNameTheirClass)
     EXPECT_NE(builder->FindComponent("Main Panel"), nullptr);
     EXPECT_NE(builder->FindComponent("Tag"), nullptr);
     EXPECT_EQ(builder->FindComponent("ignored"), nullptr);
+}
+
+TEST_F(BuilderTest, AGenericElementTakesItsClassFromItsStyleWithConstantsResolved)
+{
+    struct Probe : SmartComponent {
+        using SmartComponent::SmartComponent;
+    };
+    builder->GetFactory().Register(
+        "probe", [](const ComponentCreation& creation) { return std::make_unique<Probe>(creation.title); });
+    ASSERT_TRUE(Build(GuiFile(R"(
+        <constants><string name="KIND" value="probe"/></constants>
+        <predefined-styles><predefined-style title="Probed" component="${KIND}"/></predefined-styles>
+        <components>
+            <component predefined-style="Probed" title="Styled" x="0" y="0" w="10" h="10"/>
+        </components>)")))
+        << builder->GetLastError();
+    EXPECT_NE(dynamic_cast<Probe*>(&Component("Styled")), nullptr);
+}
+
+TEST_F(BuilderTest, AGenericElementWithAnEmptyClassFailsTheBuild)
+{
+    EXPECT_FALSE(
+        Build(GuiFile(R"(<components><component component="" title="Empty" x="0" y="0" w="10" h="10"/>
+        </components>)")));
+    EXPECT_THAT(
+        builder->GetLastError(),
+        HasSubstr("Use of generic component tag <component/> but \" component\" attribute is left empty."));
+    EXPECT_EQ(builder->FindComponent("Empty"), nullptr);
+}
+
+TEST_F(BuilderTest, ABuildEndsTheRebuildThePresetToolbarAskedFor)
+{
+    BasicPresetManager presets;
+    ReplaceBuilder([&presets](SmartComponent* fresh) {
+        return std::make_unique<TestBuilder>(fresh, &presets, BasicMidiAssignmentManager::GetInstance());
+    });
+    presets.SetRebuildRequested(true);
+    ASSERT_TRUE(Build(GuiFile("<components/>"))) << builder->GetLastError();
+    EXPECT_FALSE(presets.IsRebuildRequested());
 }
 
 TEST_F(BuilderTest, SiblingConstantsDescribeThePreviousSibling)

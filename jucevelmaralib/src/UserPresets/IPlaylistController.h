@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -18,6 +19,8 @@ struct PlaylistListEntry {
     int key = -1;  // the playlist's database key
 };
 
+class PopupsHelper;
+
 // One preset of the open playlist.
 struct PlaylistPresetEntry {
     int index = -1;      // in its song
@@ -26,6 +29,18 @@ struct PlaylistPresetEntry {
     std::string filePath;  // absolute: a save of the loaded preset writes there
     std::string uuid;      // its folder's name
     bool available = true;
+    std::string secondColumn;  // shown beside the name in the playlist view
+    // The preset's instrument, and the second one of a two-part preset (0: none).
+    std::int32_t instrument = 0;
+    std::int32_t secondInstrument = 0;
+    bool nameLocked = false;  // its name cannot be changed: drawn in italics, no "Rename"
+};
+
+// An entry a controller adds to a playlist's menu; choosing it runs its action.
+struct PlaylistMenuItem {
+    std::string text;
+    std::function<void()> action;
+    bool enabled = true;
 };
 
 struct PlaylistSong {
@@ -121,6 +136,11 @@ public:
     virtual bool MoveSongs(const std::string& playlist, const std::vector<PlaylistSong>& songs, int targetSong) = 0;
     // Told after every click on a row of the playlists menu; nothing by default.
     virtual void OnPlaylistsMenuClicked() {}
+    // Entries of the controller's own after those of a playlist's menu (the playlists menu's row
+    // menu, the playlist view's menu), with the widget's popups to ask through; none by default.
+    virtual void AddPlaylistMenuItems(std::vector<PlaylistMenuItem>& /*items*/, PopupsHelper& /*popups*/,
+                                      const std::string& /*playlist*/)
+    {}
     // Told the name of an imported playlist before its presets are scanned, on the import's
     // thread; nothing by default.
     virtual void OnPlaylistImported(const std::string&) {}

@@ -65,14 +65,31 @@ std::vector<PlaylistSong> PlaylistController::ReadSongs(const std::string& name)
         entry.index = static_cast<int>(songs.size()) - 1;
         entry.key = mModel.GetSongKey(playlistKey, song.name);
         entry.name = song.name;
-        for (const JsonData::PlaylistPreset& preset : song.presets) {
-            std::error_code error;
-            const std::string path = root + preset.path;
-            entry.presets.push_back({static_cast<int>(entry.presets.size()), entry.index, preset.name, path,
-                                     preset.uuid, fs::exists(path, error)});
-        }
+        for (const JsonData::PlaylistPreset& preset : song.presets)
+            entry.presets.push_back(
+                ReadEntry(preset, root + preset.path, static_cast<int>(entry.presets.size()), entry.index));
     }
     return songs;
+}
+
+PlaylistPresetEntry PlaylistController::ReadEntry(const JsonData::PlaylistPreset& preset,
+                                                  const std::string& path, int index, int songIndex)
+{
+    std::error_code error;
+    PlaylistPresetEntry entry;
+    entry.index = index;
+    entry.songIndex = songIndex;
+    entry.name = preset.name;
+    entry.filePath = path;
+    entry.uuid = preset.uuid;
+    entry.available = fs::exists(path, error);
+    // The columns beside the name come from the preset's row: its type and its instruments.
+    const PresetDataId id = mBrowser.ReadPresetIdByPath(path);
+    entry.secondColumn = mModel.GetTypeLabel(id);
+    const bool twoParts = id.mode != 0 && id.instrumentPart1 != 0;
+    entry.instrument = twoParts ? id.instrumentPart1 : id.instrument;
+    entry.secondInstrument = twoParts ? id.instrumentPart2 : 0;
+    return entry;
 }
 
 void PlaylistController::GetSongs(const PlaylistListEntry& playlist, std::vector<PlaylistSong>& songs)

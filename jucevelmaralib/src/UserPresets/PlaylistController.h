@@ -12,6 +12,10 @@
 
 namespace Velmara::JuceVelmaraLib {
 
+namespace JsonData {
+struct PlaylistPreset;
+}
+
 // The reference playlist controller: its playlist files convert the presets added to them, songs
 // have no fixed slots, and bundles of its own product folder are accepted. Imports run on one
 // worker it owns (StartImport), joined before it is destroyed; while one runs, the operations that
@@ -121,6 +125,9 @@ private:
     std::filesystem::path ProductFolder() const;
     // The songs of the playlist's file, as the open playlist holds them.
     std::vector<PlaylistSong> ReadSongs(const std::string& name);
+    // The entry of a listed preset: its file, whether it is there, its type and instruments.
+    PlaylistPresetEntry ReadEntry(const JsonData::PlaylistPreset& preset, const std::string& path, int index,
+                                  int songIndex);
     std::filesystem::path PlaylistFolder(const std::string& name) const { return ProductFolder() / "Playlists" / name; }
     // Whether the name may be a new playlist's; else the reason in error.
     bool CheckNewPlaylistName(const std::string& name, std::string& error);

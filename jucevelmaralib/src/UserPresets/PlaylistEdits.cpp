@@ -264,7 +264,7 @@ bool PlaylistController::ExportPlaylist(const std::string& name, const fs::path&
         }
         std::ostringstream bytes;
         bytes << zip;
-        return WriteFileAtomically(target, bytes.str());
+        return WriteFileAtomicallyClearingStale(target, bytes.str());
     } catch (const std::exception& exception) {
         LOG_ERROR(kEditsCategory, "Cannot export the playlist ", name, " : ", exception.what());
         return false;

@@ -124,7 +124,7 @@ std::string ReadImportedInstrument(const fs::path& file)
     }
     try {
         document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& exception) {
+    } catch (const nlohmann::json::exception& exception) {  // a number out of range too
         LOG_ERROR(kImportCategory, kImportPrefix, "Failed to load : ", file.generic_string(), " : ", exception.what());
         return {};
     }

@@ -141,12 +141,16 @@ TEST_F(PlaylistImportTest, BadBundlesFailWithTheirTextAndLeaveEverythingAsItWas)
         std::string text;
     } cases[] = {
         {"not a zip", (Staging() / "plain.zip").string(), "Couldn't unzip : "},
-        {"no JSON", WriteZip("Live.zip", {{"Live/Intro/u-1/Bass 1", "x"}}), "The playlist doesn't contain any JSON file"},
+        {"no JSON", WriteZip("Live.zip", {{"Live/Intro/u-1/Bass 1", "x"}}),
+         "The playlist doesn't contain any JSON file"},
         {"damaged JSON", WriteZip("Live.zip", {{"Live/Live.json", "{\"idx\":"}}), "Failed to load : "},
         {"too deep JSON", WriteZip("Live.zip", {{"Live/Live.json", deep}}), "Failed to load : "},
+        {"a number beyond a double", WriteZip("Live.zip", {{"Live/Live.json", "{\"idx\": 1E504}"}}),
+         "Failed to load : "},
         {"a number as instrument", LiveBundle("Live", "5"), "Invalid Json file : "},
         {"another product's bundle", LiveBundle("Live", R"("Other")"), "Wrong instrument : Other | Synth"},
-        {"an entry outside the folder", WriteZip("Live.zip", {{"../Live/Live.json", "{}"}}), "Couldn't unzip : "},
+        {"an entry outside the folder", WriteZip("Live.zip", {{"../Live/Live.json", "{}"}}),
+         "Couldn't unzip : "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

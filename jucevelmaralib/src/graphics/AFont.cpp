@@ -3,6 +3,7 @@
 #include "basictools/core/CException.h"
 #include "basictools/log/CLog.h"
 #include "basictools/xml/xml_tools.h"
+#include "jucevelmaralib/src/graphics/JuceShutdownRelease.h"
 #include "jucevelmaralib/src/graphics/ResourcePath.h"
 
 #include <string>
@@ -19,6 +20,7 @@ AFont::AFont() : mSystemTypefaceNames(juce::Font::findAllTypefaceNames())
     mSystemTypefaceNames.add(juce::Font::getDefaultSansSerifFontName());
     mSystemTypefaceNames.add(juce::Font::getDefaultSerifFontName());
     mSystemTypefaceNames.add(juce::Font::getDefaultMonospacedFontName());
+    ReleaseWhenJuceShutsDown([] { DestroyInstance(); });
 }
 
 juce::Font AFont::GetFont(const std::string& name)

@@ -7,6 +7,7 @@
 #include "declarativecore/XMLUtils.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/graphics/AFont.h"
+#include "jucevelmaralib/src/graphics/JuceShutdownRelease.h"
 #include "jucevelmaralib/src/graphics/ResourcePath.h"
 
 #include <cstdlib>
@@ -223,6 +224,11 @@ void ScaleDefaultPopupMenuFont(float scale)
 {
     if (auto* lookAndFeel = dynamic_cast<BaseLookAndFeel*>(&juce::LookAndFeel::getDefaultLookAndFeel()))
         lookAndFeel->ScalePopupMenuFont(scale);
+}
+
+ALookAndFeel::ALookAndFeel() : BaseLookAndFeel("")
+{
+    ReleaseWhenJuceShutsDown([] { DestroyInstance(); });
 }
 
 ALookAndFeel::~ALookAndFeel()

@@ -127,7 +127,8 @@ private:
 // colours, which it then applies to the colour-id table.
 class ALookAndFeel : public BaseLookAndFeel, public CSingleton<ALookAndFeel> {
 public:
-    ALookAndFeel() : BaseLookAndFeel("") {}
+    // Goes when JUCE shuts down, with its fonts and drawables.
+    ALookAndFeel();
     // Also destroys the named colours and the font cache.
     ~ALookAndFeel() override;
     using BaseLookAndFeel::InitFromXML;

@@ -81,8 +81,9 @@ TEST(GradientStops, ParseTheGrammarAndRefuseMalformedLists)
         {"0,ff0000", "Attribute color malformed 0,ff0000"},
         {"0,ff0000;1,nothex", "Attribute color malformed nothex"},
     };
-    for (const auto& [text, message] : errors)
-        EXPECT_EQ(ErrorOf([&] { Gradient::ParseColourStops(text, nullptr); }), message) << text;
+    for (const auto& error : errors)
+        EXPECT_EQ(ErrorOf([&] { Gradient::ParseColourStops(error.first, nullptr); }), error.second)
+            << error.first;
 }
 
 TEST(GradientStops, PrintBackAsTheAttributeText)

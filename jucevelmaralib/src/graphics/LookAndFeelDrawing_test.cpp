@@ -92,7 +92,8 @@ TEST(LookAndFeelDrawing, ComboBoxBackgroundAndArrowAtTheLeft)
 TEST(LookAndFeelDrawing, PopupSeparatorThickness)
 {
     DrawingFixture fixture(R"(<colour name="popupmenu-separator-color" value="ffff0000"/>)");
-    for (const auto& [height, thickness] : {std::pair(5, 1), std::pair(40, 4)}) {
+    for (const auto& [rowHeight, thickness] : {std::pair(5, 1), std::pair(40, 4)}) {
+        const int height = rowHeight;
         const juce::Image image = Render(100, height, [&](juce::Graphics& g) {
             fixture.lookAndFeel.drawPopupMenuItem(g, {0, 0, 100, height}, true, true, false, false, false, "",
                                                   "", nullptr, nullptr);

@@ -1,5 +1,7 @@
 #include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
 
+#include "jucevelmaralib/src/graphics/JuceShutdownRelease.h"
+
 #include "basictools/log/CLog.h"
 #include "basictools/system/Resources.h"
 #include "jucevelmaralib/src/graphics/ResourcePath.h"
@@ -81,6 +83,11 @@ std::string VelmaraImageManager::Substitute(const std::string& name) const
         if (const auto again = mSubstitutions.find(result); again != mSubstitutions.end())
             return again->second;
     return result;
+}
+
+VelmaraImageManager::VelmaraImageManager()
+{
+    ReleaseWhenJuceShutsDown([] { DestroyInstance(); });
 }
 
 std::string VelmaraImageManager::ResolvePath(const std::string& name) const

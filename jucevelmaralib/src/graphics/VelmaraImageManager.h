@@ -27,7 +27,8 @@ public:
         int height = 0;
     };
 
-    VelmaraImageManager() = default;
+    // Goes when JUCE shuts down, with the images it holds.
+    VelmaraImageManager();
     ~VelmaraImageManager() override = default;
 
     std::string ResolvePath(const std::string& name) const;

@@ -255,6 +255,7 @@ TEST_F(MidiConfigFilesTest, AnExportReplacesTheFileAtomicallyUnderTheGivenName)
 {
     mManager.GetCurrentMidiConfig(false)->AssignCc(7, 0, 5, false, false);
     const std::string path = Write("export/live.xml", "old");
+    Write("export/live.xml.tmpQ7x2Lm", "what an interrupted export left");
     ASSERT_TRUE(mManager.ExportCurrentMIDIConfigOnFile(path, "Stage"));
     const std::string text = Testing::ReadFile(path);
     EXPECT_NE(text.find(R"(<midiconfig name="Stage" factory="0">)"), std::string::npos) << text;

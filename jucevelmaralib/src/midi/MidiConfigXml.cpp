@@ -390,7 +390,7 @@ std::string MidiConfigDocumentText(const MidiAssignmentConfig& record, const std
 bool WriteMidiConfigDocument(const MidiAssignmentConfig& record, const std::string& name,
                              const std::string& path)
 {
-    if (WriteFileAtomically(path, MidiConfigDocumentText(record, name)))
+    if (WriteFileAtomicallyClearingStale(path, MidiConfigDocumentText(record, name)))
         return true;
     LOG_ERROR("midi", " Failed to save midi config pref on file ", path);
     return false;

@@ -293,15 +293,18 @@ void SwappableSampleMemory::FollowSelection()
     const IParameterController* controller = GetParamController(mSelectedSlotParamId);
     if (!controller)
         return;
-    const float value = controller->IsDiscrete() ? static_cast<float>(controller->GetDiscreteIndex())
-                                                 : controller->GetValue();
+    // The item index, or the value in the parameter's own units: its whole part is the slot.
+    const float value = controller->GetDisplayValue();
     if (value < 0.0f)
         return;
     const auto selected = static_cast<unsigned>(value);
     if (!InRange(selected) || selected == mSelectedSlot)
         return;
-    ClearSample(mSelectedSlot);
+    const unsigned left = mSelectedSlot;
+    ClearSample(left);
     mSelectedSlot = selected;
+    // The slot left holds no audio any more: what shows it is told.
+    NotifyChanged(left);
     // An empty stored path empties the new slot, which the listeners hear of too.
     if (LoadSample(selected, std::string(GetSamplePath(selected))))
         NotifyChanged(selected);

@@ -116,8 +116,9 @@ private:
     boost::signals2::signal<void(int, int)> mHasSampleInSlot;
 };
 
-// Holds only the selected slot's audio: the "selected-slot" parameter chooses the slot, and a new
-// selection frees the previous slot and loads the new one's stored path. Every other slot reports
+// Holds only the selected slot's audio: the "selected-slot" parameter chooses the slot (its item
+// index, or the whole part of its value in its own units), and a new selection frees the previous
+// slot, tells that slot's listeners, and loads the new one's stored path. Every other slot reports
 // empty and keeps its path.
 class SwappableSampleMemory : public MultiSampleMemory {
 public:

@@ -251,6 +251,21 @@ TEST_F(SampleMemoryTest, AFileShorterThanItsHeaderTellsLoadsTheFramesItHolds)
     EXPECT_THAT(Lines(" of its 48000 frames could be read"), testing::SizeIs(1));
 }
 
+TEST_F(SampleMemoryTest, AHeaderClaimingHoursTakesNoMoreRoomThanTheFrames)
+{
+    MultiSampleMemory* memory = BuildMemory("multi_sample_memory", TwoSlots());
+    ASSERT_NE(memory, nullptr);
+    const std::string claims = WriteNoiseFlac("claims.flac", 64);
+    Testing::ClaimFlacFrames(claims, 500'000'000);
+
+    model.SetText(kSlot1, claims);
+
+    const SampleData* sample = memory->GetSample(0);
+    EXPECT_EQ(sample->frames, 64u);
+    EXPECT_LE(sample->first.capacity(), std::filesystem::file_size(claims));
+    EXPECT_THAT(Lines(": only 64 of its 500000000 frames could be read"), testing::SizeIs(1));
+}
+
 TEST_F(SampleMemoryTest, AnEmptyPathLoadsAsTheEmptySample)
 {
     MultiSampleMemory* memory = BuildMemory("multi_sample_memory", TwoSlots());
@@ -349,12 +364,13 @@ TEST_F(SampleMemoryTest, TheSwappableMemoryHoldsOnlyTheSelectedSlot)
     EXPECT_EQ(memory->GetSample(0), nullptr);
     ASSERT_NE(memory->GetSample(1), nullptr);
     EXPECT_EQ(memory->GetSample(1)->frames, 8820u);
-    EXPECT_THAT(all.changed, ElementsAre(0, 1));
+    // Slot 0's listeners hear that its audio went, then slot 1's that it came.
+    EXPECT_THAT(all.changed, ElementsAre(0, 0, 1));
     EXPECT_THAT(hasSample, ElementsAre(Pair(0, 1), Pair(1, 0)));
 
     // Selecting the selected slot again changes nothing.
     model.Set(kSelected, 0.5f);
-    EXPECT_THAT(all.changed, ElementsAre(0, 1));
+    EXPECT_THAT(all.changed, ElementsAre(0, 0, 1));
     EXPECT_FALSE(memory->LoadSample(0, second));
     EXPECT_FALSE(memory->ClearSample(0));
 }
@@ -374,7 +390,35 @@ TEST_F(SampleMemoryTest, SelectingASlotWithoutAPathEmptiesItAndTellsTheListeners
     EXPECT_TRUE(memory->IsSlotEmpty(1));
     ASSERT_NE(memory->GetSample(1), nullptr);
     EXPECT_EQ(memory->GetSample(1)->frames, 0u);
-    EXPECT_THAT(all.changed, ElementsAre(0, 1));
+    EXPECT_THAT(all.changed, ElementsAre(0, 0, 1));
+}
+
+TEST_F(SampleMemoryTest, AContinuousSelectionChoosesTheSlotOfTheWholePartOfItsValue)
+{
+    constexpr int kPosition = 5;
+    model.AddRange(kPosition, 0.0f, 2.0f);
+    MultiSampleMemory* memory =
+        BuildMemory("swappable_sample_memory", TwoSlots() + Param("selected-slot", kPosition));
+    auto* swappable = dynamic_cast<SwappableSampleMemory*>(memory);
+    ASSERT_NE(swappable, nullptr);
+    RecordingListener first;
+    memory->AddListener(&first, 0);
+    model.SetText(kSlot1, WriteWav("first.wav", 1, 44100, 4410));
+    model.SetText(kSlot2, WriteWav("second.wav", 1, 44100, 8820));
+
+    const struct {
+        float position;  // normalised
+        unsigned slot;
+    } steps[] = {{0.45f, 0}, {0.5f, 1}, {0.99f, 1}, {1.0f, 1}, {0.2f, 0}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.position);
+        model.Set(kPosition, step.position);
+        EXPECT_EQ(swappable->GetSelectedSlot(), step.slot);
+        ASSERT_NE(memory->GetSample(step.slot), nullptr);
+        EXPECT_EQ(memory->GetSample(step.slot)->frames, step.slot == 0 ? 4410u : 8820u);
+    }
+    // Slot 0's listener heard of its load, of each time it was left and of its load again.
+    EXPECT_THAT(first.changed, ElementsAre(0, 0, 0));
 }
 
 TEST_F(SampleMemoryTest, ListenersFollowTheirSlotAndAreReleasedWithTheMemory)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,10 +34,17 @@ public:
     bool IsOpen() const { return mFile != nullptr; }
     // 0 without an open file.
     std::int64_t ReadFrames(float* buffer, std::int64_t frames);
+    // The longest file ReadAll reads: 10 minutes at the file's sample rate, a rate counted at
+    // most 192 kHz (about 440 MB a channel).
+    static constexpr std::int64_t kMaxSeconds = 600;
+    static constexpr std::int64_t kMaxCountedRate = 192000;
+
     // Reads the file, at most maxMilliseconds of it (0: all), one vector per channel; the same
     // vector twice keeps the second channel. False for more than two channels (vectors untouched)
     // or when the file held fewer frames than its header tells: the vectors then hold the frames
-    // read.
+    // read. The header's frame count is only a claim: the vectors take room for at most one frame
+    // per byte of the file before reading, and grow only with the frames decoded. Throws
+    // std::length_error, saying so, when the frames to read last longer than kMaxSeconds.
     bool ReadAll(std::vector<float>& first, std::vector<float>& second, std::uint32_t maxMilliseconds);
     // libsndfile's text for the last error not tied to an open file.
     static std::string GetLastErrorText();
@@ -44,12 +52,15 @@ public:
     const FileInfo& Info() const { return mInfo; }
 
 private:
-    // The frames read into the vectors, sized to the frames wanted.
-    std::size_t ReadMono(std::vector<float>& samples);
-    std::size_t ReadStereo(std::vector<float>& first, std::vector<float>& second);
+    // The frames ReadAll reads; throws when they last too long.
+    std::size_t FramesToRead(std::uint32_t maxMilliseconds) const;
+    // Reads up to `wanted` frames into the vectors, emptied first; the frames read.
+    std::size_t ReadMono(std::vector<float>& samples, std::size_t wanted);
+    std::size_t ReadStereo(std::vector<float>& first, std::vector<float>& second, std::size_t wanted);
 
     sf_private_tag* mFile = nullptr;
     FileInfo mInfo;
+    std::uintmax_t mFileBytes = 0;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

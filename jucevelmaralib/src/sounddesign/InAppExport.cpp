@@ -30,7 +30,7 @@ bool WriteFolderArchive(const fs::path& folder, const fs::path& archive)
     }
     std::ostringstream bytes;
     bytes << zip;
-    return WriteFileAtomically(archive, bytes.str());
+    return WriteFileAtomicallyClearingStale(archive, bytes.str());
 }
 
 // One run: the dated folder, the presets that passed and the services.

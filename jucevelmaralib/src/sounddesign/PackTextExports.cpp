@@ -22,7 +22,7 @@ double Step(const PresetIds& presets)
 // Writes the text; on failure reports it and answers false.
 bool WriteText(const std::filesystem::path& file, const std::string& text, IOperationStatus& status)
 {
-    if (WriteFileAtomically(file, text))
+    if (WriteFileAtomicallyClearingStale(file, text))
         return true;
     status.SetMessage(kCannotOpenFile, IOperationStatus::kError);
     return false;

@@ -187,7 +187,7 @@ bool WriteSampleFilesList(const fs::path& file, const SampleFilesList& list)
     document["presets"] = list.presets;
     document["samples"] = list.samples;
     try {
-        if (WriteFileAtomically(file, document.dump()))
+        if (WriteFileAtomicallyClearingStale(file, document.dump()))
             return true;
         LOG_ERROR("preset", "[INVALID JSON] The json data is not valid ", file.string(),
                   " cannot be written");

@@ -119,7 +119,7 @@ void SoundDesignerModeController::ExportPresetsToCsv(const std::filesystem::path
     tables.PadNames(paths->size());
     if (differencesOnly)
         tables.KeepDifferences(twoPresets);
-    if (!WriteFileAtomically(file, tables.Write(twoPresets))) {
+    if (!WriteFileAtomicallyClearingStale(file, tables.Write(twoPresets))) {
         SetMessage(kCannotOpenFile, MessageKind::Error);
         return;
     }

@@ -61,7 +61,7 @@ void WriteMatchFile(const std::string& folder, const std::string& key,
     const std::optional<std::filesystem::path> file = ImportedFiles::SafePathInside(folder, key + ".csv");
     if (!file)
         LOG_WARNING("gui", "Match file refused: the name ", key, " leaves the export folder");
-    else if (!WriteFileAtomically(*file, MatchFileText(matches)))
+    else if (!WriteFileAtomicallyClearingStale(*file, MatchFileText(matches)))
         LOG_WARNING("gui", "Could not write the match file ", file->string());
 }
 

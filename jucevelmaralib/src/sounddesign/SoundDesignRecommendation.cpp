@@ -26,7 +26,7 @@ void WriteInto(const std::filesystem::path& folder, const std::string& name, con
     if (!std::filesystem::is_directory(folder, error))
         return;
     if (const auto file = ImportedFiles::SafePathInside(folder, name))
-        WriteFileAtomically(*file, text);
+        WriteFileAtomicallyClearingStale(*file, text);
 }
 
 }  // namespace

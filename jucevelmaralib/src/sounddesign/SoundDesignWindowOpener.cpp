@@ -9,14 +9,22 @@ SoundDesignWindowOpener::~SoundDesignWindowOpener() = default;
 
 bool SoundDesignWindowOpener::Open(IPresetManager* presetManager, bool notOnTop)
 {
+    return Open([presetManager, notOnTop](float width, float height) {
+        return std::make_unique<SoundDesignerWindow>(presetManager, notOnTop, width, height);
+    });
+}
+
+bool SoundDesignWindowOpener::Open(const WindowMaker& make)
+{
     const juce::Displays::Display* main = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
     if (main == nullptr)
         return false;
     const int w = main->userArea.getWidth();
     const int h = main->userArea.getHeight();
     mWindow.reset();
-    mWindow = std::make_unique<SoundDesignerWindow>(presetManager, notOnTop, static_cast<float>(w),
-                                                    static_cast<float>(h));
+    mWindow = make(static_cast<float>(w), static_cast<float>(h));
+    if (!mWindow)
+        return false;
     mWindow->Init();
     mWindow->SetOnClose([this] { mWindow.reset(); });
     mWindow->setBounds(w / 2 - 3 * w / 16, h / 2 - 7 * h / 16, 3 * w / 8, 7 * h / 8);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace Velmara::JuceVelmaraLib {
@@ -18,8 +19,13 @@ public:
     SoundDesignWindowOpener();
     ~SoundDesignWindowOpener();
 
+    // Makes the window for the main display's user area (width, height).
+    using WindowMaker = std::function<std::unique_ptr<SoundDesignerWindow>(float width, float height)>;
+
     // False without a main display. The window stays on top unless notOnTop.
     bool Open(IPresetManager* presetManager, bool notOnTop);
+    // As Open, with the window the maker makes.
+    bool Open(const WindowMaker& make);
     void Close();
     SoundDesignerWindow* GetWindow() const { return mWindow.get(); }
 

@@ -19,7 +19,7 @@ void SoundDesignerModeController::ExportPackToYaml()
     const std::string text = FormatPackInfoYaml(mSelectedPack, ids, CurrentProductId() == kPresetHostProduct,
                                                 [&] { AddProgress(step); });
     SetProgress(1.0);
-    if (WriteFileAtomically(path, text))
+    if (WriteFileAtomicallyClearingStale(path, text))
         SetMessage("Successfully exported " + mSelectedPack + " to .YAML", MessageKind::Success);
     else
         SetMessage("Unable to write " + path.string(), MessageKind::Error);

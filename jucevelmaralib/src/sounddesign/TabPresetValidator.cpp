@@ -191,7 +191,8 @@ void TabPresetValidator::ExportResults()
     const std::string text = FormatValidationResults(mController.GetSelectedPack(), LocalDateText(),
                                                      mController.GetErrors(), mController.GetWarnings());
     const std::string& path = chosen->front();
-    if (!WriteFileAtomically(std::filesystem::path(std::u8string(path.begin(), path.end())), text))
+    if (!WriteFileAtomicallyClearingStale(std::filesystem::path(std::u8string(path.begin(), path.end())),
+                                          text))
         LOG_ERROR("gui", "Cannot write the validation results to ", path);
 }
 

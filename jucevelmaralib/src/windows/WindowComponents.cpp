@@ -52,10 +52,10 @@ void RegisterWindowComponents(DeclarativeUI::ComponentFactory& factory)
     factory.Register("resizablecornercomponent", [](const ComponentCreation& c) {
         return ResizableCornerComponent::Create(c.node, c.title, c.shared);
     });
-    factory.Register(
-        "custom-shaped-component",
-        [](const ComponentCreation& c) { return CustomShapedComponent::Create(c.node, c.title, c.shared); },
-        true);
+    // Its "point" children are read by the shape; the builder skips them and builds the others.
+    factory.Register("custom-shaped-component", [](const ComponentCreation& c) {
+        return CustomShapedComponent::Create(c.node, c.title, c.shared);
+    });
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -47,6 +47,19 @@ TEST_F(WindowComponentsTest, EveryElementBuildsItsClass)
     EXPECT_TRUE(ComponentAs<CustomShapedComponent>("Shape").IsClosed());
 }
 
+TEST_F(WindowComponentsTest, AShapeBuildsItsChildrenBesideItsPoints)
+{
+    ASSERT_TRUE(Build(GuiFile(R"(<components>
+        <custom-shaped-component x="0" y="0" title="Shape" w="30" h="30">
+            <point x="0" y="0"/><smartcomponent x="5" y="5" title="Inside" w="10" h="10"/>
+            <point x="30" y="0"/><point x="0" y="30"/>
+        </custom-shaped-component>
+    </components>)")))
+        << builder->GetLastError();
+    EXPECT_EQ(Component("Inside").getParentComponent(), &Component("Shape"));
+    EXPECT_EQ(Component("Shape").GetOwnedChildCount(), 1u);
+}
+
 TEST_F(WindowComponentsTest, ABoundBarTakesItsParameters)
 {
     builder->parameterItems[7] = {};

@@ -8,6 +8,7 @@
 #include "tscc/src/Application/testing/SyntheticMouse.h"
 #include "tscc/src/gui/TessaroView.h"
 #include "tscc/src/gui/mixers/TessaroVuMeter.h"
+#include "tscc/src/gui/routing/ParameterPositioningComponent.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -223,12 +224,20 @@ bool RightAboveOrBelow(const juce::Component& lamp, const juce::Component& meter
     return across && ((above >= 0 && above <= kMostGap) || (below >= 0 && below <= kMostGap));
 }
 
-// The titles of the visible siblings whose bounds meet the widget's.
+// Whether the component is the travel of a level line drawn across meters on purpose.
+bool IsLevelLineTravel(const juce::Component& component)
+{
+    return component.getNumChildComponents() == 1 &&
+           dynamic_cast<const JuceVelmaraLib::ParameterPositioningComponent*>(component.getChildComponent(0));
+}
+
+// The titles of the visible siblings whose bounds meet the widget's, but for a level line's travel.
 NameList OverlappingSiblings(const juce::Component& widget)
 {
     NameList titles;
     for (const juce::Component* sibling : widget.getParentComponent()->getChildren())
-        if (sibling != &widget && sibling->isVisible() && sibling->getBounds().intersects(widget.getBounds()))
+        if (sibling != &widget && sibling->isVisible() &&
+            sibling->getBounds().intersects(widget.getBounds()) && !IsLevelLineTravel(*sibling))
             titles.push_back(sibling->getName().toStdString());
     return titles;
 }

@@ -108,7 +108,8 @@ TEST_F(RackPagesBuiltWhenShown, SwitchingPagesBackAndForthKeepsThePagesControls)
 // strips are built when the page shows, with that state.
 TEST_F(RackPagesBuiltWhenShown, TheMixersRulesHoldWithTheirPagesNeverShown)
 {
-    for (const auto& [mix, key] : {std::pair<std::string, int>{"Main", '2'}, {"Cue", '3'}}) {
+    for (const auto& [mixName, key] : {std::pair<std::string, int>{"Main", '2'}, {"Cue", '3'}}) {
+        const std::string& mix = mixName;
         SCOPED_TRACE(mix);
         EXPECT_TRUE(Built(mix + " Mixer Channels"));
         EXPECT_FALSE(Built(mix + " 1 Fader"));

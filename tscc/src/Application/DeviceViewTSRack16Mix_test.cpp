@@ -1,9 +1,12 @@
 // The 0xE520 rack's aux mix page in the application, on its simulated unit: each aux send, aux bus
 // and master control moved with the mouse reaches the unit as the field write of its record, the
-// speakers' switches as theirs, each send's knob and value show the level the unit holds, and the
-// outputs' meters show the unit's levels and clip bits. With $TESSARO_SCREENSHOT_DIR set, the window
-// is saved there as "TSRack16AuxMix.png" with the page shown.
+// speakers' switches as theirs, with Alt held either master moves the other, each send's knob and
+// value show the level the unit holds, and the outputs' meters show the unit's levels and clip bits.
+// On the main mixer page the line of the unit's meter warning level stands across the mix's meters
+// and lights while one reaches it. With $TESSARO_SCREENSHOT_DIR set, the window is saved there as
+// "TSRack16AuxMix.png" with the page shown, and as "TSRack16-MixWarning.png" with the line lit.
 
+#include "jucevelmaralib/src/graphics/ADrawable.h"
 #include "jucevelmaralib/src/widgets/VuMeters/IVuMeter.h"
 #include "jucevelmaralib/src/widgets/VuMeters/VuMeterClip.h"
 #include "simulator/models/Rack16Layout.h"
@@ -12,10 +15,12 @@
 #include "tscc/src/Application/testing/RackFieldWrites.h"
 #include "tscc/src/StateControllers/TsRack16/Ts16Records.h"
 #include "tscc/src/gui/TessaroView.h"
+#include "tscc/src/gui/routing/ParameterPositioningComponent.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -134,6 +139,29 @@ TEST_F(RackAuxMixPage, EachControlMovedWithTheMouseWritesItsFieldAndTheUnitKeeps
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 
+TEST_F(RackAuxMixPage, WithAltHeldEitherMasterMovesTheOtherToItsLevel)
+{
+    const auto unitLevel = [this](std::uint16_t field) {
+        return Rack::GetValue(harness.Sim(), serial, Rack::MainState, field, 0);
+    };
+    juce::ModifierKeys::currentModifiers = juce::ModifierKeys(juce::ModifierKeys::altModifier);
+    DragToTheEnd("Main Master Fader", true);
+    EXPECT_TRUE(harness.PumpUntil([&] {
+        return unitLevel(iMASTERLEVELMAINMIX) == kPlusSixDb && unitLevel(iMASTERLEVELCUEMIX) == kPlusSixDb;
+    })) << ::testing::PrintToString(FieldWrites());
+    EXPECT_TRUE(harness.PumpUntil([this] { return harness.SliderValueText("Cue Master Fader") == "6.0 dB"; }))
+        << harness.SliderValueText("Cue Master Fader");
+
+    // Without Alt (the release let it go) the cue master moves alone.
+    DragToTheEnd("Cue Master Fader", false);
+    EXPECT_TRUE(harness.PumpUntil([this] { return harness.ScaledValueOf("MasterLevelCueMix") == -128.0f; }));
+    EXPECT_TRUE(WaitForLastWrite({kRackMainWrite, iMASTERLEVELCUEMIX, 0, RackWord(0x8000)}))
+        << ::testing::PrintToString(FieldWrites());
+    EXPECT_EQ(unitLevel(iMASTERLEVELMAINMIX), kPlusSixDb);
+    EXPECT_EQ(harness.SliderValueText("Main Master Fader"), "6.0 dB");
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
 TEST_F(RackAuxMixPage, EachSendsKnobAndItsValueShowTheLevelTheUnitHolds)
 {
     struct SendCase {
@@ -187,6 +215,83 @@ TEST_F(RackAuxMixPage, TheOutputMetersShowTheUnitsLevelsAndTheirLampsItsClipBits
     })) << harness.LogText();
     EXPECT_FALSE(Shown<VuMeterClip>("Output Speakers R Vu Clip").IsClipped());
     EXPECT_FALSE(Shown<VuMeterClip>("Output Analog 1 Vu Clip").IsClipped());
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+// The main mixer page of a unit whose meters the test sets.
+class RackMixWarningLine : public Testing::DeviceViewFixture {
+protected:
+    RackMixWarningLine() : DeviceViewFixture("TSRack16") {}
+
+    void SetUp() override
+    {
+        DeviceViewFixture::SetUp();
+        OpenPage("Main Mixer Button", "Main Mixer Page");
+    }
+
+    // The main mix's left output at that level, the other meters silent.
+    bool SetMainLeftMeter(double db)
+    {
+        std::vector<std::uint16_t> words(kMainLeftWord + 1, 0);
+        words[kMainLeftWord] = static_cast<std::uint16_t>(std::lround(32767.0 * std::pow(10.0, db / 20.0)));
+        return Rack::SetMeters(harness.Sim(), serial, words);
+    }
+    // Where the middle of the line stands on the main mix's left meter, as a share of its height
+    // from its top.
+    float LineShare() const
+    {
+        juce::Component& meter = harness.Get("Main Mix Output Vu L");
+        const juce::Point<int> middle =
+            meter.getLocalPoint(&Line(), juce::Point<int>(0, Line().getHeight() / 2));
+        return static_cast<float>(middle.y) / static_cast<float>(meter.getHeight());
+    }
+    JuceVelmaraLib::ParameterPositioningComponent& Line() const
+    {
+        return dynamic_cast<JuceVelmaraLib::ParameterPositioningComponent&>(
+            harness.Get("Main Mix Warning Level"));
+    }
+    juce::Colour MarkColour() const { return harness.Get("Main Mix Warning Mark").Background().GetColour(); }
+
+    static constexpr std::size_t kMainLeftWord = 60;
+};
+
+TEST_F(RackMixWarningLine, StandsAtTheUnitsWarningLevelAndLightsWhileAMeterReachesIt)
+{
+    struct Choice {
+        const char* item;
+        int db;
+        std::uint16_t unitValue;
+    };
+    for (const Choice& choice :
+         std::array<Choice, 3>{{{"-1 dB", -1, 2}, {"-3 dB", -3, 1}, {"-6 dB", -6, 0}}}) {
+        SCOPED_TRACE(choice.item);
+        harness.Choose("Settings Peak Threshold", choice.item);
+        EXPECT_TRUE(harness.PumpUntil([&] { return Line().GetCurrentLevel() == choice.db; }))
+            << Line().GetCurrentLevel();
+        EXPECT_TRUE(harness.PumpUntil([&] {
+            return Rack::GetValue(harness.Sim(), serial, Rack::GlobalsState, iPEAKMETERORANGETHRESHOLD, 0) ==
+                   choice.unitValue;
+        }));
+        // Where the meter shows that level.
+        const float top = 1.0f - JuceVelmaraLib::IVuMeter::ApplyVuCurve(
+                                     static_cast<float>(std::pow(10.0, choice.db / 20.0)));
+        EXPECT_NEAR(LineShare(), top,
+                    1.5f / static_cast<float>(harness.Get("Main Mix Output Vu L").getHeight()));
+    }
+
+    const juce::Colour unlit = MarkColour();
+    ASSERT_TRUE(SetMainLeftMeter(-8.0));
+    ASSERT_TRUE(harness.PumpUntil([this] { return harness.ValueOf("Mixer Output Main Vu L") > 0.0f; }));
+    EXPECT_FALSE(Line().IsPeaking());
+    ASSERT_TRUE(SetMainLeftMeter(-4.0));
+    EXPECT_TRUE(harness.PumpUntil([this] { return Line().IsPeaking(); }));
+    EXPECT_NE(MarkColour(), unlit);
+    SaveWindowIfAsked("TSRack16-MixWarning.png");
+
+    // A click on the line puts it out; the level holding still, it stays out.
+    Click("Main Mix Warning Level");
+    EXPECT_TRUE(harness.PumpUntil([this] { return !Line().IsPeaking(); }));
+    EXPECT_EQ(MarkColour(), unlit);
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 

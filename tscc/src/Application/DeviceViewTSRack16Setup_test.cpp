@@ -1,14 +1,20 @@
 // The 0xE520 rack's setup pages in the application, on its simulated unit, driven by mouse and key
-// events: the presets the unit stores (store, recall, rename, the names the unit reports), the MIDI
-// mix control assignments and learn, and each setup page shown without an error. With
-// $TESSARO_SCREENSHOT_DIR set, each page is saved there as "TSRack16-<page>.png".
+// events: the presets the unit stores (store, recall, rename, the names the unit reports, the current
+// preset's row with its edit mark and dropdowns), the MIDI mix control assignments, learn and bank
+// size, and each setup page shown without an error. With $TESSARO_SCREENSHOT_DIR set, each page is
+// saved there as "TSRack16-<page>.png", the current preset's recall dropdown open as
+// "TSRack16-PresetRecall.png".
 
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
+#include "jucevelmaralib/src/widgets/TextBoxes/TextBoxControlled.h"
 #include "simulator/models/Rack16Layout.h"
 #include "simulator/models/Rack16Panel.h"
 #include "tscc/src/Application/testing/DeviceViewFixture.h"
 #include "tscc/src/StateControllers/TsRack16/Ts16Records.h"
+#include "tscc/src/gui/TessaroPresetComponent.h"
 #include "tscc/src/gui/TessaroView.h"
+#include "tscc/src/gui/routing/MatrixHeaderTextBox.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -146,6 +152,16 @@ protected:
     {
         return harness.PumpUntil([&] { return harness.TextOf(title) == text; });
     }
+    // Clicks the dropdown's button and waits until the dropdown shows.
+    void OpenDropdown(const std::string& button, const std::string& dropdown)
+    {
+        Click(button);
+        ASSERT_TRUE(harness.PumpUntil([&] { return harness.Get(dropdown).isShowing(); })) << dropdown;
+    }
+    bool ButtonIsOn(const std::string& title)
+    {
+        return dynamic_cast<JuceVelmaraLib::Button&>(harness.Get(title)).GetToggleState();
+    }
     std::optional<std::string> UnitText(std::uint16_t field)
     {
         return Rack::GetText(harness.Sim(), serial, Rack::GlobalsState, field);
@@ -165,7 +181,10 @@ TEST_F(RackPresetSlots, StoredInSlotThreeAndRecalledTheMixComesBack)
     harness.Sim().ClearRequests();
     ASSERT_NO_FATAL_FAILURE(PressPresetButton("Preset Slot 3 Store"));
     EXPECT_TRUE(harness.PumpUntil([this] { return harness.ValueOf("CurrentPreset") == 3.0f; }));
-    EXPECT_TRUE(Shows("Current Preset Name", "Preset 3")) << harness.TextOf("Current Preset Name");
+    // The name; the mark may come back with a write of the drag that reached the unit after the store.
+    EXPECT_TRUE(harness.PumpUntil([this] {
+        return dynamic_cast<TessaroPresetComponent&>(harness.Get("Presets")).GetPresetName() == "Preset 3";
+    })) << harness.TextOf("Presets_Name");
 
     // Moved on the unit, the fader shows the unit's level until the recall.
     ASSERT_TRUE(Rack::SetPanelValue(harness.Sim(), serial, Rack::MainState, kMixLevelField, 0, 0xFA00));
@@ -184,7 +203,7 @@ TEST_F(RackPresetSlots, TheFactoryRecallAndCtrlSStoreTheirSlots)
 {
     ASSERT_NO_FATAL_FAILURE(OpenPage("Presets Button", "Presets Page"));
     ASSERT_NO_FATAL_FAILURE(PressPresetButton("Preset Slot 8 Recall"));
-    ASSERT_TRUE(Shows("Current Preset Name", "Preset 8"));
+    ASSERT_TRUE(Shows("Presets_Name", "Preset 8"));
     // The current slot is framed, the others are not.
     EXPECT_TRUE(harness.PumpUntil([this] { return harness.Get("Preset Slot 8").HasBorder(); }));
     EXPECT_FALSE(harness.Get("Preset Slot 1").HasBorder());
@@ -192,11 +211,55 @@ TEST_F(RackPresetSlots, TheFactoryRecallAndCtrlSStoreTheirSlots)
     ASSERT_NO_FATAL_FAILURE(ExpectPresetRequest([this] {
         EXPECT_TRUE(harness.View().keyPressed(juce::KeyPress('S', juce::ModifierKeys::ctrlModifier, 0), nullptr));
     }));
+    ASSERT_NO_FATAL_FAILURE(OpenDropdown("Presets_LoadAs", "Presets_LoadAsCombo"));
     ASSERT_NO_FATAL_FAILURE(PressPresetButton("Preset Factory Recall"));
-    EXPECT_TRUE(Shows("Current Preset Name", "Factory"));
+    EXPECT_TRUE(Shows("Presets_Name", "Factory"));
     EXPECT_TRUE(harness.PumpUntil([this] { return !harness.Get("Preset Slot 8").HasBorder(); }));
     EXPECT_THAT(Received(kPreset), ElementsAre(UnitRequest{kPreset, 0, 8, {0}}, UnitRequest{kPreset, 1, 8, {0}},
                                                UnitRequest{kPreset, 0, 0, {0}}));
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+TEST_F(RackPresetSlots, TheCurrentPresetsRowMarksItsEditsAndStoresAndRecallsThroughItsDropdowns)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPage("Presets Button", "Presets Page"));
+    // The factory preset keeps its name and cannot be stored again.
+    ASSERT_TRUE(Shows("Presets_Name", "Factory"));
+    EXPECT_FALSE(harness.Get("Presets_Save").isEnabled());
+    Click("Presets_Name");
+    EXPECT_FALSE(harness.Get("Presets_EditName").isVisible());
+
+    // "Store as..." then "Recall..." opens the one and closes the other; a slot chosen closes its grid.
+    ASSERT_NO_FATAL_FAILURE(OpenDropdown("Presets_SaveAs", "Presets_SaveAsCombo"));
+    ASSERT_NO_FATAL_FAILURE(OpenDropdown("Presets_LoadAs", "Presets_LoadAsCombo"));
+    EXPECT_FALSE(harness.Get("Presets_SaveAsCombo").isVisible());
+    EXPECT_FALSE(ButtonIsOn("Presets_SaveAs"));
+    Click("Presets_LoadAs");
+    EXPECT_FALSE(harness.Get("Presets_LoadAsCombo").isVisible());
+    ASSERT_NO_FATAL_FAILURE(OpenDropdown("Presets_SaveAs", "Presets_SaveAsCombo"));
+    ASSERT_NO_FATAL_FAILURE(PressPresetButton("Presets Store Slot 2"));
+    EXPECT_FALSE(harness.Get("Presets_SaveAsCombo").isVisible());
+    EXPECT_FALSE(ButtonIsOn("Presets_SaveAs"));
+    EXPECT_TRUE(Shows("Presets_Name", "Preset 2"));
+    EXPECT_TRUE(harness.PumpUntil([this] { return harness.Get("Presets_Save").isEnabled(); }));
+
+    // A change of the mix marks the preset until it is stored again.
+    ASSERT_TRUE(harness.View().keyPressed(juce::KeyPress('2', juce::ModifierKeys::ctrlModifier, 0), nullptr));
+    DragToTheEnd("Main 1 Fader", true);
+    ASSERT_NO_FATAL_FAILURE(OpenPage("Presets Button", "Presets Page"));
+    EXPECT_TRUE(Shows("Presets_Name", "Preset 2 *")) << harness.TextOf("Presets_Name");
+    ASSERT_NO_FATAL_FAILURE(PressPresetButton("Presets_Save"));
+    EXPECT_TRUE(Shows("Presets_Name", "Preset 2")) << harness.TextOf("Presets_Name");
+
+    ASSERT_NO_FATAL_FAILURE(OpenDropdown("Presets_LoadAs", "Presets_LoadAsCombo"));
+    SaveWindowIfAsked("TSRack16-PresetRecall.png");
+    ASSERT_NO_FATAL_FAILURE(PressPresetButton("Preset Factory Recall"));
+    EXPECT_TRUE(Shows("Presets_Name", "Factory"));
+    EXPECT_FALSE(ButtonIsOn("Presets_LoadAs"));
+    EXPECT_TRUE(harness.PumpUntil([this] { return !harness.Get("Presets_Save").isEnabled(); }));
+    EXPECT_THAT(Received(kPreset),
+                ElementsAre(UnitRequest{kPreset, 1, 2, {0}}, UnitRequest{kPreset, 1, 2, {0}},
+                            UnitRequest{kPreset, 0, 0, {0}}));
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 
@@ -214,12 +277,16 @@ TEST_F(RackPresetSlots, ARenamedSlotReachesTheUnitAndTheUnitsNamesShow)
     ASSERT_TRUE(Rack::SetPanelText(harness.Sim(), serial, Rack::GlobalsState, slot5, "Drums"));
     EXPECT_TRUE(Shows("Preset Slot 5 Name", "Drums"));
     ASSERT_NO_FATAL_FAILURE(PressPresetButton("Preset Slot 5 Recall"));
-    EXPECT_TRUE(Shows("Current Preset Name", "Drums"));
+    EXPECT_TRUE(Shows("Presets_Name", "Drums"));
 
-    // The current slot's name renames that slot.
-    ASSERT_NO_FATAL_FAILURE(Enter("Current Preset Name", "Keys"));
+    // The current slot's name, clicked and typed in place, renames that slot.
+    Click("Presets_Name");
+    ASSERT_TRUE(harness.PumpUntil([this] { return harness.Get("Presets_EditName").isShowing(); }));
+    ASSERT_NO_FATAL_FAILURE(Enter("Presets_EditName", "Keys"));
     EXPECT_TRUE(WaitForLast({kSetText + Rack::GlobalsState, slot5, 0, TextWithNul("Keys")})) << harness.LogText();
     EXPECT_TRUE(Shows("Preset Slot 5 Name", "Keys"));
+    EXPECT_TRUE(Shows("Presets_Name", "Keys"));
+    EXPECT_FALSE(harness.Get("Presets_EditName").isVisible());
     EXPECT_EQ(UnitText(slot5), "Keys");
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
     // The slot's name, changed on the parameter worker, was shown from the message thread.
@@ -248,6 +315,32 @@ TEST_F(RackSetupView, ALearnSwitchArmsLearningOfItsControlOnTheUnit)
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 
+TEST_F(RackSetupView, TheBankSizeIsTypedAsANumberAndShownWithItsUnit)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPage("Midi Button", "Midi Page"));
+    auto& box = dynamic_cast<JuceVelmaraLib::TextBox&>(harness.Get("Midi Bank Size"));
+    const auto shows = [&](const std::string& text) {
+        return harness.PumpUntil([&] { return box.GetEditor().getText().toStdString() == text; });
+    };
+    // The unit starts with no count: the nearest choice shows.
+    EXPECT_TRUE(shows("1 ch")) << box.GetEditor().getText();
+
+    // A click puts the box into editing with the bare value, the caret after it; a digit typed after
+    // the 1 asks for 15 strips per bank, which the box holds to the largest choice.
+    Click("Midi Bank Size");
+    ASSERT_TRUE(harness.PumpUntil([&] { return box.IsEditing() && box.GetEditor().hasKeyboardFocus(true); }));
+    EXPECT_EQ(box.GetEditor().getText(), "1");
+    box.getPeer()->handleKeyPress(juce::KeyPress('5', juce::ModifierKeys(), '5'));
+    EXPECT_TRUE(
+        WaitForLast({kSetParam + Rack::GlobalsState, Ts16Fw::iMIDIMIXCTLCHANNELSPERBANK, 0, {0x08, 0x00}}))
+        << harness.LogText();
+    EXPECT_TRUE(harness.PumpUntil([this] { return harness.ValueOf("MidiMixCtlChannelsPerBank") == 8.0f; }));
+    box.getPeer()->handleKeyPress(juce::KeyPress(juce::KeyPress::returnKey));
+    EXPECT_TRUE(shows("8 ch")) << box.GetEditor().getText();
+
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
 TEST_F(RackSetupView, EachSetupPageShowsWithNoError)
 {
     struct Page {
@@ -262,6 +355,31 @@ TEST_F(RackSetupView, EachSetupPageShowsWithNoError)
         ASSERT_NO_FATAL_FAILURE(OpenPage(page.button, page.page));
         SaveWindowIfAsked(page.shot);
     }
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+TEST_F(RackSetupView, TheMonitorOutputsNamesReachTheUnit)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPage("Audio Matrix Button", "Audio Matrix Page"));
+    const struct {
+        const char* box;
+        std::uint16_t field;
+        const char* name;
+    } outputs[] = {{"Matrix Destination Header 9", Ts16Fw::iANALOGOUTNAME9, "Mains L"},
+                   {"Matrix Destination Header 12", Ts16Fw::iANALOGOUTNAME12, "Cans R"},
+                   {"Matrix Destination Header 1", Ts16Fw::iANALOGOUTNAME1, "Line 1"}};
+    for (const auto& output : outputs) {
+        // A click on the header opens its edit box there, with the keyboard focus.
+        auto& header = dynamic_cast<MatrixHeaderTextBox&>(harness.Get(output.box));
+        harness.Mouse().Click(header, SyntheticMouse::Centre(header));
+        ASSERT_NE(header.GetEditBox(), nullptr) << output.box;
+        EXPECT_FALSE(header.GetEditBox()->getBounds().isEmpty()) << output.box;
+        harness.TypeKeys(header, output.name);
+        EXPECT_TRUE(harness.PumpUntil([&] {
+            return Rack::GetText(harness.Sim(), serial, Rack::NamesState, output.field) == output.name;
+        })) << output.box;
+    }
+    SaveWindowIfAsked("TSRack16-Routing.png");
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 

@@ -38,20 +38,23 @@ TEST_P(FirmwareTexts, ShowTheUnitsVersionAndNoStatusBeforeAnUpdate)
     ASSERT_TRUE(harness.Start()) << harness.LogText();
     ASSERT_TRUE(harness.WaitForDeviceView()) << harness.LogText();
     ASSERT_TRUE(harness.PumpUntil([this] { return harness.ValueOf("IsInit") == 1.0f; })) << harness.LogText();
-    for (const auto& [widget, expected] : GetParam().texts)
+    for (const auto& text : GetParam().texts) {
+        const std::string& widget = text.first;
+        const std::string& expected = text.second;
         EXPECT_TRUE(harness.PumpUntil([&] { return harness.TextOf(widget) == expected; }))
             << widget << " shows \"" << harness.TextOf(widget) << "\", not \"" << expected << "\"";
+    }
 }
 
-// The 0xE50E model reads no firmware version and shows none.
 INSTANTIATE_TEST_SUITE_P(
     Models, FirmwareTexts,
     ::testing::Values(
         FirmwareTextsCase{"TS2", {{"Firmware Version Text", kReleaseText}, {"Upgrade Status Text", ""}}},
         FirmwareTextsCase{"TSLoft", {{"Firmware Version Text", kReleaseText}, {"Upgrade Status Text", ""}}},
-        FirmwareTextsCase{"TSOctavo", {{"Upgrade Status Text", ""}}},
-        FirmwareTextsCase{"TSRack16",
-                          {{"Rack Firmware Version", kReleaseText}, {"Settings Firmware Version", kReleaseText}}}),
+        FirmwareTextsCase{"TSOctavo", {{"Firmware Version Text", kReleaseText}, {"Upgrade Status Text", ""}}},
+        FirmwareTextsCase{
+            "TSRack16",
+            {{"Rack Firmware Version", kReleaseText}, {"Settings Firmware Version", kReleaseText}}}),
     [](const ::testing::TestParamInfo<FirmwareTextsCase>& info) { return info.param.model; });
 
 }  // namespace

@@ -119,7 +119,8 @@ TEST_P(StripCaptionsOfEachModel, EachStripControlNamesWhatItDoes)
 {
     ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
     harness.ClickInTurn(GetParam().page);
-    for (const auto& [title, caption] : GetParam().captions) {
+    for (const auto& [title, expected] : GetParam().captions) {
+        const std::string& caption = expected;
         SCOPED_TRACE(title);
         auto& control = harness.Get(title);
         ASSERT_TRUE(harness.PumpUntil([&] { return control.isShowing(); }));

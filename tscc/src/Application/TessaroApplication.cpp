@@ -73,6 +73,7 @@ void RegisterStateControllers(TessaroController& controller, TS4::ITessaro4Ui& v
                 owner.UpdateClockSourceList(clock, names);
             };
             services.currentSerial = [&owner] { return owner.GetCurrentIdentifier().serial; };
+            services.readFirmwareVersion = [&owner] { owner.ReadFirmwareVersion(false); };
             return std::make_unique<TSEX::TessaroExStateController>(owner, std::move(device), parameters,
                                                                     std::move(services));
         });

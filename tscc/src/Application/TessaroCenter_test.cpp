@@ -5,19 +5,29 @@
 #include "ipc/IPCClient.h"
 #include "ipc/IPCServer.h"
 #include "ipc/messages/IpcCommands.h"
+#include "server/src/testing/HostileClients.h"
+#include "tscc/src/Controller/core/AgentLauncher.h"
 #include "tscc/src/Controller/core/CommandLine.h"
 #include "tscc/src/platform/SingleInstanceLock.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <boost/property_tree/ptree.hpp>
+#include <nlohmann/json.hpp>
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Velmara::Tessaro {
 namespace {
@@ -33,13 +43,17 @@ protected:
         // The program runs from a folder of its own, without the build's agent beside it; the
         // simulated units' bus it starts is there, as in an installation.
         std::filesystem::create_directories(mTemp / "bin");
-        for (const auto& [built, placed] : {std::pair<std::string, std::string>{TESSARO_CENTER_PROGRAM, mProgram},
-                                            {TESSARO_SIMBUS_PROGRAM, mTemp / "bin/TessaroSimBus"}}) {
-            std::error_code linkError;
-            std::filesystem::create_hard_link(built, placed, linkError);
-            if (linkError)
-                std::filesystem::copy_file(built, placed);
-        }
+        PlaceInBin(TESSARO_CENTER_PROGRAM);
+        PlaceInBin(TESSARO_SIMBUS_PROGRAM);
+    }
+
+    void PlaceInBin(const std::filesystem::path& built) const
+    {
+        const std::filesystem::path placed = mTemp.Path() / "bin" / built.filename();
+        std::error_code linkError;
+        std::filesystem::create_hard_link(built, placed, linkError);
+        if (linkError)
+            std::filesystem::copy_file(built, placed);
     }
 
     // The program paints in software: with OpenGL, Mesa keeps allocations whose stacks
@@ -235,6 +249,80 @@ TEST_F(TessaroCenterProgram, LaunchesTheAgentItFindsBesideAnotherSessionsAgent)
     EXPECT_TRUE(WaitReadable(reader, kTimeoutMs)) << "the agent did not start";
     ::close(reader);
     EndCleanly(program, program.Terminate());
+}
+
+// The test reaps its programs' orphans (PR_SET_CHILD_SUBREAPER) while it lives: the agent that the
+// program starts becomes the test's child when the program ends, so that the test can wait for it.
+// Orphans still running at the end (the simulated units' bus ends soon after its last program)
+// are ended and reaped.
+class OrphanReaper {
+public:
+    OrphanReaper() { EXPECT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0); }
+    ~OrphanReaper()
+    {
+        ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+        for (const pid_t child : Children()) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+    }
+
+private:
+    static std::vector<pid_t> Children()
+    {
+        std::vector<pid_t> children;
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+            std::ifstream list(task.path() / "children");
+            for (pid_t child = 0; list >> child;)
+                children.push_back(child);
+        }
+        return children;
+    }
+};
+
+// As an installed control center does, the program starts the agent found beside it, which goes
+// on after the window ends (it watches the units' buttons and serves the HTTP API) until it is
+// asked to end.
+TEST_F(TessaroCenterProgram, TheAgentItStartsGoesOnAfterTheWindowEndsAndEndsCleanlyOnSigterm)
+{
+    for (const char* built : {TESSARO_AGENT_PROGRAM, TESSARO_SERVER_LIBRARY, TESSARO_HTTPWELD_LIBRARY})
+        PlaceInBin(built);
+    const std::string config = mTemp.WriteFile("config/Velmara/TessaroCenter/httpapi/config.json",
+                                               R"({"enabled": true, "port": 0})");
+    mTemp.WriteFile("share/log.conf",
+                    Velmara::Testing::ReadFile(mTemp / "share/log.conf") +
+                        "OutputFile ${USER_DATA_DIR}/logs/TessaroCenter.log\nLogRotate 5\n");
+    const OrphanReaper reaper;
+    pid_t agent = 0;
+    {
+        RunningProgram program(mProgram, InSoftware({"--disable-auto-update"}));
+        ASSERT_TRUE(program.ReadUntil("App Initialise done.")) << program.Text();
+        ASSERT_TRUE(Companion::Testing::PollUntil([&] { return (agent = IsAgentRunning()) != 0; },
+                                                  std::chrono::milliseconds(kTimeoutMs)))
+            << program.Text();
+        EXPECT_EQ(::getsid(agent), agent) << "the agent leads a session of its own";
+        EndCleanly(program, program.Terminate());
+        // The agent holds none of the program's output: a terminal or pipe that shows it ends with it.
+        EXPECT_TRUE(program.OutputEnded());
+    }
+
+    EXPECT_EQ(IsAgentRunning(), agent);
+    const int port = nlohmann::json::parse(Velmara::Testing::ReadFile(config)).at("port").get<int>();
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(10, 0);
+    const httplib::Result devices = client.Get("/api/v1/devices");
+    ASSERT_TRUE(devices);
+    EXPECT_EQ(devices->status, 200);
+    EXPECT_NE(devices->body.find("TS2SIM0001"), std::string::npos) << devices->body;
+
+    ASSERT_EQ(::kill(agent, SIGTERM), 0);
+    int status = -1;
+    ASSERT_EQ(::waitpid(agent, &status, 0), agent);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+    EXPECT_EQ(IsAgentRunning(), 0);
+    const std::string log =
+        Velmara::Testing::ReadFile(mTemp / "data/Velmara/TessaroCenter/logs/TessaroAgent_0.log");
+    EXPECT_NE(log.find("Agent shutdown."), std::string::npos) << log;
 }
 
 }  // namespace

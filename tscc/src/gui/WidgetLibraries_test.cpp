@@ -1,6 +1,6 @@
 // Every element and action name of the builder's factory tables against the classes this code base
-// builds: each name of a built class must reach its creator in the program's builder, and a name
-// whose class is not built yet must stay unknown until its row moves to the built list.
+// builds: each name of a built class must reach its creator in the program's builder, and every name
+// the tables hold must be listed here.
 #include "tscc/src/gui/WidgetLibraries.h"
 
 #include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,8 +84,9 @@ constexpr const char* kBuiltElements[] = {
     "browsablevelocityeditor",
     // The sample browser window and its bank and sample lists.
     "samplebanklist", "samplelist", "samplebrowser",
-    // The new sample browser, its bank and sample lists and the folder explorer.
-    "newsamplebrowser", "newsamplebanklist", "newsamplelist", "samplefolderexplorer",
+    // The new sample browser, its bank and sample lists, the folder explorer and the missing-sample
+    // popup.
+    "newsamplebrowser", "newsamplebanklist", "newsamplelist", "samplefolderexplorer", "sample-missing-popup",
     // The live displays.
     "spectrum", "filterscreen_lofi", "eq_spectrum", "oscilloscope", "opengl_oscilloscope", "feedbacktracer",
     "streamfeedbacktracer", "env-follower-visualizer", "circular-bands-view", "param-eq",
@@ -90,8 +94,17 @@ constexpr const char* kBuiltElements[] = {
     "filterscreen_multimode", "filterscreen_sev", "filterscreen_rk20", "filterscreen_surgeon",
     "filterscreen_cluster", "filterscreen_comb", "filterscreen_formant", "filterscreen_phaser",
     "filterscreen_ripple", "filterscreen_rage", "filterscreen_reverb",
-    // The LFO, grain and gate shape screens.
-    "lfoscreen", "grainshapescreen", "trancegateshapescreen", "curve-editor",
+    // The LFO, grain and gate shape screens, the distortion and reverb screens, the small curve view
+    // and the multi-band equaliser.
+    "lfoscreen", "grainshapescreen", "trancegateshapescreen", "curve-editor", "distortion-screen",
+    "reverb-screen", "curve-small-view", "multibandeq",
+    // The slider views.
+    "slider", "softknob", "softimageknob", "softbar", "slidingknob", "imageslider", "imagetextslider",
+    "textslider", "curveslopeslider",
+    // The control center's own elements.
+    "appended-textbox", "group-modifier", "httpapiport-textbox", "matrixheadertextbox", "mixer",
+    "mixer-tab-button", "parameter-positioning-component", "routing-matrix", "sls-toolbar",
+    "tspresetcomponent", "tsvumeter",
     // The slots, the colour picker, the copy icon, the OpenGL knob and the animated image.
     "draggable_slot_container", "draggable_slot", "colorpicker", "copyicon", "opengl_knob", "glanimatedimage",
     // The local preset browsers.
@@ -131,55 +144,20 @@ constexpr const char* kBuiltElements[] = {
     // Unnamed entries.
     "button", "combobox", "sclist", "scales", "dialog"};
 
-constexpr const char* kElementsOfClassesNotBuilt[] = {"sample-missing-popup"};
-
-constexpr const char* kBuiltActions[] = {"discrete_constant_converter",
-                                         "discrete_signal_converter",
-                                         "discrete_param_converter",
-                                         "file-path-formatter",
-                                         "group_dispatcher",
-                                         "localpresetmanager",
-                                         "param_changed_notifier",
-                                         "resizable_tabbed_group",
-                                         "tabbed_group",
-                                         "sliding_tabbed_group",
-                                         "view_linked",
-                                         "view_linked_controlled",
-                                         "expression",
-                                         "abcomparison",
-                                         "animation",
-                                         "mini_preset_manager",
-                                         "fixed_params_mini_preset_manager",
-                                         "component-flasher",
-                                         "function-generator",
-                                         "knob-mover",
-                                         "msegpanelmanager",
-                                         "unisonpolyconstrainer",
-                                         "layout",
-                                         "animated-layout",
-                                         "component-animator",
-                                         "ms-component-animator",
-                                         "exclusive_combobox",
-                                         "linkedcompparamdispatcher",
-                                         "view_linked_group",
-                                         "envelopepanelmanager",
-                                         "env_tabbed_group",
-                                         "multienvautozoom",
-                                         "mouseboundsscroll",
-                                         "signal_dispatcher",
-                                         "data_dispatcher",
-                                         "groupvoicemanager",
-                                         "param_block_modifier",
-                                         "copyselector",
-                                         "param_copier",
-                                         "param_block_selector",
-                                         "modulationmanager",
-                                         "positionner",
-                                         "relative-positionner",
-                                         "mouse_dispatcher",
-                                         "multicomponentlistener",
-                                         "click_and_drag_selector",
-                                         "tuto_action"};
+constexpr const char* kBuiltActions[] = {
+    "discrete_constant_converter", "discrete_signal_converter", "discrete_param_converter",
+    "file-path-formatter", "group_dispatcher", "localpresetmanager", "param_changed_notifier",
+    "resizable_tabbed_group", "tabbed_group", "sliding_tabbed_group", "view_linked", "view_linked_controlled",
+    "expression", "abcomparison", "animation", "mini_preset_manager", "fixed_params_mini_preset_manager",
+    "component-flasher", "function-generator", "knob-mover", "msegpanelmanager", "unisonpolyconstrainer",
+    "layout", "animated-layout", "component-animator", "ms-component-animator", "exclusive_combobox",
+    "linkedcompparamdispatcher", "view_linked_group", "envelopepanelmanager", "env_tabbed_group",
+    "multienvautozoom", "mouseboundsscroll", "signal_dispatcher", "data_dispatcher", "groupvoicemanager",
+    "param_block_modifier", "copyselector", "param_copier", "param_block_selector", "modulationmanager",
+    "positionner", "relative-positionner", "mouse_dispatcher", "multicomponentlistener",
+    "click_and_drag_selector", "tuto_action",
+    // The control center's own actions.
+    "mixer-copier", "mixer_channel", "param_linker"};
 
 class WidgetLibrariesTest : public Testing::ViewTest {
 protected:
@@ -225,11 +203,25 @@ TEST_F(WidgetLibrariesTest, EveryActionNameOfABuiltClassReachesItsCreator)
         << "action names missing from the action factory";
 }
 
-TEST_F(WidgetLibrariesTest, NamesOfClassesNotBuiltYetAreUnknown)
+// The registered names missing from the list, sorted: classes no test here sees reach their creator.
+template <std::size_t N>
+std::vector<std::string> NamesNotListed(std::vector<std::string> names, const char* const (&listed)[N])
 {
-    EXPECT_EQ(NamesWhere(mBuilder->GetFactory(), kElementsOfClassesNotBuilt, true),
-              std::vector<std::string>())
-        << "registered elements still listed as not built";
+    const std::set<std::string> known(std::begin(listed), std::end(listed));
+    std::vector<std::string> missing;
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names)
+        if (known.count(name) == 0)
+            missing.push_back(name);
+    return missing;
+}
+
+TEST_F(WidgetLibrariesTest, EveryRegisteredNameIsListed)
+{
+    EXPECT_EQ(NamesNotListed(mBuilder->GetFactory().Names(), kBuiltElements), std::vector<std::string>())
+        << "element names registered but not listed";
+    EXPECT_EQ(NamesNotListed(mBuilder->GetActionFactory().Names(), kBuiltActions), std::vector<std::string>())
+        << "action names registered but not listed";
 }
 
 }  // namespace

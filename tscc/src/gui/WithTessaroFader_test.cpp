@@ -68,10 +68,10 @@ TEST_F(TessaroFaderTest, TheZeroBarSitsAtTheValueZeroOfTheRange)
 
 TEST_F(TessaroFaderTest, ARangeWithoutZeroIsRefused)
 {
-    for (const auto& [min, max] : {std::pair{1.0f, 10.0f}, std::pair{-10.0f, -0.5f}})
-        EXPECT_EQ(ErrorOf([&] { Make("", min, max); }),
+    for (const auto& range : {std::pair{1.0f, 10.0f}, std::pair{-10.0f, -0.5f}})
+        EXPECT_EQ(ErrorOf([&] { Make("", range.first, range.second); }),
                   "WithTessaroFader: mapping attached to parameter doesn't cross 0.")
-            << min << " to " << max;
+            << range.first << " to " << range.second;
 }
 
 TEST_F(TessaroFaderTest, StateColoursAndSizesFollowWhatWasRead)

@@ -1,7 +1,5 @@
 #include "tscc/src/platform/Processes.h"
 
-#include "basictools/platform/SpawnSession.h"
-
 #include <sys/wait.h>
 #include <vector>
 
@@ -14,8 +12,20 @@ LinuxProcesses::~LinuxProcesses()
 
 pid_t LinuxProcesses::Launch(const std::string& program, const std::vector<std::string>& arguments)
 {
+    return Start(program, arguments, ChildStreams::Inherited);
+}
+
+pid_t LinuxProcesses::LaunchInBackground(const std::string& program,
+                                         const std::vector<std::string>& arguments)
+{
+    return Start(program, arguments, ChildStreams::Null);
+}
+
+pid_t LinuxProcesses::Start(const std::string& program, const std::vector<std::string>& arguments,
+                            ChildStreams streams)
+{
     ReapEndedChildren();
-    const pid_t child = SpawnInNewSession(program, arguments);
+    const pid_t child = SpawnInNewSession(program, arguments, streams);
     if (child != 0)
         mChildren.push_back(child);
     return child;

@@ -253,8 +253,16 @@ public:
         number = static_cast<float>(found->second);
         return true;
     }
+    // Each report as "<category>/<action>:<preset_name of its data>".
+    void ReportUsageEvent(const std::string& category, const std::string& action, const nlohmann::json& data,
+                          bool) override
+    {
+        usageEvents.push_back(category + "/" + action + ":" +
+                              (data.is_object() ? data.value("preset_name", std::string()) : std::string()));
+    }
     bool soundDesignMode = false;
     bool soundDesignModeAvailable = false;
+    std::vector<std::string> usageEvents;
     std::map<std::string, std::string> productLinks;
     bool presetBrowserEnabled = false;
     IPresetUndoRecorder* undoRecorder = nullptr;  // not owned

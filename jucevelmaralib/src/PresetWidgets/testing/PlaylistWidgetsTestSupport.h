@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,15 +40,54 @@ inline juce::MouseEvent DragEvent(juce::Component& component, juce::Point<float>
                             0.0f, 0.0f, &component, &component, now, from, now, 1, from != to);
 }
 
+// The browser controller of the playlist widgets' tests: it counts the clicks on playlist presets
+// whose file is gone.
+class CountingBrowserController : public PresetBrowserController {
+public:
+    using PresetBrowserController::PresetBrowserController;
+    void OnUnavailablePlaylistPreset() override { ++unavailableClicks; }
+
+    int unavailableClicks = 0;
+};
+
+// The playlist controller of the playlist widgets' tests: the reference controller, which adds the
+// menu entries a test gives (recording the playlists asked for), may lock preset names and may
+// have fixed preset slots.
+class TestPlaylistController : public PlaylistController {
+public:
+    using PlaylistController::PlaylistController;
+
+    void AddPlaylistMenuItems(std::vector<PlaylistMenuItem>& items, PopupsHelper&,
+                              const std::string& playlist) override
+    {
+        menuPlaylists.push_back(playlist);
+        items.insert(items.end(), extraItems.begin(), extraItems.end());
+    }
+    void OpenPlaylist(const std::string& name) override
+    {
+        PlaylistController::OpenPlaylist(name);
+        for (PlaylistRow& row : mRows)
+            row.preset.nameLocked = lockedNames.contains(row.preset.name);
+        ForEachView([](IView& view) { view.Rebuild(); });
+    }
+    bool HasFixedPresetSlots() const override { return slotsPerSong > 0; }
+    int GetPresetSlotsPerSong() const override { return slotsPerSong; }
+
+    std::vector<PlaylistMenuItem> extraItems;
+    std::vector<std::string> menuPlaylists;
+    std::set<std::string> lockedNames;
+    int slotsPerSong = 0;  // none: songs take any number of presets
+};
+
 class PlaylistWidgetsTest : public DeclarativeUI::Testing::BuilderTest {
 protected:
     PlaylistWidgetsTest()
     {
         auto owned =
-            std::make_unique<PresetBrowserController>(OpenPresetDatabase(folder.Path()), presetsRoot);
+            std::make_unique<CountingBrowserController>(OpenPresetDatabase(folder.Path()), presetsRoot);
         browser = owned.get();
         browser->SetCurrentInstrument(kUserPresetsSynth);
-        playlists = std::make_shared<PlaylistController>(
+        playlists = std::make_shared<TestPlaylistController>(
             *browser, kUserPresetsSynth,
             [this](std::function<void()> call) { posted.push_back(std::move(call)); });
         browser->SetPlaylistController(playlists);
@@ -121,8 +161,8 @@ protected:
     Velmara::Testing::LogCapture log{{"playlists", "internal", "gui", "preset", "database"}, "error"};
     DeclarativeUI::Testing::ManualWidgetClock clock;
     TestPresetManager manager;
-    PresetBrowserController* browser = nullptr;
-    std::shared_ptr<PlaylistController> playlists;
+    CountingBrowserController* browser = nullptr;
+    std::shared_ptr<TestPlaylistController> playlists;
     std::vector<std::function<void()>> posted;
     DragHost dragHost;
 };

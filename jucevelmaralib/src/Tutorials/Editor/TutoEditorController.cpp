@@ -427,7 +427,7 @@ bool TutoEditorController::SaveTutorial()
         return Fail(fs::path(path).filename().string() + " could not be read: it is left as it is");
     ResolveZoneParents();
     StoreOverlayZones();
-    if (!WriteFileAtomically(path, mDocument->Print(OverlayScale())))
+    if (!WriteFileAtomicallyClearingStale(path, mDocument->Print(OverlayScale())))
         return Fail("Could not write " + path);
     mLastError.clear();
     return true;

@@ -14,6 +14,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 
 namespace Velmara::JuceVelmaraLib::TutoEditor {
 namespace {
@@ -143,7 +144,10 @@ protected:
 
 TEST_F(TutoEditorControllerTest, ANewTutorialHoldsOneEmptyScreen)
 {
+    const std::string crashed = tutorials + "/My Tuto.xml.tmpQ7x2Lm";  // an interrupted save's
+    std::ofstream(crashed) << "<rootnode>";
     ASSERT_TRUE(Make().CreateTutorial("My Tuto", false)) << controller->GetLastError();
+    EXPECT_FALSE(fs::exists(crashed));
     EXPECT_EQ(Velmara::Testing::ReadFile(tutorials + "/My Tuto.xml"),
               "<rootnode>\n\t<screen cond=\"next\" title=\"Empty Title\">\n\t</screen>\n</rootnode>");
     EXPECT_TRUE(controller->IsLoaded());

@@ -37,7 +37,7 @@ bool TutoEditorController::CreateTutorial(const std::string& name, bool duplicat
         SaveTutorial();
         content = ReadWholeFile(mDocument->GetPath());
     }
-    if (!WriteFileAtomically(path, content))
+    if (!WriteFileAtomicallyClearingStale(path, content))
         return Fail("Could not write " + path);
     SaveAndReloadTutorials();
     LoadTutoFromPath(path);
@@ -68,7 +68,7 @@ bool TutoEditorController::WriteCurrentTutorialText(const std::string& text)
         return Fail("No tutorial file to save");
     if (!MayWrite(path))
         return false;
-    if (!WriteFileAtomically(path, text))
+    if (!WriteFileAtomicallyClearingStale(path, text))
         return Fail("Could not write " + path);
     return true;
 }

@@ -1,10 +1,11 @@
 #include "jucevelmaralib/src/Tutorials/Editor/TutoEditorRecords.h"
 
+#include "jucevelmaralib/src/PresetDatabase/TutorialZone.h"
+
 #include "basictools/log/CLog.h"
 #include "basictools/xml/xml_tools.h"
 
 #include <array>
-#include <cmath>
 
 namespace Velmara::JuceVelmaraLib::TutoEditor {
 
@@ -180,11 +181,8 @@ std::optional<int> FindTutoSignalSlot(std::string_view name)
 
 TutoZoneRect ScaleZoneRect(const TutoZoneRect& rect, float scale)
 {
-    const auto low = [scale](int v) { return static_cast<int>(std::floor(v * scale)); };
-    const auto high = [scale](int v) { return static_cast<int>(std::ceil(v * scale)); };
-    const int left = low(rect.x);
-    const int top = low(rect.y);
-    return {left, top, high(rect.x + rect.w) - left, high(rect.y + rect.h) - top};
+    const ZoneBounds scaled = ScaleBounds({rect.x, rect.y, rect.w, rect.h}, scale);
+    return {scaled.x, scaled.y, scaled.width, scaled.height};
 }
 
 StepController::StepController(int stepId, XmlNode& screen, float scale) : id(stepId), node(&screen)

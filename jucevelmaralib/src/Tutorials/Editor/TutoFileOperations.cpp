@@ -37,7 +37,7 @@ void WriteZipOfFolder(const fs::path& folder)
     std::ostringstream bytes;
     bytes << archive;
     const fs::path zipPath = folder.string() + ".zip";
-    if (!WriteFileAtomically(zipPath, bytes.str()))
+    if (!WriteFileAtomicallyClearingStale(zipPath, bytes.str()))
         throw fs::filesystem_error("write", zipPath, std::make_error_code(std::errc::io_error));
 }
 
@@ -87,7 +87,7 @@ void CopyReplacing(const std::string& from, const std::string& to)
         throw fs::filesystem_error("read", from, std::make_error_code(std::errc::no_such_file_or_directory));
     std::ostringstream bytes;
     bytes << source.rdbuf();
-    if (!WriteFileAtomically(to, bytes.str()))
+    if (!WriteFileAtomicallyClearingStale(to, bytes.str()))
         throw fs::filesystem_error("write", to, std::make_error_code(std::errc::io_error));
 }
 

@@ -14,11 +14,8 @@ ParamChangedNotifier::ParamChangedNotifier(const std::string& title, const std::
       mInterval(intervalMilliseconds)
 {
     RegisterSignal("oneParamChanged", &mOneParamChanged);
-}
-
-ParamChangedNotifier::~ParamChangedNotifier()
-{
-    stopTimer();
+    // The interval passed without a change: the next change emits.
+    mTimer.SetCallback([this] { mPending = false; });
 }
 
 std::unique_ptr<ParamChangedNotifier> ParamChangedNotifier::Create(XmlNode& node, const std::string& title,
@@ -40,7 +37,7 @@ void ParamChangedNotifier::UpdateViewFromModel(std::uint32_t)
     if (!mPending)
         mOneParamChanged();
     mPending = true;
-    startTimer(mInterval);
+    mTimer.startTimer(mInterval);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

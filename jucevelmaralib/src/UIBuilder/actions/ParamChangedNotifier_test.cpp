@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/UIBuilder/actions/ParamChangedNotifier.h"
 
+#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/UIBuilder/testing/ActionTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -14,10 +15,14 @@ protected:
         builder->parameterItems[7] = {};
         builder->parameterItems[8] = {};
     }
+    // The built timer uses the clock: it goes first.
+    ~ParamChangedNotifierTest() override { DestroyComponents(); }
     ParamChangedNotifier& Notifier()
     {
         return *builder->GetShared().GetRequiredComponentListenerAs<ParamChangedNotifier>("N");
     }
+
+    ManualWidgetClock clock;
 };
 
 TEST_F(ParamChangedNotifierTest, TheFirstChangeOfABurstEmitsAndTheNextAfterAQuietInterval)
@@ -28,12 +33,14 @@ TEST_F(ParamChangedNotifierTest, TheFirstChangeOfABurstEmitsAndTheNextAfterAQuie
         << builder->GetLastError();
     EXPECT_EQ(Notifier().GetInterval(), 250);
     Notifier().UpdateViewFromModel(7);
+    clock.Advance(200);
     Notifier().UpdateViewFromModel(8);
+    clock.Advance(200);
     Notifier().UpdateViewFromModel(7);
-    EXPECT_EQ(Probe("P").ints.size(), 1u);
-    Notifier().timerCallback();  // the interval passed without a change
+    EXPECT_EQ(Probe("P").ints.size(), 1u) << "each change restarts the interval";
+    clock.Advance(250);
     Notifier().UpdateViewFromModel(8);
-    EXPECT_EQ(Probe("P").ints.size(), 2u);
+    EXPECT_EQ(Probe("P").ints.size(), 2u) << "after a quiet interval";
 }
 
 TEST_F(ParamChangedNotifierTest, TheIntervalDefaultsToOneAndAHalfSeconds)

@@ -74,7 +74,7 @@ void ColorSelector::SaveColours() const
     std::ostringstream text;
     for (const NamedColour& colour : mColours)
         text << colour.name << " : " << std::hex << colour.argb << std::dec << "\n";
-    if (!WriteFileAtomically(path, text.str()))
+    if (!WriteFileAtomicallyClearingStale(path, text.str()))
         LOG_DEBUG("gui", "[ColorSelector] could not write ", path.string());
 }
 

@@ -207,8 +207,10 @@ int MiniPresetManager::ReadPairs(const std::string& path, Pairs& pairs)
 int MiniPresetManager::Decode(const Pairs& pairs, std::vector<std::pair<int, MiniPresetWrite>>& writes)
 {
     for (const auto& [key, text] : pairs) {
+        // A reference to the binding, which clang 14 cannot name inside a lambda.
+        const std::string& wanted = key;
         const auto param =
-            std::find_if(mParams.begin(), mParams.end(), [&](const Param& p) { return p.key == key; });
+            std::find_if(mParams.begin(), mParams.end(), [&](const Param& p) { return p.key == wanted; });
         if (param == mParams.end())
             continue;
         auto write = DecodeMiniPresetValue(*GetParamController(param->paramId), text, mOptions.sampleFolder);

@@ -29,13 +29,17 @@ void ResizableTabbedGroupBase::SetBaseComponent(SmartComponent* component, int w
 void ResizableTabbedGroupBase::FitToContent(SmartComponent* content)
 {
     mContent = content;
-    if (mBaseComponent == nullptr)
+    // A page inside the base, resized by the base's own fit, must not fit it again: it would grow
+    // without end.
+    if (mBaseComponent == nullptr || mFitting)
         return;
     const int width = (mResizeFlags & 1) != 0 ? mBaseWidth + (content ? content->getWidth() : 0)
                                               : mBaseComponent->getWidth();
     const int height = (mResizeFlags & 2) != 0 ? mBaseHeight + (content ? content->getHeight() : 0)
                                                : mBaseComponent->getHeight();
+    mFitting = true;
     mBaseComponent->setSize(width, height);
+    mFitting = false;
 }
 
 void ResizableTabbedGroupBase::CheckOneComponentPerPage(const TabbedGroup& group,

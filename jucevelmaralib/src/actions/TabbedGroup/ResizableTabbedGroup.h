@@ -14,6 +14,8 @@ public:
     // Width or height 0 or less takes the component's own.
     virtual void SetBaseComponent(DeclarativeUI::SmartComponent* component, int width, int height);
     void SetResizeFlags(int flags) { mResizeFlags = flags; }
+    // Sizes the base to its own size plus the content's; the content resized meanwhile (a page
+    // inside the base) changes nothing more.
     void FitToContent(DeclarativeUI::SmartComponent* content);
     DeclarativeUI::SmartComponent* GetBaseComponent() const { return mBaseComponent; }
 
@@ -32,6 +34,7 @@ protected:
     int mBaseHeight = 0;
     int mResizeFlags = 2;
     DeclarativeUI::SmartComponent* mContent = nullptr;
+    bool mFitting = false;
 };
 
 // The tabbed group of "resizable_tabbed_group" without a parameter.

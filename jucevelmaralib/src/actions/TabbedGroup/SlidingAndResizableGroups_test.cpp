@@ -189,6 +189,22 @@ TEST_F(GroupTest, TheResizableGroupFitsItsBaseToTheActivePage)
         << "the base follows its content";
 }
 
+TEST_F(GroupTest, APageInsideTheBaseThatTheFitResizesDoesNotFitTheBaseAgain)
+{
+    ASSERT_TRUE(BuildWith(
+        R"(<button x="0" y="0" w="10" h="10" title="B0"/><button x="0" y="0" w="10" h="10" title="B1"/>
+           <smartcomponent x="0" y="0" w="100" h="60" title="Base">
+             <smartcomponent x="0" y="10" w="100" h="50" title="P0"/>
+             <smartcomponent x="0" y="10" w="100" h="20" title="P1"/></smartcomponent>)",
+        R"(<resizable_tabbed_group title="G" base-component="Base" base-h="10">
+             <controller control="B0" component="P0"/><controller control="B1" component="P1"/>
+             <default idx="0"/></resizable_tabbed_group>)"))
+        << builder->GetLastError();
+    Action<TabbedGroup>("G").SetActive(1, false);
+    EXPECT_EQ(Component("Base").getHeight(), 30) << "the page's height before the fit";
+    EXPECT_EQ(Component("P1").getHeight(), 10) << "laid out in the fitted base";
+}
+
 TEST_F(GroupTest, TheControlledResizableGroupFitsTheParametersPage)
 {
     Param(4).items = 4;

@@ -1,5 +1,7 @@
 #include "jucevelmaralib/src/actions/UnisonPolyConstrainer/UnisonPolyConstrainer.h"
 
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
+#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 #include "jucevelmaralib/src/actions/UnisonPolyConstrainer/PolyAllowance.h"
 
 #include "basictools/core/CException.h"
@@ -41,11 +43,12 @@ int ParseVoiceCount(const std::string& text)
 
 UnisonPolyConstrainer::UnisonPolyConstrainer(const std::string& title,
                                              DeclarativeUI::IParameterControllerGenerator* generator,
-                                             const std::vector<int>& paramIds)
+                                             const std::vector<int>& paramIds, IPresetManager* presets)
     : ActionRegistries(title),
       IViewControlled(generator, paramIds, this),
       ISmartComponentListener(title),
-      mParamIds(paramIds)
+      mParamIds(paramIds),
+      mPresets(presets)
 {
     if (paramIds.size() != kParamCount)
         VELMARA_THROW(std::string(kTag) + "Expected 4 parameters, got " + std::to_string(paramIds.size()) +
@@ -57,8 +60,9 @@ UnisonPolyConstrainer::UnisonPolyConstrainer(const std::string& title,
 std::unique_ptr<UnisonPolyConstrainer> UnisonPolyConstrainer::Create(
     const DeclarativeUI::ActionCreation& creation)
 {
-    auto constrainer = std::make_unique<UnisonPolyConstrainer>(
-        creation.title, creation.shared.controllerGenerator, ReadParamIds(creation));
+    auto constrainer =
+        std::make_unique<UnisonPolyConstrainer>(creation.title, creation.shared.controllerGenerator,
+                                                ReadParamIds(creation), creation.builder.GetPresetManager());
     XmlNode& node = creation.node;
     if (const XmlAttribute* invert = node.first_attribute("invert-poly-mode"))
         constrainer->SetInvertPolyMode(ParseBoolWithConstants(
@@ -101,6 +105,7 @@ void UnisonPolyConstrainer::UpdateViewFromModel(std::uint32_t paramId)
         return;
     const auto position = static_cast<int>(found - mParamIds.begin());
     const float value = controller->GetValue();
+    const bool held = IsHeld();
     if (position == kPolyMode) {
         mPolyMode = mInvertPolyMode ? value < 0.5f : value > 0.0f;
     } else if (position == kPolyphony) {
@@ -110,9 +115,10 @@ void UnisonPolyConstrainer::UpdateViewFromModel(std::uint32_t paramId)
     } else {
         if (!ReadUnison(position, value))
             return;
-        RestoreWantedPoly();
+        if (!held)
+            RestoreWantedPoly();
     }
-    if (position == kUnisonVoices || position == kUnisonSwitch || mPolyMode)
+    if (!held && (position == kUnisonVoices || position == kUnisonSwitch || mPolyMode))
         Constrain();
 }
 
@@ -149,6 +155,11 @@ void UnisonPolyConstrainer::Constrain()
     }
     for (int j = 0; j < static_cast<int>(mPolyVoices.size()); ++j)
         mDisableItem(j, mUnisonActive && j > allowed.index ? 1 : 0);
+}
+
+bool UnisonPolyConstrainer::IsHeld() const
+{
+    return mPresets != nullptr && mPresets->HoldsVoiceCounts();
 }
 
 void UnisonPolyConstrainer::WritePolyIndex(int index)

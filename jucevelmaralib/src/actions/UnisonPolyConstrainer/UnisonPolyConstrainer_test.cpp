@@ -1,7 +1,9 @@
 #include "jucevelmaralib/src/actions/UnisonPolyConstrainer/UnisonPolyConstrainer.h"
 #include "jucevelmaralib/src/actions/UnisonPolyConstrainer/PolyAllowance.h"
 
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/actions/testing/UIActionsTestSupport.h"
+#include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 
 #include <gmock/gmock.h>
 
@@ -127,6 +129,44 @@ TEST_F(UnisonPolyConstrainerTest, TheSwitchAndAnInvertedModeFollowTheirOwnRules)
     EXPECT_EQ(Constrainer().GetCurrentPoly(), 4) << "8 / 2 voices";
     Set(4, 0.0f);
     EXPECT_EQ(Constrainer().GetCurrentPoly(), 8) << "unison off puts it back";
+}
+
+// A preset manager that holds the voice counts while told to.
+class HoldingPresetManager : public IPresetManager {
+public:
+    HoldingPresetManager() : IPresetManager(0) {}
+    bool HoldsVoiceCounts() override { return held; }
+    bool held = false;
+};
+
+TEST_F(UnisonPolyConstrainerTest, WhileThePresetManagerHoldsTheVoiceCountsNothingIsLoweredOrRestored)
+{
+    HoldingPresetManager presets;
+    ReplaceBuilder([this, &presets](SmartComponent* newRoot) {
+        auto fresh =
+            std::make_unique<StateBuilder>(newRoot, &presets, BasicMidiAssignmentManager::GetInstance());
+        states = fresh.get();
+        RegisterButtonsComponents(fresh->GetFactory());
+        return fresh;
+    });
+    RegisterActions();
+    ASSERT_TRUE(BuildConstrainer()) << builder->GetLastError();
+    RecordSignal<int, int>(Constrainer(), "DisableItem", items);
+    SetPolyphony(8);
+    presets.held = true;
+    SetUnisonItem(3);
+    EXPECT_EQ(Constrainer().GetCurrentPoly(), 16) << "a preset's sixteen voices with four unison voices";
+    EXPECT_TRUE(items.empty());
+
+    presets.held = false;
+    SetUnisonItem(2);
+    EXPECT_EQ(Constrainer().GetCurrentPoly(), 8) << "held no more: three unison voices allow 8";
+    presets.held = true;
+    SetUnisonItem(0);
+    EXPECT_EQ(Constrainer().GetCurrentPoly(), 8) << "unison off while held restores nothing";
+    presets.held = false;
+    SetUnisonItem(0);
+    EXPECT_EQ(Constrainer().GetCurrentPoly(), 16);
 }
 
 struct UnisonErrorCase {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +35,21 @@ inline std::string WriteSoundFile(const std::string& path, int channels, int rat
     sf_writef_float(file, samples.data(), frames);
     sf_close(file);
     return path;
+}
+
+// Rewrites the total sample count of a FLAC file's STREAMINFO (36 bits from its 22nd byte) so that
+// its header claims that many frames.
+inline void ClaimFlacFrames(const std::string& path, std::uint64_t frames)
+{
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    char bytes[5];
+    file.seekg(21);
+    file.read(bytes, sizeof bytes);
+    bytes[0] = static_cast<char>((bytes[0] & 0xF0) | ((frames >> 32) & 0x0F));
+    for (int i = 1; i < 5; ++i)
+        bytes[i] = static_cast<char>((frames >> (8 * (4 - i))) & 0xFF);
+    file.seekp(21);
+    file.write(bytes, sizeof bytes);
 }
 
 }  // namespace Velmara::JuceVelmaraLib::Testing

@@ -68,6 +68,7 @@ TEST_F(ButtonIcon, RotationIsReadInDegreesAndTheGivenPlaceBecomesFractions)
 
 TEST(ButtonIconLayout, PlacesTheIconAndTheCaption)
 {
+    const juce::ScopedJuceInitialiser_GUI juce;  // the glyph's typeface goes with JUCE
     // A 100 x 20 button, a 10 px glyph, margins automatic (8 px) unless given.
     struct Case {
         const char* name;

@@ -64,15 +64,19 @@ const AttributesHolder::AttributeTable& IButton::GetAttributesTable() const
         const ADrawable drawable;
         const AttributeTable& looks = drawable.GetAttributesTable();
         AttributeTable built(SmartComponent::GetAttributesTable(), "ibutton");
-        for (auto [prefix, member] : {std::pair{"active-", &IButton::mActiveDrawable},
-                                      std::pair{"hover-active-", &IButton::mHoverActiveDrawable},
-                                      std::pair{"disable-active-", &IButton::mDisableActiveDrawable}})
+        for (const auto& [prefix, drawableMember] :
+             {std::pair{"active-", &IButton::mActiveDrawable},
+              std::pair{"hover-active-", &IButton::mHoverActiveDrawable},
+              std::pair{"disable-active-", &IButton::mDisableActiveDrawable}}) {
+            // Copied: clang 14 cannot capture a structured binding.
+            const auto member = drawableMember;
             built.ImportTable(
                 looks,
                 [member](AttributesHolder& h) -> AttributesHolder& {
                     return dynamic_cast<IButton&>(h).*member;
                 },
                 prefix);
+        }
         built.AddBoolMember<IButton>("monostable", &IButton::mMonostable, false)
             .AddImageAttribute<IButton>("active-bg-image")
             .AddImageAttribute<IButton>("hover-active-bg-image")

@@ -209,7 +209,8 @@ int BasicMultiPointEnvelopEditor::ParamAt(int position) const
 {
     if (position < 0 || position >= static_cast<int>(mParamIds.size()))
         return -1;
-    return mParamIds[static_cast<std::size_t>(position)];
+    // The binding now: a block selector moves the editor to another block's parameters.
+    return GetParamIdFromIdx(position);
 }
 
 float BasicMultiPointEnvelopEditor::ValueAt(int position)

@@ -23,7 +23,9 @@ class IPresetManager;
 // "invert-link-param") makes the first and last points share their level; "zero-first-last" pins
 // both; "zero-last-y" keeps the last level at 0; "show-random" shows the randomness markers;
 // "display-feedback-line" draws the playhead as a line. Adding or removing a point is one undo
-// step when the preset manager keeps a history. Slots: "Status" (index, status), "SetGridSize"
+// step when the preset manager keeps a history. While "UpdatingParamBlock" (1) holds, a block
+// switch re-sends the parameters: the edited point neither reports them nor follows "Edited X" and
+// "Edited Y". Slots: "Status" (index, status), "SetGridSize"
 // (double, double), "SetEditedPoint" (int), "ResetEditedPoint", "UpdatingParamBlock" (int),
 // "ShowRandom" (int), "LastPtPositionAsked". Signals: "IsFirstPointSelected",
 // "IsLastPointSelected" (int), "SendLastPtPosition" (double: the last point's right edge / width).

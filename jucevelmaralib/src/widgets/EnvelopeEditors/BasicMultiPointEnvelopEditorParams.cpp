@@ -78,7 +78,9 @@ void BasicMultiPointEnvelopEditor::OnEditedPointChanged(std::uint32_t paramId)
 void BasicMultiPointEnvelopEditor::OnEditedXChanged(std::uint32_t paramId)
 {
     const int s = mSelectedPoint;
-    if (!isShowing() || s < 0 || s >= mValues.count)
+    // A block switch sends every parameter again: the edited point's values are no edit of the
+    // block now shown.
+    if (!isShowing() || mUpdatingParamBlock || s < 0 || s >= mValues.count)
         return;
     const int last = mValues.count - 1;
     const float v = GetXFromParam(paramId);
@@ -103,7 +105,7 @@ void BasicMultiPointEnvelopEditor::OnEditedXChanged(std::uint32_t paramId)
 void BasicMultiPointEnvelopEditor::OnEditedYChanged(std::uint32_t paramId)
 {
     const int s = mSelectedPoint;
-    if (!isShowing() || s < 0 || s >= mValues.count)
+    if (!isShowing() || mUpdatingParamBlock || s < 0 || s >= mValues.count)
         return;
     const bool pinned = mZeroFirstLast && IsEnd(s);
     const float y = pinned ? (mBipolar ? 0.5f : 0.0f) : GetYFromParam(paramId);

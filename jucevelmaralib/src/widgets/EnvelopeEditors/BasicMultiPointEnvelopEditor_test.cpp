@@ -81,6 +81,18 @@ protected:
         point.mouseUp(MouseAt(point, 32.0f, 32.0f, juce::ModifierKeys::rightButtonModifier));
     }
     float Value(int id) { return model.parameters.at(id).value; }
+    // The editor with "Edited X" (14) and "Edited Y" (15), on the desktop: they follow the selected
+    // point only while it shows.
+    BasicMultiPointEnvelopEditor& ShowEditorWithEditedPoint()
+    {
+        AddNamed(14, "Edited X", 0.0f);
+        AddNamed(15, "Edited Y", 0.0f);
+        BasicMultiPointEnvelopEditor& editor =
+            BuildEditor(R"(segment-color="ffff0000" max-points="4")", kCount, {14, 15});
+        root->addToDesktop(0);
+        root->setVisible(true);
+        return editor;
+    }
 };
 
 TEST_F(MultiSegmentTest, AMissingOrTooSmallSettingFailsTheLoad)
@@ -415,12 +427,7 @@ TEST_F(MultiSegmentTest, PinnedEndsKeepTheirPlaces)
 
 TEST_F(MultiSegmentTest, TheEditedXAndYFollowTheSelectedPointBothWays)
 {
-    AddNamed(14, "Edited X", 0.0f);
-    AddNamed(15, "Edited Y", 0.0f);
-    BasicMultiPointEnvelopEditor& editor =
-        BuildEditor(R"(segment-color="ffff0000" max-points="4")", kCount, {14, 15});
-    root->addToDesktop(0);
-    root->setVisible(true);
+    BasicMultiPointEnvelopEditor& editor = ShowEditorWithEditedPoint();
     DeclarativeUI::Testing::CallSlot<void(int)>(editor, "SetEditedPoint", 1);
     EXPECT_FLOAT_EQ(Value(14), 0.5f);
     EXPECT_FLOAT_EQ(Value(15), 0.5f);
@@ -435,6 +442,23 @@ TEST_F(MultiSegmentTest, TheEditedXAndYFollowTheSelectedPointBothWays)
     EXPECT_FLOAT_EQ(Value(14), 0.0f) << "the first point stays at 0";
     model.Set(XId(0) + 1, 0.75f);
     EXPECT_FLOAT_EQ(Value(15), 0.75f) << "a level change of the selected point";
+    root->removeFromDesktop();
+}
+
+TEST_F(MultiSegmentTest, DuringABlockSwitchTheEditedPointNeitherReportsNorFollows)
+{
+    BasicMultiPointEnvelopEditor& editor = ShowEditorWithEditedPoint();
+    DeclarativeUI::Testing::CallSlot<void(int)>(editor, "SetEditedPoint", 1);
+    DeclarativeUI::Testing::CallSlot<void(int)>(editor, "UpdatingParamBlock", 1);
+    model.Set(XId(1) + 1, 0.25f);
+    EXPECT_FLOAT_EQ(Value(15), 0.5f) << "the new block's level is not reported";
+    model.Set(15, 0.5f);
+    EXPECT_FLOAT_EQ(Value(XId(1) + 1), 0.25f) << "nor does the point take the edited level";
+    EXPECT_EQ(editor.GetPointCentre(1).y, 182);
+
+    DeclarativeUI::Testing::CallSlot<void(int)>(editor, "UpdatingParamBlock", 0);
+    model.Set(15, 1.0f);
+    EXPECT_FLOAT_EQ(Value(XId(1) + 1), 1.0f) << "after the switch the edited level moves the point";
     root->removeFromDesktop();
 }
 

@@ -36,10 +36,12 @@ bool ReadRecords(const std::uint8_t* bytes, std::size_t count, std::vector<Funct
 {
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t* record = bytes + kCountSize + kRecordSize * i;
-        const float x = FloatAt(record), y = FloatAt(record + 4), curve = FloatAt(record + 8);
-        if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(curve))
+        const float x = FloatAt(record), y = FloatAt(record + 4);
+        // A finite curve far out of its range gives an infinite bend.
+        const float bend = FunctionBendOfCurve(FloatAt(record + 8));
+        if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(bend))
             return false;
-        points.push_back({x, y, FunctionBendOfCurve(curve)});
+        points.push_back({x, y, bend});
     }
     return true;
 }

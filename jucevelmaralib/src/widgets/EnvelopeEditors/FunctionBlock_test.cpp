@@ -65,6 +65,7 @@ TEST(FunctionBlockTest, ABlockThatCannotHoldItsPointsIsCorrupted)
         {"3 points in 30 bytes", Block(3, {}, 30)},
         {"a NaN level", Block(2, {0.0f, 0.0f, 0.5f, 1.0f, nan, 0.5f})},
         {"an infinite curve", Block(1, {0.0f, 0.0f, inf})},
+        {"a finite curve whose bend is infinite", Block(1, {0.0f, 0.5f, -1.7e38f})},
     };
     for (const Case& c : cases) {
         const FunctionBlockLoad load = ReadFunctionBlock(c.bytes.data(), c.bytes.size());

@@ -2,9 +2,14 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace Velmara::JuceVelmaraLib {
 
 namespace {
+
+constexpr int kMaxMidiDataByte = 127;
 
 constexpr const char* kMissing = ". The file may be missing.";
 constexpr const char* kCorrupted = ". The file may be corrupted.";
@@ -15,7 +20,9 @@ void AddTrackNotes(const juce::MidiMessageSequence& track, double ticks, int tra
 {
     for (const juce::MidiMessageSequence::MidiEventHolder* event : track) {
         const juce::MidiMessage& on = event->message;
-        if (!on.isNoteOn() || event->noteOffObject == nullptr || notes.size() >= kFreeNoteCapacity)
+        // JUCE keeps a file's data bytes as they are: a pitch above 127 has no key.
+        if (!on.isNoteOn() || event->noteOffObject == nullptr || notes.size() >= kFreeNoteCapacity ||
+            on.getNoteNumber() > kMaxMidiDataByte)
             continue;
         const double begin = on.getTimeStamp() / ticks;
         const double end = event->noteOffObject->message.getTimeStamp() / ticks;
@@ -25,7 +32,7 @@ void AddTrackNotes(const juce::MidiMessageSequence& track, double ticks, int tra
         note.start = static_cast<float>(begin);
         note.length = static_cast<float>(end - begin);
         note.pitch = note.placedPitch = static_cast<std::uint8_t>(on.getNoteNumber());
-        note.velocity = on.getVelocity();
+        note.velocity = static_cast<std::uint8_t>(std::min<int>(on.getVelocity(), kMaxMidiDataByte));
         note.channel = static_cast<std::uint8_t>(on.getChannel());
         notes.push_back(note);
     }

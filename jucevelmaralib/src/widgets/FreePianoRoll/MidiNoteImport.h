@@ -18,7 +18,8 @@ struct MidiNoteImport {
 
 // The notes of every track and channel that end before `trackMax` quarter notes, in track and
 // event order, at most the list's capacity: a note-on of velocity 0 or without its note-off is no
-// note. A file timed in SMPTE frames or with zero ticks a quarter note is not a valid file.
+// note, nor one of a pitch above 127; a velocity above 127 (a damaged data byte) counts as 127. A file timed
+// in SMPTE frames or with zero ticks a quarter note is not a valid file.
 MidiNoteImport ReadMidiNotes(const void* bytes, std::size_t size, int trackMax);
 MidiNoteImport ReadMidiNoteFile(const std::string& path, int trackMax);
 

@@ -42,6 +42,20 @@ TEST(ReadMidiNotes, WhatIsNoNote)
     EXPECT_EQ(read.notes[0].pitch, 63);
 }
 
+TEST(ReadMidiNotes, DataBytesAbove127AreKeptOffTheRoll)
+{
+    const MidiNoteImport read = Read(StandardMidiFile({{
+        {.on = 0, .off = 96, .pitch = 60, .velocity = 255},
+        {.on = 0, .off = 96, .pitch = 255, .velocity = 90},  // no key
+        {.on = 0, .off = 96, .pitch = 62, .velocity = 128},
+    }}));
+    ASSERT_TRUE(read.error.empty()) << read.error;
+    ASSERT_EQ(read.notes.size(), 2u);
+    EXPECT_EQ(read.notes[0].velocity, 127);
+    EXPECT_EQ(read.notes[1].pitch, 62);
+    EXPECT_EQ(read.notes[1].velocity, 127);
+}
+
 TEST(ReadMidiNotes, TheFirstNotesUpToTheCapacityAreTaken)
 {
     std::vector<SmfNote> notes;

@@ -122,6 +122,48 @@ TEST_F(KeyboardSelectorTest, SetActiveZoneKeepsNotesPastTheEndOnTheLastNote)
     EXPECT_FLOAT_EQ(model.Writes(1).back(), ValueFromNote(40));
 }
 
+TEST_F(KeyboardSelectorTest, SetActiveNoteMakesAZoneOfOneNote)
+{
+    KeyboardSelector& selector = BuildSelector(kZoneRoles);
+    for (const auto& [note, shown] : {std::pair{70, 70}, std::pair{200, 127}}) {
+        DeclarativeUI::Testing::CallSlot<void(int)>(selector, "SetActiveNote", note);
+        EXPECT_EQ(selector.GetZoneFirst(), shown) << note;
+        EXPECT_EQ(selector.GetZoneLast(), shown) << note;
+        EXPECT_FLOAT_EQ(model.Writes(1).back(), ValueFromNote(shown)) << note;
+        EXPECT_FLOAT_EQ(model.Writes(2).back(), ValueFromNote(shown)) << note;
+    }
+}
+
+TEST_F(KeyboardSelectorTest, ColourSlotsRepaintTheKeysTheyName)
+{
+    struct Case {
+        const char* slot;
+        int note;
+        bool pressed;
+        const char* colour;
+    };
+    model.Set(1, ValueFromNote(40));
+    model.Set(2, ValueFromNote(80));
+    KeyboardSelector& selector = BuildSelector(kZoneRoles + Role("NotePressed", 10));
+    const auto paint = [&selector] {
+        juce::Image image(juce::Image::ARGB, selector.getWidth(), selector.getHeight(), true);
+        juce::Graphics g(image);
+        selector.paintEntireComponent(g, false);
+        return image;
+    };
+    for (const Case& c : {Case{"SetWhiteActiveColor", 60, false, "ff00ff00"},
+                          Case{"SetBlackActiveColor", 61, false, "ff0000ff"},
+                          Case{"SetAllPressedColor", 62, true, "ffff0000"},
+                          Case{"SetAllPressedColor", 63, true, "ffff0001"}}) {
+        const juce::Colour wanted(static_cast<juce::uint32>(std::stoul(c.colour, nullptr, 16)));
+        model.Set(10 + c.note - 36, c.pressed ? 1.0f : 0.0f);
+        const juce::Point<int> at = KeyPoint(selector, c.note);
+        EXPECT_NE(paint().getPixelAt(at.x, at.y), wanted) << c.slot << " " << c.note;
+        DeclarativeUI::Testing::CallSlot<void(const std::string&)>(selector, c.slot, std::string(c.colour));
+        EXPECT_EQ(paint().getPixelAt(at.x, at.y), wanted) << c.slot << " " << c.note;
+    }
+}
+
 TEST_F(KeyboardSelectorTest, ARealKeyboardHoldsOneKeyDownAtATime)
 {
     KeyboardSelector& selector = BuildSelector(kZoneRoles + Role("NotePressed", 10), R"(is-real-kbd="1")");

@@ -6,6 +6,7 @@
 
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/IMCBBrowserItem.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBBrowserListContainer.h"
+#include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBSeparator.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/testing/TreeBrowser.h"
 
 #include "jucevelmaralib/src/Browser/MCBTreeNode.h"
@@ -151,6 +152,21 @@ TEST_F(MCBBrowserTest, ItemsOfOneRowShareItsHeightGapIncluded)
     ASSERT_NE(column.GetRow(3), nullptr);
     EXPECT_EQ(column.GetRow(2)->getBounds(), juce::Rectangle<int>(0, 24, 100, 20));
     EXPECT_EQ(column.GetRow(3)->getBounds(), juce::Rectangle<int>(100, 24, 100, 20));
+}
+
+TEST_F(MCBBrowserTest, TheSeparatorsAfterTheRowsAreNamedAfterTheirTemplateAndRow)
+{
+    ASSERT_TRUE(BuildBrowser(
+        "tree=\"L\"",
+        List("L0", 0) + R"(<MCBItemseparator title="sep" list-names="L0" x="0" y="0" w="100" h="4"/>)"))
+        << builder->GetLastError();
+    MCBBrowserListContainer& column = Column(0);
+    column.SetItemCount(3);
+    std::vector<std::string> names;
+    for (juce::Component* child : column.GetContent().getChildren())
+        if (auto* separator = dynamic_cast<MCBSeparator*>(child))
+            names.push_back(separator->GetName());
+    EXPECT_THAT(names, testing::ElementsAre("sep_0", "sep_1"));
 }
 
 TEST_F(MCBBrowserTest, AClickedLeafReachesTheListenerOnceAndAsksToClose)

@@ -130,6 +130,7 @@ void MCBBrowserItem::UpdateAfterChildrenLoading()
 {
     mItemIconTemplate = FindOwnedChild(GetName() + "_ItemIcon");
     mSelectedIconTemplate = FindOwnedChild(GetName() + "_SelectedIcon");
+    mOffStateShowsText = GetTextDisplay();
     if (!mConversionFile.empty())
         mConversions = std::make_shared<const MCBItemConversions>(
             ReadItemConversionFile(LocateItemConversionFile(mConversionFile, SharedFolderOrNone())));
@@ -144,6 +145,7 @@ std::unique_ptr<IMCBBrowserItem> MCBBrowserItem::CreateCopy(const std::string& t
     copy->mSelectedIconTemplate = mSelectedIconTemplate;
     copy->mItemIconTemplate = mItemIconTemplate;
     copy->mConversions = mConversions;
+    copy->mOffStateShowsText = mOffStateShowsText;
     return copy;
 }
 
@@ -208,6 +210,13 @@ void MCBBrowserItem::SetSelected(bool selected)
     mSelectedIcon->setVisible(selected);
     if (mItemIcon != nullptr)
         mItemIcon->setVisible(!selected);
+}
+
+void MCBBrowserItem::SetToggleState(bool on)
+{
+    IMCBBrowserItem::SetToggleState(on);
+    SetTextDisplay(on || mOffStateShowsText);
+    repaint();
 }
 
 void MCBBrowserItem::SetVisualState(const IMCBBrowserItem& source, int state)

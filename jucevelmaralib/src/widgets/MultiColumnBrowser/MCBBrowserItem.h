@@ -36,6 +36,9 @@ public:
     using IMCBBrowserItem::SetText;
     // The selected icon shows exactly while selected, the item icon (when both exist) while not.
     void SetSelected(bool selected) override;
+    // The on state always draws the row's text; the off state as the declared item says
+    // ("text-display").
+    void SetToggleState(bool on) override;
     // Tints the item icon like its template in that state, then the base's looks.
     void SetVisualState(const IMCBBrowserItem& source, int state) override;
     // The base's icons, then the row's state images and its own selected and item icons.
@@ -72,6 +75,7 @@ private:
     // Shared with the copies: read once, never changed.
     std::shared_ptr<const MCBItemConversions> mConversions;
     bool mUseDefaultFactoryIcon = true;
+    bool mOffStateShowsText = true;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

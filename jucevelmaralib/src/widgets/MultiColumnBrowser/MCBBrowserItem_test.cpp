@@ -8,6 +8,7 @@
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MultiColumnBrowserComponents.h"
 
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+#include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/MouseEvents.h"
 
@@ -43,6 +44,12 @@ protected:
                   R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">)"
                   R"(<rect width="16" height="16" fill="black"/></svg>)");
         Write("conversion.txt", "Strings;capital;capital\nstrings;piano;keys\n");
+    }
+    // The image manager keeps the rows' state images: they go with JUCE, not after it.
+    ~MCBBrowserItemTest() override
+    {
+        DestroyComponents();
+        VelmaraImageManager::DestroyInstance();
     }
 
     // A column and a declared item whose folders are written with "\"; extra attributes first.
@@ -168,6 +175,24 @@ TEST_F(MCBBrowserItemTest, TheSelectedRowShowsTheSelectedIconInPlaceOfItsItemIco
     column.SetSelectedIndex(1, false);
     EXPECT_EQ(showing(0), std::pair(true, false));
     EXPECT_EQ(showing(1), std::pair(false, true));
+}
+
+TEST_F(MCBBrowserItemTest, ARowDrawsItsTextInTheOnStateEvenWhenTheOffStateHidesIt)
+{
+    const struct {
+        const char* attributes;
+        bool offShowsText;
+    } cases[] = {{"", true}, {R"(text-display="0")", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        BuildItem(c.attributes);
+        MCBBrowserListContainer& column = Fill({"A", "B"}, false);
+        EXPECT_EQ(Row(column, 0).GetTextDisplay(), c.offShowsText);
+        column.SetSelectedIndex(0, false);
+        EXPECT_TRUE(Row(column, 0).GetTextDisplay()) << "selected";
+        column.SetSelectedIndex(1, false);
+        EXPECT_EQ(Row(column, 0).GetTextDisplay(), c.offShowsText) << "off again";
+    }
 }
 
 TEST_F(MCBBrowserItemTest, TheItemIconTakesTheTintOfItsTemplateInTheRowsState)

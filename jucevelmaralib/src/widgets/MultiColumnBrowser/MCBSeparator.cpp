@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBSeparator.h"
 
+#include "jucevelmaralib/src/Utils/AttributeValue.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBColumnLayout.h"
 
 #include "basictools/log/CLog.h"
@@ -42,7 +43,9 @@ void MCBSeparator::ConfigureFromTemplate(const MCBSeparator& source, int row, in
 {
     mVertical = source.mVertical;
     mIndex = row;
-    setName(row == -1 ? source.GetName() : source.GetName() + "_" + std::to_string(row));
+    // Renamed through its "title", as the GUI renames components: both its names follow.
+    SetAttributeValue(
+        "title", AttributeValue(row == -1 ? source.GetName() : source.GetName() + "_" + std::to_string(row)));
     const juce::Rectangle<int> bounds = source.getBounds();
     const MCBBox box = PlaceSeparator({bounds.getX(), bounds.getY(), bounds.getWidth(), bounds.getHeight()},
                                       GetScaleFactor(), row, mVertical, rowGap, columnGap, columnsPerRow);

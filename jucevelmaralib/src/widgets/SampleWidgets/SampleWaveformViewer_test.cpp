@@ -156,6 +156,24 @@ TEST_F(SampleWaveformViewerTest, AnUnreadableFileIsLoggedAndShowsNothing)
     EXPECT_THAT(*empty, ElementsAre(FieldsAre(0), FieldsAre(1)));
 }
 
+TEST_F(SampleWaveformViewerTest, AFileLongerThanTheMaximumIsRefusedAndLogged)
+{
+    Velmara::Testing::LogCapture internal{{"internal"}};
+    SampleWaveformViewer& viewer = BuildViewer();
+    const std::string claims = Testing::WriteSoundFile((folder.Path() / "claims.flac").string(), 1, 48000, 64,
+                                                       ConstantLevels, SF_FORMAT_FLAC | SF_FORMAT_PCM_16);
+    Testing::ClaimFlacFrames(claims, 500'000'000);
+
+    Load(claims);
+
+    EXPECT_TRUE(viewer.GetSamples().empty());
+    EXPECT_LE(viewer.GetSamples().capacity(), 64u);
+    EXPECT_THAT(internal.LinesWith("Failed to read file " + claims +
+                                   " with error: The file lasts longer than the 10 minutes a sample may "
+                                   "last: 500000000 frames at 48000 Hz."),
+                ::testing::SizeIs(1));
+}
+
 TEST_F(SampleWaveformViewerTest, TheStrokeSitsOnTheSamplesOverTheCentreLineInsideItsGlow)
 {
     struct Case {

@@ -67,7 +67,7 @@ std::string SaveVelocityProfile(const VelocityProfileFolders& folders, const std
     if (folders.user.empty() || (fs::create_directories(folders.user, error), error))
         return "Cannot create the folder " + folders.user.string();
     const fs::path path = folders.user / (name + kExtension);
-    if (!WriteFileAtomically(path, WriteVelocityCurve(points)))
+    if (!WriteFileAtomicallyClearingStale(path, WriteVelocityCurve(points)))
         return "Cannot write the file " + path.string();
     return {};
 }

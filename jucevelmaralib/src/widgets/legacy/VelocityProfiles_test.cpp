@@ -9,6 +9,9 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
@@ -63,7 +66,10 @@ TEST_F(VelocityProfilesTest, ASaveWritesTheUsersFolderAndReplacesAPresetOfTheNam
 {
     fs::create_directories(folders.factory);
     EXPECT_EQ(SaveVelocityProfile(folders, "Mine", {{0.0f, 0.0f}}), "");
+    const fs::path crashed = folders.user / "Mine.vel.tmpQ7x2Lm";  // what an interrupted save left
+    std::ofstream(crashed) << "0 0\n";
     EXPECT_EQ(SaveVelocityProfile(folders, "Mine", {{0.0f, 0.0f}, {1.0f, 1.0f}}), "");
+    EXPECT_FALSE(fs::exists(crashed));
     EXPECT_THAT(Names(), ElementsAre("user Mine"));
     EXPECT_EQ(ReadVelocityCurveFile((folders.user / "Mine.vel").string(), 32).points.size(), 2u);
 }

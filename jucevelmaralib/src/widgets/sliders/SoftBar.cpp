@@ -660,8 +660,10 @@ const AttributesHolder::AttributeTable& SoftBar::GetAttributesTable() const
                                                           BarShadowPosition::All, [](Bar & b) -> auto& {
                                                               return b.mDropShadowPosition;
                                                           }));
-        for (auto [prefix, member] :
+        for (const auto& [prefix, shadowMember] :
              {std::pair{"bar-drop-", &Bar::mDropShadow}, std::pair{"bar-inner-", &Bar::mInnerShadow}}) {
+            // Copied: clang 14 cannot capture a structured binding.
+            const auto member = shadowMember;
             const std::string p(prefix);
             built
                 .AddAttribute(p + "shadow",

@@ -253,7 +253,7 @@ void DispersionPanel::Export()
     for (int k = 1; k <= mNbValues; ++k)
         lines.push_back(
             {mParamNames[static_cast<std::size_t>(k)], ReadVoices(mParamIds[static_cast<std::size_t>(k)])});
-    if (!WriteFileAtomically(*path, FormatDispersionFile(lines)))
+    if (!WriteFileAtomicallyClearingStale(*path, FormatDispersionFile(lines)))
         ShowError("The dispersions could not be written to " + *path);
 }
 

@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/widgets/smallwidgets/Scales.h"
 
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
+#include "jucevelmaralib/src/widgets/classicsliders/WidgetHelpers.h"
 #include "jucevelmaralib/src/widgets/sliders/SoftBar.h"
 
 #include "basictools/core/CException.h"
@@ -18,16 +19,6 @@ constexpr const char* kSource = "jucevelmaralib/src/widgets/Scales";
 [[noreturn]] void Fail(const std::string& message, int line)
 {
     throw CException("[Scales] : " + message, kSource, line);
-}
-
-void CollectSoftBars(DeclarativeUI::SmartComponent& parent, std::vector<SoftBar*>& found)
-{
-    for (std::size_t i = 0; i < parent.GetOwnedChildCount(); ++i) {
-        DeclarativeUI::SmartComponent* child = parent.GetOwnedChildAt(i);
-        if (auto* bar = dynamic_cast<SoftBar*>(child))
-            found.push_back(bar);
-        CollectSoftBars(*child, found);
-    }
 }
 
 }  // namespace
@@ -90,7 +81,7 @@ void Scales::UpdateAfterChildrenLoading()
         mNoteButtons[static_cast<std::size_t>(i)] = button;
         button->AddListener(this);
     }
-    CollectSoftBars(*this, mWeightSliders);
+    CollectSoftBarDescendants(*this, mWeightSliders);
     if (!mWeightSliders.empty()) {
         if (mWeightSliders.size() != kScaleNotes)
             Fail("if using weights, 12 weight sliders must be defined", __LINE__);

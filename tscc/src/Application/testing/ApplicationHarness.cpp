@@ -331,14 +331,21 @@ bool ApplicationHarness::TypeInto(const std::string& title, const std::string& t
     if (box == nullptr)
         throw std::runtime_error(title + " is not a text box");
     mMouse.Click(*box, SyntheticMouse::Centre(*box));
-    juce::ComponentPeer* peer = box->getPeer();
-    if (peer == nullptr)
+    if (box->getPeer() == nullptr)
         return false;
+    TypeKeys(*box, text);
+    return PumpUntil([&] { return box->GetCommittedText() == text; });
+}
+
+void ApplicationHarness::TypeKeys(juce::Component& window, const std::string& text)
+{
+    juce::ComponentPeer* peer = window.getPeer();
+    if (peer == nullptr)
+        throw std::runtime_error(window.getName().toStdString() + " shows in no window");
     peer->handleKeyPress(juce::KeyPress('a', juce::ModifierKeys::commandModifier, 0));
     for (const char key : text)
         peer->handleKeyPress(juce::KeyPress(key, juce::ModifierKeys(), static_cast<juce::juce_wchar>(key)));
     peer->handleKeyPress(juce::KeyPress(juce::KeyPress::returnKey));
-    return PumpUntil([&] { return box->GetCommittedText() == text; });
 }
 
 float ApplicationHarness::ValueOf(const std::string& parameter) const

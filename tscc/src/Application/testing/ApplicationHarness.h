@@ -173,6 +173,9 @@ public:
     // taken the text (the editor tells its Return later, from the message loop). False when it
     // did not.
     bool TypeInto(const std::string& title, const std::string& text);
+    // Through the window of the component: Ctrl+A, the text and Return, as the keyboard would (to
+    // whatever has the keyboard focus).
+    void TypeKeys(juce::Component& window, const std::string& text);
 
     // The entries of the toolbar's unit list ("<model> - <name>"), and the entry of the model's unit
     // (empty when none).

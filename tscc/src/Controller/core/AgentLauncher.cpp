@@ -46,7 +46,7 @@ void LaunchAgent(Platform::IProcesses& processes, const std::string& programFold
             LOG_WARNING("init", "Agent program not found: ", kAgentProgramName);
             return;
         }
-        if (processes.Launch(*folder + kAgentProgramName, {}) == 0) {
+        if (processes.LaunchInBackground(*folder + kAgentProgramName, {}) == 0) {
             const int reason = errno;
             LOG_ERROR("init", "Couldn't launch agent");
             LOG_INFO("init", *folder, kAgentProgramName, ": ", std::strerror(reason));

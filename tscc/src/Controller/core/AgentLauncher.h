@@ -21,8 +21,9 @@ std::optional<std::string> FindInFolders(const std::string& name, const std::str
 // session with another runtime folder is not this user's.
 pid_t IsAgentRunning(uid_t user = ::geteuid());
 
-// Starts the agent unless the user's agent runs. It is looked for beside this program, then in the
-// resource folders (never in the working folder). A failure is only logged.
+// Starts the agent unless the user's agent runs, in the background: it goes on after this program
+// ends. It is looked for beside this program, then in the resource folders (never in the working
+// folder). A failure is only logged.
 void LaunchAgent(Platform::IProcesses& processes, const std::string& programFolder,
                  const std::vector<std::string>& searchFolders, uid_t user = ::geteuid());
 

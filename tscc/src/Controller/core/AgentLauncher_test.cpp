@@ -16,6 +16,11 @@ class FakeProcesses : public Platform::IProcesses {
 public:
     pid_t Launch(const std::string& program, const std::vector<std::string>&) override
     {
+        ADD_FAILURE() << "the agent goes on after the control center, in the background: " << program;
+        return 0;
+    }
+    pid_t LaunchInBackground(const std::string& program, const std::vector<std::string>&) override
+    {
         launched.push_back(program);
         if (!launchWorks) {
             errno = EACCES;

@@ -25,6 +25,18 @@ bool IsControlCharacter(char c)
     return (code < 0x20 && c != '\t') || code == 0x7F;
 }
 
+bool HoldsControlCharacter(const std::string& line)
+{
+    return std::any_of(line.begin(), line.end(), IsControlCharacter);
+}
+
+// Reads a header line; false at the end or for a line holding a control character, which a
+// header written again would not keep (a CR, for one, ends a line).
+bool ReadHeaderLine(std::istream& in, std::string& line)
+{
+    return ReadPresetFileLine(in, line) && !HoldsControlCharacter(line);
+}
+
 std::string Line(int number)
 {
     return "Line " + std::to_string(number);
@@ -49,7 +61,7 @@ ValueLines SplitValueLines(std::string_view text)
         std::string line(text.substr(0, end));
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (std::any_of(line.begin(), line.end(), IsControlCharacter)) {
+        if (HoldsControlCharacter(line)) {
             result.damage = DamagedPresetFile(Line(number) + " holds a character that is not text.");
             break;
         }
@@ -106,7 +118,7 @@ std::optional<PresetFileHeader> ReadPresetFileHeader(std::istream& in)
     std::optional<int> version;
     std::string line;
     for (int index = 0; index < 4; ++index) {
-        if (!ReadPresetFileLine(in, line))
+        if (!ReadHeaderLine(in, line))
             return std::nullopt;
         const std::string label = TrimRight(line.substr(0, kLabelWidth));
         const std::string value = line.size() > kLabelWidth ? line.substr(kLabelWidth) : std::string();
@@ -124,7 +136,7 @@ std::optional<PresetFileHeader> ReadPresetFileHeader(std::istream& in)
             hasFirmware = true;
         }
     }
-    if (!ReadPresetFileLine(in, line) || !hasType || !hasFirmware || !version)
+    if (!ReadHeaderLine(in, line) || !hasType || !hasFirmware || !version)
         return std::nullopt;
     header.presetVersion = *version;
     return header;

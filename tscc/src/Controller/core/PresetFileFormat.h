@@ -31,9 +31,9 @@ std::string ComposePresetFileHeader(const PresetFileHeader& header);
 // write fails or the program dies), first removing what an interrupted export to it left.
 bool WritePresetFile(const std::filesystem::path& path, std::string_view text);
 
-// Reads the five header lines; empty when one is missing, a device type, preset version or
-// firmware version line is absent or the version is not a whole number. A CR before a line feed
-// is not part of the line.
+// Reads the five header lines; empty when one is missing or holds a control character (a tab
+// aside), a device type, preset version or firmware version line is absent or the version is not
+// a whole number. A CR before a line feed is not part of the line.
 std::optional<PresetFileHeader> ReadPresetFileHeader(std::istream& in);
 
 // Reads one line without its line end (LF or CR LF); false at the end of the stream.

@@ -68,6 +68,9 @@ TEST(PresetFileFormat, HeadersThatCannotBeReadAreRefused)
         "1\n",
         "Device_type:      TSLoft\nSerial_number:    A\nSerial_number:    A\nFirmware_version: "
         "1\n",  // no version
+        // A value that a header written again would not keep: a second CR, another control character.
+        "Device_type:      TSLoft\nSerial_number:    A\nPreset_version:   1\nFirmware_version: 1.2\r\r\n",
+        "Device_type:      TS\x01Loft\nSerial_number:    A\nPreset_version:   1\nFirmware_version: 1.2\n",
     };
     for (const char* text : cases)
         EXPECT_FALSE(Read(std::string(text) + separator)) << text;

@@ -20,7 +20,7 @@ bool SaveScreenshotPng(const StateScreenshot& shot, const std::filesystem::path&
     juce::PNGImageFormat png;
     if (!png.writeImageToStream(image, bytes))
         return false;
-    return WriteFileAtomically(
+    return WriteFileAtomicallyClearingStale(
         path, std::string_view(static_cast<const char*>(bytes.getData()), bytes.getDataSize()));
 }
 

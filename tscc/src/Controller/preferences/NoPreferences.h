@@ -16,7 +16,7 @@ public:
     bool IsValidName(const std::string&) const override { return false; }
 
 private:
-    const PreferenceEntries mEntries;
+    const PreferenceEntries mEntries{};
 };
 
 }  // namespace Velmara::Tessaro

@@ -7,6 +7,7 @@
 #include "basictools/xml/xml_tools.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -29,6 +30,26 @@ const char* RequiredAttribute(const xml_tools::Node& node, const std::string& na
     if (!attribute)
         VELMARA_THROW("Attribute (" + name + ") required not defined");
     return attribute->value();
+}
+
+// The entry of a "param" element; nothing, logged, for one without its name or value, so that
+// the next save keeps the other entries.
+std::optional<PreferenceEntry> ReadEntry(const xml_tools::Node& node, const std::string& nameAttribute,
+                                         const std::string& valueAttribute,
+                                         const std::string& deviceAttribute, const std::string& path)
+{
+    try {
+        PreferenceEntry entry;
+        entry.name = RequiredAttribute(node, nameAttribute);
+        entry.value = RequiredAttribute(node, valueAttribute);
+        if (const auto* device = node.first_attribute(deviceAttribute.c_str()))
+            entry.device = device->value();
+        return entry;
+    } catch (const std::exception& error) {
+        LOG_ERROR(kGui, "[XML] Error on parse preferences file ", path, " : ", error.what(),
+                  "; the entry is left out");
+        return std::nullopt;
+    }
 }
 
 bool IsOldFormatName(const PreferenceEntry& entry)
@@ -129,14 +150,9 @@ bool Preferences::Load()
             return false;
         }
         for (auto* node = root->first_node(mParamElement.c_str()); node;
-             node = node->next_sibling(mParamElement.c_str())) {
-            PreferenceEntry entry;
-            entry.name = RequiredAttribute(*node, mNameAttribute);
-            entry.value = RequiredAttribute(*node, mValueAttribute);
-            if (const auto* device = node->first_attribute(mDeviceAttribute.c_str()))
-                entry.device = device->value();
-            mEntries.push_back(std::move(entry));
-        }
+             node = node->next_sibling(mParamElement.c_str()))
+            if (auto entry = ReadEntry(*node, mNameAttribute, mValueAttribute, mDeviceAttribute, path))
+                mEntries.push_back(std::move(*entry));
     } catch (const std::exception& error) {
         LOG_ERROR(kGui, "[XML] Error on parse preferences file ", path, " : ", error.what());
         return false;

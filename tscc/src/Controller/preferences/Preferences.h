@@ -9,7 +9,8 @@ namespace Velmara::Tessaro {
 
 // The preferences store: an XML file of "param" elements (name, value and optional device)
 // below the user configuration folder, replaced atomically on every save. A file that exists but
-// cannot be read is moved aside by Load before any save can replace it.
+// cannot be read is moved aside by Load before any save can replace it; an entry without its name
+// or value is logged and left out, the others are kept.
 class Preferences : public IPreferences {
 public:
     // relativeName is the file's path below the folder; an empty folder means the user

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace Velmara::Tessaro {
@@ -138,14 +139,28 @@ TEST_F(PreferencesTest, OldFormatNamesAreConverted)
     EXPECT_EQ(mLog.LinesWith("Convert pref Skin to new format with device SERIAL1").size(), 1u);
 }
 
-TEST_F(PreferencesTest, EntryWithoutValueFailsTheLoadKeepingEarlierEntries)
+TEST_F(PreferencesTest, AnEntryWithoutNameOrValueIsLeftOutAndTheNextSaveKeepsTheOthers)
 {
-    WriteFile(R"(<param name="A" value="1"/><param name="B"/><param name="C" value="3"/>)");
-    EXPECT_FALSE(mPreferences.Load());
-    ASSERT_EQ(mPreferences.GetEntries().size(), 1u);
+    WriteFile(R"(<param name="A" value="1"/><param name="B"/><param name="C" value="3"/>)"
+              R"(<param value="4"/><param name="D" value="5" device="S1"/>)");
+    EXPECT_TRUE(mPreferences.Load());
+    const auto names = [](const PreferenceEntries& entries) {
+        std::vector<std::string> found;
+        for (const PreferenceEntry& entry : entries)
+            found.push_back(entry.name);
+        return found;
+    };
+    EXPECT_EQ(names(mPreferences.GetEntries()), (std::vector<std::string>{"A", "C", "D"}));
     const auto lines = mLog.LinesWith("[XML] Error on parse preferences file " + Path() + " : ");
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("Attribute (value) required not defined"), std::string::npos);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("Attribute (value) required not defined"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("Attribute (name) required not defined"), std::string::npos) << lines[1];
+
+    ASSERT_TRUE(mPreferences.Save());
+    Preferences again{kFile, mFolder.Path().string()};
+    EXPECT_TRUE(again.Load());
+    EXPECT_EQ(names(again.GetEntries()), (std::vector<std::string>{"A", "C", "D"}));
+    EXPECT_EQ(again.GetEntries()[2].device, "S1");
 }
 
 TEST_F(PreferencesTest, MissingOrMalformedFileLoadsNothing)
@@ -216,7 +231,7 @@ TEST_F(PreferencesTest, AnUnreadableFileIsMovedAsideBeforeAnySaveAndTheStoreStar
 TEST_F(PreferencesTest, AReadableFileWithABadEntryAndALoadOnlyStoreMoveNothing)
 {
     WriteFile(R"(<param name="A" value="1"/><param name="B"/>)");
-    EXPECT_FALSE(mPreferences.Load());
+    EXPECT_TRUE(mPreferences.Load());
     mFolder.WriteFile(kFile, "<rootnode><param");
     LoadOnlyPreferences reader(kFile, mFolder.Path().string());
     EXPECT_FALSE(reader.Load());

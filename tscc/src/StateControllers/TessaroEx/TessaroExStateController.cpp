@@ -42,6 +42,8 @@ TessaroExStateController::TessaroExStateController(IStateControllerHost& host,
 {
     LOG_DEBUG("param", "Loading TSEX state controller");
     mLevels.fill(-1.0f);
+    if (mServices.readFirmwareVersion)
+        mServices.readFirmwareVersion();
     mTables = BuildBindingTables(
         [this](std::string_view name, int channel, int type) { return IdOf(name, channel, type); });
     ResolveMeters();

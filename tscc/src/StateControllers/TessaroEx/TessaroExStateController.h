@@ -25,6 +25,8 @@ struct TessaroExServices {
     std::function<void(USBParameter& clock, const std::vector<std::string>& names)> updateClockSources;
     // The serial of the program's current device (empty when there is none).
     std::function<std::string()> currentSerial;
+    // Sets "Firmware Version" to the version the unit reports.
+    std::function<void()> readFirmwareVersion;
 };
 
 // The state controller of the 0xE50E unit. The unit's controls live in a 133-word parameter image

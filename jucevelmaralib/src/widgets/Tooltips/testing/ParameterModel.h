@@ -6,6 +6,7 @@
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
 #include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 
+#include "basictools/math/mapping/MappedRange.h"
 #include "declarativecore/IParameterView.h"
 #include "declarativecore/testing/ParameterControllerTestSupport.h"
 
@@ -31,12 +32,20 @@ public:
         bool data = false;               // a data parameter, whose value is its text
         int openGestures = 0;            // change gestures begun and not yet ended
         int dataSize = 0;                // the block size a data parameter declares
+        MappingTools::MappedRange range;  // the values of a continuous parameter, 0 to 1 unless set
     };
 
     // Adds a continuous (items 0) or discrete parameter.
     void Add(int id, int items = 0, float value = 0.0f)
     {
         parameters[id] = Parameter{value, items, "Gain", {}, {}, false, {}, {}};
+    }
+    // Adds a continuous parameter whose values run from min to max.
+    void AddRange(int id, float min, float max, float value = 0.0f)
+    {
+        Add(id, 0, value);
+        parameters[id].range.mMin = min;
+        parameters[id].range.mMax = max;
     }
     // Adds a discrete parameter with a text per value.
     void AddTexts(int id, std::vector<std::string> texts, float value = 0.0f)
@@ -104,6 +113,10 @@ private:
             return texts.empty() ? FakeParameterController::GetItemList() : texts;
         }
         int GetNbItems() const override { return static_cast<int>(GetItemList().size()); }
+        const MappingTools::MappedRange& GetMappedRange() const override
+        {
+            return mModel.parameters.at(mId).range;
+        }
         const std::string& GetName() const override { return mModel.parameters.at(mId).name; }
         const std::string& GetDisplayName() const override { return mModel.parameters.at(mId).name; }
         const std::string& GetShortName() const override { return mModel.parameters.at(mId).name; }

@@ -21,6 +21,7 @@ namespace Velmara::Tessaro::TestDoubles {
 class NoProcesses : public Platform::IProcesses {
 public:
     pid_t Launch(const std::string&, const std::vector<std::string>&) override { return 0; }
+    pid_t LaunchInBackground(const std::string&, const std::vector<std::string>&) override { return 0; }
 };
 
 // Answers the prompts as the test sets them up, and records them.

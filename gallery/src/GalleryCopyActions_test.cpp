@@ -1,0 +1,96 @@
+// The copies and mini presets page through the window: a voice copied and pasted onto another,
+// the selected voices pasted from the target on, and voice 1's mini preset loaded back as one step
+// of the undo history that Undo and Redo walk.
+#include "gallery/src/testing/GalleryPageTest.h"
+
+#include "basictools/testing/TestEnvironment.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+namespace Velmara::Gallery::Testing {
+namespace {
+
+using ::testing::FloatEq;
+using ::testing::Pointwise;
+
+class GalleryCopyActionsTest : public GalleryPageTest {
+protected:
+    GalleryCopyActionsTest() : GalleryPageTest("Copies and mini presets") {}
+
+    // The voice's cutoff, resonance and drive.
+    std::vector<float> Voice(int voice)
+    {
+        const std::string prefix = "Voice" + std::to_string(voice) + " ";
+        return {Value(prefix + "Cutoff"), Value(prefix + "Resonance"), Value(prefix + "Drive")};
+    }
+    void DragBar(const std::string& bar, int dx)
+    {
+        juce::Component& component = PageComponent(bar);
+        const juce::Point<int> middle = component.getLocalBounds().getCentre();
+        Drag(component, middle, middle + juce::Point<int>(dx, 0), juce::ModifierKeys::leftButtonModifier, 4);
+    }
+
+    Velmara::Testing::IsolatedHome home;  // the mini preset goes to the user data folder
+};
+
+TEST_F(GalleryCopyActionsTest, AVoiceCopiedPastesOntoAnotherAndTheSelectedOnesFromTheTargetOn)
+{
+    const std::vector<float> first = Voice(1);
+    const std::vector<float> second = Voice(2);
+    struct Case {
+        const char* what;
+        std::function<void()> input;
+        std::vector<std::vector<float>> voices;
+    };
+    const Case cases[] = {
+        {"voice 1 onto voice 3",
+         [this] {
+             Click(PageComponent("Voice1 Copy"));
+             Click(PageComponent("Voice3 Paste"));
+         },
+         {first, second, first}},
+        {"voices 1 and 2 selected, pasted from voice 2 on",
+         [this] {
+             Click(PageComponent("Voice1 Select"));
+             Click(PageComponent("Voice2 Select"));
+             Click(PageComponent("Copy Selected"));
+             Set("Copy Target", 2.0f / 3.0f);
+             Click(PageComponent("Paste Target"));
+         },
+         {first, first, second}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.input();
+        for (int voice = 1; voice <= 3; ++voice)
+            EXPECT_THAT(Voice(voice), Pointwise(FloatEq(), c.voices[static_cast<std::size_t>(voice - 1)]))
+                << "voice " << voice;
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryCopyActionsTest, AMiniPresetLoadIsAnUndoStep)
+{
+    Click(PageComponent("Mini Save"));
+    const std::vector<float> saved = Voice(1);
+    DragBar("Voice1 Cutoff Bar", 60);
+    DragBar("Voice1 Drive Bar", -60);
+    const std::vector<float> moved = Voice(1);
+    ASSERT_NE(moved, saved);
+    struct Case {
+        const char* click;
+        std::vector<float> voice;
+    };
+    for (const Case& c : {Case{"Mini Load", saved}, Case{"Undo", moved}, Case{"Redo", saved}}) {
+        SCOPED_TRACE(c.click);
+        Click(PageComponent(c.click));
+        EXPECT_THAT(Voice(1), Pointwise(FloatEq(), c.voice));
+    }
+    SaveWhenAsked("Copies and mini presets");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery::Testing

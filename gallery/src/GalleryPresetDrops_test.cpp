@@ -1,0 +1,136 @@
+// The preset drops page over the gallery's fixture library, through the window: the zone lights
+// while a dragged preset row is over it and goes dark when the drag leaves it; the parts refuse a
+// file that is no preset; a bank picked in the bank list filters the results; the column
+// separators are copied after each row of their columns.
+#include "gallery/src/testing/FilterGridTestSupport.h"
+#include "gallery/src/testing/GalleryTestSupport.h"
+
+#include "gallery/src/GalleryPresetParts.h"
+#include "gallery/src/model/ParameterHost.h"
+#include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetsResultList.h"
+#include "jucevelmaralib/src/PresetWidgets/SmartFilledBank.h"
+#include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBBrowserListContainer.h"
+#include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBSeparator.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace Velmara::Gallery::Testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::Each;
+using ::testing::IsSupersetOf;
+
+class GalleryPresetDropsTest : public GalleryTest {
+protected:
+    GalleryPresetDropsTest()
+    {
+        GalleryView& view = OpenShipped();
+        ShowPageTitled(view, "Preset drops");
+    }
+    ParameterHost& Host() { return mView->GetPage()->GetHost(); }
+    std::string ValueText(const std::string& name) { return Host().GetValueText(*Host().FindId(name)); }
+    JuceVelmaraLib::PresetsResultList& Results()
+    {
+        return dynamic_cast<JuceVelmaraLib::PresetsResultList&>(PageComponent("PRL Body"));
+    }
+    juce::Point<int> RowPoint(int row)
+    {
+        return {Results().getWidth() / 2 - 40,
+                static_cast<int>((static_cast<float>(row) + 0.5f) * Results().GetRowHeight())};
+    }
+    void MoveTo(const std::string& title, bool down = true)
+    {
+        juce::Component& component = PageComponent(title);
+        Mouse(component, component.getLocalBounds().getCentre(), down);
+    }
+    // The names of the separators the column shows between its rows.
+    std::vector<std::string> Separators(const std::string& column)
+    {
+        auto& list = dynamic_cast<JuceVelmaraLib::MCBBrowserListContainer&>(PageComponent(column));
+        std::vector<std::string> names;
+        for (juce::Component* child : list.GetContent().getChildren())
+            if (auto* separator = dynamic_cast<JuceVelmaraLib::MCBSeparator*>(child))
+                names.push_back(separator->GetName());
+        return names;
+    }
+    JuceVelmaraLib::PresetBrowserController& Browser()
+    {
+        JuceVelmaraLib::IPresetManager* presets = mView->GetPage()->GetBuilder().GetPresetManager();
+        return dynamic_cast<JuceVelmaraLib::PresetBrowserController&>(*presets->GetPresetBrowserController());
+    }
+};
+
+TEST_F(GalleryPresetDropsTest, TheZoneLightsWhileADraggedRowIsOverItAndTheRowLandsOnThePartItIsDroppedOn)
+{
+    const std::string name = Results().GetCellText(1, 0);
+    Mouse(Results(), RowPoint(1), false);
+    Mouse(Results(), RowPoint(1), true);
+    Mouse(Results(), RowPoint(1).translated(0, 10), true);
+    MoveTo("Drag Hover Zone");
+    EXPECT_EQ(ValueText("Drag Over Zone"), "On");
+    MoveTo("Separators Caption");
+    EXPECT_EQ(ValueText("Drag Over Zone"), "Off") << "the drag left the zone for no target";
+    const int childrenDuringDrag = DragImageParent().getNumChildComponents();
+    MoveTo("Part 1 Drop");
+    MoveTo("Part 1 Drop", false);
+    // The drag image fades out on the message loop after the drop; the picture is taken without it.
+    for (int step = 0; step < 200 && DragImageParent().getNumChildComponents() >= childrenDuringDrag; ++step)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+
+    EXPECT_THAT(ValueText("Part 1 Preset"), ::testing::EndsWith("/" + name));
+    EXPECT_EQ(ValueText("Part 2 Preset"), "");
+    EXPECT_EQ(
+        dynamic_cast<JuceVelmaraLib::DeclarativeUI::SmartComponent&>(PageComponent("Part 1 Preset Text"))
+            .GetText(),
+        ValueText("Part 1 Preset"));
+    SaveWhenAsked("Preset drops");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryPresetDropsTest, APartRefusesAFileThatIsNoPresetAndAPartItDoesNotHave)
+{
+    auto& parts = dynamic_cast<GalleryPresetParts&>(PageComponent("Parts"));
+    const std::string page = std::string(TESSARO_TEST_RESOURCES_DIR) + "/gallery/PresetDrops.xml";
+    EXPECT_FALSE(parts.LoadPresetOnPart(page, 0));
+    EXPECT_FALSE(parts.LoadPresetOnPart(page, 2));
+    EXPECT_EQ(ValueText("Part 1 Preset"), "");
+    EXPECT_THAT(mLog.LinesWith("is no preset"), ::testing::SizeIs(1));
+    EXPECT_THAT(mLog.LinesWith("no part 2"), ::testing::SizeIs(1));
+}
+
+TEST_F(GalleryPresetDropsTest, ABankPickedInTheBankListFiltersTheResults)
+{
+    auto& banks = dynamic_cast<JuceVelmaraLib::SmartFilledBankList&>(PageComponent("Bank Filter"));
+    EXPECT_EQ(ShownItems(banks), (std::vector<std::string>{"Basses", "Keys", "Leads", "Pads"}));
+    Click(GridItem(banks, "Keys"));
+    EXPECT_EQ(Browser().CurrentFilter().banks, std::vector<std::string>{"Keys"});
+    ASSERT_GT(Results().GetRowCount(), 0);
+    for (int row = 0; row < Results().GetRowCount(); ++row)
+        EXPECT_EQ(Results().GetPresetIdentity(row).bank, "Keys") << Results().GetCellText(row, 0);
+    Click(GridItem(banks, "Keys"));
+    EXPECT_TRUE(Browser().CurrentFilter().banks.empty());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryPresetDropsTest, TheSeparatorsAreCopiedAfterTheRowsOfTheirColumns)
+{
+    // The type column: "sep" after each row but the last, named after the row.
+    const std::vector<std::string> rules = Separators("Type List");
+    EXPECT_THAT(rules, IsSupersetOf({"sep_0", "sep_1"}));
+    EXPECT_THAT(rules, Each(::testing::StartsWith("sep_")));
+    // The preset column of two sub-columns: the vertical one after each row's first preset.
+    const std::vector<std::string> splits = Separators("Preset List");
+    EXPECT_THAT(splits, IsSupersetOf({"Preset Split_0", "Preset Split_2"}));
+    EXPECT_THAT(splits, ::testing::Not(Contains("Preset Split_1")));
+    EXPECT_FALSE(PageComponent("sep").isVisible()) << "the declared ones are templates";
+    EXPECT_FALSE(PageComponent("Preset Split").isVisible());
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery::Testing

@@ -1,0 +1,117 @@
+// The sample memories page over the gallery's sample banks: each swappable memory holds only its
+// picked slot, which its view of that slot draws while the others stay empty; the new sample
+// browser opens on the bank of the picked slot's sample;
+// the drawbars stand where their parameters are.
+#include "gallery/src/testing/GalleryTestSupport.h"
+
+#include "gallery/src/model/ParameterHost.h"
+#include "jucevelmaralib/src/SampleBrowser/NewSampleBrowserItem.h"
+#include "jucevelmaralib/src/SampleBrowser/NewSampleList.h"
+#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
+#include "jucevelmaralib/src/widgets/SampleWidgets/OrgellaWaveDrawer.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Velmara::Gallery::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class GallerySampleMemoriesTest : public GalleryTest {
+protected:
+    GallerySampleMemoriesTest()
+    {
+        GalleryView& view = OpenShipped();
+        ShowPageTitled(view, "Sample memories");
+        mClock.Advance(100);
+    }
+    ~GallerySampleMemoriesTest() override { mView.reset(); }
+
+    ParameterHost& Host() { return mView->GetPage()->GetHost(); }
+    // The memory's slot views that draw a sample, by slot number from 1: their pictures hold the
+    // curve's accent colour (blue well above red), which the grey panels of empty views do not.
+    std::vector<int> DrawingViews(const std::string& memory)
+    {
+        std::vector<int> drawing;
+        for (int slot = 1; slot <= 3; ++slot) {
+            juce::Component& view = PageComponent(memory + " Slot " + std::to_string(slot) + " View");
+            const juce::Image picture = view.createComponentSnapshot(view.getLocalBounds());
+            int curve = 0;
+            for (int y = 0; y < picture.getHeight(); ++y)
+                for (int x = 0; x < picture.getWidth(); ++x) {
+                    const juce::Colour pixel = picture.getPixelAt(x, y);
+                    curve += pixel.getBlue() > pixel.getRed() + 60 ? 1 : 0;
+                }
+            if (curve > 20)
+                drawing.push_back(slot);
+        }
+        return drawing;
+    }
+    // The file names of the list's rows.
+    static std::vector<std::string> Rows(const JuceVelmaraLib::NewSampleList& list)
+    {
+        std::vector<std::string> names;
+        for (std::size_t index = 0; index < list.GetItemCount(); ++index)
+            names.push_back(fs::path(list.GetItem(index)->GetName()).filename().string());
+        return names;
+    }
+
+    JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock mClock;
+};
+
+TEST_F(GallerySampleMemoriesTest, OnlyThePickedSlotOfEachMemoryIsDrawn)
+{
+    EXPECT_EQ(DrawingViews("Pick"), std::vector<int>{1});
+    EXPECT_EQ(DrawingViews("Sweep"), std::vector<int>{1});
+
+    Host().SetPlain(*Host().FindId("Pick Slot"), 2);
+    Host().SetPlain(*Host().FindId("Sweep Position"), 1.7);
+
+    EXPECT_EQ(DrawingViews("Pick"), std::vector<int>{3});
+    EXPECT_EQ(DrawingViews("Sweep"), std::vector<int>{2}) << "1.7 is in slot 2";
+    Host().SetPlain(*Host().FindId("Sweep Position"), 2.9);
+    EXPECT_EQ(DrawingViews("Sweep"), std::vector<int>{3});
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySampleMemoriesTest, TheSampleListOpensOnTheBankOfThePickedSlotsSample)
+{
+    Click(PageComponent("Browse Samples"));
+    auto& list = dynamic_cast<JuceVelmaraLib::NewSampleList&>(PageComponent("Pick Browser_SampleList"));
+    ASSERT_TRUE(list.isShowing());
+    EXPECT_EQ(Rows(list), (std::vector<std::string>{"Kick.wav", "Snare.wav"})) << "slot 1 holds a drum";
+
+    Host().SetPlain(*Host().FindId("Pick Slot"), 1);
+    EXPECT_EQ(Rows(list), (std::vector<std::string>{"Kick.wav", "Snare.wav"})) << "the bank browsed stays";
+    Click(PageComponent("Pick Browser_Close"));
+    EXPECT_FALSE(list.isShowing());
+    Click(PageComponent("Browse Samples"));
+
+    EXPECT_EQ(Rows(list), (std::vector<std::string>{"High Tone.wav", "Low Tone.wav"}))
+        << "slot 2 holds a key";
+    SaveWhenAsked("Sample memories");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySampleMemoriesTest, EachDrawbarStandsWhereItsParameterIs)
+{
+    auto& drawbars = dynamic_cast<JuceVelmaraLib::OrgellaWaveDrawer&>(PageComponent("Drawbars"));
+    ASSERT_FALSE(drawbars.IsInert());
+    // Drawbar 3 is fully in (value 1, at the top), drawbar 8 fully out (value 0, at the bottom).
+    const JuceVelmaraLib::DeclarativeUI::SmartComponent* in = drawbars.GetSlider(2);
+    const JuceVelmaraLib::DeclarativeUI::SmartComponent* out = drawbars.GetSlider(7);
+    ASSERT_NE(in, nullptr);
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(in->getY(), 0);
+    EXPECT_EQ(out->getBottom(), drawbars.getHeight());
+    for (int bar = 0; bar < 9; ++bar)
+        EXPECT_TRUE(drawbars.GetSlider(bar)->GetBackgroundImage().isValid()) << "drawbar " << bar + 1;
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery::Testing
