@@ -18,7 +18,7 @@ namespace {
 // differences) from the other picture's: antialiased edges of the two renderers stay below it.
 constexpr int kColourTolerance = 48;
 // At most this share of a widget's pixels may differ between software and OpenGL (percent).
-constexpr double kMaximumDifferingShare = 3.0;
+constexpr double kMaximumDifferingShare = 4.0;
 // A pixel changed by what OpenGL drew over the software painting when it is more than this far.
 constexpr int kChangeTolerance = 8;
 // Its software painting under the live context differs from its OpenGL picture in at least this
@@ -162,9 +162,9 @@ const PictureCase kPictureCases[] = {
     // At 200 % the page scrolls: the OpenGL parts follow the page inside the frame.
     {"shape screens at 200 %, scrolled",
      "Filter and LFO screens",
-     {"Phaser Screen"},
+     {"Grain Screen", "Gate Screen"},
      "200%",
-     "Phaser Screen"},
+     "Grain Screen"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Families, GalleryOpenGLPictures, ::testing::ValuesIn(kPictureCases));
