@@ -22,9 +22,10 @@ int main(int argc, char* argv[])
 {
     constexpr const char* kProgramName = Velmara::Gallery::GalleryApplication::kProgramName;
     if (argc > 1 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
-        std::cout << "Usage: " << kProgramName << " [--page <title>]\n"
+        std::cout << "Usage: " << kProgramName << " [--no-opengl] [--page <title>]\n"
                   << "Shows every widget of the toolkit, one page per family; --page opens the page of "
-                     "that title first (else the last one shown).\n";
+                     "that title first (else the last one shown); --no-opengl draws the pages in software "
+                     "(else through OpenGL where the display offers it).\n";
         return EXIT_SUCCESS;
     }
     if (const auto missing = Velmara::Platform::MissingProgramData(kProgramName)) {

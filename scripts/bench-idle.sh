@@ -3,15 +3,16 @@
 # run: TessaroCenter on one simulated unit of the model, its meters silent, and
 # bench/bare_juce_window, each in its own virtual X display with a window manager. Prints each
 # one's CPU in % of one core over the measured seconds (after the window has settled), its
-# resident memory at the end, and the ratios, for OpenGL on and off.
+# resident memory at the end, and the ratios, for OpenGL on and off. "gallery" measures
+# ToolkitGallery on its page of moving scopes ("Live displays") instead.
 #
 # Usage: bench-idle.sh [<model>] [<seconds measured>] [<rounds>]
-#   <model>    TS2, TSLoft, TSOctavo or TSRack16 (default TSLoft)
+#   <model>    TS2, TSLoft, TSOctavo, TSRack16 or gallery (default TSLoft)
 #   <seconds>  how long each case is measured (default 20)
 #   <rounds>   how many times each case runs, alternating (default 2); the figures are the means
-# The programs come from $TESSARO_BENCH_BUILD_DIR as they are built there (TessaroCenter and
-# bare_juce_window); without it both are built optimised into build-release. A sanitized build
-# measures the sanitizers too: compare its ratios only with the same build's.
+# The programs come from $TESSARO_BENCH_BUILD_DIR as they are built there (TessaroCenter or
+# ToolkitGallery, and bare_juce_window); without it they are built optimised into build-release. A
+# sanitized build measures the sanitizers too: compare its ratios only with the same build's.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 
@@ -20,12 +21,13 @@ seconds="${2:-20}"
 rounds="${3:-2}"
 settle_seconds=15
 case "$model" in
-  TS2 | TSLoft | TSOctavo | TSRack16) ;;
-  *) sed -n '2,14p' "$0" >&2; exit 2 ;;
+  TS2 | TSLoft | TSOctavo | TSRack16) program=TessaroCenter arguments=(--disable-auto-update) ;;
+  gallery) program=ToolkitGallery arguments=(--page "Live displays") ;;
+  *) sed -n '2,15p' "$0" >&2; exit 2 ;;
 esac
 
-build=$(bench_build_folder TessaroCenter bare_juce_window)
-center="$build/bin/TessaroCenter"
+build=$(bench_build_folder "$program" bare_juce_window)
+center="$build/bin/$program"
 bare="$build/bench/bare_juce_window"
 
 scratch=$(mktemp -d)
@@ -48,11 +50,11 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else
 printf '%s idle, %d s measured, %d rounds (CPU in %% of one core, RSS in MB)\n' "$model" "$seconds" "$rounds"
 printf '%-10s %10s %10s %8s %10s %10s %8s\n' path center bare ratio center-MB bare-MB ratio
 for path in opengl software; do
-  arguments=(--disable-auto-update)
-  [[ "$path" == software ]] && arguments+=(--no-opengl)
+  switches=()
+  [[ "$path" == software ]] && switches=(--no-opengl)
   : >"$scratch/center" && : >"$scratch/bare"
   for ((round = 0; round < rounds; round++)); do
-    read -r cpu rss size < <(measure "$center" "${arguments[@]}")
+    read -r cpu rss size < <(measure "$center" "${switches[@]}" "${arguments[@]}")
     echo "$cpu $rss" >>"$scratch/center"
     width="${size%x*}" height="${size#*x}"
     [[ "$size" == "?" ]] && width=1200 height=800

@@ -10,6 +10,7 @@
 #include "basictools/core/ProgramVersion.h"
 #include "basictools/log/CLog.h"
 #include "basictools/log/LoggingConfiguration.h"
+#include "basictools/platform/OpenGLChoice.h"
 #include "basictools/system/Resources.h"
 
 #include <cstdlib>
@@ -83,7 +84,10 @@ void GalleryApplication::initialise(const juce::String& commandLine)
         look.skin = Find(*mPreferences, kSkinPreference);
         if (const std::string language = Find(*mPreferences, kLanguagePreference); !language.empty())
             look.language = language;
-        mView = std::make_unique<GalleryView>(LoadPages(), look);
+        mView = std::make_unique<GalleryView>(
+            LoadPages(), look,
+            Platform::ChooseOpenGLForThisDisplay({Platform::HasNoOpenGLSwitch(commandLine.toStdString()),
+                                                  Find(*mPreferences, Platform::kOpenGLPreference)}));
         setContentNonOwned(mView.get(), true);
         centreWithSize(mView->getWidth(), mView->getHeight());
         setVisible(true);

@@ -17,9 +17,11 @@ class TerminationSignalWatcher;
 namespace Velmara::Gallery {
 
 // The gallery's application object and its window in one: the log configuration, the gallery's
-// own preferences (size step, skin, language and the last page), the widget families, the page
-// list of the resources' gallery folder and the first page shown. SIGTERM, SIGINT and SIGHUP end it
-// through its message loop; at start it removes the fixture folders killed galleries left.
+// own preferences (size step, skin, language, the last page and "OpenGL"), the widget families, the
+// page list of the resources' gallery folder, the first page shown and whether the pages are drawn
+// through OpenGL (the control center's rule: not with "--no-opengl", the preference "OpenGL" at "0",
+// a remote display or one without GLX). SIGTERM, SIGINT and SIGHUP end it through its message
+// loop; at start it removes the fixture folders killed galleries left.
 class GalleryApplication : public juce::DocumentWindow, public juce::JUCEApplication {
 public:
     GalleryApplication();
@@ -29,6 +31,7 @@ public:
     const juce::String getApplicationVersion() override;
     bool moreThanOneInstanceAllowed() override { return true; }
     // The command line's "--page <title>" picks the first page; else the last one shown.
+    // "--no-opengl" draws the pages in software.
     void initialise(const juce::String& commandLine) override;
     void shutdown() override;
     void anotherInstanceStarted(const juce::String&) override {}

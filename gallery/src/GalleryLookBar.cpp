@@ -33,6 +33,10 @@ GalleryLookBar::GalleryLookBar()
     mSize.setTooltip("Size");
     mSkin.setTooltip("Skin");
     mLanguage.setTooltip("Language");
+    mDrawing.setFont(juce::Font(13.0f));
+    mDrawing.setMinimumHorizontalScale(0.6f);
+    mDrawing.setColour(juce::Label::textColourId, juce::Colour(0xFF9A9CA3u));
+    addAndMakeVisible(mDrawing);
 }
 
 void GalleryLookBar::Show(const PageLook& look, const std::vector<std::string>& skins)
@@ -40,6 +44,13 @@ void GalleryLookBar::Show(const PageLook& look, const std::vector<std::string>& 
     Fill(mSize, PageSizes(), look.size);
     Fill(mSkin, skins, look.skin);
     Fill(mLanguage, kLanguageCodes, look.language);
+}
+
+void GalleryLookBar::ShowDrawing(bool openGL, const std::string& reason)
+{
+    const std::string software = reason.empty() ? "Drawn in software" : "Drawn in software (" + reason + ")";
+    mDrawing.setText(openGL ? "Drawn through OpenGL" : software, juce::dontSendNotification);
+    mDrawing.setTooltip(mDrawing.getText());
 }
 
 void GalleryLookBar::Chosen()
@@ -57,6 +68,7 @@ void GalleryLookBar::resized()
     juce::Rectangle<int> area = getLocalBounds().reduced(8, 4);
     for (juce::ComboBox* box : {&mSize, &mSkin, &mLanguage})
         box->setBounds(area.removeFromTop(30).reduced(0, 2));
+    mDrawing.setBounds(area.removeFromTop(30));
 }
 
 }  // namespace Velmara::Gallery

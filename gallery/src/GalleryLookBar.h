@@ -10,7 +10,8 @@
 
 namespace Velmara::Gallery {
 
-// Three drop-downs under the page list: the size step, the skin and the language of the pages.
+// Three drop-downs under the page list (the size step, the skin and the language of the pages) and
+// the line that says how the pages are drawn.
 class GalleryLookBar : public juce::Component {
 public:
     GalleryLookBar();
@@ -19,10 +20,13 @@ public:
     void Show(const PageLook& look, const std::vector<std::string>& skins);
     // Told with the look the user chose.
     std::function<void(const PageLook&)> onLookChosen;
+    // "Drawn through OpenGL", or "Drawn in software" with the reason in brackets, when there is one.
+    void ShowDrawing(bool openGL, const std::string& reason);
+    juce::String GetDrawingText() const { return mDrawing.getText(); }
 
     void resized() override;
 
-    static constexpr int kHeight = 3 * 30 + 8;
+    static constexpr int kHeight = 4 * 30 + 8;
 
 private:
     void Chosen();
@@ -30,6 +34,7 @@ private:
     juce::ComboBox mSize;
     juce::ComboBox mSkin;
     juce::ComboBox mLanguage;
+    juce::Label mDrawing;
 };
 
 }  // namespace Velmara::Gallery

@@ -67,9 +67,11 @@ const std::vector<std::string>& PageSizes()
 
 GalleryPage::GalleryPage(const std::string& file, const PageLook& look,
                          JuceVelmaraLib::IPresetManager* presets, const std::string& localPresetsFolder,
-                         const std::string& filesFolder)
+                         const std::string& filesFolder, const JuceVelmaraLib::IScaleProvider* view)
     : mRoot(std::make_unique<JuceVelmaraLib::DeclarativeUI::SmartComponent>("Gallery Page"))
 {
+    // Before the builder, which keeps the root's own provider under its scale.
+    mRoot->SetScaleProvider(view);
     if (!look.skin.empty())
         mPreferences["__SKIN__"] = look.skin;
     mPreferences["__LANGUAGE__"] = look.language;

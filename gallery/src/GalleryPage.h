@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace Velmara::JuceVelmaraLib {
+class IScaleProvider;
 class IPresetManager;
 class IPresetUndoRecorder;
 namespace DeclarativeUI {
@@ -43,11 +44,13 @@ public:
     // be null), its local preset managers over the factory presets below localPresetsFolder (the
     // program's resources folder when empty), its file widgets over filesFolder
     // (GalleryFileFolder::kConstant; none when empty) and its sample widgets over the path parameters
-    // and the sample banks there (the manager's undo history records their imports). Never throws: a page
-    // that does not build keeps the reason in GetError, logged on the "gallery" channel, and an empty root.
+    // and the sample banks there (the manager's undo history records their imports), its root over the
+    // view's scale provider (not owned; null: none), whose OpenGL render state its widgets draw with.
+    // Never throws: a page that does not build keeps the reason in GetError, logged on the "gallery"
+    // channel, and an empty root.
     GalleryPage(const std::string& file, const PageLook& look,
-                JuceVelmaraLib::IPresetManager* presets = nullptr,
-                const std::string& localPresetsFolder = {}, const std::string& filesFolder = {});
+                JuceVelmaraLib::IPresetManager* presets = nullptr, const std::string& localPresetsFolder = {},
+                const std::string& filesFolder = {}, const JuceVelmaraLib::IScaleProvider* view = nullptr);
     ~GalleryPage();
     GalleryPage(const GalleryPage&) = delete;
     GalleryPage& operator=(const GalleryPage&) = delete;

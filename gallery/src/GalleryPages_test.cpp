@@ -1,5 +1,7 @@
-// Every page the gallery lists, opened in the window in each skin at 100 %, then at 200 %: it builds,
-// logs no error and draws; its picture is saved (to $TESSARO_GALLERY_SCREENSHOTS when set).
+// Every page the gallery lists, opened in the window in each skin at 100 %, then at 200 %, drawn in
+// software, and through OpenGL at both sizes: it builds, logs no error (no OpenGL error either) and
+// draws; its picture is saved to $TESSARO_GALLERY_SCREENSHOTS when set (the software pictures
+// to a temporary folder otherwise).
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/GalleryBuilder.h"
@@ -14,18 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Whether the image holds more than one colour: a page that drew nothing is one fill.
-bool HasDrawing(const juce::Image& image)
-{
-    const juce::Colour first = image.getPixelAt(0, 0);
-    for (int y = 0; y < image.getHeight(); y += 2)
-        for (int x = 0; x < image.getWidth(); x += 2)
-            if (image.getPixelAt(x, y) != first)
-                return true;
-    return false;
-}
-
-class GalleryPagesTest : public GalleryTest {
+// The parameter: whether the pages are drawn through OpenGL.
+class GalleryPagesTest : public GalleryTest, public ::testing::WithParamInterface<bool> {
 protected:
     fs::path ShotsFolder() const
     {
@@ -34,18 +26,29 @@ protected:
         fs::create_directories(folder);
         return folder;
     }
+    // The page's picture file: "<title> <percent> <skin>.png", with " OpenGL" before the extension
+    // when drawn so.
+    static std::string ShotName(const std::string& title, const PageLook& look)
+    {
+        const std::string percent = look.size.substr(0, look.size.size() - 1);
+        return title + " " + percent + " " + look.skin + (GetParam() ? " OpenGL" : "") + ".png";
+    }
 
     Velmara::Testing::TempFolder mShots;
 };
 
-// The looks every page is opened in: each skin at the reference size, then the largest size.
-std::vector<PageLook> Looks(const std::vector<std::string>& skins)
+// The looks every page is opened in: each skin at the reference size, then the largest size in
+// the first skin. Through OpenGL the first skin alone: a skin changes colours and images, not what
+// draws through OpenGL.
+std::vector<PageLook> Looks(const std::vector<std::string>& skins, bool openGL)
 {
     std::vector<PageLook> looks;
     for (const std::string& skin : skins) {
         PageLook look;
         look.skin = skin;
         looks.push_back(look);
+        if (openGL)
+            break;
     }
     PageLook large;
     large.size = PageSizes().front();
@@ -54,7 +57,7 @@ std::vector<PageLook> Looks(const std::vector<std::string>& skins)
     return looks;
 }
 
-TEST_F(GalleryPagesTest, EveryListedPageBuildsWithoutAnErrorInEachSkinAndAt200Percent)
+TEST_P(GalleryPagesTest, EveryListedPageBuildsDrawsAndLogsNoErrorInItsLooks)
 {
     GalleryView& first = OpenShipped();
     ASSERT_GT(first.GetPageCount(), 0);
@@ -66,27 +69,39 @@ TEST_F(GalleryPagesTest, EveryListedPageBuildsWithoutAnErrorInEachSkinAndAt200Pe
     ASSERT_FALSE(skins.empty());
     const fs::path shots = ShotsFolder();
 
-    for (const PageLook& look : Looks(skins)) {
-        GalleryView& view = OpenShipped(look);
+    for (const PageLook& look : Looks(skins, GetParam())) {
+        GalleryView& view = OpenShipped(look, GetParam());
+        EXPECT_EQ(view.GetPageFrame().DrawsThroughOpenGL(), GetParam());
+        EXPECT_EQ(view.GetLookBar().GetDrawingText(),
+                  GetParam() ? "Drawn through OpenGL" : "Drawn in software");
         for (int index = 0; index < view.GetPageCount(); ++index) {
             const PageEntry& entry = view.GetPages()[static_cast<std::size_t>(index)];
             const std::string what = entry.description.title + " at " + look.size + " in " + look.skin;
             EXPECT_TRUE(entry.error.empty()) << what << ": " << entry.error;
             const std::size_t errorsBefore = Errors().size();
+            const std::size_t openGLErrorsBefore = mLog.LinesWith("[OpenGL Error]").size();
             view.ShowPage(index);
             // A page's log view took the logger's output: the capture takes it back for the pages after it.
             TakeBackTheLog();
             ASSERT_NE(view.GetPage(), nullptr) << what;
             EXPECT_TRUE(view.GetPage()->IsBuilt()) << what << ": " << view.GetPage()->GetError();
+            const juce::Image picture = Snapshot();
             const std::vector<std::string> errors = Errors();
             EXPECT_EQ(errors.size(), errorsBefore) << what << " logged: " << errors.back();
-            const juce::Image picture = Snapshot();
-            EXPECT_TRUE(HasDrawing(picture)) << what << " drew nothing";
-            const std::string percent = look.size.substr(0, look.size.size() - 1);
-            SavePng(picture, shots / (entry.description.title + " " + percent + " " + look.skin + ".png"));
+            const std::vector<std::string> openGLErrors = mLog.LinesWith("[OpenGL Error]");
+            EXPECT_EQ(openGLErrors.size(), openGLErrorsBefore) << what << " logged: " << openGLErrors.back();
+            ASSERT_TRUE(picture.isValid()) << what << " shows nothing";
+            EXPECT_TRUE(HoldsMoreThanOneColour(picture.getClippedImage(view.GetPageFrame().getBounds()), 2))
+                << what << " drew nothing";
+            if (!GetParam() || std::getenv("TESSARO_GALLERY_SCREENSHOTS") != nullptr)
+                SavePng(picture, shots / ShotName(entry.description.title, look));
         }
     }
 }
+
+// Two suites, so that CTest runs them side by side.
+INSTANTIATE_TEST_SUITE_P(Software, GalleryPagesTest, ::testing::Values(false));
+INSTANTIATE_TEST_SUITE_P(OpenGL, GalleryPagesTest, ::testing::Values(true));
 
 }  // namespace
 }  // namespace Velmara::Gallery::Testing

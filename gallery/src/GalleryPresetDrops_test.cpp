@@ -76,11 +76,11 @@ TEST_F(GalleryPresetDropsTest, TheZoneLightsWhileADraggedRowIsOverItAndTheRowLan
     EXPECT_EQ(ValueText("Drag Over Zone"), "On");
     MoveTo("Separators Caption");
     EXPECT_EQ(ValueText("Drag Over Zone"), "Off") << "the drag left the zone for no target";
-    const int childrenDuringDrag = mView->getNumChildComponents();
+    const int childrenDuringDrag = DragImageParent().getNumChildComponents();
     MoveTo("Part 1 Drop");
     MoveTo("Part 1 Drop", false);
     // The drag image fades out on the message loop after the drop; the picture is taken without it.
-    for (int step = 0; step < 200 && mView->getNumChildComponents() >= childrenDuringDrag; ++step)
+    for (int step = 0; step < 200 && DragImageParent().getNumChildComponents() >= childrenDuringDrag; ++step)
         juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
 
     EXPECT_THAT(ValueText("Part 1 Preset"), ::testing::EndsWith("/" + name));

@@ -40,11 +40,12 @@ protected:
     }
 
     // The drag image fades out on the message loop after the drop; the picture is taken without it.
-    void WaitForTheDragImageToGo(GalleryView& view)
+    void WaitForTheDragImageToGo()
     {
-        for (int step = 0; step < 200 && view.getNumChildComponents() > mChildrenBeforeDrag; ++step)
+        for (int step = 0; step < 200 && DragImageParent().getNumChildComponents() > mChildrenBeforeDrag;
+             ++step)
             juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
-        EXPECT_EQ(view.getNumChildComponents(), mChildrenBeforeDrag);
+        EXPECT_EQ(DragImageParent().getNumChildComponents(), mChildrenBeforeDrag);
     }
 
     JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock mClock;
@@ -72,7 +73,7 @@ TEST_F(GalleryPresetPlaylistsTest, APresetDraggedOntoANewPlaylistOpensItAndLands
     juce::Component& preset = Row(playlist, 1);
     const std::string presetName = Playlists().GetRows().at(1).preset.name;
     const juce::Point<int> grip = preset.getLocalBounds().getCentre();
-    mChildrenBeforeDrag = view.getNumChildComponents();
+    mChildrenBeforeDrag = DragImageParent().getNumChildComponents();
     Mouse(preset, grip, false);
     Mouse(preset, grip, true);
     Mouse(preset, grip.translated(0, 10), true);
@@ -84,7 +85,7 @@ TEST_F(GalleryPresetPlaylistsTest, APresetDraggedOntoANewPlaylistOpensItAndLands
     EXPECT_EQ(Playlists().GetCurrentPlaylist(), "Playlist 1") << "opened by the hover";
     Mouse(Row(menu, 1), Row(menu, 1).getLocalBounds().getCentre().translated(1, 0), true);
     Mouse(Row(menu, 1), Row(menu, 1).getLocalBounds().getCentre().translated(1, 0), false);
-    WaitForTheDragImageToGo(view);
+    WaitForTheDragImageToGo();
 
     std::vector<JuceVelmaraLib::PlaylistSong> songs;
     Playlists().GetSongs({"Playlist 1", -1}, songs);

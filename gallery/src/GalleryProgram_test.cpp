@@ -1,4 +1,6 @@
-// Starts the ToolkitGallery program under the test's virtual display and ends it as a session does.
+// Starts the ToolkitGallery program under the test's virtual display: it ends as a session does,
+// draws its pages through OpenGL by the control center's rule, and its log says once why it paints
+// in software.
 #include "gallery/src/testing/EndedProcess.h"
 
 #include "basictools/testing/RunningProgram.h"
@@ -10,6 +12,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Velmara::Gallery {
 namespace {
@@ -36,7 +39,7 @@ protected:
         return count;
     }
 
-    Velmara::Testing::ProgramEnvironment mUser{"init exit"};
+    Velmara::Testing::ProgramEnvironment mUser{"init exit gui"};
     const Velmara::Testing::TempFolder& mTemp = mUser.Temp();
     const std::string mTemporary = mTemp.MakeFolder("tmp");
 };
@@ -61,6 +64,56 @@ TEST_F(GalleryProgram, ATerminationRequestEndsItCleanlyAndNoFixtureFolderOutlive
         EXPECT_EQ(FixtureFolders(), 0u);
     }
 }
+
+std::size_t Occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+struct DrawingCase {
+    const char* what;
+    std::vector<std::string> arguments;
+    const char* preferences;  // the gallery's preferences file, none when empty
+    const char* logged;       // the line that says how it draws
+    bool openGL;
+};
+
+class GalleryProgramDrawing : public GalleryProgram, public ::testing::WithParamInterface<DrawingCase> {};
+
+TEST_P(GalleryProgramDrawing, DrawsItsPagesAsTheRuleSaysAndSaysWhyOnce)
+{
+    const DrawingCase& c = GetParam();
+    if (*c.preferences != '\0')
+        mTemp.WriteFile("config/Velmara/TessaroCenter/ToolkitGallery/preferences.xml", c.preferences);
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.end(), {"--page", "Live displays"});
+    Velmara::Testing::RunningProgram program(TESSARO_GALLERY_PROGRAM, arguments);
+    ASSERT_TRUE(program.ReadUntil("First page shown.")) << program.Text();
+    if (c.openGL)
+        EXPECT_TRUE(program.ReadUntil(c.logged)) << program.Text();
+    EXPECT_EQ(program.Terminate(), 0) << program.Text();
+    const std::string& text = program.Text();
+    EXPECT_EQ(Occurrences(text, c.logged), 1u) << text;
+    EXPECT_EQ(Occurrences(text, "OpenGL off"), c.openGL ? 0u : 1u) << text;
+    EXPECT_EQ(text.find("Found OpenGl version") != std::string::npos, c.openGL) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawing, GalleryProgramDrawing,
+    ::testing::Values(
+        DrawingCase{"OpenGL", {}, "", "Found OpenGl version : ", true},
+        DrawingCase{
+            "Switch", {"--no-opengl"}, "", "OpenGL off (--no-opengl): the view paints in software", false},
+        DrawingCase{
+            "Preference",
+            {},
+            R"(<?xml version="1.0" encoding="utf-8"?><rootnode><param name="OpenGL" value="0"/></rootnode>)",
+            "OpenGL off (preference \"OpenGL\" is 0): the view paints in software",
+            false}),
+    [](const ::testing::TestParamInfo<DrawingCase>& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace Velmara::Gallery

@@ -13,6 +13,7 @@ const juce::Colour kText(0xFFE6E6E6u);
 const juce::Colour kDimText(0xFF9A9CA3u);
 const juce::Colour kSelected(0xFF3A5F8Fu);
 const juce::Colour kErrorText(0xFFFF6B6Bu);
+const juce::Colour kBackground = kPanel.darker(0.3f);
 
 void StyleLabel(juce::Label& label, float height, juce::Colour colour)
 {
@@ -23,10 +24,12 @@ void StyleLabel(juce::Label& label, float height, juce::Colour colour)
 
 }  // namespace
 
-GalleryView::GalleryView(std::vector<PageEntry> pages, PageLook look)
+GalleryView::GalleryView(std::vector<PageEntry> pages, PageLook look, Platform::OpenGLChoice drawing)
     : mPages(std::move(pages)),
       mLook(std::move(look)),
       mList("Pages", this),
+      mDrawing(std::move(drawing)),
+      mFrame(mDrawing.attach),
       mPresets(std::make_unique<GalleryPresetLibrary>())
 {
     mList.setRowHeight(28);
@@ -35,10 +38,12 @@ GalleryView::GalleryView(std::vector<PageEntry> pages, PageLook look)
     StyleLabel(mDescription, 13.0f, kDimText);
     StyleLabel(mError, 14.0f, kErrorText);
     StyleLabel(mReadout, 13.0f, kText);
-    for (juce::Component* part : std::initializer_list<juce::Component*>{&mList, &mLookBar, &mTitle, &mDescription,
-                                                                       &mViewport, &mError, &mReadout})
+    for (juce::Component* part : std::initializer_list<juce::Component*>{
+             &mList, &mLookBar, &mTitle, &mDescription, &mFrame, &mError, &mReadout})
         addAndMakeVisible(part);
     mError.setVisible(false);
+    mFrame.SetBackground(kBackground);
+    mLookBar.ShowDrawing(mDrawing.attach, mDrawing.reason);
     mLookBar.onLookChosen = [this](const PageLook& chosen) { SetLook(chosen); };
     setSize(1440, 860);
 }
@@ -50,7 +55,7 @@ GalleryView::~GalleryView()
 
 void GalleryView::DropPage()
 {
-    mViewport.setViewedComponent(nullptr, false);
+    mFrame.ShowPage(nullptr);
     if (mPage && mReadoutListener != 0)
         mPage->GetHost().RemoveListener(mReadoutListener);
     mReadoutListener = 0;
@@ -69,12 +74,12 @@ void GalleryView::ShowPage(int index)
     mDescription.setText(entry.description.description, juce::dontSendNotification);
     mPage = std::make_unique<GalleryPage>(entry.file, mLook, &mPresets->GetPresetManager(),
                                           mPresets->GetLocalPresetsFolder().string(),
-                                          mFiles.GetPath().generic_string());
+                                          mFiles.GetPath().generic_string(), mFrame.GetViewScale());
     mError.setText(mPage->IsBuilt() ? juce::String() : "This page did not build: " + mPage->GetError(),
                    juce::dontSendNotification);
     mError.setVisible(!mPage->IsBuilt());
     if (mPage->IsBuilt())
-        mViewport.setViewedComponent(&mPage->GetRoot(), false);
+        mFrame.ShowPage(&mPage->GetRoot());
     mReadoutListener = mPage->GetHost().AddListener([this](std::uint32_t) { RefreshReadout(); });
     RefreshReadout();
     ShowLook();
@@ -97,6 +102,7 @@ void GalleryView::ShowLook()
     for (const auto& skin : mPage->GetBuilder().GetSkins())
         skins.push_back(skin.name);
     mLookBar.Show(mLook, skins);
+    mLookBar.ShowDrawing(mFrame.DrawsThroughOpenGL(), mDrawing.reason);
 }
 
 void GalleryView::RefreshReadout()
@@ -118,13 +124,13 @@ void GalleryView::resized()
     juce::Rectangle<int> header = area.removeFromTop(kHeaderHeight).reduced(8, 4);
     mTitle.setBounds(header.removeFromTop(24));
     mDescription.setBounds(header);
-    mViewport.setBounds(area);
+    mFrame.setBounds(area);
     mError.setBounds(area.reduced(16));
 }
 
 void GalleryView::paint(juce::Graphics& g)
 {
-    g.fillAll(kPanel.darker(0.3f));
+    g.fillAll(kBackground);
 }
 
 void GalleryView::paintListBoxItem(int row, juce::Graphics& g, int width, int height, bool selected)

@@ -3,8 +3,11 @@
 #include "gallery/src/GalleryFileFolder.h"
 #include "gallery/src/GalleryLookBar.h"
 #include "gallery/src/GalleryPage.h"
+#include "gallery/src/GalleryPageFrame.h"
 #include "gallery/src/GalleryPresetLibrary.h"
 #include "gallery/src/model/PageList.h"
+
+#include "basictools/platform/OpenGLChoice.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -15,11 +18,14 @@
 namespace Velmara::Gallery {
 
 // The gallery's window content: the page list on the left; on the right the shown page's title and
-// line, the page in a scrolling viewport (or the reason it did not build) and the readout of its
-// bound values, refreshed on every change. It is the drag container of the pages' widgets.
-class GalleryView : public juce::Component, public juce::DragAndDropContainer, private juce::ListBoxModel {
+// line, the page in its scrolling frame (or the reason it did not build) and the readout of its
+// bound values, refreshed on every change. The pages are drawn through OpenGL when the choice
+// attaches it, else in software; the look bar says which. The page frame's view component is the
+// drag container of the pages' widgets (a drag image shows over the page, through OpenGL too).
+class GalleryView : public juce::Component, private juce::ListBoxModel {
 public:
-    explicit GalleryView(std::vector<PageEntry> pages, PageLook look = {});
+    explicit GalleryView(std::vector<PageEntry> pages, PageLook look = {},
+                         Platform::OpenGLChoice drawing = {});
     ~GalleryView() override;
 
     // Builds and shows the listed page (an index out of range shows nothing new); selects it in the
@@ -42,7 +48,8 @@ public:
     const GalleryFileFolder& GetFileFolder() const { return mFiles; }
     juce::String GetReadoutText() const { return mReadout.getText(); }
     juce::String GetErrorText() const { return mError.getText(); }
-    juce::Viewport& GetViewport() { return mViewport; }
+    GalleryPageFrame& GetPageFrame() { return mFrame; }
+    const GalleryLookBar& GetLookBar() const { return mLookBar; }
 
     void resized() override;
     void paint(juce::Graphics& g) override;
@@ -67,7 +74,8 @@ private:
     juce::Label mDescription;
     juce::Label mError;
     juce::Label mReadout;
-    juce::Viewport mViewport;
+    Platform::OpenGLChoice mDrawing;
+    GalleryPageFrame mFrame;
     // The presets of the preset pages; it outlives the page.
     std::unique_ptr<GalleryPresetLibrary> mPresets;
     GalleryFileFolder mFiles;

@@ -49,6 +49,9 @@ std::optional<std::string> PageArgument(const std::string& commandLine)
     if (at == std::string::npos)
         return std::nullopt;
     std::string title = commandLine.substr(at + flag.size());
+    // Another option after the title ends it.
+    if (const std::size_t option = title.find(" --"); option != std::string::npos)
+        title.resize(option);
     if (title.size() >= 2 && title.front() == '"' && title.back() == '"')
         title = title.substr(1, title.size() - 2);
     return title;

@@ -21,8 +21,8 @@ struct PageEntry {
 // that cannot be read throws (CException or std::invalid_argument).
 std::vector<PageEntry> LoadPageList(const std::string& listFile);
 
-// The title after "--page " on the program's command line (the rest of the line, without the
-// quotes around it); nothing without the flag.
+// The title after "--page " on the program's command line (the rest of the line, or of it up to
+// another option, " --...", without the quotes around it); nothing without the flag.
 std::optional<std::string> PageArgument(const std::string& commandLine);
 // The index of the page of that title; nothing when no page has it.
 std::optional<std::size_t> FindPage(const std::vector<PageEntry>& pages, const std::string& title);

@@ -16,6 +16,8 @@ TEST(PageList, TheCommandLineNamesTheFirstPageByItsTitle)
         {"--page Slider types", "Slider types"},
         {"--page \"Slider types\"", "Slider types"},
         {"--verbose --page Buttons", "Buttons"},
+        {"--page Live displays --no-opengl", "Live displays"},
+        {"--page \"Live displays\" --no-opengl", "Live displays"},
         {"", std::nullopt},
         {"--page", std::nullopt},
     };

@@ -1,7 +1,8 @@
 #pragma once
 
-// Test support of the gallery (header only: the tests give the resources folder): the program's resources and widget families, the gallery window
-// on the desktop over the shipped page list, and the error lines logged meanwhile.
+// Test support of the gallery (header only: the tests give the resources folder): the program's resources and
+// widget families, the gallery window on the desktop over the shipped page list, drawn in software or through
+// OpenGL, and the error lines logged meanwhile.
 
 #include "gallery/src/GalleryBuilder.h"
 #include "gallery/src/GalleryView.h"
@@ -15,6 +16,9 @@
 #include "basictools/system/Resources.h"
 
 #include "jucevelmaralib/src/SmartComponent/testing/PoseAsStandaloneApplication.h"
+#include "jucevelmaralib/src/graphics/opengl/SmartComponentGLRenderer.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/GLViewFixture.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 
 #include "basictools/testing/LogCapture.h"
 #include "basictools/testing/LogTestSupport.h"
@@ -23,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -42,6 +47,18 @@ inline int DifferentPixels(const juce::Image& a, const juce::Image& b)
     return count;
 }
 
+// Whether the image holds more than one colour, looking at every step-th pixel of every step-th
+// row: a picture of nothing drawn is one fill.
+inline bool HoldsMoreThanOneColour(const juce::Image& image, int step)
+{
+    const juce::Colour first = image.getPixelAt(0, 0);
+    for (int y = 0; y < image.getHeight(); y += step)
+        for (int x = 0; x < image.getWidth(); x += step)
+            if (image.getPixelAt(x, y) != first)
+                return true;
+    return false;
+}
+
 // Writes the image as a PNG file, replacing the file.
 inline void SavePng(const juce::Image& image, const std::filesystem::path& file)
 {
@@ -59,11 +76,18 @@ protected:
 
     // The shipped list file.
     static std::string PageListFile();
-    // The gallery window over the pages, shown on the desktop; it lives until the next call.
-    GalleryView& Open(std::vector<PageEntry> pages, const PageLook& look = {});
-    GalleryView& OpenShipped(const PageLook& look = {}) { return Open(LoadPageList(PageListFile()), look); }
+    // The gallery window over the pages, shown on the desktop, the pages drawn through OpenGL when
+    // asked (else in software); it lives until the next call.
+    GalleryView& Open(std::vector<PageEntry> pages, const PageLook& look = {}, bool openGL = false);
+    GalleryView& OpenShipped(const PageLook& look = {}, bool openGL = false)
+    {
+        return Open(LoadPageList(PageListFile()), look, openGL);
+    }
     // Shows the listed page of that title; fails the test when there is none or it did not build.
     void ShowPageTitled(GalleryView& view, const std::string& title);
+    // The drag container of the pages' widgets (the page frame's view component), whose child the
+    // drag image is while a drag is under way.
+    juce::Component& DragImageParent() { return mView->GetPageFrame().GetViewComp(); }
     // The built component of the shown page with that title; fails the test when there is none.
     juce::Component& PageComponent(const std::string& title);
     // A mouse event (the left button unless told) at a point of the component, handed to the peer
@@ -76,8 +100,17 @@ protected:
     // equal moves to `to` and released there.
     void Drag(juce::Component& component, juce::Point<int> from, juce::Point<int> to,
               juce::ModifierKeys buttons = juce::ModifierKeys::leftButtonModifier, int steps = 1);
-    // The window's content painted into an image.
+    // The window's picture: its content painted into an image, or, while its pages are drawn
+    // through OpenGL, the display's pixels of it once OpenGL drew the latest frames.
     juce::Image Snapshot();
+    // Through OpenGL: true once the page frame's renderer has drawn two more frames (the first may
+    // have started before the test's changes), the message loop pumped meanwhile; false after 30 s.
+    // In software: true at once.
+    bool RenderFrames();
+    // The component's pixels as the display shows them, what OpenGL draws included, once they hold
+    // more than one colour (a window just shown may not have been painted yet); the null image
+    // after 30 s.
+    juce::Image ScreenPicture(const juce::Component& component) const;
     // The window's picture as "<name>.png" in $TESSARO_GALLERY_SCREENSHOTS, when it is set.
     void SaveWhenAsked(const std::string& name);
 
@@ -121,7 +154,7 @@ inline std::string GalleryTest::PageListFile()
     return std::string(TESSARO_TEST_RESOURCES_DIR) + "/gallery/Pages.xml";
 }
 
-inline GalleryView& GalleryTest::Open(std::vector<PageEntry> pages, const PageLook& look)
+inline GalleryView& GalleryTest::Open(std::vector<PageEntry> pages, const PageLook& look, bool openGL)
 {
     mView.reset();
     // The display's own pointer events would reach the window between the test's events (an earlier
@@ -129,7 +162,9 @@ inline GalleryView& GalleryTest::Open(std::vector<PageEntry> pages, const PageLo
     // drag): the pointer waits in the display's far corner, outside the window.
     const juce::Rectangle<int> screen = juce::Desktop::getInstance().getDisplays().getTotalBounds(true);
     juce::Desktop::setMousePosition(screen.getBottomRight() - juce::Point<int>(1, 1));
-    mView = std::make_unique<GalleryView>(std::move(pages), look);
+    Platform::OpenGLChoice drawing;
+    drawing.attach = openGL;
+    mView = std::make_unique<GalleryView>(std::move(pages), look, drawing);
     mView->addToDesktop(juce::ComponentPeer::windowHasTitleBar);
     mView->setVisible(true);
     return *mView;
@@ -186,7 +221,35 @@ inline juce::Component& GalleryTest::PageComponent(const std::string& title)
 
 inline juce::Image GalleryTest::Snapshot()
 {
-    return mView->createComponentSnapshot(mView->getLocalBounds());
+    if (!mView->GetPageFrame().DrawsThroughOpenGL())
+        return mView->createComponentSnapshot(mView->getLocalBounds());
+    EXPECT_TRUE(RenderFrames());
+    return ScreenPicture(*mView);
+}
+
+inline bool GalleryTest::RenderFrames()
+{
+    JuceVelmaraLib::SmartComponentGLRenderer* renderer = mView->GetPageFrame().GetRenderer();
+    if (renderer == nullptr)
+        return !mView->GetPageFrame().DrawsThroughOpenGL();
+    const std::uint64_t target = renderer->GetFrames() + 2;
+    return JuceVelmaraLib::Testing::PumpMessagesUntil([&] {
+        if (renderer->GetFrames() >= target)
+            return true;
+        renderer->GetState().RequestRepaint();
+        return false;
+    });
+}
+
+inline juce::Image GalleryTest::ScreenPicture(const juce::Component& component) const
+{
+    const JuceVelmaraLib::Testing::ScreenPixels screen;
+    juce::Image shown;
+    const bool painted = JuceVelmaraLib::Testing::PumpMessagesUntil([&] {
+        shown = screen.Grab(component);
+        return shown.isValid() && HoldsMoreThanOneColour(shown, 4);
+    });
+    return painted ? shown : juce::Image();
 }
 
 inline std::vector<std::string> GalleryTest::Errors() const

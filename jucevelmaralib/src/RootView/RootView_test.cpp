@@ -6,6 +6,7 @@
 #include "jucevelmaralib/src/SmartComponent/LinkLauncher.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+#include "jucevelmaralib/src/graphics/opengl/OpenGLGraphicalUtility.h"
 #include "jucevelmaralib/src/graphics/opengl/SmartComponentGLRenderer.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/GLViewFixture.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <memory>
@@ -663,12 +665,67 @@ TEST_F(OpenGLViewOnScreen, AChangeOfOpenGLContentAloneLeavesTheSoftwarePaintingA
     ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return shows(juce::Colours::red); }));
 
     const int paints = patch->paints;
-    const std::uint64_t mark = renderer->GetComposedArea();
+    std::uint64_t mark = renderer->GetComposedArea();
     patch->argb = juce::Colours::blue.getARGB();
     ASSERT_TRUE(renderer->GetState().RequestOpenGLRepaint(*patch));
     ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return shows(juce::Colours::blue); }));
     EXPECT_EQ(renderer->GetComposedArea() - mark, 40u * 20u) << "the patch's area alone";
+
+    // As a widget asks for its frame when its OpenGL content changes.
+    mark = renderer->GetComposedArea();
+    patch->argb = juce::Colours::yellow.getARGB();
+    patch->TriggerOpenGLRepaint();
+    ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return shows(juce::Colours::yellow); }));
+    EXPECT_EQ(renderer->GetComposedArea() - mark, 40u * 20u) << "the patch's area alone";
     EXPECT_EQ(patch->paints, paints);
+    view->removeFromDesktop();
+}
+
+// Fills a red five-pointed star over its box through the even-odd fill, drawn as one fan: its
+// inner pentagon, covered twice, stays unpainted.
+class OpenGLStar : public SmartComponent {
+public:
+    OpenGLStar() : SmartComponent("opengl star") { SetUsesOpenGL(true); }
+    void RenderOpenGL() override
+    {
+        const auto width = static_cast<float>(getWidth());
+        const auto height = static_cast<float>(getHeight());
+        juce::gl::glMatrixMode(juce::gl::GL_PROJECTION);
+        juce::gl::glLoadIdentity();
+        juce::gl::glOrtho(0.0, width, 0.0, height, -1.0, 1.0);
+        juce::gl::glMatrixMode(juce::gl::GL_MODELVIEW);
+        juce::gl::glLoadIdentity();
+        JuceVelmaraLib::PointList star;
+        for (int k = 0; k < 5; ++k) {
+            const float angle = juce::MathConstants<float>::halfPi +
+                                static_cast<float>(k) * 0.8f * juce::MathConstants<float>::pi;
+            star.push_back(
+                {width * (0.5f + 0.45f * std::cos(angle)), height * (0.5f + 0.45f * std::sin(angle))});
+        }
+        JuceVelmaraLib::OpenGLGraphicalUtility::FillPolygonEvenOdd(star, juce::gl::GL_TRIANGLE_FAN, [&] {
+            JuceVelmaraLib::OpenGLGraphicalUtility::MakeQuadVertices({0.0f, 0.0f, width, height},
+                                                                     0xffff0000u);
+        });
+    }
+};
+
+// The view's frames keep the picture in a frame buffer of their own: its stencil buffer lets the
+// even-odd fills leave their holes over the software painting.
+TEST_F(OpenGLViewOnScreen, AnEvenOddFillLeavesItsHoleOverTheSoftwarePainting)
+{
+    ShowOpenGLView();
+    AddChild(std::make_unique<OpenGLStar>(), {60, 10, 80, 80});
+    const JuceVelmaraLib::Testing::ScreenPixels screen;
+    juce::Image shown;
+    EXPECT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] {
+        shown = screen.Grab(*view);
+        return shown.isValid() && shown.getPixelAt(100, 22) == juce::Colours::red &&
+               shown.getPixelAt(100, 50) == juce::Colour(0xff404040) &&
+               shown.getPixelAt(62, 88) == juce::Colour(0xff404040);
+    })) << "a tip red, the inner pentagon and a corner of the box in the view's grey: "
+        << shown.getPixelAt(100, 22).toDisplayString(true) << " "
+        << shown.getPixelAt(100, 50).toDisplayString(true) << " "
+        << shown.getPixelAt(62, 88).toDisplayString(true);
     view->removeFromDesktop();
 }
 

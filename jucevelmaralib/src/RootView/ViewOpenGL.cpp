@@ -1,11 +1,11 @@
 #include "jucevelmaralib/src/RootView/ViewOpenGL.h"
 
 #include "jucevelmaralib/src/RootView/BaseView.h"
-#include "jucevelmaralib/src/RootView/SoftwarePainting.h"
 #include "jucevelmaralib/src/graphics/opengl/RenderThreadLock.h"
 #include "jucevelmaralib/src/graphics/opengl/SmartComponentGLRenderer.h"
 
 #include "basictools/log/CLog.h"
+#include "basictools/platform/OpenGLChoice.h"
 
 #include <juce_opengl/juce_opengl.h>
 
@@ -131,9 +131,9 @@ void ViewOpenGLAttachment::CheckVersion(ViewComp& viewComponent, BaseView& view)
     if (major && *major >= 2)
         return;
     mUnusable = true;
-    LOG_WARNING("gui",
-                SoftwarePaintingNotice(major ? "OpenGL version " + std::to_string(*major) + " is below 2"
-                                             : std::string("no OpenGL version text")));
+    LOG_WARNING("gui", Velmara::Platform::SoftwarePaintingNotice(
+                           major ? "OpenGL version " + std::to_string(*major) + " is below 2"
+                                 : std::string("no OpenGL version text")));
     // The context cannot be detached from its own render thread: the message thread does it.
     juce::MessageManager::callAsync([attachment = std::weak_ptr<int>(mAttachment),
                                      target = juce::Component::SafePointer<ViewComp>(&viewComponent)] {

@@ -438,7 +438,8 @@ public:
     IOpenGLRenderContext* GetRenderContext() const;
     // Tells the render context that this component draws with OpenGL.
     virtual void PropagateOpenGLFlag();
-    // Asks the view for a new OpenGL frame while this component is showing.
+    // Asks the view for a new OpenGL frame of this component's area while it is showing (a frame
+    // of the whole view where its renderer draws no single area).
     void TriggerOpenGLRepaint();
     // The OpenGL pass over the subtree; offset is the component's top-left in the view.
     virtual void RenderOpenGLChildren(juce::Point<int> offset);

@@ -33,7 +33,8 @@ void SmartComponent::PropagateOpenGLFlag()
 void SmartComponent::TriggerOpenGLRepaint()
 {
     IOpenGLRenderContext* context = GetRenderContext();
-    if (context != nullptr && ShowsOnScreen(*this) && context->HasOpenGLContext())
+    if (context != nullptr && ShowsOnScreen(*this) && context->HasOpenGLContext() &&
+        !context->RequestOpenGLRepaint(*this))
         context->RequestRepaint();
 }
 

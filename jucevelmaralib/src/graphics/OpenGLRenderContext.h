@@ -26,6 +26,13 @@ public:
     virtual void SetNeedsOpenGL(bool needs) = 0;
     // Wakes the render thread for a new frame (any thread).
     virtual void RequestRepaint() = 0;
+    // Message thread: a frame that draws the component's OpenGL content again, its software
+    // painting unchanged; false where the view's renderer cannot (the caller asks for a frame).
+    virtual bool RequestOpenGLRepaint(const juce::Component& component) const
+    {
+        (void)component;
+        return false;
+    }
 
     virtual const juce::AffineTransform& GetCurrentTransform() const = 0;
     virtual void SetCurrentTransform(const juce::AffineTransform& transform) = 0;

@@ -1,5 +1,4 @@
-#include "tscc/src/Application/OpenGLChoice.h"
-
+#include "basictools/platform/DisplayProbe.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/gui/TessaroView.h"
 
@@ -10,76 +9,9 @@
 namespace Velmara::Tessaro {
 namespace {
 
-struct ChoiceRow {
-    const char* what;
-    OpenGLRequest request;
-    Platform::DisplayFacts display;
-    bool attach;
-    const char* notice;
-    bool warning;
-    bool displayAsked;
-};
-
-const Platform::DisplayFacts kLocalWithGlx{":0", false, true};
-
-TEST(OpenGLChoice, TheRequestThenTheDisplayDecideAndSayWhyTheViewPaintsInSoftware)
-{
-    const ChoiceRow rows[] = {
-        {"allowed", {}, kLocalWithGlx, true, "", false, true},
-        {"preference 1", {false, "1"}, kLocalWithGlx, true, "", false, true},
-        {"switch",
-         {true, ""},
-         kLocalWithGlx,
-         false,
-         "OpenGL off (--no-opengl): the view paints in software",
-         false,
-         false},
-        {"preference 0",
-         {false, "0"},
-         kLocalWithGlx,
-         false,
-         "OpenGL off (preference \"OpenGL\" is 0): the view paints in software",
-         false,
-         false},
-        {"remote",
-         {},
-         {"far.example.org:0", true, false},
-         false,
-         "OpenGL off (remote display \"far.example.org:0\"): the view paints in software",
-         true,
-         true},
-        {"no GLX",
-         {},
-         {":1", false, false},
-         false,
-         "OpenGL off (no GLX on display \":1\"): the view paints in software",
-         true,
-         true},
-        {"switch before a display without GLX",
-         {true, "0"},
-         {":1", false, false},
-         false,
-         "OpenGL off (--no-opengl): the view paints in software",
-         false,
-         false},
-    };
-    for (const ChoiceRow& row : rows) {
-        SCOPED_TRACE(row.what);
-        int asked = 0;
-        const OpenGLChoice choice = ChooseOpenGL(row.request, [&] {
-            ++asked;
-            return row.display;
-        });
-        EXPECT_EQ(choice.attach, row.attach);
-        EXPECT_EQ(choice.notice, row.notice);
-        EXPECT_EQ(choice.warning, row.warning);
-        EXPECT_EQ(asked, row.displayAsked ? 1 : 0);
-    }
-}
-
 TEST(OpenGLChoice, TheTestsDisplayAnswersToGlx)
 {
-    const Platform::DisplayFacts display = Platform::ProbeDisplay();
+    const Velmara::Platform::DisplayFacts display = Velmara::Platform::ProbeDisplay();
     EXPECT_FALSE(display.remote) << display.name;
     EXPECT_TRUE(display.glx) << display.name;
 }

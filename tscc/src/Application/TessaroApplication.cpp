@@ -1,17 +1,17 @@
 #include "tscc/src/Application/TessaroApplication.h"
 
 #include "basictools/log/CLog.h"
+#include "basictools/log/LoggingConfiguration.h"
 #include "basictools/platform/KnownFolders.h"
+#include "basictools/platform/OpenGLChoice.h"
 #include "jucevelmaralib/src/RootView/ViewOpenGL.h"
 #include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 #include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
 #include "tscc/src/Application/JuceRebootPrompt.h"
-#include "tscc/src/Application/OpenGLChoice.h"
 #include "tscc/src/Controller/core/AgentLauncher.h"
 #include "tscc/src/Controller/core/CommandLine.h"
 #include "tscc/src/Controller/core/JuceGuiDispatcher.h"
 #include "tscc/src/Controller/core/JuceGuiTimers.h"
-#include "basictools/log/LoggingConfiguration.h"
 #include "tscc/src/Controller/core/ScreenshotPng.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/Controller/core/TessaroPresetFileManager.h"
@@ -190,17 +190,14 @@ void TessaroApplication::initialise(const juce::String& commandLine)
 
 void TessaroApplication::AttachOpenGLWhenUsable(const CommandLineOptions& options)
 {
-    const OpenGLChoice choice = ChooseOpenGL(
-        {options.noOpenGL, mController->GetPreference(kOpenGLPreference, false)}, Platform::ProbeDisplay);
+    const Velmara::Platform::OpenGLChoice choice = Velmara::Platform::ChooseOpenGLForThisDisplay(
+        {options.noOpenGL, mController->GetPreference(Velmara::Platform::kOpenGLPreference, false)});
     // TESSARO_OPENGL_WHOLE_FRAMES set: every frame goes to the window whole, as where the display
     // cannot show parts of a frame (for comparing the two).
     if (choice.attach)
-        mView->GetViewComp().SetOpenGLAttachment(std::make_unique<JuceVelmaraLib::DeclarativeUI::ViewOpenGLAttachment>(
-            std::getenv("TESSARO_OPENGL_WHOLE_FRAMES") == nullptr));
-    else if (choice.warning)
-        LOG_WARNING("gui", choice.notice);
-    else
-        LOG_NOTICE("gui", choice.notice);
+        mView->GetViewComp().SetOpenGLAttachment(
+            std::make_unique<JuceVelmaraLib::DeclarativeUI::ViewOpenGLAttachment>(
+                std::getenv("TESSARO_OPENGL_WHOLE_FRAMES") == nullptr));
 }
 
 void TessaroApplication::shutdown()

@@ -120,9 +120,9 @@ public:
     void SetNeedsOpenGL(bool needs) override { mNeedsOpenGL = needs; }
     // A frame of the whole view: a change that names no area.
     void RequestRepaint() override;
-    // Message thread: a frame that draws the component's OpenGL content again, its software
-    // painting unchanged; false where the view's renderer cannot (the caller repaints it).
-    bool RequestOpenGLRepaint(const juce::Component& component) const
+    // Through the view's renderer: its frames for such areas come at most every
+    // SmartComponentGLRenderer::kFrameIntervalMs.
+    bool RequestOpenGLRepaint(const juce::Component& component) const override
     {
         return mOpenGLRepaint && mOpenGLRepaint(component);
     }

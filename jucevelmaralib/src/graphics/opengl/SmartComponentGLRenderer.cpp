@@ -313,10 +313,12 @@ bool SmartComponentGLRenderer::EnsurePicture(int width, int height)
 {
     if (mPicture != nullptr && mPicture->getWidth() == width && mPicture->getHeight() == height)
         return true;
+    mPictureStencil.Release();
     mPicture = std::make_unique<juce::OpenGLFrameBuffer>();
     juce::OpenGLContext* context = juce::OpenGLContext::getCurrentContext();
     if (context != nullptr && width > 0 && height > 0 && glBlitFramebuffer != nullptr &&
-        OpenGLGraphicalUtility::InitialiseFrameBuffer(*mPicture, *context, width, height))
+        OpenGLGraphicalUtility::InitialiseFrameBuffer(*mPicture, *context, width, height) &&
+        mPictureStencil.Attach(*mPicture))
         return true;
     mPicture.reset();
     return false;
@@ -324,6 +326,7 @@ bool SmartComponentGLRenderer::EnsurePicture(int width, int height)
 
 void SmartComponentGLRenderer::openGLContextClosing()
 {
+    mPictureStencil.Release();
     if (mPicture != nullptr) {
         mPicture->release();
         mPicture.reset();

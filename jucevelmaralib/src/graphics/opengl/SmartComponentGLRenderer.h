@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/graphics/opengl/OpenGLGraphicalUtility.h"
 #include "jucevelmaralib/src/graphics/opengl/PaintedTexture.h"
+#include "jucevelmaralib/src/graphics/opengl/StencilBuffer.h"
 #include "jucevelmaralib/src/graphics/opengl/SubBufferCopy.h"
 
 #include <juce_opengl/juce_opengl.h>
@@ -131,8 +132,10 @@ private:
     OpenGLGraphicalUtility mState;
     // The root's software painting while attached with it; owned by the root as its cached image.
     PaintedTexture* mSoftwareLayer = nullptr;
-    // The composed picture, kept between frames (render thread).
+    // The composed picture, kept between frames, with the stencil buffer the tree's even-odd fills
+    // draw through (render thread).
     std::unique_ptr<juce::OpenGLFrameBuffer> mPicture;
+    StencilBuffer mPictureStencil;
     // The areas of OpenGL content alone to compose (root's coordinates), from the message thread
     // and taken by the frame, under the message-manager lock.
     juce::RectangleList<int> mOpenGLAreas;

@@ -1,6 +1,7 @@
 // The function editor's layout and software painting: the grid, the curve and the selection.
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/FunctionEditor.h"
 
+#include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/FunctionGrid.h"
 
 #include <cmath>
@@ -99,17 +100,46 @@ PointList FunctionEditor::CurvePoints() const
     return curve;
 }
 
+namespace {
+
+// The tracer's fill: 40 % of the colour at the edge, nothing at the base line (the middle when
+// bipolar, else the bottom).
+juce::ColourGradient FadeToBase(juce::Colour colour, float height, bool bipolar)
+{
+    const juce::Colour edge = colour.withMultipliedAlpha(0.4f);
+    juce::ColourGradient fade(edge, 0.0f, 0.0f, bipolar ? edge : colour.withAlpha(0.0f), 0.0f, height, false);
+    if (bipolar)
+        fade.addColour(0.5, colour.withAlpha(0.0f));
+    return fade;
+}
+
+}  // namespace
+
+// As the tracer draws it through OpenGL: a fill fading from the curve down to its base line (the
+// middle when bipolar), a glow of 6 pixels around the line, the line.
 void FunctionEditor::DrawCurve(juce::Graphics& g) const
 {
     const PointList points = CurvePoints();
     if (points.empty())
         return;
+    const float scale = GetScaleFactor();
+    const juce::Colour colour = mAttributes.curveColour;
     juce::Path curve;
     curve.startNewSubPath(points.front());
     for (std::size_t i = 1; i < points.size(); ++i)
         curve.lineTo(points[i]);
-    g.setColour(mAttributes.curveColour);
-    g.strokePath(curve, juce::PathStrokeType(2.0f * GetScaleFactor()));
+    const auto height = static_cast<float>(getHeight());
+    const float base = mBipolar ? height * 0.5f : height;
+    juce::Path fill(curve);
+    fill.lineTo(points.back().x, base);
+    fill.lineTo(points.front().x, base);
+    fill.closeSubPath();
+    g.setGradientFill(FadeToBase(colour, height, mBipolar));
+    g.fillPath(fill);
+    if (auto* look = dynamic_cast<BaseLookAndFeel*>(&getLookAndFeel()))
+        look->DrawGlow(g, curve, 14.0f * scale, colour);
+    g.setColour(colour);
+    g.strokePath(curve, juce::PathStrokeType(2.0f * scale));
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -97,8 +97,13 @@ void DiscreteSampleViewer::DrawWaveform()
         OpenGLGraphicalUtility::SetColour(band.colour.getARGB());
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(mBarVertices.size()));
     }
-    glDisable(GL_CLIP_PLANE1);
-    glDisable(GL_CLIP_PLANE0);
+    // Mesa goes on clipping the view's later drawing through shaders with the last planes set,
+    // though disabled: they are left passing everything.
+    const GLdouble everything[] = {0.0, 0.0, 0.0, 1.0};
+    for (const GLenum plane : {GL_CLIP_PLANE0, GL_CLIP_PLANE1}) {
+        glClipPlane(plane, everything);
+        glDisable(plane);
+    }
     glDisableClientState(GL_VERTEX_ARRAY);
 }
 

@@ -27,7 +27,6 @@ CommandLineOptions ParseCommandLine(const std::string& commandLine)
     static const std::regex settings = LineWith(kSettingsOption);
     static const std::regex serial = LineWith(kSerialOption, " (\\S*)");
     static const std::regex disableAutoUpdate = LineWith(kDisableAutoUpdateOption);
-    static const std::regex noOpenGL = LineWith(kNoOpenGLOption);
 
     CommandLineOptions options;
     options.openSettings = std::regex_match(commandLine, settings);
@@ -35,7 +34,7 @@ CommandLineOptions ParseCommandLine(const std::string& commandLine)
     if (std::regex_match(commandLine, match, serial) && match[1].matched)
         options.serial = match[1].str();
     options.disableAutoUpdate = std::regex_match(commandLine, disableAutoUpdate);
-    options.noOpenGL = std::regex_match(commandLine, noOpenGL);
+    options.noOpenGL = Velmara::Platform::HasNoOpenGLSwitch(commandLine);
     return options;
 }
 

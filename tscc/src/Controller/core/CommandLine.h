@@ -1,5 +1,7 @@
 #pragma once
 
+#include "basictools/platform/OpenGLChoice.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -26,7 +28,7 @@ inline constexpr CommandLineOption kSerialOption{"--serial", "<serial>",
 inline constexpr CommandLineOption kSettingsOption{"--settings", "", "open the settings at start-up"};
 inline constexpr CommandLineOption kDisableAutoUpdateOption{"--disable-auto-update", "",
                                                             "accepted; has no effect yet"};
-inline constexpr CommandLineOption kNoOpenGLOption{"--no-opengl", "",
+inline constexpr CommandLineOption kNoOpenGLOption{Velmara::Platform::kNoOpenGLSwitch, "",
                                                    "paint the window in software, without OpenGL"};
 inline constexpr CommandLineOption kHelpOption{"--help", "", "print this text and exit"};
 

@@ -37,14 +37,17 @@ juce::Image ScreenPixels::Grab(const juce::Component& component) const
     if (grabbed == nullptr)
         return {};
     juce::Image image(juce::Image::RGB, area.getWidth(), area.getHeight(), false);
-    for (int y = 0; y < area.getHeight(); ++y)
-        for (int x = 0; x < area.getWidth(); ++x) {
-            const unsigned long pixel = XGetPixel(grabbed, x, y);
-            image.setPixelAt(
-                x, y,
-                juce::Colour(Channel(pixel, grabbed->red_mask), Channel(pixel, grabbed->green_mask),
-                             Channel(pixel, grabbed->blue_mask)));
-        }
+    {
+        const juce::Image::BitmapData pixels(image, juce::Image::BitmapData::writeOnly);
+        for (int y = 0; y < area.getHeight(); ++y)
+            for (int x = 0; x < area.getWidth(); ++x) {
+                const unsigned long pixel = XGetPixel(grabbed, x, y);
+                pixels.setPixelColour(
+                    x, y,
+                    juce::Colour(Channel(pixel, grabbed->red_mask), Channel(pixel, grabbed->green_mask),
+                                 Channel(pixel, grabbed->blue_mask)));
+            }
+    }
     XDestroyImage(grabbed);
     return image;
 }

@@ -1,4 +1,6 @@
-#include "tscc/src/platform/DisplayProbe.h"
+#include "basictools/platform/DisplayProbe.h"
+
+#include "basictools/platform/DynamicLoader.h"
 
 #include <unistd.h>
 #include <algorithm>
@@ -6,12 +8,7 @@
 #include <climits>
 #include <cstdlib>
 
-// Last: Xlib's macros (None, Bool, Status, ...) reach nothing but this file, which the unity build
-// leaves alone.
-#include <GL/glx.h>
-#include <X11/Xlib.h>
-
-namespace Velmara::Tessaro::Platform {
+namespace Velmara::Platform {
 namespace {
 
 std::string Lower(std::string text)
@@ -41,9 +38,47 @@ std::string ThisMachine()
     return gethostname(name, sizeof name) == 0 ? std::string(name) : std::string();
 }
 
+// The Xlib and GLX calls the probe makes, by their C signatures (an X display is an opaque pointer,
+// Bool an int). Loaded at run time, so that no program of the project links libX11 or libGL for
+// them, and never unloaded: a window program has both loaded for its window anyway.
+struct GlxCalls {
+    void* (*openDisplay)(const char*) = nullptr;
+    int (*closeDisplay)(void*) = nullptr;
+    int (*queryExtension)(void*, int*, int*) = nullptr;
+    int (*queryVersion)(void*, int*, int*) = nullptr;
+
+    bool Loaded() const { return openDisplay && closeDisplay && queryExtension && queryVersion; }
+};
+
+template <typename Function>
+void Bind(void* library, const char* name, Function& function)
+{
+    if (library != nullptr)
+        function = reinterpret_cast<Function>(FindSymbol(library, name));
+}
+
+const GlxCalls& LoadGlxCalls()
+{
+    static const GlxCalls calls = [] {
+        std::string error;
+        void* x11 = OpenLibrary("libX11.so.6", error);
+        void* gl = OpenLibrary("libGL.so.1", error);
+        GlxCalls loaded;
+        Bind(x11, "XOpenDisplay", loaded.openDisplay);
+        Bind(x11, "XCloseDisplay", loaded.closeDisplay);
+        Bind(gl, "glXQueryExtension", loaded.queryExtension);
+        Bind(gl, "glXQueryVersion", loaded.queryVersion);
+        return loaded;
+    }();
+    return calls;
+}
+
 bool AnswersToGlx(const std::string& name)
 {
-    Display* display = XOpenDisplay(name.empty() ? nullptr : name.c_str());
+    const GlxCalls& glx = LoadGlxCalls();
+    if (!glx.Loaded())
+        return false;
+    void* display = glx.openDisplay(name.empty() ? nullptr : name.c_str());
     if (display == nullptr)
         return false;
     // The frame-buffer configurations JUCE's context asks for came with GLX 1.3. (Listing them
@@ -52,10 +87,11 @@ bool AnswersToGlx(const std::string& name)
     int event = 0;
     int major = 0;
     int minor = 0;
-    const bool glx = glXQueryExtension(display, &error, &event) && glXQueryVersion(display, &major, &minor) &&
-                     (major > 1 || (major == 1 && minor >= 3));
-    XCloseDisplay(display);
-    return glx;
+    const bool answers = glx.queryExtension(display, &error, &event) &&
+                         glx.queryVersion(display, &major, &minor) &&
+                         (major > 1 || (major == 1 && minor >= 3));
+    glx.closeDisplay(display);
+    return answers;
 }
 
 }  // namespace
@@ -79,4 +115,4 @@ DisplayFacts ProbeDisplay()
     return facts;
 }
 
-}  // namespace Velmara::Tessaro::Platform
+}  // namespace Velmara::Platform

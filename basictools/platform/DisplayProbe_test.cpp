@@ -1,10 +1,10 @@
-#include "tscc/src/platform/DisplayProbe.h"
+#include "basictools/platform/DisplayProbe.h"
 
 #include "basictools/testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
-namespace Velmara::Tessaro::Platform {
+namespace Velmara::Platform {
 namespace {
 
 TEST(DisplayProbe, OnlyAnotherMachinesNameMakesADisplayRemote)
@@ -56,4 +56,4 @@ TEST(DisplayProbe, ARemoteDisplayIsNotAskedAndAnAbsentOneHasNoGlx)
 }
 
 }  // namespace
-}  // namespace Velmara::Tessaro::Platform
+}  // namespace Velmara::Platform

@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace Velmara::Tessaro::Platform {
+namespace Velmara::Platform {
 
-// What the X display of the program's window offers to OpenGL.
+// What the X display of a program's window offers to OpenGL.
 struct DisplayFacts {
     std::string name;     // $DISPLAY; empty when unset
     bool remote = false;  // the name's host is another machine
@@ -17,7 +17,8 @@ struct DisplayFacts {
 bool IsRemoteDisplay(const std::string& display, const std::string& localHost);
 
 // Reads $DISPLAY and, when it names this machine, asks that display once for GLX (opening and
-// closing a connection of its own).
+// closing a connection of its own). libX11 and libGL are loaded at the first question and kept for
+// the process's life; without either the display has no GLX.
 DisplayFacts ProbeDisplay();
 
-}  // namespace Velmara::Tessaro::Platform
+}  // namespace Velmara::Platform
