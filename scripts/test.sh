@@ -11,11 +11,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 phase "install"
 bash "$REPO_ROOT/scripts/install-deps.sh"
 
-# The two build folders and the compiler cache take about 20 GB; a full disk shows up as unrelated
-# test failures.
+# The two build folders and the compiler cache take about 25 GB (the clang AddressSanitizer build
+# 13 GB of it); a full disk shows up as unrelated test failures.
 free_gb=$(df -Pk "$REPO_ROOT" | awk 'NR == 2 { print int($4 / 1048576) }')
-if ((free_gb < 20)); then
-    echo "warning: the builds need about 20 GB of free disk space, ${free_gb} GB are free" >&2
+if ((free_gb < 25)); then
+    echo "warning: the builds need about 25 GB of free disk space, ${free_gb} GB are free" >&2
 fi
 
 # Unity builds (configure_and_build). The AddressSanitizer build has no debug information (its
