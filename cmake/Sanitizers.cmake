@@ -2,8 +2,15 @@
 # modules included, so that our code and JUCE agree on the instrumented layout: "address,undefined"
 # or "thread" (ThreadSanitizer cannot be combined with AddressSanitizer). Empty: no sanitizer.
 set(TESSARO_SANITIZE "" CACHE STRING "Sanitizers of this build: address,undefined or thread")
+# The link option of the shared libraries that makes every symbol resolve when they are linked;
+# none under a clang sanitizer, whose run-time clang links into the programs only (a library
+# takes it from the program that loads it).
+set(TESSARO_NO_UNDEFINED -Wl,--no-undefined)
 if(NOT TESSARO_SANITIZE)
   return()
+endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(TESSARO_NO_UNDEFINED "")
 endif()
 if(TESSARO_SANITIZE MATCHES "thread" AND TESSARO_SANITIZE MATCHES "address")
   message(FATAL_ERROR "TESSARO_SANITIZE: ThreadSanitizer cannot be combined with AddressSanitizer")
@@ -11,6 +18,12 @@ endif()
 
 add_compile_options(-fsanitize=${TESSARO_SANITIZE} -fno-omit-frame-pointer)
 add_link_options(-fsanitize=${TESSARO_SANITIZE})
+# Built with clang, an AddressSanitizer build also instruments every target for libFuzzer, so that
+# the fuzz targets of fuzz/ link as real fuzzers beside the tests (fuzz/CMakeLists.txt).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND TESSARO_SANITIZE MATCHES "address")
+  set(TESSARO_LIBFUZZER ON)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 # An undefined-behaviour finding ends the program, so the test fails.
 if(TESSARO_SANITIZE MATCHES "undefined")
   add_compile_options(-fno-sanitize-recover=undefined)

@@ -7,6 +7,11 @@ endif()
 
 add_compile_options(-Wall -Wextra -ffp-contract=off)
 # Floating point stays exact: never -ffast-math.
+# clang's -Wall also warns of a member function that hides a base's function of the same name
+# (gcc's does not): the widgets override one of the same-named hooks their bases declare.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options(-Wno-overloaded-virtual)
+endif()
 
 # mold links the test programs, each with the static JUCE library, several times faster than the
 # default linker.
