@@ -83,6 +83,8 @@ double ChangedShare(const juce::Image& a, const juce::Image& b, juce::Rectangle<
 
 class GalleryOpenGLPictures : public GalleryTest, public ::testing::WithParamInterface<PictureCase> {
 protected:
+    ~GalleryOpenGLPictures() override { mView.reset(); }  // its widgets' timers run on mClock
+
     // The page frame's picture with the case's page shown: its software painting, or the screen's
     // pixels once OpenGL drew it.
     juce::Image PagePicture(bool openGL)
