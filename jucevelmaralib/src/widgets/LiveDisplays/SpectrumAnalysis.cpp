@@ -266,9 +266,13 @@ bool SpectrumAnalysis::Pull(std::size_t index, RingBuffer<float>& ring)
         return false;
     Stream& stream = mStreams[index];
     bool analysed = false;
-    while (ring.Available() > 0) {
-        const int wanted = static_cast<int>(mSize - stream.fill);
-        stream.fill += static_cast<unsigned>(ring.Read(stream.frame.data() + stream.fill, wanted));
+    // Only what waits now: a writer faster than the analysis would otherwise keep the loop (and the
+    // message thread) going for ever.
+    for (int waiting = ring.Available(); waiting > 0;) {
+        const int wanted = std::min(static_cast<int>(mSize - stream.fill), waiting);
+        const int read = ring.Read(stream.frame.data() + stream.fill, wanted);
+        waiting -= read;
+        stream.fill += static_cast<unsigned>(read);
         if (stream.fill >= mSize) {
             CompleteFrame(stream);
             analysed = true;

@@ -7,8 +7,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <numeric>
+#include <thread>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
@@ -200,6 +203,25 @@ TEST(SpectrumAnalysis, NothingIsReadBeforeARateConfiguresTheAnalysis)
     publisher.Write(std::vector<float>(1000, 0.5f));
     EXPECT_FALSE(analysis.Pull(0, publisher.Ring()));
     EXPECT_EQ(publisher.Ring().Available(), 1000);
+}
+
+TEST(SpectrumAnalysis, APullReadsWhatWaitsAndReturnsWhileAWriterKeepsTheRingFull)
+{
+    SpectrumAnalysis analysis({.windowSize = 256}, 1);
+    analysis.SetLayout(100, {});
+    analysis.SetSampleRate(48000.0f);
+    StreamPublisher publisher(48000.0f, 4096);
+    publisher.Write(std::vector<float>(1024, 0.5f));
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        const std::vector<float> block(64, 0.5f);
+        while (!stop.load())
+            publisher.Write(block);
+    });
+    const bool analysed = analysis.Pull(0, publisher.Ring());
+    stop.store(true);
+    writer.join();
+    EXPECT_TRUE(analysed);
 }
 
 TEST(SpectrumAnalysis, AHiddenStreamIsDrainedWithoutAnalysisAndRestartsFromNothing)
