@@ -1,5 +1,5 @@
 // Every page the gallery lists, opened in the window in each skin at 100 %, then at 200 %, drawn in
-// software, and through OpenGL at both sizes: it builds, logs no error (no OpenGL error either) and
+// software, and through OpenGL at 100 %: it builds, logs no error (no OpenGL error either) and
 // draws; its picture is saved to $TESSARO_GALLERY_SCREENSHOTS when set (the software pictures
 // to a temporary folder otherwise).
 #include "gallery/src/testing/GalleryTestSupport.h"
@@ -38,8 +38,8 @@ protected:
 };
 
 // The looks every page is opened in: each skin at the reference size, then the largest size in
-// the first skin. Through OpenGL the first skin alone: a skin changes colours and images, not what
-// draws through OpenGL.
+// the first skin. Through OpenGL the first skin at the reference size alone: a skin changes colours
+// and images, not what draws through OpenGL, and the OpenGL pictures test draws at the largest size.
 std::vector<PageLook> Looks(const std::vector<std::string>& skins, bool openGL)
 {
     std::vector<PageLook> looks;
@@ -48,7 +48,7 @@ std::vector<PageLook> Looks(const std::vector<std::string>& skins, bool openGL)
         look.skin = skin;
         looks.push_back(look);
         if (openGL)
-            break;
+            return looks;
     }
     PageLook large;
     large.size = PageSizes().front();
