@@ -104,8 +104,11 @@ function(tessaro_add_no_display_test program filter)
   if(NOT TARGET ${program})
     return()
   endif()
-  add_test(NAME ${program}.WithoutADisplay
-           COMMAND env -u DISPLAY ${ARG_ENV} $<TARGET_FILE:${program}> --gtest_filter=${filter})
+  set(command env -u DISPLAY ${ARG_ENV} $<TARGET_FILE:${program}> --gtest_filter=${filter})
+  if(TESSARO_SANITIZE MATCHES "thread")
+    list(PREPEND command setarch ${CMAKE_SYSTEM_PROCESSOR} -R)
+  endif()
+  add_test(NAME ${program}.WithoutADisplay COMMAND ${command})
   # The summary is printed only by a program that ran to its end.
   set_tests_properties(${program}.WithoutADisplay PROPERTIES
     LABELS ${program}
