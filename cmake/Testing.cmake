@@ -96,6 +96,26 @@ function(tessaro_add_tests name)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
+# tessaro_add_no_display_test(<program> <filter> [ENV <name=value>...]): the program's tests that
+# the GoogleTest filter selects, run without an X display, skip saying so instead of ending the
+# program (test <program>.WithoutADisplay, labelled <program>).
+function(tessaro_add_no_display_test program filter)
+  cmake_parse_arguments(ARG "" "" "ENV" ${ARGN})
+  if(NOT TARGET ${program})
+    return()
+  endif()
+  set(command env -u DISPLAY ${ARG_ENV} $<TARGET_FILE:${program}> --gtest_filter=${filter})
+  if(TESSARO_SANITIZE MATCHES "thread")
+    list(PREPEND command setarch ${CMAKE_SYSTEM_PROCESSOR} -R)
+  endif()
+  add_test(NAME ${program}.WithoutADisplay COMMAND ${command})
+  # The summary is printed only by a program that ran to its end.
+  set_tests_properties(${program}.WithoutADisplay PROPERTIES
+    LABELS ${program}
+    ENVIRONMENT "TESSARO_DATA_DIR=${PROJECT_SOURCE_DIR}/resources"
+    PASS_REGULAR_EXPRESSION "needs an X display.*\\[  SKIPPED \\] [1-9][0-9]* tests?, listed below")
+endfunction()
+
 # tessaro_test_paths(<target> <PRIVATE|PUBLIC> <macro> <path> [<macro> <path>]...): macros that name
 # paths of this clone and build (program data, programs, plug-ins; generator expressions allowed) for
 # the target's code (PUBLIC: and its dependents'). The paths are compiled into one generated file of

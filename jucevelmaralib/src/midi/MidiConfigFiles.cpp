@@ -208,24 +208,29 @@ bool MidiConfigManager::SaveMIDIConfigsToUserFiles()
     return configs && fallbacks;
 }
 
-bool MidiConfigManager::SaveMidiConfig(const MidiAssignmentConfig& record, bool toFactoryFile)
+MidiConfigManager::SaveResult MidiConfigManager::SaveMidiConfig(const MidiAssignmentConfig& record,
+                                                                bool toFactoryFile)
 {
     const MidiConfigFiles files = GetFiles();
     return SaveMidiConfigToFile(record, toFactoryFile ? files.factoryFile : files.userFile, toFactoryFile);
 }
 
-bool MidiConfigManager::SaveMidiConfigToFile(const MidiAssignmentConfig& record, const std::string& path,
-                                             bool kind)
+MidiConfigManager::SaveResult MidiConfigManager::SaveMidiConfigToFile(const MidiAssignmentConfig& record,
+                                                                      const std::string& path, bool kind)
 {
     if (FileExists(path))
         LoadMIDIConfigs(path, record.factory);
     const MidiConfigId id{record.GetName(), record.factory};
-    const bool existed = ContainsMidiConfig(id);
+    SaveResult result;
+    result.existed = ContainsMidiConfig(id);
     StoreMidiConfig(id, record, kind);
     SetCurrentMidiConfigName(id);
     CommitCurrentMidiConfig(false);
-    SaveMIDIConfigs(path, false);
-    return existed;
+    result.written = SaveMIDIConfigs(path, false);
+    // What the current configuration holds is not on disk: it stays marked.
+    if (!result.written)
+        GetCurrentMidiConfig(false)->modified = true;
+    return result;
 }
 
 std::string MidiConfigManager::GetCurrentMidiConfigAsXml() const

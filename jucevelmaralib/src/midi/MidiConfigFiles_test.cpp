@@ -292,8 +292,10 @@ TEST_F(MidiConfigFilesTest, SavingOneConfigurationStoresSelectsAndCommitsIt)
     MidiAssignmentConfig live;
     live.SetName(false, "Live");
     live.AssignCc(9, 1, 3, false, false);
-    EXPECT_FALSE(mManager.SaveMidiConfig(live, false));
-    EXPECT_TRUE(mManager.SaveMidiConfig(live, false));
+    EXPECT_FALSE(mManager.SaveMidiConfig(live, false).existed);
+    const MidiConfigManager::SaveResult again = mManager.SaveMidiConfig(live, false);
+    EXPECT_TRUE(again.existed);
+    EXPECT_TRUE(again.written);
     EXPECT_EQ(mManager.GetCurrentMidiConfigName(), "Live");
     const std::string user = Testing::ReadFile(mManager.GetFiles().userFile);
     EXPECT_NE(user.find(R"(name="Old")"), std::string::npos);

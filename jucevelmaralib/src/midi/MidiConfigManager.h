@@ -146,9 +146,15 @@ public:
     void SetProductDisplayName(std::string name) { mProductDisplayName = std::move(name); }
     bool SaveMIDIConfigs(const std::string& path, bool kind);
     bool SaveMIDIConfigsToUserFiles();
-    bool SaveMidiConfig(const MidiAssignmentConfig& record, bool toFactoryFile);
-    // Whether a configuration of the record's id existed before.
-    bool SaveMidiConfigToFile(const MidiAssignmentConfig& record, const std::string& path, bool kind);
+    // What saving one configuration did: whether one of the record's id existed before, and
+    // whether the file was written. The record becomes the current configuration, marked as modified
+    // when the file was not written.
+    struct SaveResult {
+        bool existed = false;
+        bool written = false;
+    };
+    SaveResult SaveMidiConfig(const MidiAssignmentConfig& record, bool toFactoryFile);
+    SaveResult SaveMidiConfigToFile(const MidiAssignmentConfig& record, const std::string& path, bool kind);
     bool LoadMIDIConfigs(bool withFactoryFile);
     bool LoadMIDIConfigs(const std::string& path, bool kind, const ParamIdResolver& resolver, bool userFile);
     bool LoadMIDIConfigs(const std::string& path, bool factory);

@@ -166,6 +166,34 @@ TEST_F(SampleMemoryTest, ASlotLoadsTheFileOfItsPathUpToTheMaximumDuration)
     EXPECT_THAT(second.changed, ElementsAre(1));
 }
 
+TEST_F(SampleMemoryTest, TheMaximumDurationTakesAnyUnsignedNumberOfMilliseconds)
+{
+    constexpr int kRate = 1000;
+    constexpr unsigned kFileFrames = 70 * kRate;  // longer than the default minute
+    const struct {
+        std::string attributes;
+        std::uint32_t maximum;
+        unsigned frames;
+    } cases[] = {
+        {"", 60000, 60000},
+        {R"(max-duration="0")", 0, kFileFrames},
+        {R"(max-duration="120000")", 120000, kFileFrames},
+        {R"(max-duration="4294967295")", 4294967295u, kFileFrames},
+    };
+    const std::string path = WriteWav("seventy-seconds.wav", 1, kRate, static_cast<int>(kFileFrames));
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.attributes);
+        NewBuilder();
+        MultiSampleMemory* memory = BuildMemory("multi_sample_memory", TwoSlots(), test.attributes);
+        ASSERT_NE(memory, nullptr);
+        EXPECT_EQ(memory->GetMaxDurationMs(), test.maximum);
+        model.SetText(kSlot1, path);
+        ASSERT_NE(memory->GetSample(0), nullptr);
+        EXPECT_EQ(memory->GetSample(0)->frames, test.frames);
+        model.SetText(kSlot1, "");
+    }
+}
+
 TEST_F(SampleMemoryTest, AnEmptyPathEmptiesALoadedSlotAndOnlyReportsAnEmptyOne)
 {
     MultiSampleMemory* memory = BuildMemory("multi_sample_memory", TwoSlots());
@@ -512,8 +540,8 @@ TEST_F(SampleMemoryTest, ADeclarationFaultFailsTheBuild)
          "Attribute (memory-index) required not defined"},
         {"multi_sample_memory", Param("sample-path-1", kSlot1), "memory-index=\"2147483648\"",
          "attribute memory-index too big"},
-        {"multi_sample_memory", Param("sample-path-1", kSlot1), "memory-index=\"1\" max-duration=\"60001\"",
-         "attribute max-duration too big"},
+        {"multi_sample_memory", Param("sample-path-1", kSlot1),
+         "memory-index=\"1\" max-duration=\"4294967296\"", "attribute max-duration too big"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.error);

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view kSlotPrefix = "sample-path-";
 constexpr const char* kSelectedSlotTitle = "selected-slot";
-constexpr std::uint32_t kMaxDurationMs = 60000;
+constexpr std::uint32_t kDefaultMaxDurationMs = 60000;
 
 // The entries titled with the prefix followed by 1, 2, 3 ... in that order; others are skipped.
 std::vector<int> SlotParamIds(const DeclarativeUI::ParametersAttributes& parameters)
@@ -25,6 +25,14 @@ std::vector<int> SlotParamIds(const DeclarativeUI::ParametersAttributes& paramet
         if (parameters.paramNames[entry] == std::string(kSlotPrefix) + std::to_string(ids.size() + 1))
             ids.push_back(parameters.paramIds[entry]);
     return ids;
+}
+
+// The last entry with that title, or -1.
+int LastEntryTitled(const DeclarativeUI::ParametersAttributes& parameters, const std::string& title)
+{
+    const auto found = std::find(parameters.paramNames.rbegin(), parameters.paramNames.rend(), title);
+    return found == parameters.paramNames.rend() ? -1
+                                                 : static_cast<int>(parameters.paramNames.rend() - found) - 1;
 }
 
 }  // namespace
@@ -38,7 +46,8 @@ std::unique_ptr<MultiSampleMemory> CreateSampleMemory(XmlNode& element, const st
     const auto memoryIndex = static_cast<std::uint32_t>(XMLUtils::GetRequiredBoundedAttribute(
         &element, style, "memory-index", std::numeric_limits<int>::max(), shared.numericConstants, title));
     const std::uint32_t maxDuration = XMLUtils::GetBoundedUnsignedAttribute(
-        &element, style, "max-duration", kMaxDurationMs, kMaxDurationMs, shared.numericConstants);
+        &element, style, "max-duration", kDefaultMaxDurationMs, std::numeric_limits<std::uint32_t>::max(),
+        shared.numericConstants);
     DeclarativeUI::ParametersAttributes parameters;
     DeclarativeUI::ReadParametersAttributes(element, parameters, title, shared);
     const std::vector<int> slots = SlotParamIds(parameters);

@@ -1,8 +1,8 @@
 #include "jucevelmaralib/src/samplememory/SndfileWrapper.h"
 
-#include "basictools/log/CLog.h"
+#include "jucevelmaralib/src/samplememory/SndfileLibrary.h"
 
-#include <sndfile.h>
+#include "basictools/log/CLog.h"
 
 #include <algorithm>
 #include <array>
@@ -19,11 +19,24 @@ constexpr std::int64_t kBlockFrames = 512;
 // Mono files are read straight into the vector, this many frames a call.
 constexpr std::size_t kMonoBlockFrames = 65536;
 
+std::string ErrorText(const SndfileLibrary& library)
+{
+    const char* text = library.sf_strerror(nullptr);
+    return text ? text : "";
+}
+
 }  // namespace
+
+SndfileWrapper::SndfileWrapper(LibraryAccess library) : mLibrary(library) {}
 
 SndfileWrapper::~SndfileWrapper()
 {
     Close();
+}
+
+SndfileWrapper::LibraryAccess SndfileWrapper::DefaultLibrary()
+{
+    return &SndfileLibrary::Get;
 }
 
 bool SndfileWrapper::Open(const std::string& path)
@@ -34,15 +47,21 @@ bool SndfileWrapper::Open(const std::string& path)
         mFileBytes = 0;
         return true;
     }
+    return open_impl(path);
+}
+
+bool SndfileWrapper::open_impl(const std::string& path)
+{
+    const SndfileLibrary& library = mLibrary();
     SF_INFO info{};
-    mFile = sf_open(path.c_str(), SFM_READ, &info);
+    mFile = library.sf_open(path.c_str(), SFM_READ, &info);
     mInfo = FileInfo{info.frames, info.samplerate, info.channels, info.format, info.sections, info.seekable};
     std::error_code error;
     mFileBytes = std::filesystem::file_size(path, error);
     if (error)
         mFileBytes = 0;
     if (!mFile) {
-        LOG_LOCATED(ELogLevel::error, "audio_engine", "libsndfile error: " + GetLastErrorText());
+        LOG_LOCATED(ELogLevel::error, "audio_engine", "libsndfile error: " + ErrorText(library));
         return false;
     }
     LOG_NOTICE("audio_engine", "libsndfile: Opened sample file ", path);
@@ -53,14 +72,14 @@ void SndfileWrapper::Close()
 {
     if (!mFile)
         return;
-    if (sf_close(mFile) != 0)
+    if (mLibrary().sf_close(mFile) != 0)
         LOG_ERROR("audio_engine", "libsndfile: error while closing sample file");
     mFile = nullptr;
 }
 
 std::int64_t SndfileWrapper::ReadFrames(float* buffer, std::int64_t frames)
 {
-    return mFile ? sf_readf_float(mFile, buffer, frames) : 0;
+    return mFile ? mLibrary().sf_readf_float(mFile, buffer, frames) : 0;
 }
 
 bool SndfileWrapper::ReadAll(std::vector<float>& first, std::vector<float>& second,
@@ -135,7 +154,11 @@ std::size_t SndfileWrapper::ReadStereo(std::vector<float>& first, std::vector<fl
 
 std::string SndfileWrapper::GetLastErrorText()
 {
-    return sf_strerror(nullptr);
+    try {
+        return ErrorText(SndfileLibrary::Get());
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -9,10 +9,16 @@ struct sf_private_tag;
 
 namespace Velmara::JuceVelmaraLib {
 
-// One sound file opened for reading through libsndfile; closed when destroyed. The format fields
-// are those of the open file, all 0 while none is open.
+class SndfileLibrary;
+
+// One sound file opened for reading through libsndfile, loaded at run time; closed when destroyed.
+// The format fields are those of the open file, all 0 while none is open. Every operation that
+// needs the library throws std::runtime_error while it cannot be loaded, and tries again next time.
 class SndfileWrapper {
 public:
+    // Gives the library, or throws when it cannot be loaded.
+    using LibraryAccess = const SndfileLibrary& (*)();
+
     struct FileInfo {
         std::int64_t frames = 0;
         int samplerate = 0;
@@ -22,7 +28,7 @@ public:
         int seekable = 0;
     };
 
-    SndfileWrapper() = default;
+    explicit SndfileWrapper(LibraryAccess library = DefaultLibrary());
     ~SndfileWrapper();
     SndfileWrapper(const SndfileWrapper&) = delete;
     SndfileWrapper& operator=(const SndfileWrapper&) = delete;
@@ -46,18 +52,23 @@ public:
     // per byte of the file before reading, and grow only with the frames decoded. Throws
     // std::length_error, saying so, when the frames to read last longer than kMaxSeconds.
     bool ReadAll(std::vector<float>& first, std::vector<float>& second, std::uint32_t maxMilliseconds);
-    // libsndfile's text for the last error not tied to an open file.
+    // libsndfile's text for the last error not tied to an open file; the reason the library
+    // cannot be loaded when it cannot.
     static std::string GetLastErrorText();
 
     const FileInfo& Info() const { return mInfo; }
 
 private:
+    static LibraryAccess DefaultLibrary();
+    // Opens the path with the library's sf_open (its wide-character open is Windows' only).
+    bool open_impl(const std::string& path);
     // The frames ReadAll reads; throws when they last too long.
     std::size_t FramesToRead(std::uint32_t maxMilliseconds) const;
     // Reads up to `wanted` frames into the vectors, emptied first; the frames read.
     std::size_t ReadMono(std::vector<float>& samples, std::size_t wanted);
     std::size_t ReadStereo(std::vector<float>& first, std::vector<float>& second, std::size_t wanted);
 
+    LibraryAccess mLibrary;
     sf_private_tag* mFile = nullptr;
     FileInfo mInfo;
     std::uintmax_t mFileBytes = 0;

@@ -1,18 +1,25 @@
 #include "jucevelmaralib/src/samplememory/SndfileWrapper.h"
 
+#include "jucevelmaralib/src/samplememory/SndfileLibrary.h"
 #include "jucevelmaralib/src/samplememory/testing/SoundFiles.h"
 
+#include "basictools/system/Resources.h"
+#include "basictools/testing/LogCapture.h"
 #include "basictools/testing/TestEnvironment.h"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+constexpr const char* kMissingLibrary = "/nonexistent/libsndfile.so.1";
 
 constexpr int kRate = 48000;
 constexpr int kHeld = 64;
@@ -31,6 +38,7 @@ protected:
     }
 
     Velmara::Testing::TempFolder folder;
+    Velmara::Testing::LogCapture log{{"audio_engine"}};
     SndfileWrapper reader;
 };
 
@@ -105,6 +113,106 @@ TEST_F(SndfileWrapperTest, AWholeFileReadsEveryFrameOfEachChannel)
     EXPECT_TRUE(reader.ReadAll(first, second, 0));
     ASSERT_EQ(first.size(), 100'000u);
     EXPECT_FLOAT_EQ(first[70'000], 0.7f);
+}
+
+TEST(SndfileLibraryTest, BindsTheSystemLibraryAndLeavesMissingExportsEmpty)
+{
+    const SndfileLibrary& library = SndfileLibrary::Get();
+    EXPECT_EQ(&library, &SndfileLibrary::Get());
+    for (const bool bound :
+         {static_cast<bool>(library.sf_open), static_cast<bool>(library.sf_close),
+          static_cast<bool>(library.sf_readf_float), static_cast<bool>(library.sf_strerror),
+          static_cast<bool>(library.sf_writef_float), static_cast<bool>(library.sf_command),
+          static_cast<bool>(library.sf_open_virtual), static_cast<bool>(library.sf_readf_short)})
+        EXPECT_TRUE(bound);
+    // The wide-character open exists only in Windows builds of libsndfile.
+    EXPECT_THROW(library.sf_wchar_open(L"x.wav", SFM_READ, nullptr), std::bad_function_call);
+}
+
+TEST(SndfileLibraryTest, ALibraryThatCannotBeLoadedSaysWhereAndWhy)
+{
+    try {
+        SndfileLibrary library(kMissingLibrary);
+        ADD_FAILURE() << "loaded";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), StartsWith(std::string("ERROR : unable to load libsndfile at ") +
+                                             kMissingLibrary + ": " + kMissingLibrary));
+    }
+}
+
+// The process's library as a missing file until `missingOpens` attempts have failed.
+int missingOpens = 0;
+const SndfileLibrary& LibraryMissingAtFirst()
+{
+    static const SndfileLibrary library(missingOpens-- > 0
+                                            ? std::string(kMissingLibrary)
+                                            : Resources::GetInstance()->GetDyLibFullPath("libsndfile-2"));
+    return library;
+}
+
+TEST_F(SndfileWrapperTest, WhileTheLibraryIsMissingEveryOpenFailsAndALaterOneLoadsIt)
+{
+    const std::string path = Testing::WriteSoundFile((folder.Path() / "good.wav").string(), 1, kRate, kHeld,
+                                                     [](int, int) { return 0.25f; });
+    SndfileWrapper wrapper(&LibraryMissingAtFirst);
+    missingOpens = 2;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        EXPECT_THROW(
+            {
+                try {
+                    wrapper.Open(path);
+                } catch (const std::runtime_error& error) {
+                    EXPECT_THAT(error.what(), StartsWith("ERROR : unable to load libsndfile at "));
+                    throw;
+                }
+            },
+            std::runtime_error);
+        EXPECT_FALSE(wrapper.IsOpen());
+    }
+    EXPECT_TRUE(wrapper.Open(path));
+    EXPECT_EQ(wrapper.Info().frames, kHeld);
+}
+
+TEST_F(SndfileWrapperTest, AFileItCannotReadFailsSayingWhyAndLeavesNoneOpen)
+{
+    const struct {
+        const char* what;
+        std::string path;
+    } cases[] = {
+        {"missing", (folder.Path() / "missing.wav").string()},
+        {"not a sound", folder.WriteFile("notes.wav", "not a sound file at all")},
+        {"a folder", folder.Path().string()},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        EXPECT_FALSE(reader.Open(test.path));
+        EXPECT_FALSE(reader.IsOpen());
+        EXPECT_FALSE(SndfileWrapper::GetLastErrorText().empty());
+        EXPECT_THAT(log.LinesWith("[open_impl] libsndfile error: "), testing::Not(testing::IsEmpty()));
+        std::vector<float> samples{1.0f};
+        EXPECT_EQ(reader.ReadFrames(samples.data(), 1), 0);
+    }
+}
+
+TEST_F(SndfileWrapperTest, AGoodFileOpensWithItsFormatAndAnEmptyPathClosesIt)
+{
+    const std::string path =
+        Testing::WriteSoundFile((folder.Path() / "good.wav").string(), 2, 44100, kHeld,
+                                [](int frame, int channel) { return channel ? -0.5f : frame / 100.0f; });
+    ASSERT_TRUE(reader.Open(path));
+    EXPECT_TRUE(reader.IsOpen());
+    EXPECT_EQ(reader.Info().frames, kHeld);
+    EXPECT_EQ(reader.Info().samplerate, 44100);
+    EXPECT_EQ(reader.Info().channels, 2);
+    std::vector<float> first;
+    std::vector<float> second;
+    EXPECT_TRUE(reader.ReadAll(first, second, 0));
+    EXPECT_FLOAT_EQ(first[10], 0.1f);
+    EXPECT_FLOAT_EQ(second[10], -0.5f);
+
+    EXPECT_TRUE(reader.Open(""));
+    EXPECT_FALSE(reader.IsOpen());
 }
 
 }  // namespace

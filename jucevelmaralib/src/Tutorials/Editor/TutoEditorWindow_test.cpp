@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/Tutorials/Editor/TutoEditorWindow.h"
 
+#include "jucevelmaralib/src/SmartComponent/testing/NeedsDisplay.h"
 #include "jucevelmaralib/src/Tutorials/Editor/TutoEditorLauncher.h"
 #include "jucevelmaralib/src/Tutorials/Editor/TutoEditorToolbar.h"
 #include "jucevelmaralib/src/Tutorials/Editor/TutoStepEditor.h"
@@ -126,6 +127,8 @@ protected:
 
 TEST_F(TutoEditorToolbarTest, AParserThatFailsIsShownAndTheTutorialsStay)
 {
+    if (!JuceVelmaraLib::Testing::HasDisplay())
+        GTEST_SKIP() << JuceVelmaraLib::Testing::kNeedsDisplay;  // the window goes on the desktop
     TutoEditorWindow window("Tutorial Editor", MakeController(), nullptr);
     TutoEditorToolbar& toolbar = window.GetContent().GetToolbar();
     const std::string parser = home.root.MakeFolder("parse_tuto");

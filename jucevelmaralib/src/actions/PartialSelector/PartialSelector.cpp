@@ -3,10 +3,17 @@
 #include "jucevelmaralib/src/actions/ComponentFlasher/ComponentFlasher.h"
 #include "jucevelmaralib/src/actions/PartialSelector/PartialStatus.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
+#include "jucevelmaralib/src/graphics/FilledDrawable.h"
+#include "jucevelmaralib/src/graphics/Gradient.h"
+
+#include "basictools/core/CException.h"
 
 #include "declarativecore/XMLUtils.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -29,6 +36,35 @@ PartialSelector::Colours ReadColours(const XmlNode& node, const XmlNode* style,
             .hover = colour("partial-hover-color"),
             .selected = colour("partial-selected-color"),
             .active = colour("partial-active-color")};
+}
+
+// The images of an element with "partial-img-path", else nothing.
+std::optional<PartialSelector::Images> ReadImages(const XmlNode& node, const XmlNode* style,
+                                                  DeclarativeUI::SShared& shared)
+{
+    if (FindStyledAttribute(style, &node, "partial-img-path") == nullptr)
+        return std::nullopt;
+    const auto text = [&](const char* name, const std::string& fallback) {
+        return XMLUtils::GetAttributeString(shared, name, &node, style, fallback);
+    };
+    if (FindStyledAttribute(style, &node, "partial-default-img") == nullptr)
+        VELMARA_THROW("Partial Editor - Missing default image suffix");
+    PartialSelector::Images images;
+    images.folder = text("partial-img-path", "");
+    images.normal = text("partial-default-img", "");
+    images.selected = text("partial-selected-img", images.normal);
+    images.disabled = text("partial-disabled-img", images.normal);
+    images.active = text("partial-active-img", images.normal);
+    return images;
+}
+
+// The single-colour gradient the background of the last active item shows under its foreground.
+Gradient ActiveGradient(const Gradient& shape, juce::Colour colour)
+{
+    Gradient gradient = shape;
+    const int alpha = std::min(255, static_cast<int>(std::lround(colour.getAlpha() * 0.75)));
+    gradient.stops = {{1.0f, colour.withAlpha(static_cast<juce::uint8>(alpha))}};
+    return gradient;
 }
 
 }  // namespace
@@ -68,7 +104,12 @@ std::unique_ptr<SmartComponent> PartialSelector::Create(const DeclarativeUI::Com
         DeclarativeUI::ReadBoundParamIds(creation.node, creation.title, creation.shared),
         static_cast<int>(count.value_or(12)));
     selector->ReadAttributes(creation.node, style, creation.shared);
-    selector->SetColours(ReadColours(creation.node, style, creation.shared));
+    if (std::optional<Images> images = ReadImages(creation.node, style, creation.shared))
+        selector->SetImages(std::move(*images));
+    else
+        selector->SetColours(ReadColours(creation.node, style, creation.shared));
+    selector->SetUsesAlphas(GetStyledBoolAttribute(&creation.node, style, "uses-alphas", false,
+                                                   creation.shared.numericConstants));
     selector->SetFlashPartial(GetStyledBoolAttribute(&creation.node, style, "flash-partial", false,
                                                      creation.shared.numericConstants));
     return selector;
@@ -77,8 +118,24 @@ std::unique_ptr<SmartComponent> PartialSelector::Create(const DeclarativeUI::Com
 void PartialSelector::UpdateAfterChildrenLoading()
 {
     SCList::UpdateAfterChildrenLoading();
+    if (mUsesAlphas)
+        KeepItemColours();
     if (mFlashPartial)
         CreateFlasher();
+}
+
+void PartialSelector::KeepItemColours()
+{
+    mItemForegrounds.assign(static_cast<std::size_t>(mPartialCount), juce::Colour());
+    mItemBackgrounds.assign(static_cast<std::size_t>(mPartialCount), juce::Colour());
+    const std::vector<Item>& items = GetItems();
+    for (std::size_t k = 0; k < items.size() && k < mItemForegrounds.size(); ++k) {
+        if (SmartComponent* item = items[k].component) {
+            mItemForegrounds[k] = item->Foreground().GetColour();
+            mItemBackgrounds[k] = item->Background().GetColour();
+            item->Foreground().SetColour(juce::Colour(0x00ffffffu));
+        }
+    }
 }
 
 void PartialSelector::CreateFlasher()
@@ -148,12 +205,48 @@ void PartialSelector::UpdateItemStatus(int index)
                                            .anyGroup3AtOne = mAnyGroup3AtOne,
                                            .hovered = item != nullptr && item == mHovered});
     mItemStatus(index, status.status);
-    if (item == nullptr)
+    if (item != nullptr)
+        ShowState(*item, a, status);
+}
+
+void PartialSelector::ShowState(SmartComponent& item, std::size_t index, const PartialStatus& status)
+{
+    const bool active = status.status == 3;
+    if (mUsesAlphas)
+        ShowActiveAlpha(item, index, active);
+    if (mImages) {
+        const std::string* suffixes[] = {status.disabled ? &mImages->disabled : &mImages->normal,
+                                         &mImages->selected, &mImages->normal,
+                                         mUsesAlphas ? &mImages->normal : &mImages->active};
+        ShowImage(item, index, *suffixes[status.status]);
         return;
-    const juce::Colour colours[] = {mColours.normal, mColours.selected, mColours.hover, mColours.active};
-    item->Background().SetColour(colours[status.status]);
-    item->RepaintDrawable(item->Background());
-    item->repaint();
+    }
+    const bool ownBackground = mUsesAlphas && index < mItemBackgrounds.size();
+    const juce::Colour colours[] = {mColours.normal,
+                                    ownBackground ? mItemBackgrounds[index] : mColours.selected,
+                                    mColours.hover, mUsesAlphas ? mColours.normal : mColours.active};
+    item.Background().SetColour(colours[status.status]);
+    item.RepaintDrawable(item.Background());
+    item.repaint();
+}
+
+void PartialSelector::ShowActiveAlpha(SmartComponent& item, std::size_t index, bool active)
+{
+    FilledDrawable& foreground = item.Foreground();
+    if (!active || index >= mItemForegrounds.size()) {
+        foreground.SetUseGradient(false);
+        foreground.SetColour(juce::Colour(0x00ffffffu));
+        return;
+    }
+    foreground.SetColour(mItemForegrounds[index]);
+    foreground.SetUseGradient(true);
+    item.Background().SetGradient(ActiveGradient(item.Background().GetGradient(), mItemForegrounds[index]));
+}
+
+void PartialSelector::ShowImage(SmartComponent& item, std::size_t index, const std::string& suffix)
+{
+    item.SetBackgroundImage(mImages->folder + "/" + std::to_string(index + 1) + suffix + ".png");
+    item.repaint();
 }
 
 void PartialSelector::UpdateAllItems()
@@ -247,8 +340,11 @@ void PartialSelector::BlinkTick()
             continue;
         }
         blinking = true;
-        if (mFlasher && i < items.size())
-            mFlasher->FlashComponent(items[i].component);
+        SmartComponent* item = i < items.size() ? items[i].component : nullptr;
+        if (mFlasher && item != nullptr)
+            mFlasher->FlashComponent(item);
+        if (mImages && item != nullptr)
+            ShowImage(*item, i, mBlinkMs[i] % (2 * period) != 0 ? mImages->active : mImages->disabled);
         mBlinkMs[i] -= period;
     }
     if (!blinking)

@@ -6,12 +6,15 @@
 #include "jucevelmaralib/src/actions/ComponentFlasher/ComponentFlasher.h"
 #include "jucevelmaralib/src/actions/testing/UIActionsTestSupport.h"
 
+#include "basictools/system/Resources.h"
+
 #include <gmock/gmock.h>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI::Testing {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 
 struct StatusCase {
     const char* what;
@@ -64,6 +67,22 @@ protected:
             attributes + ">" + children + "</partialselector>");
     }
     PartialSelector& Selector() { return Built<PartialSelector>("PS"); }
+    // The images "parts/<k><suffix>.png" of the three items, for each suffix, in a resources folder.
+    void WriteImages(std::initializer_list<const char*> suffixes)
+    {
+        Resources::GetInstance()->AddNewResourcesPath(folder.Path().string() + "/");
+        juce::Image image(juce::Image::ARGB, 20, 20, true);
+        juce::MemoryOutputStream stream;
+        juce::PNGImageFormat().writeImageToStream(image, stream);
+        const std::string png(static_cast<const char*>(stream.getData()), stream.getDataSize());
+        for (int k = 1; k <= 3; ++k)
+            for (const char* suffix : suffixes)
+                folder.WriteFile("parts/" + std::to_string(k) + suffix + ".png", png);
+    }
+    std::string ItemImage(int k)
+    {
+        return Component("PS_Item_" + std::to_string(k)).GetBackgroundImageName();
+    }
     juce::Colour ItemColour(int k)
     {
         return Component("PS_Item_" + std::to_string(k)).Background().GetColour();
@@ -140,6 +159,91 @@ TEST_F(PartialSelectorTest, AHoveredItemShowsItsHoverState)
     Selector().MouseEntered(&item, event);
     Selector().MouseExited(&item, event);
     EXPECT_THAT(statuses, ElementsAre("2,2", "2,0"));
+}
+
+constexpr const char* kImageMode =
+    R"(partial-img-path="parts" partial-default-img="_off" partial-selected-img="_on" )"
+    R"(partial-disabled-img="_dis" partial-active-img="_act")";
+
+TEST_F(PartialSelectorTest, InImageModeEachItemShowsTheImageOfItsState)
+{
+    WriteImages({"_off", "_on", "_dis", "_act"});
+    Param(1).value = 2.0f / 3.0f;  // the second partial is the last active one
+    Param(7).value = 1.0f;         // the third is disabled
+    ASSERT_TRUE(BuildSelector(kImageMode)) << builder->GetLastError();
+    Param(2).value = 1.0f;
+    CallSlot<void()>("PS", "PartialSelect_SendAllStatus");
+    EXPECT_THAT(ItemImage(1), EndsWith("parts/1_on.png"));
+    EXPECT_THAT(ItemImage(2), EndsWith("parts/2_act.png"));
+    EXPECT_THAT(ItemImage(3), EndsWith("parts/3_dis.png"));
+    EXPECT_EQ(ItemColour(1), juce::Colour()) << "no colour in image mode";
+
+    Param(7).value = 0.0f;
+    Selector().MouseEntered(&Component("PS_Item_3"), SyntheticMouseEvent());
+    EXPECT_THAT(ItemImage(3), EndsWith("parts/3_off.png")) << "hovered";
+}
+
+TEST_F(PartialSelectorTest, TheImageSuffixesDefaultToTheDefaultOneWhichIsRequired)
+{
+    WriteImages({"_off"});
+    Param(1).value = 2.0f / 3.0f;
+    Param(7).value = 1.0f;
+    ASSERT_TRUE(BuildSelector(R"(partial-img-path="parts" partial-default-img="_off")"))
+        << builder->GetLastError();
+    Param(2).value = 1.0f;
+    CallSlot<void()>("PS", "PartialSelect_SendAllStatus");
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_THAT(ItemImage(k), EndsWith("parts/" + std::to_string(k) + "_off.png")) << k;
+
+    Reset();
+    RegisterUIActionComponents(builder->GetFactory());
+    EXPECT_FALSE(BuildSelector(R"(partial-img-path="parts" partial-selected-img="_on")"));
+    EXPECT_THAT(builder->GetLastError(),
+                ::testing::HasSubstr("Partial Editor - Missing default image suffix"));
+}
+
+TEST_F(PartialSelectorTest, ABlinkingItemInImageModeAlternatesItsDisabledAndActiveImages)
+{
+    WriteImages({"_off", "_on", "_dis", "_act"});
+    ASSERT_TRUE(BuildSelector(kImageMode)) << builder->GetLastError();
+    Selector().Blink(0);
+    std::vector<std::string> shown;
+    for (int tick = 0; tick < 5; ++tick) {
+        clock.Advance(200);
+        const std::string image = ItemImage(1);
+        shown.push_back(image.substr(image.rfind('/') + 1));
+    }
+    EXPECT_THAT(shown, ElementsAre("1_dis.png", "1_act.png", "1_dis.png", "1_act.png", "1_off.png"));
+    EXPECT_FALSE(Selector().IsBlinking());
+}
+
+TEST_F(PartialSelectorTest, WithAlphasTheItemsShowTheirOwnColours)
+{
+    Param(1).items = 3;
+    Param(1).value = 1.0f;  // the second partial is the last active one
+    ASSERT_TRUE(BuildComponents(
+        R"(<partialselector title="PS" x="0" y="0" w="100" h="20" nb-partial="2" uses-alphas="1" )"
+        R"(partial-default-color="FF101010" partial-active-color="FF404040">)"
+        R"(<multiple_params param="1"/><multiple_params param="2"/><multiple_params param="3"/>)"
+        R"(<smartcomponent title="PS_Item_1" x="0" y="0" w="20" h="20" fg-color="80FF0000" bg-color="FF00FF00"/>)"
+        R"(<smartcomponent title="PS_Item_2" x="20" y="0" w="20" h="20" fg-color="80FF0000" bg-color="FF0000FF"/>)"
+        R"(</partialselector>)"))
+        << builder->GetLastError();
+    Param(2).value = 1.0f;
+    CallSlot<void()>("PS", "PartialSelect_SendAllStatus");
+    SmartComponent& on = Component("PS_Item_1");
+    SmartComponent& last = Component("PS_Item_2");
+    EXPECT_EQ(on.Background().GetColour(), juce::Colour(0xFF00FF00u))
+        << "an item that is on: its own background";
+    EXPECT_EQ(on.Foreground().GetColour(), juce::Colour(0x00FFFFFFu));
+    EXPECT_FALSE(on.Foreground().GetUseGradient());
+    EXPECT_EQ(last.Background().GetColour(), juce::Colour(0xFF101010u))
+        << "the last active: the default colour";
+    EXPECT_EQ(last.Foreground().GetColour(), juce::Colour(0x80FF0000u));
+    EXPECT_TRUE(last.Foreground().GetUseGradient());
+    ASSERT_EQ(last.Background().GetGradient().stops.size(), 1u);
+    EXPECT_EQ(last.Background().GetGradient().stops[0].colour, juce::Colour(0x60FF0000u))
+        << "0.75 of its alpha";
 }
 
 }  // namespace

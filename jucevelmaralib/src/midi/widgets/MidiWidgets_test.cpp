@@ -7,6 +7,9 @@
 #include "basictools/core/CException.h"
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+#include "jucevelmaralib/src/dialogs/DialogComponents.h"
+#include "jucevelmaralib/src/dialogs/MessagePopup.h"
+#include "jucevelmaralib/src/dialogs/testing/PopupTestSupport.h"
 #include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBoxComponents.h"
@@ -18,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
@@ -406,6 +410,47 @@ TEST_F(MidiWidgetsTest, TheToolbarShowsTheCurrentNameAndKeepsFactoryConfiguratio
     EXPECT_EQ(label.GetText(), "Stage");
     EXPECT_NE(Velmara::Testing::ReadFile(folder / "tmp/plugin.prefmidi.xml").find(R"(name="Stage")"),
               std::string::npos);
+}
+
+TEST_F(MidiWidgetsTest, ASaveThatCannotWriteItsFileSaysSoAndKeepsTheChangesMarked)
+{
+    RegisterDialogsComponents(builder->GetFactory());
+    JuceVelmaraLib::Testing::RegisterPlainButton(builder->GetFactory());
+    SelectLive();
+    ASSERT_TRUE(Build(
+        GuiFile(R"(<components><toolbar_midiconfig title="Toolbar" x="0" y="0" w="300" h="20">)"
+                R"(<component title="Toolbar_MidiConfig_ConfigName" x="0" y="0" w="100" h="20"/>)"
+                R"(</toolbar_midiconfig>)" +
+                JuceVelmaraLib::Testing::PopupElement("message-popup", "MessagePopup") + "</components>")))
+        << builder->GetLastError();
+    auto& toolbar = Built<VelmaraToolbarMidiConfig>("Toolbar");
+    auto& label = *builder->FindComponent("Toolbar_MidiConfig_ConfigName");
+    auto& popup = Built<MessagePopup>("MessagePopup");
+    popup.setVisible(false);
+    const std::string userFile = manager.GetFiles().userFile;
+    std::filesystem::create_directories(userFile);  // a folder where the file should be
+    manager.SetMIDICCAssigned(6, 3, 0, false);
+    const auto save = [&toolbar] {
+        const auto menu = toolbar.GetMenu();
+        toolbar.Run(*std::find_if(menu.begin(), menu.end(),
+                                  [](const MidiMenuEntry& e) { return e.command == MidiMenuCommand::Save; }));
+    };
+
+    save();
+
+    EXPECT_EQ(label.GetText(), "Live*");
+    EXPECT_TRUE(manager.GetCurrentMidiConfig(false)->modified);
+    EXPECT_TRUE(popup.isVisible());
+    EXPECT_EQ(popup.GetTitleComponent()->GetText(), "Error");
+    EXPECT_EQ(popup.GetMessageComponent()->GetText(),
+              "The MIDI config could not be saved to " + userFile + ". Its changes are kept.");
+
+    std::filesystem::remove(userFile);
+    popup.setVisible(false);
+    save();
+    EXPECT_EQ(label.GetText(), "Live");
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_NE(Velmara::Testing::ReadFile(userFile).find(R"(controller="3")"), std::string::npos);
 }
 
 TEST_F(MidiWidgetsTest, TheControllerSelectorListsTheAdditionalControllersFirstAndPicksOne)

@@ -218,8 +218,7 @@ void VelmaraToolbarMidiConfig::Run(const MidiMenuEntry& entry)
         case MidiMenuCommand::SaveAs:
             return OpenSavePopup();
         case MidiMenuCommand::Save:
-            mManager->SaveMidiConfig(*mManager->GetCurrentMidiConfig(false), false);
-            return RefreshConfigName();
+            return SaveCurrentConfig();
         case MidiMenuCommand::Delete:
             return ConfirmDelete();
         case MidiMenuCommand::SetDefault:
@@ -235,6 +234,24 @@ void VelmaraToolbarMidiConfig::Run(const MidiMenuEntry& entry)
         case MidiMenuCommand::None:
             return;
     }
+}
+
+void VelmaraToolbarMidiConfig::SaveCurrentConfig()
+{
+    if (!mManager->SaveMidiConfig(*mManager->GetCurrentMidiConfig(false), false).written)
+        ShowSaveError();
+    RefreshConfigName();
+}
+
+void VelmaraToolbarMidiConfig::ShowSaveError()
+{
+    const std::string path = mManager->GetFiles().userFile;
+    LOG_ERROR("gui", "Cannot save MIDI configs to ", path);
+    if (!mMessagePopup)
+        return;
+    mMessagePopup->SetPopupType(IMessagePopup::Error);
+    mMessagePopup->SetMessage("The MIDI config could not be saved to " + path + ". Its changes are kept.");
+    mMessagePopup->GetComponent()->setVisible(true);
 }
 
 void VelmaraToolbarMidiConfig::SaveDefault(const std::string& name)

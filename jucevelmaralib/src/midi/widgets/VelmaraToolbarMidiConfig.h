@@ -91,6 +91,10 @@ private:
     void FocusNameEditorAfter(int ms);
     void ExportConfig();
     void SaveDefault(const std::string& name);
+    // "Save Current Config": a file that cannot be written is said in the message popup (else
+    // logged), and the name keeps its "*".
+    void SaveCurrentConfig();
+    void ShowSaveError();
     void Listen(DeclarativeUI::SmartComponent* component);
     bool HasUnsavedChanges() const { return mManager->GetCurrentMidiConfig(false)->modified; }
 

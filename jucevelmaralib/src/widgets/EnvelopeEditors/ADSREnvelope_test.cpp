@@ -82,9 +82,32 @@ TEST_F(AdsrEnvelopeTest, AWrongBindingOrFeedbackKindFailsTheLoad)
          Element("", Bind("decay", kDecay) + Bind("feedback_value", kPeak) +
                          Bind("feedback_phase_position", kSustainLevel)),
          "(A) can't use both feedback_value and feedback_phase_position"},
+        {"a continuous feedback phase",
+         Element("", Bind("decay", kDecay) + Bind("feedback_current_phase", kPeak)),
+         "[ADSR] Feedback Current Phase must be discrete"},
     };
     for (const Case& c : cases)
         EXPECT_THAT(BuildError(c.element), HasSubstr(c.error)) << c.what;
+}
+
+TEST_F(AdsrEnvelopeTest, WithRatesALongerSegmentIsAShorterTime)
+{
+    const struct {
+        const char* attributes;
+        int peakX;        // the attack's end: the delay's 50 pixels, then the attack's
+        float afterDrag;  // the attack once its end is dragged 10 pixels right
+    } cases[] = {
+        {R"(using-rates="0")", 50 + 20, 0.3f},
+        {R"(using-rates="1")", 50 + 80, 0.1f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        model.parameters[kAttack].value = 0.2f;
+        ADSREnvelope& editor = BuildEditor(c.attributes);
+        EXPECT_EQ(editor.GetPointCentre(2).x, c.peakX);
+        Drag(editor, 2, 10.0f, 0.0f, juce::ModifierKeys::leftButtonModifier);
+        EXPECT_NEAR(Value(kAttack), c.afterDrag, 1e-5f);
+    }
 }
 
 TEST_F(AdsrEnvelopeTest, ALinePlateauTakesItsShareAndEachTimeSegmentAtMostTheRest)

@@ -405,6 +405,32 @@ TEST_F(MultiSegmentTest, LinkedEndsShareTheirLevel)
     }
 }
 
+TEST_F(MultiSegmentTest, TheScaleParameterScalesTheDrawnCurveFromTheBottom)
+{
+    model.parameters[XId(1) + 1].value = 1.0f;  // the middle point at the top: pixel 32
+    AddNamed(14, "Scale", 1.0f);
+    BasicMultiPointEnvelopEditor& editor =
+        BuildEditor(R"(segment-color="ffff0000" max-points="4")", kCount, {14});
+    // The path closes along the bottom: it holds what is filled below the curve.
+    const struct {
+        float value;  // the drawn scale is 2 x value - 1
+        float top;
+        bool fillsUnderTheMiddle;  // at (400, 200)
+    } cases[] = {
+        {1.0f, 32.0f, true},
+        {0.75f, 148.0f, true},
+        {0.0f, 132.0f, false},  // upside down: the middle point drawn at 232
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        model.Set(14, c.value);
+        const juce::Path& drawn = editor.GetCurvePath();
+        EXPECT_NEAR(drawn.getBounds().getY(), c.top, 1.0f);
+        EXPECT_EQ(drawn.contains(400.0f, 200.0f), c.fillsUnderTheMiddle);
+        EXPECT_EQ(editor.GetPointCentre(1).y, 32) << "the points stay where they are edited";
+    }
+}
+
 TEST_F(MultiSegmentTest, PinnedEndsKeepTheirPlaces)
 {
     AddNamed(14, "Bipolar", 0.0f);

@@ -11,6 +11,9 @@
 #include "declarativecore/SShared.h"
 #include "declarativecore/XMLUtils.h"
 
+#include <optional>
+#include <utility>
+
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
@@ -48,15 +51,21 @@ CopyBlockNames ReadNames(const XmlNode& node, DeclarativeUI::SShared& shared, in
     return names;
 }
 
+// Why the item names do not fit the blocks, or nothing: there is one name a block, or none.
+std::optional<std::string> ItemNamesFault(const CopyBlockNames& names)
+{
+    if (names.itemNames.empty() || static_cast<int>(names.itemNames.size()) == names.count)
+        return std::nullopt;
+    return "The number of item names (" + std::to_string(names.itemNames.size()) +
+           ") must be the same than the number of block (" + std::to_string(names.count) + ")";
+}
+
 void CheckNames(const CopyBlockNames& names)
 {
     if (!names.indexNames.empty() && static_cast<int>(names.indexNames.size()) != names.count)
         VELMARA_THROW("CopyBlockComponent: index names must contain as many indexes as the number of blocks");
-    if (!names.itemNames.empty() && static_cast<int>(names.itemNames.size()) != names.count)
-        throw CException("The number of item names (" + std::to_string(names.itemNames.size()) +
-                             ") must be the same than the number of block (" + std::to_string(names.count) +
-                             ")",
-                         "Velmara::JuceVelmaraLib::CopyBlockComponent::Create", __LINE__);
+    if (const std::optional<std::string> fault = ItemNamesFault(names))
+        throw CException(*fault, "Velmara::JuceVelmaraLib::CopyBlockComponent::Create", __LINE__);
 }
 
 }  // namespace
@@ -141,9 +150,19 @@ bool CopyBlockComponent::RegisterSlotOnDemand(const std::string& name)
 {
     if (name != "SetMenuItemNames")
         return Button::RegisterSlotOnDemand(name);
-    RegisterSlot<void(const std::string&)>(
-        name, [this](const std::string& text) { mNames.itemNames = Split(text, ';'); });
+    RegisterSlot<void(const std::string&)>(name, [this](const std::string& text) { SetMenuItemNames(text); });
     return true;
+}
+
+void CopyBlockComponent::SetMenuItemNames(const std::string& text)
+{
+    CopyBlockNames names = mNames;
+    names.itemNames = Split(text, ';');
+    if (const std::optional<std::string> fault = ItemNamesFault(names)) {
+        LOG_ERROR("CopyBlock", "SetMenuItemNames \"" + text + "\" ignored: " + *fault);
+        return;
+    }
+    mNames = std::move(names);
 }
 
 void CopyBlockComponent::mouseDown(const juce::MouseEvent& e)

@@ -45,6 +45,9 @@ public:
     void AddCopyItems(juce::PopupMenu& menu, int offset) const;
     // Copies to the block of menu result `result`; nothing outside 1..count.
     void CopyTo(int result);
+    // What the slot "SetMenuItemNames" does: the ";"-separated names replace the menu texts; a
+    // number of names that is neither 0 nor the block count is logged and changes nothing.
+    void SetMenuItemNames(const std::string& text);
     int GetBlockCount() const { return mNames.count; }
     int GetIndex() const { return mIndex; }
     const std::vector<std::uint8_t>& GetOrder() const { return mOrder; }

@@ -127,6 +127,26 @@ TEST_F(CopyBlockComponentTest, SetIndexMovesTheBlockThatCopies)
     EXPECT_THAT(copies, ElementsAre(std::make_pair(2, 0)));
 }
 
+TEST_F(CopyBlockComponentTest, MenuItemNamesSetLaterMustNameEveryBlock)
+{
+    const Velmara::Testing::LogCapture log{{"CopyBlock"}, "error"};
+    CopyBlockComponent& button = BuildButton(R"(index="1" nb-blocks="3")");
+    DeclarativeUI::SignalSlotEntry entry;
+    ASSERT_TRUE(button.GetSlot(entry, "SetMenuItemNames"));
+    const auto setNames = boost::any_cast<std::function<void(const std::string&)>>(entry.value);
+
+    setNames("two");
+    Click(button);
+    EXPECT_THAT(texts, ElementsAre("Copy to Env 2", "Copy to Env 3"));
+    EXPECT_THAT(log.LinesWith("The number of item names (1) must be the same than the number of block (3)"),
+                ::testing::SizeIs(1));
+
+    texts.clear();
+    setNames("one;two;three");
+    Click(button);
+    EXPECT_THAT(texts, ElementsAre("two", "three"));
+}
+
 struct BadButton {
     const char* what;
     std::string attributes;

@@ -461,6 +461,13 @@ TEST_F(FunctionEditorTest, TheBackgroundMenuCopiesThroughItsCopyBlockChild)
     editor.mouseDown(MouseAt(editor, 300.0f, 100.0f, 300.0f, 100.0f, right));
     EXPECT_EQ(copies, (std::vector<std::pair<int, int>>{{1, 2}}));
     EXPECT_EQ(Stored().points.size(), 1u) << "the editor's own items untouched";
+
+    // Names that leave a block unnamed are refused: the menu keeps its texts.
+    Built<CopyBlockComponent>("Copy").SetMenuItemNames("x;y");
+    submenu.clear();
+    choice = 0;
+    editor.mouseDown(MouseAt(editor, 300.0f, 100.0f, 300.0f, 100.0f, right));
+    EXPECT_EQ(submenu, (std::vector<std::string>{"Copy to Env A", "Copy to Env C"}));
 }
 
 TEST_F(FunctionEditorTest, ThePointMenuOffersNoDeletionOfAnOpenEnd)

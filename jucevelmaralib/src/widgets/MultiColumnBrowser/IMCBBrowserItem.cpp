@@ -234,4 +234,28 @@ void IMCBBrowserItem::ComponentClicked(DeclarativeUI::SmartComponent* component,
         browser->RequestRemoveItem(browser->FindNode(mList->GetIndex(), mIndex));
 }
 
+void IMCBBrowserItem::MouseEntered(DeclarativeUI::SmartComponent* component, const juce::MouseEvent&)
+{
+    if (component == nullptr || component != mDeleteIcon)
+        return;
+    mOnDeleteIcon = true;
+    if (isShowing())
+        repaint();
+}
+
+void IMCBBrowserItem::MouseExited(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& e)
+{
+    if (component == nullptr || component != mDeleteIcon)
+        return;
+    mOnDeleteIcon = false;
+    if (isShowing())
+        repaint();
+    mouseExit(e);
+}
+
+bool IMCBBrowserItem::IsHovered() const
+{
+    return mOnDeleteIcon || Button::IsHovered();
+}
+
 }  // namespace Velmara::JuceVelmaraLib

@@ -49,6 +49,11 @@ public:
     void mouseDoubleClick(const juce::MouseEvent& e) override;
     bool keyPressed(const juce::KeyPress&) override { return false; }
     void ComponentClicked(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& e) override;
+    // The pointer on the delete icon keeps the item hovered; leaving the icon leaves the item too
+    // (the icon hides) unless the pointer went back onto the icon.
+    void MouseEntered(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& e) override;
+    void MouseExited(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& e) override;
+    bool IsHovered() const override;
 
     void SetListContainer(MCBBrowserListContainer* list) { mList = list; }
     MCBBrowserListContainer* GetListContainer() const { return mList; }
@@ -78,6 +83,7 @@ private:
     MCBBrowserListContainer* mList = nullptr;
     bool mSelected = false;
     bool mProtected = true;
+    bool mOnDeleteIcon = false;
     DeclarativeUI::SmartComponent* mSubMenuIcon = nullptr;
     DeclarativeUI::SmartComponent* mDeleteIcon = nullptr;
     DeclarativeUI::SmartComponent* mSubMenuIconTemplate = nullptr;

@@ -36,7 +36,7 @@ protected:
     ~MCBBrowserTest() override { DestroyComponents(); }
 
     bool BuildBrowser(const std::string& attributes, const std::string& children,
-                      const std::string& rowChildren = {})
+                      const std::string& rowChildren = {}, const std::string& rowAttributes = {})
     {
         ReplaceBuilder([](SmartComponent* newRoot) {
             auto fresh = std::make_unique<DeclarativeUI::Testing::TestBuilder>(newRoot);
@@ -47,8 +47,9 @@ protected:
         const std::string browser = "<tree-browser title=\"B\" " + attributes +
                                     " x=\"0\" y=\"0\" w=\"400\" h=\"200\" animation-duration-ms=\"0\" "
                                     "item-template=\"Row\">" +
-                                    R"(<MCBBrowsertextitem title="Row" x="0" y="0" w="100" h="20">)" +
-                                    rowChildren + "</MCBBrowsertextitem>" + children + "</tree-browser>";
+                                    R"(<MCBBrowsertextitem title="Row" x="0" y="0" w="100" h="20" )" +
+                                    rowAttributes + ">" + rowChildren + "</MCBBrowsertextitem>" + children +
+                                    "</tree-browser>";
         return Build(DeclarativeUI::Testing::GuiFile(
             "<components>" + Testing::PopupElement("message-popup", kMessagePopupName) + browser +
             "</components>"));
@@ -57,6 +58,23 @@ protected:
     {
         return "<MCBBrowserlistcontainer title=\"" + name + "\" x=\"" + std::to_string(x) +
                "\" y=\"0\" w=\"100\" h=\"200\" " + extra + "/>";
+    }
+    // One column of the tree's entries, whose rows have the delete icon at (80, 2, 16, 16).
+    bool BuildDeletableRows(const std::string& tree)
+    {
+        return BuildBrowser("tree=\"" + tree + "\"", List("L0", 0),
+                            R"(<smartcomponent title="Row_DeleteIcon" x="80" y="2" w="16" h="16"/>)");
+    }
+    // Two columns over Bass/Fat and Keys/Piano, Bass/Fat selected and Keys shown, told to the
+    // listener.
+    void ShowKeys(const std::string& options, RecordingListener& listener)
+    {
+        ASSERT_TRUE(BuildBrowser("tree=\"Bass/Fat;Keys/Piano\" default-item=\"Bass/Fat\" " + options,
+                                 List("L0", 0) + List("L1", 100)))
+            << builder->GetLastError();
+        Browser().SetListener(&listener);
+        Browser().GetSelection().ResetSelection(&Node("Bass/Fat"));
+        Browser().SelectNode(&Node("Keys"), true, 0);
     }
     TreeBrowser& Browser() { return dynamic_cast<TreeBrowser&>(Component("B")); }
     MCBTreeNode& Node(const std::string& path) { return *Browser().GetRoot()->FindByPath(path); }
@@ -171,13 +189,8 @@ TEST_F(MCBBrowserTest, TheSeparatorsAfterTheRowsAreNamedAfterTheirTemplateAndRow
 
 TEST_F(MCBBrowserTest, AClickedLeafReachesTheListenerOnceAndAsksToClose)
 {
-    ASSERT_TRUE(BuildBrowser("tree=\"Bass/Fat;Keys/Piano\" default-item=\"Bass/Fat\"",
-                             List("L0", 0) + List("L1", 100)))
-        << builder->GetLastError();
     RecordingListener listener;
-    Browser().SetListener(&listener);
-    Browser().GetSelection().ResetSelection(&Node("Bass/Fat"));
-    Browser().SelectNode(&Node("Keys"), true, 0);
+    ASSERT_NO_FATAL_FAILURE(ShowKeys("", listener));
 
     Browser().ItemClicked(1, 0);
 
@@ -206,9 +219,7 @@ TEST_F(MCBBrowserTest, AConfirmedRemovalFindsItsNodeAgainInATreeRebuiltMeanwhile
 TEST_F(MCBBrowserTest, OnlyRemovableUserEntriesOfferADeleteIconWhichAsksFirst)
 {
     Velmara::Testing::IsolatedHome home;
-    ASSERT_TRUE(BuildBrowser("tree=\"Factory;User;None\"", List("L0", 0),
-                             R"(<smartcomponent title="Row_DeleteIcon" x="80" y="2" w="16" h="16"/>)"))
-        << builder->GetLastError();
+    ASSERT_TRUE(BuildDeletableRows("Factory;User;None")) << builder->GetLastError();
     Node("User").isFactory = false;
     Node("None").isFactory = false;
     Node("None").isDefault = true;
@@ -229,6 +240,80 @@ TEST_F(MCBBrowserTest, OnlyRemovableUserEntriesOfferADeleteIconWhichAsksFirst)
     home.root.WriteFile("home/.local/share/Velmara/TessaroCenter/sounddesignmode.txt", "1");
     column.SetItemCount(1);
     EXPECT_NE(column.GetRow(0)->GetDeleteIcon(), nullptr) << "factory content in sound-design mode";
+}
+
+TEST_F(MCBBrowserTest, APreSelectedRowTakesTheTemplatesPreSelectedColoursWhenItHasAny)
+{
+    const struct {
+        const char* what;
+        std::string attributes;
+        bool coloured;
+    } cases[] = {
+        {"with colours", R"( text-color-pre-selected="ffff0000" bg-color-pre-selected="ff00ff00")", true},
+        {"without", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(BuildBrowser("tree=\"A;B\"", List("L0", 0), {}, c.attributes)) << builder->GetLastError();
+        MCBBrowserListContainer& column = Column(0);
+        column.SetItemCount(2);
+        column.SetPreSelectedIndex(1);
+        IMCBBrowserItem& row = *column.GetRow(1);
+        EXPECT_EQ(row.GetToggleState(), c.coloured) << "drawn in its on state only with colours of its own";
+        EXPECT_EQ(row.GetColours().backgroundActive == juce::Colour(0xff00ff00), c.coloured);
+        EXPECT_EQ(row.GetColours().textActive == juce::Colour(0xffff0000), c.coloured);
+        EXPECT_FALSE(row.IsSelected());
+    }
+}
+
+TEST_F(MCBBrowserTest, ADoubleClickValidatesTheSelectionAndItsSecondPressSelectsNothing)
+{
+    RecordingListener listener;
+    ASSERT_NO_FATAL_FAILURE(ShowKeys(R"(close-on-click="0" close-on-double-click="1")", listener));
+    Browser().ItemClicked(1, 0);  // what the first click of the two asks for
+    ASSERT_EQ(listener.closes, 0);
+    listener.signals.clear();
+    ASSERT_NE(Column(1).GetRow(0), nullptr);
+    IMCBBrowserItem& row = *Column(1).GetRow(0);
+    const bool before = row.GetToggleState();
+    const juce::Time now = juce::Time::getCurrentTime();
+    const juce::MouseEvent secondPress(juce::Desktop::getInstance().getMainMouseSource(), {5.0f, 5.0f},
+                                       juce::ModifierKeys::leftButtonModifier, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
+                                       &row, &row, now, {5.0f, 5.0f}, now, 2, false);
+
+    row.mouseDown(secondPress);
+    EXPECT_EQ(row.GetToggleState(), before);
+    EXPECT_TRUE(listener.signals.empty());
+
+    row.mouseDoubleClick(secondPress);
+    EXPECT_EQ(listener.closes, 1);
+    Browser().SetListener(nullptr);
+}
+
+TEST_F(MCBBrowserTest, ThePointerMovingOntoTheDeleteIconKeepsTheRowHoveredAndTheIconShown)
+{
+    Velmara::Testing::IsolatedHome home;
+    ASSERT_TRUE(BuildDeletableRows("User")) << builder->GetLastError();
+    Node("User").isFactory = false;
+    MCBBrowserListContainer& column = Column(0);
+    column.SetItemCount(1);
+    IMCBBrowserItem& row = *column.GetRow(0);
+    SmartComponent* icon = row.GetDeleteIcon();
+    ASSERT_NE(icon, nullptr);
+    ASSERT_FALSE(icon->isVisible());
+
+    row.mouseEnter(Testing::MouseAt(row, 10.0f, 10.0f));
+    EXPECT_TRUE(icon->isVisible());
+    row.mouseExit(Testing::MouseAt(row, 85.0f, 5.0f));  // onto the icon
+    EXPECT_TRUE(icon->isVisible());
+    row.MouseEntered(icon, Testing::MouseAt(*icon, 5.0f, 5.0f));
+    EXPECT_TRUE(row.IsHovered());
+
+    row.MouseExited(icon, Testing::MouseAt(*icon, 5.0f, 5.0f));  // still over the icon
+    EXPECT_FALSE(row.IsHovered());
+    EXPECT_TRUE(icon->isVisible());
+    row.MouseExited(icon, Testing::MouseAt(*icon, 30.0f, 5.0f));  // out of the row's right edge
+    EXPECT_FALSE(icon->isVisible());
 }
 
 class MCBBrowserScrollTest : public MCBBrowserTest {

@@ -96,6 +96,11 @@ CableManager::CableManager(const std::string& name, DeclarativeUI::IParameterCon
     if (static_cast<int>(paramIds.size()) != mInputCount)
         throw CException("Cable Manager - The number of cable inputs does not match the number of parameters",
                          kOrigin, __LINE__);
+    // The outputs are the items of the inputs' parameters: without an input they name nothing.
+    if (mInputParamIds.empty() && mOutputCount > 0)
+        throw CException("Cable Manager - Cable outputs need at least one cable input, whose parameter lists "
+                         "their targets",
+                         kOrigin, __LINE__);
     for (int id : paramIds)
         CheckParamIsDiscrete(id);
     mCurrentCable->GetSimulation().suppressFade = true;

@@ -44,7 +44,8 @@ public:
     enum class DragMode { none, fromUnconnectedInput, pickedUp, fromOutput };
     static constexpr int kTickMs = 25;
 
-    // Throws CException when the parameters are not one per input or one of them is not discrete.
+    // Throws CException when the parameters are not one per input, one of them is not discrete, or
+    // there are outputs without any input.
     CableManager(const std::string& name, DeclarativeUI::IParameterControllerGenerator* generator,
                  const std::vector<int>& paramIds, const Settings& settings);
     ~CableManager() override;

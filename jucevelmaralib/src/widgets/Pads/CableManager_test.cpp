@@ -111,6 +111,8 @@ TEST_F(CableManagerTest, ConfigurationErrorsFailTheBuild)
         {Manager(R"(nb-inputs="2" nb-outputs="4" none-index="0")"),
          "Cable Manager - The number of cable inputs does not match the number of parameters"},
         {Manager(R"(nb-outputs="4" none-index="0")"), "Attribute (nb-inputs) required not defined"},
+        {Manager(R"(nb-inputs="0" nb-outputs="1" none-index="0")", Outputs({"LFO"})),
+         "Cable Manager - Cable outputs need at least one cable input, whose parameter lists their targets"},
         {Manager(R"(nb-inputs="1" nb-outputs="4" none-index="0")", R"(<multiple_params param="80"/>)"),
          "should be discrete"},
         {Manager(R"(nb-inputs="3" nb-outputs="4" none-index="0")", Params() + Inputs(2) + Outputs()),

@@ -1,7 +1,8 @@
-// The bar viewers drawn through a real OpenGL context (Xvfb with Mesa) and in software: the same
-// colours at the same places.
+// The sample viewers drawn through a real OpenGL context (Xvfb with Mesa) and in software: the
+// same colours at the same places.
 
 #include "jucevelmaralib/src/widgets/SampleWidgets/CreativeSamplerVisualizer.h"
+#include "jucevelmaralib/src/widgets/SampleWidgets/SampleViewer.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/testing/SampleWidgetsTest.h"
 
 #include "jucevelmaralib/src/graphics/opengl/testing/GLViewFixture.h"
@@ -10,6 +11,8 @@
 #include "declarativecore/testing/XmlTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
@@ -37,6 +40,22 @@ protected:
                 {11, 12, 13, 14, 15, 16, 17}};
     }
 
+    // A viewer painted in software and one drawn beside it through OpenGL, both coloured by the
+    // attributes: the software picture, once a frame has been rendered.
+    template <typename Viewer, typename... Args>
+    juce::Image PaintAndRender(const std::string& colourAttributes, Viewer*& rendered, const Args&... args)
+    {
+        DeclarativeUI::Test::XmlFixture colours("<v " + colourAttributes + "/>");
+        Viewer software("software", args...);
+        software.setSize(100, 100);
+        rendered = Add<Viewer>(root, {kBarViewerLeft, 0, 100, 100}, "rendered", args...);
+        for (Viewer* each : {&software, rendered})
+            each->ReadExtraAttributes(colours.Root(), nullptr, colours.shared);
+        Show();
+        EXPECT_TRUE(PumpUntil([&] { return frames > 0; }) && RenderFrame());
+        return Testing::PaintAlone(software);
+    }
+
     Velmara::Testing::TempFolder folder;
     Testing::ParameterModel model;
 };
@@ -46,17 +65,10 @@ TEST_F(BarViewersOpenGL, TheVisualizerDrawsItsBarsLoopRampsAndPlayheadAsItPaints
     MultiSampleMemory memory("Samples", &model, {1}, {1}, 5, 0, nullptr);
     model.SetText(1, Testing::WriteSoundFile((folder.Path() / "a.wav").string(), 1, 44100, 4000,
                                              [](int, int) { return 0.5f; }));
-    DeclarativeUI::Test::XmlFixture colours(R"(<v curve-color="ffff0000" loop-fade-color="ff0000ff"/>)");
-    CreativeSamplerVisualizer software("software", &memory, 0, &model, Params());
-    software.setSize(100, 100);
-    auto* rendered = Add<CreativeSamplerVisualizer>(root, {kBarViewerLeft, 0, 100, 100}, "rendered", &memory,
-                                                    0, &model, Params());
-    for (CreativeSamplerVisualizer* each : {&software, rendered})
-        each->ReadExtraAttributes(colours.Root(), nullptr, colours.shared);
-    Show();
-    ASSERT_TRUE(PumpUntil([&] { return frames > 0; }) && RenderFrame());
-
-    const juce::Image painted = Testing::PaintAlone(software);
+    CreativeSamplerVisualizer* rendered = nullptr;
+    const juce::Image painted = PaintAndRender(R"(curve-color="ffff0000" loop-fade-color="ff0000ff")",
+                                               rendered, &memory, 0, &model, Params());
+    ASSERT_NE(rendered, nullptr);
     const struct {
         const char* what;
         int x;
@@ -78,6 +90,39 @@ TEST_F(BarViewersOpenGL, TheVisualizerDrawsItsBarsLoopRampsAndPlayheadAsItPaints
     EXPECT_EQ(painted.getPixelAt(15, 26).getARGB(), 0xffff0000u);
     EXPECT_EQ(Testing::PaintAlone(*rendered).getPixelAt(42, 26).getAlpha(), 0)
         << "no software bars under OpenGL";
+}
+
+TEST_F(BarViewersOpenGL, ThePlainViewerFillsItsConcaveOutlineAsItPaintsIt)
+{
+    MultiSampleMemory memory("Samples", &model, {1}, {1}, 5, 0, nullptr);
+    // Two humps with a thin neck between them: an outline a fan from its first point covers
+    // twice in places.
+    model.SetText(1, Testing::WriteSoundFile((folder.Path() / "humps.wav").string(), 1, 44100, 4000,
+                                             [](int frame, int) {
+                                                 const float hump = std::sin(frame * 3.14159265f / 2000.0f);
+                                                 return (frame % 2 ? 0.9f : -0.9f) * hump * hump;
+                                             }));
+    SampleViewer* rendered = nullptr;
+    const juce::Image painted = PaintAndRender(R"(curve-color="ffff0000")", rendered, &memory, 0);
+    const struct {
+        const char* what;
+        int x;
+        int y;
+        bool filled;
+    } places[] = {
+        {"the first hump's middle", 25, 50, true},
+        {"its top", 25, 12, true},
+        {"above the neck", 50, 30, false},
+        {"the neck", 50, 50, true},
+        {"below the neck", 50, 70, false},
+        {"the second hump's middle", 75, 50, true},
+        {"above the first hump, left", 3, 20, false},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.what);
+        EXPECT_EQ(painted.getPixelAt(place.x, place.y).getARGB(), place.filled ? 0xffff0000u : 0u);
+        EXPECT_EQ(CapturedAt(kBarViewerLeft + place.x, place.y).getARGB() == 0xffff0000u, place.filled);
+    }
 }
 
 }  // namespace

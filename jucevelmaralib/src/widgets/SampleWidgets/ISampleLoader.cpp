@@ -7,6 +7,8 @@
 #include "basictools/log/CLog.h"
 #include "declarativecore/SShared.h"
 
+#include <stdexcept>
+
 namespace Velmara::JuceVelmaraLib {
 
 ISampleLoader::ISampleLoader(const std::string& name, bool toggleable, ISamplesManager* manager)
@@ -43,7 +45,7 @@ void ISampleLoader::InitAfterAllGUILoaded(DeclarativeUI::SShared& shared)
 
 bool ISampleLoader::LoadFileChecked(const std::string& path)
 {
-    if (!mProbe.Open(path) || mProbe.Info().frames <= 0 || mProbe.Info().samplerate <= 0) {
+    if (!ProbeOpens(path) || mProbe.Info().frames <= 0 || mProbe.Info().samplerate <= 0) {
         ShowError("An error happened while opening the sample. " + SndfileWrapper::GetLastErrorText());
         return false;
     }
@@ -54,6 +56,15 @@ bool ISampleLoader::LoadFileChecked(const std::string& path)
     }
     LoadFile(path);
     return mStatusText.empty();
+}
+
+bool ISampleLoader::ProbeOpens(const std::string& path)
+{
+    try {
+        return mProbe.Open(path);
+    } catch (const std::runtime_error&) {
+        return false;  // the error text says why
+    }
 }
 
 void ISampleLoader::OnLoadResult(int status, const std::string& /*path*/)

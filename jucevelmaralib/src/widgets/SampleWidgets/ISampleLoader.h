@@ -49,6 +49,8 @@ protected:
     boost::signals2::signal<void()> mSampleLoaded;
 
 private:
+    // Opens the file for probing; false as well when libsndfile cannot be loaded.
+    bool ProbeOpens(const std::string& path);
     static ISamplesManager* RequireManager(ISamplesManager* manager);
     void ShowError(const std::string& message);
 

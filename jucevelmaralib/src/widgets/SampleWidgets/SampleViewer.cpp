@@ -54,19 +54,24 @@ void SampleViewer::DrawWaveform()
 {
     if (!HasSampleToDraw())
         return;
-    OpenGLGraphicalUtility::SetColour(GetCurrentCurveColour().getARGB());
     for (const std::vector<float>& outline : mOutlines) {
-        // The outline is x-monotone with its lower edge below its upper one: a strip between the
-        // two edges covers what an even-odd fill of it would.
-        const std::size_t n = outline.size() / 4;
-        glBegin(GL_TRIANGLE_STRIP);
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::size_t back = 2 * n - 1 - i;
-            glVertex2f(outline[2 * i], outline[2 * i + 1]);
-            glVertex2f(outline[2 * back], outline[2 * back + 1]);
-        }
-        glEnd();
+        if (outline.empty())
+            continue;
+        PointList points;
+        points.reserve(outline.size() / 2);
+        for (std::size_t i = 0; i + 1 < outline.size(); i += 2)
+            points.emplace_back(outline[i], outline[i + 1]);
+        // A fan of a concave outline covers some places twice: the stencil's inversion keeps
+        // only its inside.
+        OpenGLGraphicalUtility::FillPolygonEvenOdd(points, GL_TRIANGLE_FAN, [this] { FillCurveArea(); });
     }
+}
+
+void SampleViewer::FillCurveArea()
+{
+    OpenGLGraphicalUtility::MakeQuadVertices(
+        juce::Rectangle<float>(0.0f, 0.0f, static_cast<float>(getWidth()), static_cast<float>(getHeight())),
+        GetCurrentCurveColour().getARGB());
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -11,7 +11,8 @@ namespace Velmara::JuceVelmaraLib {
 
 // The plain sample viewer (element "sampleviewer", with "memory-index" and "listen-slot"): each
 // channel's columns drawn as one closed outline filled with the curve colour, at least four
-// scaled pixels thick, inside a top and bottom padding of 5 % of the height.
+// scaled pixels thick, inside a top and bottom padding of 5 % of the height. Through OpenGL the
+// outline is filled even-odd through the stencil.
 class SampleViewer : public ISampleViewer {
 public:
     using ISampleViewer::ISampleViewer;
@@ -28,6 +29,8 @@ protected:
     void PaintWaveform(juce::Graphics& g) override;
     void DrawWaveform() override;
     void GetPadding(float width, float height, float& paddingX, float& paddingY) override;
+    // The cover of the stencil fill: the whole view in the current curve colour.
+    virtual void FillCurveArea();
 
 private:
     std::vector<float> mOutlines[2];

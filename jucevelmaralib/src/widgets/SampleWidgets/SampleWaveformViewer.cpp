@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -145,7 +146,11 @@ bool SampleWaveformViewer::Unreadable(const std::string& path)
 
 bool SampleWaveformViewer::OpenSampleFile(const std::string& path, SndfileWrapper& file)
 {
-    return file.Open(path);
+    try {
+        return file.Open(path);
+    } catch (const std::runtime_error&) {
+        return false;  // Unreadable logs why
+    }
 }
 
 double SampleWaveformViewer::ReadSampleData(const std::string& path, SndfileWrapper& file,

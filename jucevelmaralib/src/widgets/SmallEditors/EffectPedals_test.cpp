@@ -47,7 +47,14 @@ protected:
                R"(cable-direct-out-img-path="cables/direct" cable-link-img-path="cables/link" )"
                R"(cable-nostomp-img-path="cables/nostomp" cable-nostomp-direct-img-path="cables/nostompdirect")";
     }
+    static constexpr const char* kSlots = R"(nb-slots="4" slot-width="100 + 20" )";
     EffectPedals& BuildBoard(const std::string& paths = Paths(), bool pedals = true)
+    {
+        EXPECT_TRUE(BuildBoardWith(kSlots, paths, pedals)) << builder->GetLastError();
+        return Built<EffectPedals>("Board");
+    }
+    // Builds a board with those slot attributes; whether it was built.
+    bool BuildBoardWith(const std::string& slots, const std::string& paths = Paths(), bool pedals = true)
     {
         std::string children;
         for (int id = kRouting; id < kFirstEffect + 3; ++id)
@@ -59,11 +66,8 @@ protected:
         for (int e = 0; e < 4; ++e)
             children += R"(<smartcomponent title="Effect)" + std::to_string(e) +
                         R"(" x="0" y="60" w="100" h="80"/>)";
-        EXPECT_TRUE(
-            BuildComponents(R"(<effect-pedals title="Board" x="0" y="0" w="600" h="200" nb-slots="4" )"
-                            R"(slot-width="100 + 20" )" +
-                            paths + ">" + children + "</effect-pedals>"));
-        return Built<EffectPedals>("Board");
+        return BuildComponents(R"(<effect-pedals title="Board" x="0" y="0" w="600" h="200" )" + slots +
+                               paths + ">" + children + "</effect-pedals>");
     }
     void Choose(int id, int index)
     {
@@ -133,6 +137,30 @@ TEST_F(EffectPedalsTest, TheSlotPitchFollowsTheWidth)
     Choose(kFirstEffect, 1);
     board.setSize(900, 200);
     EXPECT_EQ(Component("Effect1").getX(), 190);
+}
+
+TEST_F(EffectPedalsTest, TheSlotCountAndWidthAreRequiredAndTheCountIsANumber)
+{
+    const struct {
+        const char* slots;
+        const char* error;
+    } cases[] = {
+        {R"(slot-width="120" )", "Attribute (nb-slots) required not defined"},
+        {R"(nb-slots="4" )", "Attribute (slot-width) required not defined"},
+        {R"(nb-slots="four" slot-width="120" )", "stoi"},
+        {R"(nb-slots="" slot-width="120" )", "stoi"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slots);
+        EXPECT_FALSE(BuildBoardWith(c.slots));
+        EXPECT_THAT(builder->GetLastError(), ::testing::HasSubstr(c.error));
+    }
+}
+
+TEST_F(EffectPedalsTest, AFractionalSlotWidthIsCutToWholePixels)
+{
+    ASSERT_TRUE(BuildBoardWith(R"(nb-slots="4" slot-width="120.9" )")) << builder->GetLastError();
+    EXPECT_FLOAT_EQ(Built<EffectPedals>("Board").GetSlotFraction(), 0.2f);
 }
 
 TEST_F(EffectPedalsTest, AMissingImageLeavesItsCableOut)

@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/widgets/SmallEditors/Histogram.h"
 
+#include "jucevelmaralib/src/Utils/AttributeValue.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/PointEditorParts.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/StepSequence.h"
 #include "jucevelmaralib/src/widgets/Tooltips/ParamTooltipRegistration.h"
@@ -272,8 +273,9 @@ void Histogram::UpdateTooltip(juce::Point<float> p)
         std::snprintf(text, sizeof text, "%.3f", static_cast<double>(mShown[bar]));
         value = text;
     }
-    mTooltipText = "Harmonic " + std::to_string(at.bar + 1) + " " +
-                   (mTooltipWord.empty() ? "Level" : mTooltipWord) + ": " + value;
+    const std::string title = mTooltipWord.empty() ? "Level" : mTooltipWord;
+    SetAttributeValue("tooltip",
+                      AttributeValue("Harmonic " + std::to_string(at.bar + 1) + " " + title + ": " + value));
 }
 
 void Histogram::Draw(juce::Graphics& g)

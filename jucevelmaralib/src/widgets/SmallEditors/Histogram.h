@@ -19,7 +19,9 @@ namespace Velmara::JuceVelmaraLib {
 // "tooltip-text"), drawn in the drawable's background and foreground colours. The mouse paints with
 // the tool of "SwitchTool" (0 pencil, 1 line from the press, 2 erase, 3 scale, 4 by the buttons),
 // bars locked by "SwitchRestriction" excepted; a double click resets a bar. Slots load harmonic
-// presets and "Animate" plays a 50 ms rise of the bars ("AnimationTriggered").
+// presets and "Animate" plays a 50 ms rise of the bars ("AnimationTriggered"). The component's
+// tooltip text names the bar under the pointer, its harmonic and level; a GUI with a text tooltip
+// manager shows it while the pointer moves when the element has a "tooltip" (its text until then).
 class Histogram : public DeclarativeUI::SmartComponent, public DeclarativeUI::IViewControlled {
 public:
     struct Settings {
@@ -38,7 +40,6 @@ public:
 
     const std::vector<float>& GetShownValues() const { return mShown; }
     const std::vector<bool>& GetLockedBars() const { return mLocked; }
-    const std::string& GetTooltipText() const { return mTooltipText; }
     bool IsAnimating() const { return mTimer->IsRunning(); }
 
     void mouseMove(const juce::MouseEvent& e) override;
@@ -79,7 +80,6 @@ private:
     int mRestriction = 0;
     int mAnimationStep = 0;
     std::string mTooltipWord;
-    std::string mTooltipText;
     boost::signals2::signal<void()> mAnimationTriggered;
     std::unique_ptr<DeclarativeUI::IWidgetTimer> mTimer;
 };

@@ -79,12 +79,12 @@ TEST_F(HistogramTest, TheTooltipNamesTheHarmonicAndItsLevel)
     Histogram& histogram = BuildHistogram();
     model.Set(5, 0.25f);
     histogram.mouseMove(MouseAt(histogram, 45.0f, 50.0f));
-    EXPECT_EQ(histogram.GetTooltipText(), "Harmonic 5 Level: 0.250");
+    EXPECT_EQ(histogram.GetTooltip(), "Harmonic 5 Level: 0.250");
     Histogram& named = BuildHistogram(R"(tooltip-text="Phase")", [this] {
         model.AddTexts(3, {"zero", "half", "full"}, 0.5f);
     });
     named.mouseMove(MouseAt(named, 25.0f, 50.0f));
-    EXPECT_EQ(named.GetTooltipText(), "Harmonic 3 Phase: half");
+    EXPECT_EQ(named.GetTooltip(), "Harmonic 3 Phase: half");
 }
 
 TEST_F(HistogramTest, TheRiseAnimationShowsTheBarsGrowingWithoutWritingThem)

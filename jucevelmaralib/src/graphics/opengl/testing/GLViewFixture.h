@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/SmartComponent/testing/NeedsDisplay.h"
 #include "jucevelmaralib/src/SmartComponent/testing/PoseAsStandaloneApplication.h"
 #include "jucevelmaralib/src/graphics/opengl/SmartComponentGLRenderer.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/PixelCompare.h"
@@ -38,9 +39,16 @@ inline bool PumpMessagesUntil(const std::function<bool()>& condition)
 }
 
 // A 200 x 100 root SmartComponent in a desktop window (the X display of $DISPLAY) with the
-// OpenGL renderer attached; the message loop is pumped while waiting for frames.
+// OpenGL renderer attached; the message loop is pumped while waiting for frames. Without a display
+// the test skips.
 class GLViewTest : public ::testing::Test {
 protected:
+    void SetUp() override
+    {
+        if (!HasDisplay())
+            GTEST_SKIP() << kNeedsDisplay;
+    }
+
     GLViewTest()
     {
         root.setBounds(100, 100, 200, 100);

@@ -1,0 +1,66 @@
+// Through the window: the tooltips page's histogram names the bar under the pointer in the
+// description line and the tooltip popup, and the partials page's image-mode partial selector shows
+// each partial's state by its image and follows a click.
+#include "gallery/src/testing/GalleryTestSupport.h"
+
+#include "gallery/src/model/ParameterHost.h"
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/GLViewFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Velmara::Gallery::Testing {
+namespace {
+
+using JuceVelmaraLib::DeclarativeUI::SmartComponent;
+
+class GalleryTooltipsAndPartialsTest : public GalleryTest {
+protected:
+    SmartComponent& Smart(const std::string& title) { return dynamic_cast<SmartComponent&>(PageComponent(title)); }
+    // The file name of the image an item of the image-mode selector shows.
+    std::string ImageOf(int item)
+    {
+        const std::string path = Smart("Image Partials_Item_" + std::to_string(item)).GetBackgroundImageName();
+        return path.substr(path.rfind('/') + 1);
+    }
+};
+
+TEST_F(GalleryTooltipsAndPartialsTest, TheHistogramsTooltipNamesTheBarUnderThePointer)
+{
+    ShowPageTitled(OpenShipped(), "Tooltips");
+    juce::Component& histogram = PageComponent("Tip Histogram");
+    SmartComponent& description = Smart("Toolbar_bottom_Description");
+    const int bar = histogram.getWidth() / 8;
+
+    Mouse(histogram, {bar * 2 + bar / 2, 60}, false);
+    EXPECT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil(
+        [&] { return description.GetText() == "Harmonic 3 Level: 0.300"; }))
+        << description.GetText();
+    Mouse(histogram, {bar * 5 + bar / 2, 60}, false);
+    EXPECT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil(
+        [&] { return description.GetText() == "Harmonic 6 Level: 0.150"; }))
+        << description.GetText();
+    SaveWhenAsked("TooltipsHistogram");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryTooltipsAndPartialsTest, TheImagePartialSelectorShowsEachStateByItsImage)
+{
+    ShowPageTitled(OpenShipped(), "Dispersion and partials");
+    EXPECT_EQ(ImageOf(1), "1_off.png");
+    EXPECT_EQ(ImageOf(2), "2_act.png") << "the last active partial";
+    EXPECT_EQ(ImageOf(3), "3_dis.png") << "its group flag is on";
+    SaveWhenAsked("DispersionAndPartialsImages");
+
+    Click(PageComponent("Image Partials_Item_1"));
+    ParameterHost& host = mView->GetPage()->GetHost();
+    EXPECT_EQ(host.GetPlain(*host.FindId("Image Partial Last Active")), 1.0);
+    EXPECT_EQ(ImageOf(1), "1_act.png");
+    EXPECT_EQ(ImageOf(2), "2_off.png");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery::Testing
