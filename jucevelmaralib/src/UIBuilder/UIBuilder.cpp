@@ -246,6 +246,8 @@ void UIBuilder::RunAfterLoadHooks()
     {
         const auto timer = PhaseTimer("InitAfterAllGUILoaded", ELogLevel::info);
         for (SmartComponent* component : components)
+            component->OnLayoutRefresh();
+        for (SmartComponent* component : components)
             component->InitAfterAllGUILoaded(mShared);
         for (ISmartComponentListener* listener : listeners)
             listener->onAllGUILoaded();
