@@ -126,7 +126,7 @@ void BM_RemanenceTrailAndPaint(benchmark::State& state)
     publisher.SetSignal(Sine(100.0f, 0.5f));
     Testing::LiveParameterModel model;
     model.AddFloats(1, {100.0f});
-    model.AddKeyedStream(2, publisher);
+    model.AddStream(2, publisher);
     DeclarativeUI::ParametersAttributes parameters;
     parameters.builder = &model;
     parameters.paramIds = {1, 2};

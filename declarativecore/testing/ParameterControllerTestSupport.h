@@ -38,6 +38,7 @@ public:
     const MappingTools::MappedRange& GetMappedRange() const override { return mRange; }
     bool IsRawData() const override { return false; }
     int GetDataSize() const override { return 0; }
+    bool IsMidiAssignable() const override { return mMidiAssignable; }
     void SetValue(float value, bool) override
     {
         if (mSetTo)
@@ -46,6 +47,7 @@ public:
     void SetRawValue(const void*, std::uint32_t, bool) override {}
 
     float* mSetTo = nullptr;  // receives the values set, when given
+    bool mMidiAssignable = true;
 
 private:
     std::string mName = "p";

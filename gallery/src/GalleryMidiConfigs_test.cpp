@@ -1,7 +1,8 @@
 // The MIDI configurations page driven through the window, over temporary program data (an empty
 // factory "Generic") and user configuration folders: a controller typed above 127 in a row's box
 // moves the assignment to 127, and with a factory configuration current the toolbar's menu keeps
-// it from "Save Current Config".
+// it from "Save Current Config"; the MIDI learn switch lights the knobs by whether their
+// parameters have a CC slot.
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/model/ParameterHost.h"
@@ -59,7 +60,11 @@ protected:
 <rootnode version="2"><midiconfig name="Default" factory="1"/></rootnode>)");
         Manager().SetFiles(JuceVelmaraLib::MidiConfigFiles::Standard());
     }
-    ~GalleryMidiConfigsTest() override { Manager().SetFiles(JuceVelmaraLib::MidiConfigFiles::Standard()); }
+    ~GalleryMidiConfigsTest() override
+    {
+        Manager().SetMidiLearnEnabled(false);
+        Manager().SetFiles(JuceVelmaraLib::MidiConfigFiles::Standard());
+    }
 
     static BasicMidiAssignmentManager& Manager() { return *BasicMidiAssignmentManager::GetInstance(); }
     ParameterHost& Host() { return mView->GetPage()->GetHost(); }
@@ -90,9 +95,63 @@ protected:
         DeliverPostedCalls();
     }
 
+    // The mean change of the red and the blue channel over the pixels of the component that differ
+    // between the two pictures of the window, and how many differ.
+    struct Tint {
+        int changed = 0;
+        double red = 0.0;
+        double blue = 0.0;
+    };
+    Tint TintOf(const juce::Component& component, const juce::Image& before, const juce::Image& after)
+    {
+        const juce::Rectangle<int> area = mView->getLocalArea(&component, component.getLocalBounds());
+        Tint tint;
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x) {
+                const juce::Colour was = before.getPixelAt(x, y);
+                const juce::Colour is = after.getPixelAt(x, y);
+                if (was == is)
+                    continue;
+                ++tint.changed;
+                tint.red += is.getRed() - was.getRed();
+                tint.blue += is.getBlue() - was.getBlue();
+            }
+        if (tint.changed > 0) {
+            tint.red /= tint.changed;
+            tint.blue /= tint.changed;
+        }
+        return tint;
+    }
+
     Velmara::Testing::TempFolder data;
     Velmara::Testing::ScopedEnvironment environment;
 };
+
+TEST_F(GalleryMidiConfigsTest, MidiLearnLightsAKnobWithASlotRedOneWithoutBlueVioletAndADisabledOneNot)
+{
+    OpenWithLive();
+    const juce::Image before = Snapshot();
+    Click(PageComponent("MIDI Learn Switch"));
+    ASSERT_TRUE(Manager().IsMidiLearnEnabled());
+    EXPECT_EQ(dynamic_cast<JuceVelmaraLib::DeclarativeUI::SmartComponent&>(PageComponent("MIDI Learn Switch"))
+                  .GetText(),
+              "MIDI learn: on");
+    const juce::Image learning = Snapshot();
+
+    const Tint cutoff = TintOf(PageComponent("MIDI Cutoff Knob"), before, learning);  // CC 7
+    const Tint level = TintOf(PageComponent("MIDI Level Knob"), before, learning);    // no slot
+    EXPECT_GT(cutoff.changed, 0);
+    EXPECT_GT(cutoff.red, cutoff.blue);
+    EXPECT_GT(level.changed, 0);
+    EXPECT_GT(level.blue, level.red);
+    EXPECT_EQ(TintOf(PageComponent("MIDI Resonance Knob"), before, learning).changed, 0);
+    SaveWhenAsked("MidiLearn");
+
+    Click(PageComponent("MIDI Learn Switch"));
+    EXPECT_FALSE(Manager().IsMidiLearnEnabled());
+    EXPECT_EQ(TintOf(PageComponent("MIDI Cutoff Knob"), before, Snapshot()).changed, 0);
+    EXPECT_EQ(Errors(), std::vector<std::string>());
+}
 
 TEST_F(GalleryMidiConfigsTest, AControllerTypedAbove127InARowsBoxMovesTheAssignmentTo127)
 {

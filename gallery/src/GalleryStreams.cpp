@@ -14,7 +14,6 @@ namespace {
 using JuceVelmaraLib::Signal;
 
 constexpr float kRate = 48000.0f;
-constexpr std::string_view kKeyedPrefix = "keyed:";
 // The lo-fi output of the tones: each sample held this many samples (6 kHz), in steps of 1/8 (4 bits
 // from -1 to 1).
 constexpr std::uint64_t kCrushHold = 8;
@@ -52,9 +51,8 @@ GalleryStreams::GalleryStreams(ParameterHost& host)
         if (spec.stream.empty())
             continue;
         auto publisher = std::make_unique<JuceVelmaraLib::StreamPublisher>(kRate);
-        const bool keyed = spec.stream.starts_with(kKeyedPrefix);
-        publisher->SetSignal(NamedSignal(keyed ? spec.stream.substr(kKeyedPrefix.size()) : spec.stream));
-        const std::vector<std::uint8_t> bytes = keyed ? publisher->KeyData() : publisher->Data();
+        publisher->SetSignal(NamedSignal(spec.stream));
+        const std::vector<std::uint8_t> bytes = publisher->KeyData();
         host.SetData(static_cast<std::uint32_t>(index + 1), bytes.data(), bytes.size());
         publisher->Start(480, std::chrono::milliseconds(10));
         mPublishers.push_back(std::move(publisher));

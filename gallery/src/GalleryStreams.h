@@ -16,8 +16,8 @@ class ParameterHost;
 // its signal name: "tones" (220 Hz and 3.3 kHz), "sweep" (20 Hz to 20 kHz in 4 s), "tone" (a 110 Hz
 // note with its octave), "crushed" (the tones through a lo-fi effect: held at 6 kHz, in 4 bits),
 // "envelope" (a level rising and falling between 0 and 1 every 2 s). Each
-// publisher's record address becomes its parameter's bytes, or, for a name after "keyed:", its key
-// in the stream registry; the threads stop and join when this goes. An unknown name throws
+// publisher's key in the stream registry becomes its parameter's bytes; the threads stop and join
+// when this goes. An unknown name throws
 // std::invalid_argument.
 class GalleryStreams {
 public:

@@ -10,6 +10,7 @@
 #include "gallery/src/GalleryTutorialFlag.h"
 #include "gallery/src/GalleryTutorials.h"
 #include "gallery/src/GalleryVoiceHold.h"
+#include "gallery/src/MidiLearnSwitch.h"
 #include "gallery/src/ModulationEditSwitch.h"
 #include "jucevelmaralib/src/UIBuilder/ActionFactory.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
@@ -23,6 +24,7 @@ void RegisterGalleryWidgets()
         auto& factory = JuceVelmaraLib::DeclarativeUI::ComponentFactory::Standard();
         JuceVelmaraLib::RegisterWidgetFamilies(factory, JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
         factory.Register("modulation-edit-switch", ModulationEditSwitch::Create);
+        factory.Register("midi-learn-switch", MidiLearnSwitch::Create);
         factory.Register("gallery-preset-results", GalleryPresetResults::Create);
         factory.Register("gallery-preset-transfer", GalleryPresetTransfer::Create);
         factory.Register("gallery-preset-parts", GalleryPresetParts::Create);

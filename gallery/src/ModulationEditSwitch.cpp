@@ -1,5 +1,6 @@
 #include "gallery/src/ModulationEditSwitch.h"
 
+#include "gallery/src/GalleryPageRoot.h"
 #include "jucevelmaralib/src/widgets/sliders/ModulationEditGroup.h"
 #include "jucevelmaralib/src/widgets/sliders/ModulationManagerDest.h"
 
@@ -12,15 +13,6 @@ using JuceVelmaraLib::DeclarativeUI::SmartComponent;
 
 constexpr const char* kOnText = "Modulation edit: on";
 constexpr const char* kOffText = "Modulation edit: off";
-
-// The outermost SmartComponent above the component: the page's root.
-juce::Component& PageRoot(juce::Component& component)
-{
-    juce::Component* root = &component;
-    while (dynamic_cast<SmartComponent*>(root->getParentComponent()) != nullptr)
-        root = root->getParentComponent();
-    return *root;
-}
 
 void AddDestinations(juce::Component& component, JuceVelmaraLib::ModulationEditGroup& group)
 {

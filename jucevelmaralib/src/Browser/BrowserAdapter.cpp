@@ -109,7 +109,14 @@ void RefuseKeyboardFocus(juce::Component& component)
 }
 
 BrowserListDef::BrowserListDef() = default;
-BrowserListDef::~BrowserListDef() = default;
+// Stopping first: a step due while the definition goes must not reach it.
+BrowserListDef::~BrowserListDef()
+{
+    LOG_WARNING("gui", "Deleting list def @", static_cast<const void*>(this));
+    if (timer)
+        timer->Stop();
+    timer.reset();
+}
 
 BrowserAdapter::BrowserAdapter(DeclarativeUI::UIBuilder& builder) : mBuilder(builder) {}
 

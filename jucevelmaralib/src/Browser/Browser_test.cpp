@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
@@ -159,6 +161,23 @@ TEST_F(BrowserTest, ArrowKeysMoveTheFocusAndReturnSelectsAndHides)
     EXPECT_EQ(VisibleColumns(), (std::vector<std::string>{"Bass Keys* Lead", "Organ Piano*"}));
     Press(juce::KeyPress::leftKey);
     EXPECT_EQ(TheBrowser().GetNavigator().GetFocused(), &Node("Keys"));
+}
+
+TEST_F(BrowserTest, ADroppedListIsLoggedAtWarningWithTheAddressItsCreationLogged)
+{
+    ASSERT_TRUE(BuildElement(Element(""))) << builder->GetLastError();
+    TheBrowser().GetNavigator().SelectNode(Node("Bass/Sub/Deep.xml"), true);
+    ASSERT_EQ(Lists().size(), 3u);
+    std::ostringstream address;
+    address << static_cast<const void*>(Lists()[2].get());
+    EXPECT_EQ(Lines("Creating list def @" + address.str()).size(), 1u);
+    EXPECT_TRUE(Lines("Deleting list def @").empty());
+    TheBrowser().GetAdapter().ResetLists();
+    ASSERT_TRUE(Lists().empty());
+    EXPECT_EQ(Lines("Deleting list def @").size(), 3u);
+    const std::vector<std::string> deleted = Lines("Deleting list def @" + address.str());
+    ASSERT_EQ(deleted.size(), 1u);
+    EXPECT_NE(deleted[0].find("\u25CF WARNING "), std::string::npos) << deleted[0];
 }
 
 TEST_F(BrowserTest, ReturnOnAFocusedFolderMovesTheFocusInAndHidesTheBrowser)

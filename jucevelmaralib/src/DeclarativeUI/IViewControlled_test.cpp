@@ -332,6 +332,8 @@ TEST_F(ViewControlledTest, MidiAssignables)
     EXPECT_EQ(view->GetMidiAssignable(42).GetAssignment().channel, -1);
 }
 
+// CC learn eligibility is the controller's IsMidiAssignable (the table's `assignable`), the others
+// the manager's answer.
 TEST_F(ViewControlledTest, LearnStateIsAManagerModeTheParameterIsEligibleFor)
 {
     struct Case {
@@ -353,8 +355,12 @@ TEST_F(ViewControlledTest, LearnStateIsAManagerModeTheParameterIsEligibleFor)
     const auto view = MakeView({5});
     // Only stored: this layer never looks at the component.
     auto* parent = reinterpret_cast<SmartComponent*>(&manager);
+    auto& controller =
+        static_cast<DeclarativeUI::Test::FakeParameterController&>(*view->GetParams()[0].controller);
     for (const Case& c : cases) {
         manager.assignment = c.assignment;
+        manager.assignment.assignable = !c.assignment.assignable;
+        controller.mMidiAssignable = c.assignment.assignable;
         manager.modes = c.modes;
         view->InitMidiAssignables(&manager, parent);
         EXPECT_EQ(view->GetMidiAssignable(5).GetLearnState(), c.state);

@@ -17,6 +17,7 @@ void MidiAssignable::Init(IMidiAssignmentManager* manager, SmartComponent* paren
 void MidiAssignable::ReadAssignment(const IParameterController* controller, int paramId)
 {
     mAssignment = mManager && controller ? mManager->GetAssignment(paramId, *controller) : MidiAssignment();
+    mAssignment.assignable = mParent != nullptr && controller != nullptr && controller->IsMidiAssignable();
 }
 
 LearnState MidiAssignable::GetLearnState() const
@@ -33,9 +34,9 @@ LearnState MidiAssignable::GetLearnState() const
     return LearnState::None;
 }
 
-float MidiAssignable::GetBlinkLevel() const
+AssignmentModes MidiAssignable::GetModes() const
 {
-    return mManager ? mManager->GetModes().blinkLevel : 1.0f;
+    return mManager ? mManager->GetModes() : AssignmentModes();
 }
 
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

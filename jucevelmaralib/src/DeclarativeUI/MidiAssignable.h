@@ -6,22 +6,28 @@ namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
 class SmartComponent;
 
-// The MIDI assignment of a parameter as the MIDI-assignment manager records it, with the kinds of
-// assignment the parameter is eligible for.
+// The MIDI assignment of a parameter as the MIDI-assignment manager records it (its CC slot, -1
+// and -1 when none), with the kinds of assignment the parameter is eligible for and those it
+// already has. `assignable` (CC learn) is the controller's own answer.
 struct MidiAssignment {
     bool assignable = false;
     int channel = -1;
     int controllerNumber = -1;
     bool modulationAssignable = false;
     bool macroAssignable = false;
+    bool firstModulationAssigned = false;   // assigned in the first modulation assignment mode
+    bool secondModulationAssigned = false;  // assigned in the second one
+    bool macroAssigned = false;
+    bool selectedForAssignment = false;  // the widget is the current learn target
 };
 
-// The manager's learn and assignment modes, and the blink level (0 to 1) of the learn highlight.
+// The manager's learn and assignment modes.
 struct AssignmentModes {
     bool midiLearn = false;
     int modulationAssign = 0;  // 0: off; 1 or 2: one of the two modulation assignment modes
     bool macroAssign = false;
-    float blinkLevel = 1.0f;
+
+    bool Any() const { return midiLearn || modulationAssign != 0 || macroAssign; }
 };
 
 // What a parameter binding asks of the MIDI-assignment manager (MIDI controller configurations).
@@ -43,15 +49,17 @@ public:
     // null parent throws "Cannot have a parent null".
     void Init(IMidiAssignmentManager* manager, SmartComponent* parent, const IParameterController* controller,
               int paramId);
-    // Reads the assignment of the (new) controller; none without a manager or a controller.
+    // Reads the assignment of the (new) controller from the manager (none without a manager or a
+    // controller); the parameter is CC-assignable when the controller's IsMidiAssignable says so.
     void ReadAssignment(const IParameterController* controller, int paramId);
 
     const MidiAssignment& GetAssignment() const { return mAssignment; }
     // MIDI learn first, then modulation, then macro assignment; None without a manager.
     LearnState GetLearnState() const;
     bool IsLearning() const { return GetLearnState() != LearnState::None; }
-    // The manager's blink level; 1 without a manager.
-    float GetBlinkLevel() const;
+    // The manager's modes; all off without a manager.
+    AssignmentModes GetModes() const;
+    bool HasManager() const { return mManager != nullptr; }
     SmartComponent* GetParent() const { return mParent; }
 
 private:

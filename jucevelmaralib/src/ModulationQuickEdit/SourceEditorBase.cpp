@@ -1,5 +1,7 @@
 #include "jucevelmaralib/src/ModulationQuickEdit/SourceEditorBase.h"
 
+#include <algorithm>
+
 #include "jucevelmaralib/src/ModulationQuickEdit/ParamBinding.h"
 #include "jucevelmaralib/src/ModulationQuickEdit/SidechainDropZone.h"
 #include "jucevelmaralib/src/ModulationQuickEdit/SourceEditorSidechain.h"
@@ -70,6 +72,12 @@ void SourceEditorBase::FindChildren()
 {
     const std::string& title = GetName();
     mBackground = FindOwnedChild(title + " Background", true);
+    if (mBackground != nullptr) {
+        const float scale = mBackground->GetScaleFactor();
+        const float thickness = mBackground->Border().GetThickness() / scale;
+        mBackgroundBorder = !mBackground->HasBorder() || thickness <= 0.0f ? 0.0f : std::max(thickness, 0.1f);
+        mBackgroundCorner = mBackground->GetRoundedCornersSize() / scale;
+    }
     for (std::uint32_t i = 1; i <= srcLimit; ++i) {
         const std::string number = std::to_string(i);
         if (auto* knob = dynamic_cast<SoftKnob*>(FindOwnedChild(title + " Amount " + number, true)))
@@ -179,14 +187,65 @@ KnobGridInput SourceEditorBase::GridInput() const
 void SourceEditorBase::LayOut()
 {
     const KnobGridInput in = GridInput();
+    if (mKeepLayout && AreKnobListsConsistent() &&
+        !IsLayoutForced(static_cast<int>(mEntries.size()), HasProvisional()))
+        LayOutInPlace(in.knobSize, in.sidechainKnobSize);
+    else
+        LayOutGrid(in);
+}
+
+void SourceEditorBase::LayOutGrid(const KnobGridInput& in)
+{
     const KnobGrid grid = LayOutKnobGrid(in);
     setBounds(grid.editor.x, grid.editor.y, grid.editor.width, grid.editor.height);
-    if (mBackground != nullptr)
+    if (mBackground != nullptr) {
         mBackground->setBounds(grid.background.x, grid.background.y, grid.background.width,
                                grid.background.height);
+        ApplyBackgroundLook();
+    }
     for (std::size_t i = 0; i < grid.knobs.size(); ++i)
         PlaceKnob(i, grid.knobs[i], in.knobSize, in.sidechainKnobSize);
     HideKnobsFrom(mEntries.size());
+}
+
+void SourceEditorBase::ApplyBackgroundLook()
+{
+    const float s = GetScaleFactor();
+    mBackground->Border().SetThickness(mBackgroundBorder * s);
+    mBackground->SetRoundedCornersSize(mBackgroundCorner * s);
+}
+
+// While a drag goes on inside the editor the knobs stay where they are: the entries from the one
+// that went on take the places of the knobs after them. An entry with a sidechain can take no
+// other, so it keeps its drop zone and is dimmed.
+void SourceEditorBase::LayOutInPlace(int knob, int sidechainKnob)
+{
+    const std::size_t count = mEntries.size();
+    std::size_t removed = count;
+    for (std::size_t k = 0; k < count && k < mAmountKnobs.size() && removed == count; ++k)
+        if (mAmountKnobs[k]->GetParamIdFromIdx(0) != mEntries[k].amountParamId)
+            removed = k;
+    std::vector<juce::Point<int>> places;
+    for (const SoftKnob* amount : mAmountKnobs)
+        places.push_back(amount->getPosition());
+    for (const std::size_t hidden : {removed, count})
+        if (hidden < mAmountKnobs.size()) {
+            mAmountKnobs[hidden]->setVisible(false);
+            mDropZones[hidden]->setVisible(false);
+        }
+    const juce::Point<int> origin = KnobOrigin();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t j = i < removed ? i : i + 1;
+        if (j >= places.size())
+            continue;
+        PlaceKnob(i, {places[j].x - origin.x, places[j].y - origin.y}, knob, sidechainKnob);
+        if (mEntries[i].hasSidechain)
+            ColourKnobs(i, true);
+        else {
+            PlaceDropZone(i, j, places[j], knob, sidechainKnob);
+            ColourKnobs(i, false);
+        }
+    }
 }
 
 juce::Point<int> SourceEditorBase::KnobOrigin() const
@@ -206,8 +265,8 @@ void SourceEditorBase::PlaceKnob(std::size_t index, GridPoint place, int knob, i
         return;
     }
     const KnobEntry& entry = mEntries[index];
-    if (!entry.isProvisional && AreKnobListsConsistent())
-        PlaceDropZone(index, at, knob, sidechainKnob);
+    if (!entry.isProvisional && !mKeepLayout && AreKnobListsConsistent())
+        PlaceDropZone(index, index, at, knob, sidechainKnob);
     SoftKnob& amount = *mAmountKnobs[index];
     amount.setBounds(at.x, at.y, knob, knob);
     BindAndRefresh(amount, 0, entry.amountParamId);
@@ -225,9 +284,10 @@ void SourceEditorBase::PlaceKnob(std::size_t index, GridPoint place, int knob, i
     ColourKnobs(index, dimmed);
 }
 
-void SourceEditorBase::PlaceDropZone(std::size_t index, juce::Point<int> at, int knob, int sidechainKnob)
+void SourceEditorBase::PlaceDropZone(std::size_t index, std::size_t zoneIndex, juce::Point<int> at, int knob,
+                                     int sidechainKnob)
 {
-    SidechainDropZone& zone = *mDropZones[index];
+    SidechainDropZone& zone = *mDropZones[zoneIndex];
     zone.setBounds(at.x, at.y, knob, knob + sidechainKnob);
     zone.SetSource(mEntries[index].source);
     // Shown, the zone lays its circle out again.

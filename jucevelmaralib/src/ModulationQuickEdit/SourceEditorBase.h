@@ -147,10 +147,14 @@ private:
     std::optional<int> KnobIndexOf(const DeclarativeUI::SmartComponent* component) const;
     KnobGridInput GridInput() const;
     void LayOut();
+    void LayOutGrid(const KnobGridInput& in);
+    void LayOutInPlace(int knob, int sidechainKnob);
+    void ApplyBackgroundLook();
     void PlaceKnob(std::size_t index, GridPoint place, int knob, int sidechainKnob);
     void ColourKnobs(std::size_t index, bool dimmed);
     void MakeDropZones();
-    void PlaceDropZone(std::size_t index, juce::Point<int> at, int knob, int sidechainKnob);
+    // Drop zone `zone` over entry `index`'s knob at `at`.
+    void PlaceDropZone(std::size_t index, std::size_t zone, juce::Point<int> at, int knob, int sidechainKnob);
     void HideKnobsFrom(std::size_t first);
     std::vector<DeclarativeUI::SmartComponent*> VisiblePlaceholders() const;
     juce::Point<int> KnobOrigin() const;
@@ -169,6 +173,10 @@ private:
     std::vector<SidechainDropZone*> mDropZones;
     std::optional<int> mProvisionalSidechainParamId;
     DeclarativeUI::SmartComponent* mBackground = nullptr;
+    // The background's look as loaded, before scaling: border thickness (0 without a border, at
+    // least 0.1 with one) and rounded-corner size.
+    float mBackgroundBorder = 0.0f;
+    float mBackgroundCorner = 0.0f;
     std::map<int, std::vector<IModulationDisplayTarget*>> mDestinations;
     std::optional<int> mProvisionalAmountParamId;
     std::optional<std::size_t> mHoveredKnob;

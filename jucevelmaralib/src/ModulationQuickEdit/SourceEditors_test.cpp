@@ -293,12 +293,15 @@ TEST_F(MatrixEditorTest, ASourceDroppedOnADropZoneBecomesTheSidechainAt075)
     ASSERT_EQ(editor.GetKnobEntries().size(), 2u);
     EXPECT_FALSE(editor.GetDropZones()[0]->isVisible()) << "the provisional modulation takes no sidechain";
     EXPECT_TRUE(editor.GetDropZones()[1]->isVisible());
-    editor.EndSourceDrag(true);  // on into the editor
-    SidechainDropZone& zone = *editor.GetDropZones()[0];
+    const juce::Rectangle<int> secondKnob = editor.GetAmountKnobs()[1]->getBounds();
+    editor.EndSourceDrag(true);  // on into the editor: the knobs stay where they are
+    EXPECT_FALSE(editor.GetDropZones()[0]->isVisible());
+    SidechainDropZone& zone = *editor.GetDropZones()[1];
     ASSERT_TRUE(zone.isVisible());
     EXPECT_EQ(zone.GetSource(), 3);
     EXPECT_EQ(zone.getParentComponent(), &editor);
     const SoftKnob& amount = *editor.GetAmountKnobs()[0];
+    EXPECT_EQ(amount.getBounds(), secondKnob) << "source 3's knob stays in its place";
     EXPECT_EQ(zone.getBounds(), amount.getBounds().withHeight(60 + 30)) << "the knob and the band below";
 
     Testing::FakeDragSource lfo(1);
@@ -322,6 +325,63 @@ TEST_F(MatrixEditorTest, ASourceDroppedOnADropZoneBecomesTheSidechainAt075)
     EXPECT_EQ(sidechain.GetParamIdFromIdx(0), 5043);
     EXPECT_EQ(sidechain.Foreground().GetColour(), juce::Colour(0xFF000002));
     EXPECT_EQ(amount.Foreground().GetColour(), juce::Colour(0xFF000004)) << "at full opacity again";
+}
+
+TEST_F(MatrixEditorTest, WhileADragStaysInsideTheEditorAModulationWithASidechainIsDimmedInItsPlace)
+{
+    SourceEditorWithMatrix& editor = Build(SidechainCells() + Knobs("ME", "Sidechain", 8));
+    model.parameters[1043].value = 0.7f;  // source 3, with source 1 as its sidechain
+    model.parameters[4043].value = 0.25f;
+    model.parameters[5043].value = 0.8f;
+    model.parameters[1046].value = 0.7f;  // source 6, without a sidechain
+    editor.BeginSourceDrag(&dest5, 4);
+    ASSERT_EQ(editor.GetKnobEntries().size(), 3u);
+    std::vector<juce::Rectangle<int>> before;
+    for (std::size_t i = 0; i < 3; ++i)
+        before.push_back(editor.GetAmountKnobs()[i]->getBounds());
+    editor.EndSourceDrag(true);
+    ASSERT_EQ(editor.GetKnobEntries().size(), 2u);
+    const SoftKnob& withSidechain = *editor.GetAmountKnobs()[0];
+    const SoftKnob& without = *editor.GetAmountKnobs()[1];
+    EXPECT_EQ(withSidechain.getBounds(), before[0]);
+    EXPECT_EQ(without.getBounds(), before[2]) << "source 6 keeps the place it had after source 4";
+    EXPECT_FALSE(editor.GetAmountKnobs()[2]->isVisible());
+    EXPECT_EQ(withSidechain.Foreground().GetColour(), juce::Colour(0xFF000004).withAlpha(std::uint8_t{51}));
+    EXPECT_EQ(editor.GetSidechainKnobs()[0]->Foreground().GetColour(),
+              juce::Colour(0xFF000002).withAlpha(std::uint8_t{51}));
+    EXPECT_EQ(without.Foreground().GetColour(), juce::Colour(0xFF000007));
+    EXPECT_TRUE(editor.GetDropZones()[2]->isVisible());
+    EXPECT_EQ(editor.GetDropZones()[2]->GetSource(), 6);
+}
+
+TEST_F(MatrixEditorTest, TheBackgroundsBorderAndCornersAreAppliedAgainAtEveryLayout)
+{
+    struct Case {
+        const char* what;
+        const char* look;
+        float thickness;
+    };
+    const Case cases[] = {
+        {"a thin border counts as 0.1", R"(border="1" border-thickness="0.05")", 0.1f},
+        {"a border", R"(border="1" border-thickness="2")", 2.0f},
+        {"no border", R"(border="0" border-thickness="2")", 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SourceEditorWithMatrix& editor =
+            Build(std::string(R"(<smartcomponent title="ME Background" x="0" y="0" w="10" h="10" )") +
+                  c.look + R"( rounded-corners-size="6"/>)");
+        ASSERT_NE(editor.GetBackground(), nullptr);
+        editor.GetBackground()->Border().SetThickness(9.0f);
+        editor.GetBackground()->SetRoundedCornersSize(1.0f);
+        model.parameters[1045].value = 0.7f;
+        editor.SetOwner(&dest5);
+        clock.Advance(50);
+        ASSERT_TRUE(editor.isVisible());
+        EXPECT_FLOAT_EQ(editor.GetBackground()->Border().GetThickness(), c.thickness);
+        EXPECT_FLOAT_EQ(editor.GetBackground()->GetRoundedCornersSize(), 6.0f);
+        model.parameters[1045].value = 0.5f;
+    }
 }
 
 TEST_F(MatrixEditorTest, RequiresTheAmounts)

@@ -7,38 +7,53 @@ namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 namespace {
 
 constexpr juce::uint32 kNone = 0x00FFFFFF;
-constexpr juce::uint32 kBlueViolet = 0xFF8A2BE2;
-constexpr juce::uint32 kRed = 0xFFFF0000;
+// Half opacity: 127.5 rounded half to even.
+constexpr juce::uint32 kLearnAlpha = 128u << 24;
+constexpr juce::uint32 kBlueViolet = kLearnAlpha | 0x8A2BE2;
+constexpr juce::uint32 kRed = kLearnAlpha | 0xFF0000;
 
-juce::Colour StateColour(const MidiAssignable& assignable, LearnState state)
+// A widget disabled itself or through a parent shows no highlight unless it reacts while disabled.
+bool ShowsHighlight(const MidiAssignable& assignable)
 {
-    const juce::Colour colour(state == LearnState::ModulationAssign ? kRed : kBlueViolet);
-    return colour.withAlpha(juce::jlimit(0.0f, 1.0f, assignable.GetBlinkLevel()));
+    const SmartComponent* widget = assignable.GetParent();
+    return widget != nullptr && widget->ReactsToMouse() && assignable.GetModes().Any();
+}
+
+juce::uint32 AssignedOrNot(bool assigned)
+{
+    return assigned ? kRed : kBlueViolet;
 }
 
 }  // namespace
 
 juce::Colour GetLearnHighlightColour(const MidiAssignable& assignable)
 {
-    const SmartComponent* widget = assignable.GetParent();
-    const LearnState state = assignable.GetLearnState();
-    if (widget == nullptr || !widget->isVisible() || state == LearnState::None)
+    if (!ShowsHighlight(assignable))
         return juce::Colour(kNone);
-    return StateColour(assignable, state);
+    const MidiAssignment& assignment = assignable.GetAssignment();
+    const AssignmentModes modes = assignable.GetModes();
+    juce::uint32 colour = kNone;
+    if (assignment.modulationAssignable && modes.modulationAssign != 0)
+        colour = AssignedOrNot(assignment.firstModulationAssigned || assignment.secondModulationAssigned);
+    if (assignment.assignable && modes.midiLearn)
+        colour = AssignedOrNot(assignment.controllerNumber != -1);
+    if (assignment.macroAssignable && modes.macroAssign)
+        colour = AssignedOrNot(assignment.macroAssigned);
+    return juce::Colour(colour);
 }
 
 bool PaintLearnHighlight(const MidiAssignable& assignable, juce::Graphics& g)
 {
-    const SmartComponent* widget = assignable.GetParent();
-    const LearnState state = assignable.GetLearnState();
-    if (widget == nullptr || !widget->isVisible() || !widget->ReactsToMouse() || state == LearnState::None)
+    if (!assignable.HasManager() || !ShowsHighlight(assignable))
         return false;
-    if (state == LearnState::MidiLearn || state == LearnState::ModulationAssign) {
+    const MidiAssignment& assignment = assignable.GetAssignment();
+    if (assignment.selectedForAssignment || assignment.firstModulationAssigned) {
+        const SmartComponent& widget = *assignable.GetParent();
         g.setColour(juce::Colours::black);
-        g.drawRoundedRectangle(1.0f, 1.0f, static_cast<float>(widget->getWidth() - 2),
-                               static_cast<float>(widget->getHeight() - 2), 1.0f, 2.0f);
+        g.drawRoundedRectangle(1.0f, 1.0f, static_cast<float>(widget.getWidth() - 2),
+                               static_cast<float>(widget.getHeight() - 2), 1.0f, 2.0f);
     }
-    g.setColour(StateColour(assignable, state));
+    g.setColour(GetLearnHighlightColour(assignable));
     return true;
 }
 

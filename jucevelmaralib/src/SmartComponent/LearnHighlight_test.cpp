@@ -39,58 +39,109 @@ protected:
     MidiAssignable assignable;
 };
 
-TEST_F(LearnHighlight, ColourAndOutlineFollowTheLearnState)
+TEST_F(LearnHighlight, RedForAnAssignedParameterBlueVioletForOneThatCanStillBeLearned)
 {
     struct Case {
+        const char* what;
         MidiAssignment assignment;
         AssignmentModes modes;
-        juce::uint32 colour;  // full alpha
-        bool outline;
+        juce::uint32 colour;
     };
+    constexpr juce::uint32 kRed = 0x80FF0000;
+    constexpr juce::uint32 kBlueViolet = 0x808A2BE2;
+    constexpr juce::uint32 kNone = 0x00FFFFFF;
     const Case cases[] = {
-        {{.assignable = true}, {.midiLearn = true}, 0xFF8A2BE2, true},
-        {{.modulationAssignable = true}, {.modulationAssign = 2}, 0xFFFF0000, true},
-        {{.macroAssignable = true}, {.macroAssign = true}, 0xFF8A2BE2, false},
+        {"no CC slot", {}, {.midiLearn = true}, kBlueViolet},
+        {"a CC slot", {.channel = 0, .controllerNumber = 7}, {.midiLearn = true}, kRed},
+        {"modulation, unassigned", {.modulationAssignable = true}, {.modulationAssign = 1}, kBlueViolet},
+        {"modulation, assigned in the second mode",
+         {.modulationAssignable = true, .secondModulationAssigned = true},
+         {.modulationAssign = 2},
+         kRed},
+        {"macro, assigned", {.macroAssignable = true, .macroAssigned = true}, {.macroAssign = true}, kRed},
+        {"MIDI learn wins over modulation",
+         {.modulationAssignable = true, .firstModulationAssigned = true},
+         {.midiLearn = true, .modulationAssign = 1},
+         kBlueViolet},
+        {"macro wins over MIDI learn",
+         {.controllerNumber = 7, .macroAssignable = true},
+         {.midiLearn = true, .macroAssign = true},
+         kBlueViolet},
+        {"a mode the parameter is not eligible for", {}, {.macroAssign = true}, kNone},
+        {"no mode", {.controllerNumber = 7}, {}, kNone},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         manager.assignment = c.assignment;
         manager.modes = c.modes;
         bool painted = false;
         const juce::Image image = Paint(painted);
-        ASSERT_TRUE(painted);
         EXPECT_EQ(GetLearnHighlightColour(assignable).getARGB(), c.colour);
-        EXPECT_EQ(image.getPixelAt(10, 5).getARGB(), c.colour);
+        EXPECT_EQ(painted, c.modes.Any());
+        // The colour is the one left set on the context.
+        EXPECT_EQ(image.getPixelAt(10, 5) != juce::Colours::white, painted && c.colour != kNone);
+    }
+}
+
+TEST_F(LearnHighlight, CcLearnNeedsAControllerThatSaysTheParameterIsMidiAssignable)
+{
+    manager.modes.midiLearn = true;
+    controller.mMidiAssignable = false;
+    bool painted = false;
+    Paint(painted);
+    EXPECT_EQ(GetLearnHighlightColour(assignable).getARGB(), 0x00FFFFFFu);
+    controller.mMidiAssignable = true;
+    Paint(painted);
+    EXPECT_EQ(GetLearnHighlightColour(assignable).getARGB(), 0x808A2BE2u);
+}
+
+TEST_F(LearnHighlight, TheOutlineMarksTheLearnTargetAndAFirstModeModulationAssignment)
+{
+    struct Case {
+        const char* what;
+        MidiAssignment assignment;
+        bool outline;
+    };
+    const Case cases[] = {
+        {"learning only", {}, false},
+        {"the learn target", {.selectedForAssignment = true}, true},
+        {"assigned in the first modulation mode", {.firstModulationAssigned = true}, true},
+        {"assigned in the second modulation mode", {.secondModulationAssigned = true}, false},
+    };
+    manager.modes.midiLearn = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager.assignment = c.assignment;
+        bool painted = false;
+        const juce::Image image = Paint(painted);
+        ASSERT_TRUE(painted);
         EXPECT_EQ(image.getPixelAt(1, 5).getARGB(), c.outline ? 0xFF000000 : 0xFFFFFFFF);
     }
 }
 
-TEST_F(LearnHighlight, AlphaFollowsTheBlinkLevel)
+TEST_F(LearnHighlight, NothingOnADisabledWidgetUnlessItReactsWhileDisabledNorWithoutAManager)
 {
-    manager.assignment.assignable = true;
-    manager.modes = {.midiLearn = true, .blinkLevel = 0.5f};
-    assignable.Init(&manager, &widget, &controller, 1);
-    EXPECT_EQ(GetLearnHighlightColour(assignable).getAlpha(), 128);
-}
-
-TEST_F(LearnHighlight, NothingOutsideLearnStatesOrOnAHiddenOrInactiveWidget)
-{
-    manager.assignment.assignable = true;
+    manager.modes.midiLearn = true;
+    SmartComponent parent("Parent");
+    parent.addChildComponent(widget);
+    parent.setEnabled(false);
     bool painted = true;
     Paint(painted);
     EXPECT_FALSE(painted);
     EXPECT_EQ(GetLearnHighlightColour(assignable).getARGB(), 0x00FFFFFFu);
 
-    manager.modes.midiLearn = true;
-    widget.setEnabled(false);
+    widget.SetAttributeValue("react-to-mouse-when-disabled", true);
     Paint(painted);
-    EXPECT_FALSE(painted);
-    EXPECT_NE(GetLearnHighlightColour(assignable).getAlpha(), 0);
+    EXPECT_TRUE(painted);
+    EXPECT_EQ(GetLearnHighlightColour(assignable).getARGB(), 0x808A2BE2u);
+    parent.removeChildComponent(&widget);
 
-    widget.setEnabled(true);
-    widget.setVisible(false);
-    Paint(painted);
-    EXPECT_FALSE(painted);
-    EXPECT_EQ(GetLearnHighlightColour(assignable).getARGB(), 0x00FFFFFFu);
+    MidiAssignable unmanaged;
+    unmanaged.Init(nullptr, &widget, &controller, 1);
+    juce::Image image(juce::Image::ARGB, 20, 10, true);
+    juce::Graphics g(image);
+    EXPECT_FALSE(PaintLearnHighlight(unmanaged, g));
+    EXPECT_EQ(GetLearnHighlightColour(unmanaged).getARGB(), 0x00FFFFFFu);
 }
 
 }  // namespace

@@ -256,6 +256,8 @@ public:
     // Build hooks of the UI builder: after the component's own XML children were built, after the
     // whole GUI was built, and after every component had InitAfterAllGUILoaded. Nothing here.
     virtual void UpdateAfterChildrenLoading() {}
+    // After the whole GUI was built, just before InitAfterAllGUILoaded; nothing here.
+    virtual void OnLayoutRefresh() {}
     virtual void InitAfterAllGUILoaded(SShared& /*shared*/) {}
     virtual void InitAsynchronouslyAtTheEnd() {}
 

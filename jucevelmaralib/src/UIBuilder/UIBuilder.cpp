@@ -20,6 +20,7 @@
 #include "declarativecore/XMLUtils.h"
 #include "declarativecore/XmlErrors.h"
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 
@@ -245,6 +246,8 @@ void UIBuilder::RunAfterLoadHooks()
     {
         const auto timer = PhaseTimer("InitAfterAllGUILoaded", ELogLevel::info);
         for (SmartComponent* component : components)
+            component->OnLayoutRefresh();
+        for (SmartComponent* component : components)
             component->InitAfterAllGUILoaded(mShared);
         for (ISmartComponentListener* listener : listeners)
             listener->onAllGUILoaded();
@@ -343,11 +346,12 @@ std::unique_ptr<SmartComponent> UIBuilder::CreateCustomComponent(XmlNode&, const
 
 std::optional<std::uint32_t> UIBuilder::GetParameterId(const std::string& name)
 {
-    std::size_t used = 0;
-    const unsigned long value = std::stoul(name, &used);
-    if (used != name.size() || value > UINT32_MAX)
-        throw std::out_of_range("Parameter id " + name + " is not a 32-bit number");
-    return static_cast<std::uint32_t>(value);
+    std::uint32_t value = 0;
+    const char* end = name.data() + name.size();
+    const auto [stop, error] = std::from_chars(name.data(), end, value);
+    if (name.empty() || error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
 }
 
 std::string UIBuilder::GetProductName() const

@@ -128,8 +128,8 @@ public:
     virtual std::unique_ptr<SmartComponent> CreateCustomComponent(XmlNode& node,
                                                                   const std::string& elementName,
                                                                   const std::string& title);
-    // The parameter id of a name: the base reads it as a decimal number (std::invalid_argument or
-    // std::out_of_range when it is not one).
+    // The parameter id of a name: the base reads it as a decimal number of 32 bits; none for any
+    // other name, which the builder reports as a parameter name not found.
     virtual std::optional<std::uint32_t> GetParameterId(const std::string& name);
     std::string GetProductName() const override;
 

@@ -185,6 +185,8 @@ void UIBuilder::InitLateBuild(std::size_t firstComponent, std::size_t firstListe
     const std::vector<ISmartComponentListener*> listeners(mAddedListeners.begin() + firstListener,
                                                           mAddedListeners.end());
     for (SmartComponent* component : components)
+        component->OnLayoutRefresh();
+    for (SmartComponent* component : components)
         component->InitAfterAllGUILoaded(mShared);
     for (ISmartComponentListener* listener : listeners)
         listener->onAllGUILoaded();

@@ -6,8 +6,9 @@
 namespace Velmara::JuceVelmaraLib {
 
 // The MIDI-learn assignment manager of an application that processes no MIDI: the configurations
-// are kept in full, learning never starts, the mapping parameter is -1 and names are empty. A
-// parameter's assignment is the first CC of the current configuration that drives it. One
+// are kept in full, MIDI learn mode can be switched on (the widgets then show their learn colours)
+// but no parameter ever learns, the mapping parameter is -1 and names are empty. A parameter's
+// assignment is the CC slot of the current configuration that drives it. One
 // process-wide instance is given to every UI builder; the main view destroys it after its builders.
 class BasicMidiAssignmentManager : public IMidiAssignmentManager,
                                    public CSingleton<BasicMidiAssignmentManager> {
@@ -15,8 +16,8 @@ public:
     bool IsParamLearnable(int) const override { return false; }
     bool IsParamLearning(int) const override { return false; }
     bool CheckMidiAssignmentLimits(int channels, int controllersPerChannel) const override;
-    bool IsMidiLearnEnabled() const override { return false; }
-    void SetMidiLearnEnabled(bool) override {}
+    bool IsMidiLearnEnabled() const override { return mMidiLearn; }
+    void SetMidiLearnEnabled(bool enabled) override { mMidiLearn = enabled; }
     int GetMidiLearnParamId() const override { return -1; }
     void SetMidiLearnParamId(int, bool) override {}
     int GetLastLearntParamId() const override { return -1; }
@@ -30,6 +31,10 @@ public:
     }
 
     DeclarativeUI::MidiAssignment GetAssignment(int paramId, const IParameterController&) const override;
+    DeclarativeUI::AssignmentModes GetModes() const override { return {.midiLearn = mMidiLearn}; }
+
+private:
+    bool mMidiLearn = false;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

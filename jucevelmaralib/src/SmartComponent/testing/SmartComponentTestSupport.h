@@ -8,6 +8,8 @@
 
 #include <boost/any.hpp>
 
+#include <cstdlib>
+
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -37,6 +39,16 @@ void RecordSignal(Signals& signals, const std::string& name, std::vector<std::st
         signal->connect([&journal, name](int v) { journal.push_back(name + "(" + std::to_string(v) + ")"); });
     else
         signal->connect([&journal, name](const std::string& v) { journal.push_back(name + "(" + v + ")"); });
+}
+
+// Whether the shown pixel is the learn highlight's half-opaque blue-violet over the pixel under it,
+// within the software renderer's rounding (2 per channel).
+inline bool ShowsLearnBlueVioletOver(juce::Colour shown, juce::Colour under)
+{
+    const juce::Colour expected = under.overlaidWith(juce::Colour(0x808A2BE2));
+    const auto near = [](juce::uint8 a, juce::uint8 b) { return std::abs(int(a) - int(b)) <= 2; };
+    return near(shown.getAlpha(), expected.getAlpha()) && near(shown.getRed(), expected.getRed()) &&
+           near(shown.getGreen(), expected.getGreen()) && near(shown.getBlue(), expected.getBlue());
 }
 
 // Runs the message loop until the calls posted to it before this one have run.

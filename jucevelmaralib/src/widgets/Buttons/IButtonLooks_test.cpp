@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/widgets/Buttons/IButton.h"
 
 #include "jucevelmaralib/src/DeclarativeUI/testing/AssignmentManagerTestSupport.h"
+#include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
 #include "jucevelmaralib/src/graphics/effects/ComponentFXStack.h"
 #include "jucevelmaralib/src/graphics/effects/Shadower.h"
@@ -143,7 +144,6 @@ TEST_F(IButtonLooks, AShadowerHidesItsShadowWhileItsButtonIsOn)
 
 TEST_F(IButtonLooks, TheLearnHighlightFillsTheStateImageOrTheWholeButton)
 {
-    const juce::Colour violet(0xff8a2be2);
     struct Case {
         const char* element;
         const char* image;
@@ -162,12 +162,16 @@ TEST_F(IButtonLooks, TheLearnHighlightFillsTheStateImageOrTheWholeButton)
             DeclarativeUI::Test::FakeAssignmentManager manager;
             manager.assignment.macroAssignable = true;
             dynamic_cast<DeclarativeUI::IViewControlled&>(button).InitMidiAssignables(&manager, &button);
-            EXPECT_NE(Render(button).getPixelAt(10, 10), violet) << c.element << " not learning";
+            const juce::Image plain = Render(button);
 
             manager.modes.macroAssign = true;
             const juce::Image learning = Render(button);
-            EXPECT_EQ(learning.getPixelAt(10, 10), violet) << c.element << " " << image;
-            EXPECT_EQ(learning.getPixelAt(30, 10) == violet, !withImage)
+            EXPECT_TRUE(DeclarativeUI::Testing::ShowsLearnBlueVioletOver(learning.getPixelAt(10, 10),
+                                                                         plain.getPixelAt(10, 10)))
+                << c.element << " " << image;
+            EXPECT_EQ(DeclarativeUI::Testing::ShowsLearnBlueVioletOver(learning.getPixelAt(30, 10),
+                                                                       plain.getPixelAt(30, 10)),
+                      !withImage)
                 << c.element << " " << image << ": the image's transparent half";
             DestroyComponents();
         }

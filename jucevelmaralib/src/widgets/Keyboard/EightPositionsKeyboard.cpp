@@ -114,6 +114,15 @@ EightPositionsKeyboardKey* EightPositionsKeyboard::MakeKey(const std::string& na
 
 void EightPositionsKeyboard::UpdateAfterChildrenLoading()
 {
+    if (mSettings.blackKeyHeight && getHeight() > 0) {
+        mBlackRatio = static_cast<float>(*mSettings.blackKeyHeight) / static_cast<float>(getHeight());
+        mRatioKnown = true;
+    }
+}
+
+// Every call deletes the keys and creates them again.
+void EightPositionsKeyboard::OnLayoutRefresh()
+{
     StopListening();
     mContainer->DeleteOwnedChildren();
     mKeys.clear();
@@ -124,10 +133,6 @@ void EightPositionsKeyboard::UpdateAfterChildrenLoading()
     for (const auto& [note, lower] : SplitKeyStacking(mSettings.range.first, mSettings.range.count))
         if (EightPositionsKeyboardKey* key = lower ? GetLowerKey(note) : GetUpperKey(note))
             key->toFront(false);
-    if (mSettings.blackKeyHeight && getHeight() > 0) {
-        mBlackRatio = static_cast<float>(*mSettings.blackKeyHeight) / static_cast<float>(getHeight());
-        mRatioKnown = true;
-    }
     LayoutOwnedChildren();
     SetLayoutMode(DeclarativeUI::LayoutMode::proportional);
 }

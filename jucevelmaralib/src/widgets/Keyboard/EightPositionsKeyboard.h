@@ -42,7 +42,10 @@ public:
 
     // Creates the keys anew ("<title>_<note>_Upper", and "<title>_<note>_Lower" for white notes
     // with a lower picture).
+    // The black keys' height ratio ("black-key-height").
     void UpdateAfterChildrenLoading() override;
+    // Builds the keys, deleting those of an earlier call.
+    void OnLayoutRefresh() override;
     // The keys scaled as a whole to the keyboard's width.
     void LayoutOwnedChildren() override;
     void ComponentClicked(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& e) override;

@@ -73,6 +73,21 @@ TEST_F(EightPositionsKeyboardTest, EveryNoteGetsAnUpperKeyAndWhiteOnesWithALower
     EXPECT_EQ(keyboard.GetUpperKey(62)->getBounds(), juce::Rectangle<int>(20, 0, 20, 100));
 }
 
+TEST_F(EightPositionsKeyboardTest, ALaterLayoutRefreshCreatesTheKeysAgainInPlaceOfTheFirst)
+{
+    EightPositionsKeyboard& keyboard = BuildKeyboard();
+    const juce::Component& container = *keyboard.GetUpperKey(60)->getParentComponent();
+    const int keys = container.getNumChildComponents();
+    keyboard.OnLayoutRefresh();
+    ASSERT_NE(keyboard.GetUpperKey(62), nullptr);
+    EXPECT_EQ(keyboard.GetUpperKey(62)->getParentComponent()->getNumChildComponents(), keys);
+    EXPECT_EQ(keyboard.GetUpperKey(62)->getBounds(), juce::Rectangle<int>(20, 0, 20, 100));
+    EightPositionsKeyboardKey& sharp = *keyboard.GetUpperKey(61);
+    sharp.mouseDown(Testing::MouseAt(sharp, 5.0f, 60.0f));
+    sharp.mouseUp(Testing::MouseAt(sharp, 5.0f, 60.0f));
+    EXPECT_EQ(model.Writes(kFirstEightParam + 1).size(), 2u) << "the new key listens";
+}
+
 TEST_F(EightPositionsKeyboardTest, AKeyShowsItsLeftNeighboursState)
 {
     EightPositionsKeyboard& keyboard = BuildKeyboard();

@@ -120,7 +120,8 @@ std::unique_ptr<KeyboardKey> Keyboard::MakeKey(const std::string& name, int note
     return key;
 }
 
-void Keyboard::UpdateAfterChildrenLoading()
+// Every call deletes the keys and creates them again.
+void Keyboard::OnLayoutRefresh()
 {
     StopListening();
     DeleteOwnedChildren();

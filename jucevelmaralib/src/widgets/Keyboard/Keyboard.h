@@ -42,7 +42,8 @@ public:
         const DeclarativeUI::ComponentCreation& creation);
 
     // Creates the keys anew ("<title>_<note>", and "<title>_<note>_Bottom" for split pictures).
-    void UpdateAfterChildrenLoading() override;
+    // Builds the keys, deleting those of an earlier call.
+    void OnLayoutRefresh() override;
     // The keys' places from their pictures scaled to the keyboard's height, the gaps evened.
     void LayoutOwnedChildren() override;
     void ComponentClicked(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& e) override;

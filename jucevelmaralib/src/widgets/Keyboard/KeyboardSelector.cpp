@@ -195,6 +195,28 @@ void KeyboardSelector::UpdateViewFromModel(std::uint32_t paramId)
         if (ids[role] == static_cast<int>(paramId))
             OnRoleChanged(role);
     repaint();
+    TellChangeListeners(mMouseButtonDown);
+}
+
+void KeyboardSelector::AddChangeListener(IKeyboardSelectorListener* listener)
+{
+    if (listener != nullptr &&
+        std::find(mChangeListeners.begin(), mChangeListeners.end(), listener) == mChangeListeners.end())
+        mChangeListeners.push_back(listener);
+}
+
+void KeyboardSelector::RemoveChangeListener(IKeyboardSelectorListener* listener)
+{
+    mChangeListeners.erase(std::remove(mChangeListeners.begin(), mChangeListeners.end(), listener),
+                           mChangeListeners.end());
+}
+
+// A copy: a listener may remove itself while it is told.
+void KeyboardSelector::TellChangeListeners(bool mouseButtonDown)
+{
+    const std::vector<IKeyboardSelectorListener*> listeners = mChangeListeners;
+    for (IKeyboardSelectorListener* listener : listeners)
+        listener->KeyboardSelectorChanged(*this, mouseButtonDown);
 }
 
 void KeyboardSelector::OnRoleChanged(std::size_t role)
@@ -362,32 +384,38 @@ void KeyboardSelector::UpdateMode(juce::Point<int> point, bool dragging)
 void KeyboardSelector::mouseMove(const juce::MouseEvent& e)
 {
     SmartComponent::mouseMove(e);
+    mMouseButtonDown = e.mods.isAnyMouseButtonDown();
     if (!mAttributes.realKeyboard)
         UpdateMode(e.getPosition(), false);
+    TellChangeListeners(mMouseButtonDown);
 }
 
 void KeyboardSelector::mouseDown(const juce::MouseEvent& e)
 {
     SmartComponent::mouseDown(e);
-    if (mAttributes.realKeyboard) {
+    mMouseButtonDown = e.mods.isAnyMouseButtonDown();
+    if (mAttributes.realKeyboard)
         PlayNoteAt(e.getPosition());
-        return;
+    else {
+        UpdateMode(e.getPosition(), false);
+        mMovingZone = mMode == MouseMode::MoveZone;
+        mLastNote = NoteAt(e.getPosition());
+        DragTo(e.getPosition());
     }
-    UpdateMode(e.getPosition(), false);
-    mMovingZone = mMode == MouseMode::MoveZone;
-    mLastNote = NoteAt(e.getPosition());
-    DragTo(e.getPosition());
+    TellChangeListeners(mMouseButtonDown);
 }
 
 void KeyboardSelector::mouseDrag(const juce::MouseEvent& e)
 {
     SmartComponent::mouseDrag(e);
-    if (mAttributes.realKeyboard) {
+    mMouseButtonDown = e.mods.isAnyMouseButtonDown();
+    if (mAttributes.realKeyboard)
         PlayNoteAt(e.getPosition());
-        return;
+    else {
+        UpdateMode(e.getPosition(), true);
+        DragTo(e.getPosition());
     }
-    UpdateMode(e.getPosition(), true);
-    DragTo(e.getPosition());
+    TellChangeListeners(mMouseButtonDown);
 }
 
 void KeyboardSelector::DragTo(juce::Point<int> point)
@@ -438,6 +466,7 @@ void KeyboardSelector::DragHandleTo(int note)
 void KeyboardSelector::mouseUp(const juce::MouseEvent& e)
 {
     SmartComponent::mouseUp(e);
+    mMouseButtonDown = false;
     if (mAttributes.realKeyboard) {
         if (mPlayedNote != 255)
             Write(kNotePressed + static_cast<std::size_t>(mPlayedNote - mAttributes.firstKey), 0.0f);

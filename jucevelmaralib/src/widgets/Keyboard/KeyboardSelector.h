@@ -9,6 +9,7 @@
 #include <bitset>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -31,6 +32,16 @@ struct KeyboardSelectorAttributes {
     bool hideWhenAllAvailable = false;
     bool mouseInteraction = true;
     bool constantSpacing = false;
+};
+
+class KeyboardSelector;
+
+// A registered change listener of a keyboard selector, told after every parameter change and every
+// mouse move, press or drag whether a mouse button is down (a zone edit still under way).
+class IKeyboardSelectorListener {
+public:
+    virtual ~IKeyboardSelectorListener() = default;
+    virtual void KeyboardSelectorChanged(KeyboardSelector& selector, bool mouseButtonDown) = 0;
 };
 
 // A drawn keyboard that shows and edits a key zone (element "keyboardselector"): the parameters
@@ -63,6 +74,10 @@ public:
     void mouseUp(const juce::MouseEvent& e) override;
     void mouseExit(const juce::MouseEvent& e) override;
     void UpdateViewFromModel(std::uint32_t paramId) override;
+
+    // The listener is not owned; it must be removed before it goes. Adding it twice adds it once.
+    void AddChangeListener(IKeyboardSelectorListener* listener);
+    void RemoveChangeListener(IKeyboardSelectorListener* listener);
 
     // Stores the zone and writes it; notes of 128 or more become 127.
     void SetActiveZone(int first, int last);
@@ -100,6 +115,7 @@ private:
     void MoveZoneTo(int note);
     void DragHandleTo(int note);
     void PlayNoteAt(juce::Point<int> point);
+    void TellChangeListeners(bool mouseButtonDown);
     juce::Colour WhiteColour(int note) const;
     juce::Colour BlackColour(int note) const;
     bool InZone(int note) const { return note >= mZoneFirst && note <= mZoneLast; }
@@ -125,6 +141,8 @@ private:
     std::bitset<16> mHandling;
     boost::signals2::signal<void(int, int)> mZoneDragged;
     boost::signals2::signal<void(int)> mRootDragged;
+    std::vector<IKeyboardSelectorListener*> mChangeListeners;
+    bool mMouseButtonDown = false;  // as the last mouse event said
 };
 
 }  // namespace Velmara::JuceVelmaraLib

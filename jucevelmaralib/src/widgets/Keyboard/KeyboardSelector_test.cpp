@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
@@ -111,6 +113,41 @@ TEST_F(KeyboardSelectorTest, InANarrowZoneTheMiddleMovesTheZoneAndTheEdgesDragTh
     Release(selector);
     EXPECT_EQ(selector.GetZoneFirst(), 57);
     EXPECT_THAT(journal, ElementsAre("63-67", "127-0", "63-67", "57-67", "127-0"));
+}
+
+// Records what the selector tells its change listeners: whether a mouse button was down.
+struct RecordingSelectorListener : IKeyboardSelectorListener {
+    void KeyboardSelectorChanged(KeyboardSelector&, bool mouseButtonDown) override
+    {
+        told.push_back(mouseButtonDown);
+    }
+    std::vector<bool> told;
+};
+
+TEST_F(KeyboardSelectorTest, ChangeListenersAreToldWhetherAMouseButtonIsDown)
+{
+    model.Set(1, ValueFromNote(60));
+    model.Set(2, ValueFromNote(64));
+    KeyboardSelector& selector = BuildSelector(kZoneRoles);
+    RecordingSelectorListener listener;
+    selector.AddChangeListener(&listener);
+    selector.AddChangeListener(&listener);
+    const juce::Point<int> at = KeyPoint(selector, 62);
+    selector.mouseMove(
+        Testing::MouseAt(selector, static_cast<float>(at.x), static_cast<float>(at.y), juce::ModifierKeys()));
+    EXPECT_THAT(listener.told, ElementsAre(false));
+    listener.told.clear();
+    Press(selector, at);
+    DragTo(selector, KeyPoint(selector, 65));
+    // The press, the drag and the zone writes between them.
+    ASSERT_FALSE(listener.told.empty());
+    EXPECT_TRUE(std::all_of(listener.told.begin(), listener.told.end(), [](bool down) { return down; }));
+    Release(selector);
+
+    selector.RemoveChangeListener(&listener);
+    listener.told.clear();
+    model.Set(1, ValueFromNote(50));
+    EXPECT_TRUE(listener.told.empty());
 }
 
 TEST_F(KeyboardSelectorTest, SetActiveZoneKeepsNotesPastTheEndOnTheLastNote)

@@ -77,6 +77,21 @@ TEST_F(KeyboardTest, EveryNoteOfTheFolderGetsAKeyOnConsecutiveParameters)
     EXPECT_EQ(keyboard.GetKey(60), nullptr);
 }
 
+TEST_F(KeyboardTest, ALaterLayoutRefreshCreatesTheKeysAgainInPlaceOfTheFirst)
+{
+    WritePicture("key_up_60_bounds_300.png", 10, 50);
+    Keyboard& keyboard = BuildKeyboard(48, 12);
+    const int children = keyboard.getNumChildComponents();
+    ASSERT_GE(children, 12);
+    keyboard.OnLayoutRefresh();
+    EXPECT_EQ(keyboard.getNumChildComponents(), children);
+    KeyboardKey& key = *keyboard.GetKey(50);
+    EXPECT_EQ(key.getBounds(), juce::Rectangle<int>(24, 0, 10, 50));
+    Press(key, 50.0f);
+    Release(key);
+    EXPECT_THAT(model.Writes(kFirstKeyParam + 2), ElementsAre(1.0f, 0.0f)) << "the new key listens";
+}
+
 TEST_F(KeyboardTest, APressWritesTheVelocityOfItsHeightAndTheReleaseZero)
 {
     struct Case {

@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/widgets/Keyboard/RangeSelector.h"
 
+#include "jucevelmaralib/src/DeclarativeUI/IDrawableComponent.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
 
 #include "basictools/core/CException.h"
@@ -180,6 +181,13 @@ void RangeSelector::mouseDown(const juce::MouseEvent& e)
         return;
     mDragged = grabbed;
     mDragging = true;
+    AllowChildDrawing(false);
+}
+
+void RangeSelector::AllowChildDrawing(bool allowed)
+{
+    if (auto* drawable = dynamic_cast<DeclarativeUI::IDrawableComponent*>(mChild))
+        drawable->SetDrawingAllowed(allowed);
 }
 
 void RangeSelector::mouseDrag(const juce::MouseEvent& e)
@@ -195,6 +203,8 @@ void RangeSelector::mouseDrag(const juce::MouseEvent& e)
 
 void RangeSelector::mouseUp(const juce::MouseEvent&)
 {
+    if (mDragging)
+        AllowChildDrawing(true);
     mDragging = false;
 }
 

@@ -51,6 +51,8 @@ private:
     RangeAxis Axis() const;
     void WriteEnd(RangeEnd end, double value);
     void DrawHandle(juce::Graphics& g, int index, float x);
+    // A drawable child's own mouse editing, off while a handle is held.
+    void AllowChildDrawing(bool allowed);
 
     DeclarativeUI::SmartComponent* mChild = nullptr;
     bool mDragging = false;

@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/widgets/Keyboard/RangeSelector.h"
 
+#include "jucevelmaralib/src/DeclarativeUI/IDrawableComponent.h"
 #include "jucevelmaralib/src/widgets/Keyboard/testing/KeyboardTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -111,6 +112,40 @@ TEST_F(RangeSelectorTest, OutsideTheZoneIsShadedAndTheToleranceFollowsTheScale)
     EXPECT_EQ(selector.GetGrabTolerance(), 20);
 }
 
+// A child the user draws on, as a curve editor is.
+class DrawableChild : public DeclarativeUI::SmartComponent, public DeclarativeUI::IDrawableComponent {
+public:
+    using SmartComponent::SmartComponent;
+};
+
+TEST_F(RangeSelectorTest, HoldingAHandleTurnsADrawableChildsOwnEditingOffUntilTheRelease)
+{
+    registerTestComponents = [](DeclarativeUI::ComponentFactory& factory) {
+        factory.Register("drawable-child", [](const DeclarativeUI::ComponentCreation& creation) {
+            return std::make_unique<DrawableChild>(creation.title);
+        });
+    };
+    for (int id : {0, 3})
+        model.Add(id);
+    model.Add(1, 0, 0.25f);
+    model.Add(2, 0, 0.75f);
+    auto& selector = BuildOne<RangeSelector>(
+        R"(<rangeselector title="R" x="0" y="0" w="101" h="40" param-id-start="1" param-id-stop="2">)"
+        R"(<drawable-child title="R_Child" x="0" y="0" w="101" h="40"/></rangeselector>)",
+        "R");
+    auto& child = dynamic_cast<DrawableChild&>(*selector.FindOwnedChild("R_Child"));
+    selector.mouseDown(Testing::MouseAt(selector, 50.0f, 2.0f));
+    EXPECT_TRUE(child.IsDrawingAllowed()) << "a press away from the handles";
+    selector.mouseUp(Testing::MouseAt(selector, 50.0f, 2.0f));
+
+    selector.mouseDown(Testing::MouseAt(selector, 75.0f, 2.0f));
+    EXPECT_FALSE(child.IsDrawingAllowed());
+    selector.mouseDrag(Testing::MouseAt(selector, 80.0f, 20.0f, 75.0f, 2.0f));
+    EXPECT_FALSE(child.IsDrawingAllowed());
+    selector.mouseUp(Testing::MouseAt(selector, 80.0f, 20.0f));
+    EXPECT_TRUE(child.IsDrawingAllowed());
+}
+
 TEST_F(RangeSelectorTest, BuildErrors)
 {
     struct Case {
@@ -127,6 +162,10 @@ TEST_F(RangeSelectorTest, BuildErrors)
          "Midi Zone should have a keyboard child name R_Child"},
         {0.2f, 0.5f, R"(<rangeselector title="R" x="0" y="0" w="101" h="40" param-id-start="1"/>)",
          "Attribute (param-id-stop) required not defined"},
+        {0.2f, 0.5f,
+         R"(<rangeselector title="R" x="0" y="0" w="101" h="40" param-id-start="1" param-id-stop="Nope">)"
+         R"(<component title="R_Child" x="0" y="0" w="101" h="40"/></rangeselector>)",
+         "Parameter name \"Nope\" not found for component R"},
     };
     for (const Case& c : cases) {
         model.Add(1, 0, c.start);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <numeric>
 
@@ -157,7 +158,10 @@ TEST(StreamRegistry, AKeyFindsItsStreamOnlyWhileThePublisherLives)
         key = ReadStreamKey(bytes.data(), bytes.size());
         EXPECT_EQ(FindStream(key), &publisher.Record());
         // The record's address is no key.
-        EXPECT_EQ(FindStream(ReadStreamKey(publisher.Data().data(), publisher.Data().size())), nullptr);
+        const StreamRecord* address = &publisher.Record();
+        std::uint64_t addressAsKey = 0;
+        std::memcpy(&addressAsKey, &address, sizeof(address));
+        EXPECT_EQ(FindStream(addressAsKey), nullptr);
     }
     EXPECT_EQ(FindStream(key), nullptr);
     StreamPublisher next(48000.0f);

@@ -172,7 +172,7 @@ TEST_F(LiveDisplaysOpenGL, TheOpenGLScopeDrawsItsGlow)
 TEST_F(LiveDisplaysOpenGL, TheRemanenceScopeTracesItsLayersInsideItsEdgeFades)
 {
     model.AddFloats(50, {kRenderTone});
-    model.AddKeyedStream(51, renderedStream);
+    model.AddStream(51, renderedStream);
     DeclarativeUI::ParametersAttributes parameters;
     parameters.builder = &model;
     parameters.paramIds = {50, 51};

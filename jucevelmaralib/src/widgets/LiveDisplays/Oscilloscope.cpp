@@ -2,6 +2,8 @@
 
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/LiveDrawing.h"
+#include "jucevelmaralib/src/widgets/LiveDisplays/StreamRecord.h"
+#include "jucevelmaralib/src/widgets/LiveDisplays/StreamRegistry.h"
 
 #include "basictools/core/CException.h"
 #include "declarativecore/XMLUtils.h"
@@ -70,7 +72,7 @@ void Oscilloscope::UpdateAfterChildrenLoading()
 
 void Oscilloscope::RetryBinding()
 {
-    if (mStream != nullptr)
+    if (mStreamKey != 0)
         mInitTimer->Stop();
     else
         UpdateViewFromModel(static_cast<std::uint32_t>(mIds[0]));
@@ -88,13 +90,12 @@ void Oscilloscope::UpdateViewFromModel(std::uint32_t paramId)
 void Oscilloscope::Bind()
 {
     mTimer->Stop();
-    IParameterController* controller = FindBoundController(mIds[0]);
-    StreamRecord* record = controller != nullptr ? ReadStreamRecord(*controller) : nullptr;
-    mStream = IsReadable(record) ? record : nullptr;
-    if (mStream == nullptr)
+    mStreamKey = ReadReadableStreamKey(FindBoundController(mIds[0]));
+    const StreamRecord* stream = FindReadableStream(mStreamKey);
+    if (stream == nullptr)
         return;
-    if (mStream->sampleRate != mModel.GetSampleRate()) {
-        mModel.SetSampleRate(mStream->sampleRate);
+    if (stream->sampleRate != mModel.GetSampleRate()) {
+        mModel.SetSampleRate(stream->sampleRate);
         mModel.SetPeriod(EstimatePeriod(mFrequencies, mModel.GetPeriod()));
     }
     mLastTick = DeclarativeUI::WidgetNowMs();
@@ -118,13 +119,14 @@ void Oscilloscope::Tick()
         mModel.SetPeriod(EstimatePeriod(mFrequencies, mModel.GetPeriod()));
         mFrequenciesChanged = false;
     }
-    if (mStream != nullptr) {
+    // The publisher may have gone since binding: its key then finds nothing.
+    if (StreamRecord* stream = FindReadableStream(mStreamKey)) {
         const std::uint32_t now = DeclarativeUI::WidgetNowMs();
         if (now != mLastTick) {
             const int due = mModel.DueSamples(now - mLastTick);
             mLastTick = now;
             std::vector<float> block(static_cast<std::size_t>(std::max(due, 0)));
-            mModel.Append(block.data(), mStream->ring->Read(block.data(), due));
+            mModel.Append(block.data(), stream->ring->Read(block.data(), due));
         }
     }
     if (mModel.Process(mDisplay, isShowing(), mForceRedraw)) {

@@ -5,8 +5,8 @@
 #include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/ScopeModel.h"
-#include "jucevelmaralib/src/widgets/LiveDisplays/StreamRecord.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,7 +36,7 @@ public:
 
     const ScopeModel& GetModel() const { return mModel; }
     const std::vector<float>& GetDisplay() const { return mDisplay; }
-    bool IsBound() const { return mStream != nullptr; }
+    bool IsBound() const { return mStreamKey != 0; }
     float GetZoom() const { return mZoom; }
 
 protected:
@@ -56,7 +56,7 @@ private:
     bool mForceRedraw = false;
     std::vector<float> mFrequencies;
     bool mFrequenciesChanged = false;
-    StreamRecord* mStream = nullptr;
+    std::uint64_t mStreamKey = 0;  // in the stream registry; 0 while unbound
     std::uint32_t mLastTick = 0;
     ScopeModel mModel;
     std::unique_ptr<DeclarativeUI::IWidgetTimer> mTimer;

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cmath>
 
 namespace Velmara::JuceVelmaraLib {
@@ -147,6 +149,29 @@ TEST_F(OscilloscopeTest, AStreamWithoutARateStaysUnboundAndIsRetried)
     stream.Record().sampleRate = 44100.0f;
     clock.Advance(100);
     EXPECT_TRUE(scope.IsBound());
+}
+
+TEST_F(OscilloscopeTest, AStreamParameterHoldingTheRecordsAddressIsNeverRead)
+{
+    model.AddStreamAddress(1, stream);
+    Oscilloscope& scope = BuildScope();
+    stream.Write(std::vector<float>(2000, 0.5f));
+    clock.Advance(200);
+    EXPECT_FALSE(scope.IsBound());
+    EXPECT_EQ(stream.Ring().Available(), 2000);
+}
+
+TEST_F(OscilloscopeTest, APublisherGoneAfterBindingIsNoLongerRead)
+{
+    auto gone = std::make_unique<StreamPublisher>(44100.0f);
+    model.AddStream(1, *gone);
+    Oscilloscope& scope = BuildScope();
+    clock.Advance(100);
+    ASSERT_TRUE(scope.IsBound());
+    gone->Write(std::vector<float>(1000, 0.5f));
+    gone.reset();
+    clock.Advance(100);
+    EXPECT_TRUE(scope.GetModel().GetPeriodSamples() > 0);
 }
 
 TEST_F(OscilloscopeTest, LosingTheStreamUnbindsAndANewOneRebinds)

@@ -64,7 +64,7 @@ protected:
     RemanenceOscilloscopeTest()
     {
         model.AddFloats(1, {480.0f}, "Pitch");
-        model.AddKeyedStream(2, stream);
+        model.AddStream(2, stream);
         model.AddValue(3, 0.0f);
         stream.SetSignal(Sine(480.0f, 0.5f));
     }
@@ -121,7 +121,7 @@ TEST_F(RemanenceOscilloscopeTest, TheOverlayDarkensTheEdges)
 
 TEST_F(RemanenceOscilloscopeTest, AStreamParameterHoldingAnAddressBindsNothing)
 {
-    model.AddStream(2, stream);
+    model.AddStreamAddress(2, stream);
     RemanenceOscilloscope& scope = BuildScope();
     EXPECT_FALSE(scope.IsBound());
     stream.Generate(960);

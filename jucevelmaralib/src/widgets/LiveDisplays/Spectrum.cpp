@@ -2,6 +2,8 @@
 
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
+#include "jucevelmaralib/src/widgets/LiveDisplays/StreamRecord.h"
+#include "jucevelmaralib/src/widgets/LiveDisplays/StreamRegistry.h"
 
 #include "basictools/core/CException.h"
 #include "declarativecore/EvaluateExpression.h"
@@ -70,7 +72,7 @@ Spectrum::Spectrum(const std::string& title, DeclarativeUI::IParameterController
     : SmartComponent(title),
       IViewControlled(generator, Concatenated(streamIds, otherIds), this),
       mStreamIds(streamIds),
-      mRecords(streamIds.size(), nullptr),
+      mStreamKeys(streamIds.size(), 0),
       mBands(streamIds.size()),
       mOutlineColours(streamIds.size(), 0xFFFFE4C4),
       mAnalysis(std::make_unique<SpectrumAnalysis>(SpectrumSettings{}, streamIds.size())),
@@ -277,10 +279,9 @@ void Spectrum::UpdateViewFromModel(std::uint32_t paramId)
 void Spectrum::Bind(std::size_t stream)
 {
     mTimer->Stop();
-    IParameterController* controller = GetParamController(mStreamIds[stream]);
-    StreamRecord* record = controller != nullptr ? ReadStreamRecord(*controller) : nullptr;
-    mRecords[stream] = IsReadable(record) ? record : nullptr;
-    if (mRecords[stream] == nullptr)
+    mStreamKeys[stream] = ReadReadableStreamKey(GetParamController(mStreamIds[stream]));
+    const StreamRecord* record = FindReadableStream(mStreamKeys[stream]);
+    if (record == nullptr)
         return;
     if (record->sampleRate != mAnalysis->GetSampleRate())
         mAnalysis->SetSampleRate(record->sampleRate);
@@ -289,8 +290,8 @@ void Spectrum::Bind(std::size_t stream)
 
 bool Spectrum::AllBound() const
 {
-    return std::all_of(mRecords.begin(), mRecords.end(),
-                       [](const StreamRecord* record) { return IsReadable(record); });
+    return std::all_of(mStreamKeys.begin(), mStreamKeys.end(),
+                       [](std::uint64_t key) { return FindReadableStream(key) != nullptr; });
 }
 
 void Spectrum::Tick()
@@ -298,8 +299,10 @@ void Spectrum::Tick()
     if (!isShowing() || !AllBound())
         return;
     bool analysed = false;
-    for (std::size_t i = 0; i < mRecords.size(); ++i)
-        analysed = mAnalysis->Pull(i, *mRecords[i]->ring) || analysed;
+    // A publisher that went since binding leaves its key finding nothing: the stream is skipped.
+    for (std::size_t i = 0; i < mStreamKeys.size(); ++i)
+        if (StreamRecord* record = FindReadableStream(mStreamKeys[i]))
+            analysed = mAnalysis->Pull(i, *record->ring) || analysed;
     if (analysed)
         RepaintAfterFrame();
 }

@@ -6,8 +6,8 @@
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/SpectrumAnalysis.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/SpectrumGeometry.h"
-#include "jucevelmaralib/src/widgets/LiveDisplays/StreamRecord.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,7 +108,7 @@ private:
     void RenderAreaFill(std::size_t stream) const;
 
     std::vector<int> mStreamIds;
-    std::vector<StreamRecord*> mRecords;
+    std::vector<std::uint64_t> mStreamKeys;  // in the stream registry; 0 while unbound
     std::vector<std::vector<SpectrumColourBand>> mBands;
     std::vector<std::uint32_t> mOutlineColours;
     std::unique_ptr<SpectrumAnalysis> mAnalysis;

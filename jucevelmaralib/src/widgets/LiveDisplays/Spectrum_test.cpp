@@ -147,7 +147,8 @@ TEST_F(SpectrumTest, ARecordWithoutARingOrARateIsNeverRead)
         {"no ring", [this] { publisher.Record().ring = nullptr; }},
         {"rate 0", [this] { publisher.Record().sampleRate = 0.0f; }},
         {"negative rate", [this] { publisher.Record().sampleRate = -48000.0f; }},
-        {"a block shorter than an address", [this] { model.parameters[1].bytes.resize(4); }},
+        {"a block shorter than a key", [this] { model.parameters[1].bytes.resize(4); }},
+        {"the record's address in place of its key", [this] { model.AddStreamAddress(1, publisher); }},
         {"stream unavailable", [this] { model.parameters[1].streamAvailable = false; }},
     };
     for (const Case& c : cases) {
@@ -159,7 +160,7 @@ TEST_F(SpectrumTest, ARecordWithoutARingOrARateIsNeverRead)
         EXPECT_EQ(publisher.Ring().Available(), 4096 * 2) << c.what;
         EXPECT_FALSE(spectrum.GetAnalysis().HasData(0)) << c.what;
         publisher.Record() = saved;
-        model.parameters[1].bytes = publisher.Data();
+        model.parameters[1].bytes = publisher.KeyData();
         model.parameters[1].streamAvailable = true;
         publisher.Ring().SkipToWrite();
     }

@@ -2,6 +2,8 @@
 
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
+#include "jucevelmaralib/src/widgets/LiveDisplays/StreamRecord.h"
+#include "jucevelmaralib/src/widgets/LiveDisplays/StreamRegistry.h"
 
 #include "basictools/core/CException.h"
 #include "basictools/stlutils/stlutils.h"
@@ -231,11 +233,10 @@ void StreamFeedbackTracer::UpdateViewFromModel(std::uint32_t paramId)
     if (found == mIds.end())
         return;
     Stream& stream = mStreams[static_cast<std::size_t>(found - mIds.begin())];
-    IParameterController* controller = FindBoundController(*found);
-    StreamRecord* record = controller != nullptr ? ReadStreamRecord(*controller) : nullptr;
-    stream.record = IsReadable(record) ? record : nullptr;
-    if (stream.record != nullptr && stream.record->sampleRate != mRate)
-        ResizeHistories(stream.record->sampleRate);
+    stream.key = ReadReadableStreamKey(FindBoundController(*found));
+    const StreamRecord* record = FindReadableStream(stream.key);
+    if (record != nullptr && record->sampleRate != mRate)
+        ResizeHistories(record->sampleRate);
 }
 
 void StreamFeedbackTracer::LayoutOwnedChildren()
@@ -269,7 +270,7 @@ void StreamFeedbackTracer::NotifyVisibilityChanged(bool visible)
 bool StreamFeedbackTracer::AllBound() const
 {
     return std::all_of(mStreams.begin(), mStreams.end(),
-                       [](const Stream& stream) { return IsReadable(stream.record); });
+                       [](const Stream& stream) { return FindReadableStream(stream.key) != nullptr; });
 }
 
 void StreamFeedbackTracer::Tick()
@@ -285,13 +286,19 @@ void StreamFeedbackTracer::Tick()
     }
 }
 
+// Reads nothing when a publisher went since AllBound: its key finds nothing.
 void StreamFeedbackTracer::ReadStreams()
 {
+    std::vector<RingBuffer<float>*> rings;
     std::vector<int> available;
     for (Stream& stream : mStreams) {
+        StreamRecord* record = FindReadableStream(stream.key);
+        if (record == nullptr)
+            return;
+        rings.push_back(record->ring);
         if (mResync)
-            stream.record->ring->SkipToWrite();
-        available.push_back(stream.record->ring->Available());
+            rings.back()->SkipToWrite();
+        available.push_back(rings.back()->Available());
     }
     mResync = false;
     if (mStreams.empty())
@@ -299,8 +306,9 @@ void StreamFeedbackTracer::ReadStreams()
     const StreamReadPlan plan = PlanStreamRead(
         available, SamplesPerColumn(mShape.secondsShown, mRate, static_cast<float>(getWidth())));
     std::vector<float> block(plan.samples);
-    for (Stream& stream : mStreams) {
-        const int read = stream.record->ring->Read(block.data(), static_cast<int>(plan.samples));
+    for (std::size_t index = 0; index < mStreams.size(); ++index) {
+        Stream& stream = mStreams[index];
+        const int read = rings[index]->Read(block.data(), static_cast<int>(plan.samples));
         for (int i = 0; i < read; ++i)
             stream.history.push_back(stream.invert ? 1.0f - block[static_cast<std::size_t>(i)]
                                                    : block[static_cast<std::size_t>(i)]);

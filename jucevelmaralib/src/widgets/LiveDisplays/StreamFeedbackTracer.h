@@ -5,8 +5,8 @@
 #include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/StreamColumns.h"
-#include "jucevelmaralib/src/widgets/LiveDisplays/StreamRecord.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,7 +74,7 @@ protected:
 private:
     struct Stream {
         boost::circular_buffer<float> history;
-        StreamRecord* record = nullptr;
+        std::uint64_t key = 0;  // in the stream registry; 0 while unbound
         std::uint8_t shown = 1;
         std::uint32_t colour = 0;
         std::uint32_t lineColour = 0x00FFFFFF;

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
@@ -155,6 +157,33 @@ TEST_F(StreamFeedbackTracerTest, AnUnboundStreamKeepsTheTimerPolling)
     clock.Advance(300);
     EXPECT_EQ(tracer.GetTimerInterval(), 100);
     EXPECT_EQ(values.Ring().Available(), 1000);
+}
+
+TEST_F(StreamFeedbackTracerTest, AStreamParameterHoldingTheRecordsAddressIsNeverRead)
+{
+    model.AddStreamAddress(1, audio);
+    StreamFeedbackTracer& tracer = BuildTracer();
+    audio.Write(std::vector<float>(1000, 0.5f));
+    values.Write(std::vector<float>(1000, 0.5f));
+    clock.Advance(300);
+    EXPECT_EQ(tracer.GetTimerInterval(), 100);
+    EXPECT_EQ(audio.Ring().Available(), 1000);
+}
+
+TEST_F(StreamFeedbackTracerTest, APublisherGoneAfterBindingStopsTheReading)
+{
+    auto gone = std::make_unique<StreamPublisher>(48000.0f);
+    model.AddStream(1, *gone);
+    StreamFeedbackTracer& tracer = BuildTracer();
+    gone->Write(std::vector<float>(1000, 0.5f));
+    values.Write(std::vector<float>(1200, 0.25f));
+    clock.Advance(100);
+    ASSERT_EQ(tracer.GetTimerInterval(), 20);
+    gone.reset();
+    values.Write(std::vector<float>(480, 0.25f));
+    clock.Advance(100);
+    EXPECT_EQ(tracer.GetTimerInterval(), 100);
+    EXPECT_EQ(values.Ring().Available(), 240 + 480);
 }
 
 TEST_F(StreamFeedbackTracerTest, SlotsOutsideTheStreamsChangeNothing)

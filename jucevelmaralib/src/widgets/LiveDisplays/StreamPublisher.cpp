@@ -1,7 +1,6 @@
 #include "jucevelmaralib/src/widgets/LiveDisplays/StreamPublisher.h"
 
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
 namespace Velmara::JuceVelmaraLib {
@@ -37,11 +36,8 @@ Signal Sweep(float from, float to, float seconds, float amplitude)
 }
 
 StreamPublisher::StreamPublisher(float sampleRate, int capacity)
-    : mRing(capacity), mRecord{&mRing, sampleRate}, mData(sizeof(void*))
-{
-    const StreamRecord* address = &mRecord;
-    std::memcpy(mData.data(), &address, sizeof(void*));
-}
+    : mRing(capacity), mRecord{&mRing, sampleRate}
+{}
 
 StreamPublisher::~StreamPublisher()
 {

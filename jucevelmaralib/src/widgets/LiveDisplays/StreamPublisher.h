@@ -26,7 +26,7 @@ Signal Mix(std::vector<Signal> signals);
 Signal Sweep(float from, float to, float seconds, float amplitude = 1.0f);
 
 // A ring of samples, the record that names it and the bytes a stream parameter carries: the
-// record's address (Data) or its key in the stream registry (KeyData). Write and Generate push samples on the
+// record's key in the stream registry (KeyData). Write and Generate push samples on the
 // calling thread; Start runs a publisher thread that generates a block every period until Stop or the
 // destructor, which join it. While that thread runs, nothing else writes, and the signal is set before Start.
 class StreamPublisher {
@@ -36,7 +36,6 @@ public:
     StreamPublisher(const StreamPublisher&) = delete;
     StreamPublisher& operator=(const StreamPublisher&) = delete;
 
-    const std::vector<std::uint8_t>& Data() const { return mData; }
     std::vector<std::uint8_t> KeyData() const { return mRegistration.KeyBytes(); }
     StreamRecord& Record() { return mRecord; }
     RingBuffer<float>& Ring() { return mRing; }
@@ -54,7 +53,6 @@ private:
 
     RingBuffer<float> mRing;
     StreamRecord mRecord;
-    std::vector<std::uint8_t> mData;
     StreamRegistration mRegistration{mRecord};
     Signal mSignal;
     std::uint64_t mNext = 0;  // the next sample index of the signal (the writing thread's)

@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/widgets/LiveDisplays/StreamRecord.h"
 
+#include "jucevelmaralib/src/widgets/LiveDisplays/StreamRegistry.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/testing/LiveParameterModel.h"
 
 #include <gtest/gtest.h>
@@ -11,27 +12,6 @@ namespace Velmara::JuceVelmaraLib {
 namespace {
 
 using Testing::LiveParameterModel;
-
-TEST(StreamRecord, TheWholeAddressIsRead)
-{
-    StreamPublisher publisher(48000.0f);
-    const std::vector<std::uint8_t>& data = publisher.Data();
-    EXPECT_EQ(ReadStreamRecord(data.data(), data.size()), &publisher.Record());
-    // A block longer than the address still begins with it.
-    std::vector<std::uint8_t> longer = data;
-    longer.resize(data.size() + 4, 0xFF);
-    EXPECT_EQ(ReadStreamRecord(longer.data(), longer.size()), &publisher.Record());
-}
-
-TEST(StreamRecord, ABlockShorterThanAnAddressOrANullAddressGivesNoRecord)
-{
-    StreamPublisher publisher(48000.0f);
-    const std::vector<std::uint8_t>& data = publisher.Data();
-    EXPECT_EQ(ReadStreamRecord(data.data(), sizeof(void*) - 1), nullptr);
-    EXPECT_EQ(ReadStreamRecord(nullptr, 8), nullptr);
-    const std::vector<std::uint8_t> zeros(sizeof(void*), 0);
-    EXPECT_EQ(ReadStreamRecord(zeros.data(), zeros.size()), nullptr);
-}
 
 TEST(StreamRecord, OnlyARecordWithARingAndAPositiveRateIsReadable)
 {
@@ -50,15 +30,26 @@ TEST(StreamRecord, OnlyARecordWithARingAndAPositiveRateIsReadable)
     EXPECT_FALSE(IsReadable(nullptr));
 }
 
-TEST(StreamRecord, AControllerWithoutItsStreamAvailableGivesNoRecord)
+TEST(StreamRecord, AStreamParameterGivesTheKeyOfARegisteredReadableRecordOnly)
 {
     StreamPublisher publisher(48000.0f);
     LiveParameterModel model;
     model.AddStream(1, publisher);
-    std::unique_ptr<IParameterController> controller(model.CreateParameterController(1, nullptr, nullptr));
-    EXPECT_EQ(ReadStreamRecord(*controller), &publisher.Record());
+    model.AddStreamAddress(2, publisher);
+    std::unique_ptr<IParameterController> keyed(model.CreateParameterController(1, nullptr, nullptr));
+    std::unique_ptr<IParameterController> address(model.CreateParameterController(2, nullptr, nullptr));
+    const std::uint64_t key = ReadReadableStreamKey(keyed.get());
+    EXPECT_NE(key, 0u);
+    EXPECT_EQ(FindReadableStream(key), &publisher.Record());
+    EXPECT_EQ(ReadReadableStreamKey(address.get()), 0u) << "an address is no key";
+    EXPECT_EQ(ReadReadableStreamKey(nullptr), 0u);
+
+    publisher.Record().sampleRate = 0.0f;
+    EXPECT_EQ(ReadReadableStreamKey(keyed.get()), 0u) << "a record not worth reading";
+    EXPECT_EQ(FindReadableStream(key), nullptr);
+    publisher.Record().sampleRate = 48000.0f;
     model.parameters[1].streamAvailable = false;
-    EXPECT_EQ(ReadStreamRecord(*controller), nullptr);
+    EXPECT_EQ(ReadReadableStreamKey(keyed.get()), 0u) << "stream unavailable";
 }
 
 // The publisher's thread writes while this thread reads (run under TSan too).

@@ -1,5 +1,7 @@
 #include "jucevelmaralib/src/widgets/LiveDisplays/StreamRegistry.h"
 
+#include "jucevelmaralib/src/widgets/LiveDisplays/StreamRecord.h"
+
 #include "declarativecore/IParameterController.h"
 
 #include <cstring>
@@ -67,6 +69,18 @@ std::uint64_t ReadStreamKey(const IParameterController& controller)
         return 0;
     const IParameterController::RawValue raw = controller.GetRawValue();
     return ReadStreamKey(raw.data, raw.size);
+}
+
+StreamRecord* FindReadableStream(std::uint64_t key)
+{
+    StreamRecord* record = FindStream(key);
+    return IsReadable(record) ? record : nullptr;
+}
+
+std::uint64_t ReadReadableStreamKey(const IParameterController* controller)
+{
+    const std::uint64_t key = controller != nullptr ? ReadStreamKey(*controller) : 0;
+    return FindReadableStream(key) != nullptr ? key : 0;
 }
 
 }  // namespace Velmara::JuceVelmaraLib

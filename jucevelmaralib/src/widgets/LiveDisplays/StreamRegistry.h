@@ -34,5 +34,10 @@ StreamRecord* FindStream(std::uint64_t key);
 std::uint64_t ReadStreamKey(const std::uint8_t* data, std::size_t size);
 // The key of a stream parameter: 0 unless the controller has its stream available.
 std::uint64_t ReadStreamKey(const IParameterController& controller);
+// The registered record of the key when it is worth reading (a ring and a rate above 0); else null.
+StreamRecord* FindReadableStream(std::uint64_t key);
+// The key of a stream parameter whose registered record is worth reading; 0 for none or a null
+// controller.
+std::uint64_t ReadReadableStreamKey(const IParameterController* controller);
 
 }  // namespace Velmara::JuceVelmaraLib

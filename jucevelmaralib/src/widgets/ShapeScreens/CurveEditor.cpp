@@ -134,7 +134,7 @@ void CurveEditor::mouseDown(const juce::MouseEvent& e)
 
 void CurveEditor::mouseDrag(const juce::MouseEvent& e)
 {
-    if (!mDrawingAllowed || !IsCurveParamDataValid())
+    if (!IsDrawingAllowed() || !IsCurveParamDataValid())
         return;
     const juce::Point<float> d = Normalised(e);
     mSegment = {mPress.x, d.x, mPress.y, d.y};
@@ -147,7 +147,7 @@ void CurveEditor::mouseDrag(const juce::MouseEvent& e)
 
 void CurveEditor::mouseUp(const juce::MouseEvent& e)
 {
-    if (!mDrawingAllowed || !IsCurveParamDataValid())
+    if (!IsDrawingAllowed() || !IsCurveParamDataValid())
         return;
     const juce::Point<float> release = Normalised(e);
     mSaved = {mSegment.x0, mSegment.x1, release.x, release.y};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jucevelmaralib/src/DeclarativeUI/IDrawableComponent.h"
 #include "jucevelmaralib/src/widgets/ShapeScreens/CurveDrawing.h"
 #include "jucevelmaralib/src/widgets/ShapeScreens/CurveSmallView.h"
 
@@ -25,8 +26,9 @@ struct CurveEditorAttributes {
 // nothing. Freehand writes and sends the curve at every drag, erase writes it; the segment tools
 // compute into a work buffer and write it at release, keeping the press point's value. Every
 // recorded change is an undo state; "Undo" and "Redo" step through them (sent with source 1).
-// Drawn with glows, the fill at "alpha-value" x 0.3; disabled, only faintly.
-class CurveEditor : public CurveSmallView {
+// Drawn with glows, the fill at "alpha-value" x 0.3; disabled, only faintly. While drawing is not
+// allowed (a range selector over the editor drags a handle) drags and releases are ignored.
+class CurveEditor : public CurveSmallView, public DeclarativeUI::IDrawableComponent {
 public:
     CurveEditor(const std::string& name, const std::vector<int>& ids, const std::vector<std::string>& titles,
                 const CurveEditorAttributes& attributes,
@@ -45,8 +47,6 @@ public:
     void UpdateViewFromModel(std::uint32_t paramId) override;
     void Draw(juce::Graphics& g) override;
 
-    // Off while a range selector over the editor drags a handle: drags and releases are ignored.
-    void SetDrawingAllowed(bool allowed) { mDrawingAllowed = allowed; }
     void ApplyTool(float x, float y);
     void Undo();
     void Redo();
@@ -92,7 +92,6 @@ private:
     bool mSegmentActive = false;
     bool mFreehandPending = false;
     bool mHistoryApplying = false;
-    bool mDrawingAllowed = true;
     juce::Point<float> mPrevious;
     juce::Point<float> mPress;
     std::vector<float> mWork;

@@ -258,15 +258,18 @@ TEST_F(ComboboxTest, TheLearnHighlightCoversAnEnabledCombobox)
 {
     FourValues();
     Combobox& combo = BuildCombo(R"(bg-color="FF000000")");
-    const juce::Colour violet(0xFF8A2BE2);
-    EXPECT_NE(Testing::Render(combo).getPixelAt(40, 10), violet);
+    const juce::Colour black(0xFF000000);
+    EXPECT_EQ(Testing::Render(combo).getPixelAt(40, 10), black);
     DeclarativeUI::Test::FakeAssignmentManager manager;
     manager.assignment.macroAssignable = true;
     manager.modes.macroAssign = true;
     combo.InitMidiAssignables(&manager, &combo);
-    EXPECT_EQ(Testing::Render(combo).getPixelAt(40, 10), violet);
+    EXPECT_TRUE(
+        DeclarativeUI::Testing::ShowsLearnBlueVioletOver(Testing::Render(combo).getPixelAt(40, 10), black));
     combo.setEnabled(false);
-    EXPECT_NE(Testing::Render(combo).getPixelAt(40, 10), violet) << "a disabled combobox shows no highlight";
+    EXPECT_FALSE(
+        DeclarativeUI::Testing::ShowsLearnBlueVioletOver(Testing::Render(combo).getPixelAt(40, 10), black))
+        << "a disabled combobox shows no highlight";
 }
 
 TEST_F(ComboboxTest, ABuiltComboboxShowsTheLearnStateOfTheBuildersMidiAssignmentManager)
@@ -275,7 +278,8 @@ TEST_F(ComboboxTest, ABuiltComboboxShowsTheLearnStateOfTheBuildersMidiAssignment
     midiManager = &learning;
     Combobox& combo = BuildCombo(R"(bg-color="FF000000")");
     EXPECT_EQ(combo.GetMidiAssignable(-1).GetLearnState(), DeclarativeUI::LearnState::MidiLearn);
-    EXPECT_EQ(Testing::Render(combo).getPixelAt(40, 10), juce::Colour(0xFF8A2BE2));
+    EXPECT_TRUE(DeclarativeUI::Testing::ShowsLearnBlueVioletOver(Testing::Render(combo).getPixelAt(40, 10),
+                                                                 juce::Colours::black));
 }
 
 }  // namespace

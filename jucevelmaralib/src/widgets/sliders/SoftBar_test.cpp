@@ -147,8 +147,9 @@ TEST_F(SoftBarTest, TheLearnHighlightCoversTheInnerBar)
     manager.assignment.macroAssignable = true;
     manager.modes.macroAssign = true;
     SoftBar& bar = Make(R"(<softbar param="p"/>)", 20, 100);
+    const juce::Colour plain = Render(bar).getPixelAt(10, 50);
     bar.InitMidiAssignables(&manager, &bar);
-    EXPECT_EQ(Render(bar).getPixelAt(10, 50), juce::Colour(0xFF8A2BE2));
+    EXPECT_TRUE(DeclarativeUI::Testing::ShowsLearnBlueVioletOver(Render(bar).getPixelAt(10, 50), plain));
 }
 
 TEST_F(SoftBarTest, TheGradientSlotParsesWithTheConstantsReadAtLoad)

@@ -9,6 +9,7 @@
 #include "jucevelmaralib/src/widgets/Tooltips/testing/MouseEvents.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
 
+#include <functional>
 #include <string>
 
 namespace Velmara::JuceVelmaraLib::Testing {
@@ -24,6 +25,8 @@ protected:
             auto fresh = std::make_unique<ModelBuilder>(newRoot, model);
             RegisterButtonsComponents(fresh->GetFactory());
             RegisterKeyboardComponents(fresh->GetFactory());
+            if (registerTestComponents)
+                registerTestComponents(fresh->GetFactory());
             return fresh;
         });
     }
@@ -51,6 +54,8 @@ protected:
 
     DeclarativeUI::Testing::ManualWidgetClock clock;
     ParameterModel model;
+    // Registers a test's own elements in every fresh builder, when set.
+    std::function<void(DeclarativeUI::ComponentFactory&)> registerTestComponents;
 };
 
 }  // namespace Velmara::JuceVelmaraLib::Testing

@@ -63,13 +63,16 @@ private:
 
 void LiveParameterModel::AddStream(int id, const StreamPublisher& publisher, const std::string& name)
 {
-    AddData(id, publisher.Data(), name);
+    AddData(id, publisher.KeyData(), name);
     parameters[id].streamAvailable = true;
 }
 
-void LiveParameterModel::AddKeyedStream(int id, const StreamPublisher& publisher, const std::string& name)
+void LiveParameterModel::AddStreamAddress(int id, StreamPublisher& publisher, const std::string& name)
 {
-    AddData(id, publisher.KeyData(), name);
+    const StreamRecord* address = &publisher.Record();
+    std::vector<std::uint8_t> bytes(sizeof(address));
+    std::memcpy(bytes.data(), &address, sizeof(address));
+    AddData(id, std::move(bytes), name);
     parameters[id].streamAvailable = true;
 }
 

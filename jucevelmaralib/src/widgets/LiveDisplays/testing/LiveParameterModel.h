@@ -32,10 +32,11 @@ public:
         std::set<DeclarativeUI::IParameterView*> views;
     };
 
-    // A stream parameter over the publisher's record.
-    void AddStream(int id, const StreamPublisher& publisher, const std::string& name = "Stream");
     // A stream parameter over the publisher's key in the stream registry.
-    void AddKeyedStream(int id, const StreamPublisher& publisher, const std::string& name = "Stream");
+    void AddStream(int id, const StreamPublisher& publisher, const std::string& name = "Stream");
+    // A stream parameter whose bytes are the address of the publisher's record, as a made-up block
+    // could hold: no widget may read it.
+    void AddStreamAddress(int id, StreamPublisher& publisher, const std::string& name = "Stream");
     // A data parameter holding the bytes (not a stream).
     void AddData(int id, std::vector<std::uint8_t> bytes = {}, const std::string& name = "Data");
     // A data parameter holding the floats.
