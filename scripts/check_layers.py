@@ -137,7 +137,7 @@ LIBRARIES = [
     ("gallery/src/model", "gallery_model", ["declarativecore"]),
     ("gallery/src", "gallery", ["gallery_model", "widgetfamilies", "sliders", "preferences", "uibuilder",
                                  "userpresets", "presetdatabase", "presetmanager", "presetwidgets", "browser",
-                                 "soundstore", "livedisplays", "smalleditors", "midiwidgets", "textboxes",
+                                 "sounddesign", "soundstore", "livedisplays", "smalleditors", "midiwidgets", "textboxes",
                                  "tscc_platform"]),
     ("gallery", "ToolkitGallery", ["gallery"]),
     ("server/api", "server_api", []),
