@@ -77,7 +77,8 @@ bool TutoEditorController::WriteCurrentTutorialText(const std::string& text)
 
 bool TutoEditorController::SaveAndReloadTutorials()
 {
-    SaveTutorial();
+    if (mDocument->IsLoaded())
+        SaveTutorial();
     if (mTutoAction != nullptr && mRegistry != nullptr)
         mTutoAction->ReloadTutorialList(*mRegistry);
     return true;
