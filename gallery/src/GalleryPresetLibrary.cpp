@@ -1,10 +1,12 @@
 #include "gallery/src/GalleryPresetLibrary.h"
 
+#include "gallery/src/GallerySoundDesignBrowser.h"
 #include "gallery/src/GalleryStore.h"
 #include "gallery/src/GalleryTemporaryFolders.h"
 #include "gallery/src/GalleryUndoSystem.h"
 #include "gallery/src/GalleryVoiceHold.h"
 
+#include "jucevelmaralib/src/Preset/FactoryBankNameRegistry.h"
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/Preset/PresetData.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
@@ -13,6 +15,7 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetManagerBrowserHost.h"
 #include "jucevelmaralib/src/SoundStore/SoundStoreController.h"
 #include "jucevelmaralib/src/UserPresets/PlaylistController.h"
+#include "jucevelmaralib/src/sounddesign/ValidationFixPolicy.h"
 
 #include "basictools/log/CLog.h"
 
@@ -20,6 +23,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,15 +32,35 @@ namespace Velmara::Gallery {
 namespace {
 
 // The gallery's preset manager, whose undo history is the library's; it holds the voice counts
-// while a page's "gallery-voice-hold" says so.
-class GalleryPresetManager : public JuceVelmaraLib::BasicPresetManager, public VoiceCountHold {
+// while a page's "gallery-voice-hold" says so, keeps its text settings in memory and lets the
+// sound-design validator fix presets.
+class GalleryPresetManager : public JuceVelmaraLib::BasicPresetManager,
+                             public VoiceCountHold,
+                             public JuceVelmaraLib::SoundDesignManager::IValidationFixPolicy {
 public:
-    explicit GalleryPresetManager(JuceVelmaraLib::IPresetUndoRecorder& undo) : mUndo(undo) {}
+    GalleryPresetManager(JuceVelmaraLib::IPresetUndoRecorder& undo,
+                         std::map<std::string, std::string> settings)
+        : mUndo(undo), mSettings(std::move(settings))
+    {}
     JuceVelmaraLib::IPresetUndoRecorder* GetUndoRecorder() override { return &mUndo; }
     bool HoldsVoiceCounts() override { return AreVoiceCountsHeld(); }
+    bool AllowsValidationFixes() const override { return true; }
+    bool GetSettingText(const std::string& key, std::string& value, int) override
+    {
+        const auto found = mSettings.find(key);
+        if (found == mSettings.end())
+            return false;
+        value = found->second;
+        return true;
+    }
+    void SetSettingText(const std::string& key, const std::string& value, int, int) override
+    {
+        mSettings[key] = value;
+    }
 
 private:
     JuceVelmaraLib::IPresetUndoRecorder& mUndo;
+    std::map<std::string, std::string> mSettings;
 };
 
 using JuceVelmaraLib::PresetData;
@@ -135,14 +159,19 @@ GalleryPresetLibrary::GalleryPresetLibrary()
 {
     JuceVelmaraLib::InstrumentRegistry::Register(kProduct, ProductInfo());
     JuceVelmaraLib::SetCurrentProductId(kProduct);
-    auto browser = std::make_unique<JuceVelmaraLib::SoundStoreController>(
-        JuceVelmaraLib::OpenPresetDatabase(mFolder), mFolder / "presets");
+    auto browser = std::make_unique<GallerySoundDesignBrowser>(JuceVelmaraLib::OpenPresetDatabase(mFolder),
+                                                               mFolder / "presets");
     browser->SetCurrentInstrument(kProduct);
     browser->SetTemporaryDirectory(mFolder / "store");
     browser->SetSamplesFolder(mFolder / "samples");
     mBrowser = browser.get();
     mStore = browser.get();
-    mManager = std::make_unique<GalleryPresetManager>(*mUndo);
+    std::filesystem::create_directories(GetSoundDesignExportFolder() / "recommendation");
+    mManager = std::make_unique<GalleryPresetManager>(
+        *mUndo, std::map<std::string, std::string>{
+                    {"SoundDesign_export_folder_path", GetSoundDesignExportFolder().string()},
+                    {"SoundDesign_development_folder_path", (mFolder / "development").string()}});
+    JuceVelmaraLib::FactoryBankNameRegistry::Add(kFactoryBank);
     mManager->SetPresetBrowserController(std::move(browser));
     mStore->SetPresetManager(mManager.get());
     mHost = std::make_unique<JuceVelmaraLib::PresetManagerBrowserHost>(*mManager);
@@ -163,6 +192,7 @@ GalleryPresetLibrary::~GalleryPresetLibrary()
     mPlaylists.reset();
     mManager.reset();
     mHost.reset();
+    JuceVelmaraLib::FactoryBankNameRegistry::Remove(kFactoryBank);
     JuceVelmaraLib::SetCurrentProductId(0);
     JuceVelmaraLib::InstrumentRegistry::Unregister(kProduct);
     std::error_code ignored;
@@ -192,6 +222,11 @@ JuceVelmaraLib::PlaylistController& GalleryPresetLibrary::GetPlaylists()
 std::filesystem::path GalleryPresetLibrary::GetProductFolder() const
 {
     return mFolder / "presets" / "Gallery Synth";
+}
+
+std::filesystem::path GalleryPresetLibrary::GetSoundDesignExportFolder() const
+{
+    return mFolder / "sounddesign";
 }
 
 std::filesystem::path GalleryPresetLibrary::GetLocalPresetsFolder() const

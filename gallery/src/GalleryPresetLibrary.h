@@ -30,6 +30,8 @@ class GalleryPresetLibrary {
 public:
     static constexpr std::int32_t kProduct = 4400;
     static constexpr const char* kPlaylist = "Live Set";
+    // The factory bank the sound-design manager's "Import As Factory" offers.
+    static constexpr const char* kFactoryBank = "Gallery Factory";
 
     GalleryPresetLibrary();
     ~GalleryPresetLibrary();
@@ -44,6 +46,9 @@ public:
     GalleryUndoSystem& GetUndoSystem() { return *mUndo; }
     // The product's folder: "User/<bank>/<preset>" below it.
     std::filesystem::path GetProductFolder() const;
+    // Where the sound-design manager writes its exports (its export folder setting at first), with
+    // the "recommendation" folder of its recommendation runs.
+    std::filesystem::path GetSoundDesignExportFolder() const;
     // The folder whose "resources/envelopes/Factory" holds the envelope presets of the pages' local
     // preset managers ("envelopes", extension "env"): kEnvelopePresets, each setting a block's
     // attack, decay and release.

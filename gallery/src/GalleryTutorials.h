@@ -8,7 +8,9 @@ namespace Velmara::Gallery {
 
 // The tutorial runner of the Tutorials page (action "gallery-tuto-action"): a `TutorialAction` like
 // "tuto_action", reading the page's own tutorials of "gallery/tutorials" in the resources folder
-// instead of the control center's "gui_xml/tutorials".
+// instead of the control center's "gui_xml/tutorials"; with the attribute "folder" (constants
+// resolved) it reads that folder instead, made and given a copy of the page's tutorials when it
+// holds none, so that the tutorial editor writes there.
 void RegisterGalleryTutorialAction(JuceVelmaraLib::DeclarativeUI::ActionFactory& factory);
 
 }  // namespace Velmara::Gallery

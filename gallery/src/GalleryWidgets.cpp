@@ -7,6 +7,8 @@
 #include "gallery/src/GalleryPresetParts.h"
 #include "gallery/src/GalleryPresetResults.h"
 #include "gallery/src/GalleryPresetTransfer.h"
+#include "gallery/src/GallerySoundDesign.h"
+#include "gallery/src/GalleryTutoEditor.h"
 #include "gallery/src/GalleryTutorialFlag.h"
 #include "gallery/src/GalleryTutorials.h"
 #include "gallery/src/GalleryVoiceHold.h"
@@ -32,6 +34,8 @@ void RegisterGalleryWidgets()
         factory.Register("gallery-pack-popup-opener", GalleryPackPopupOpener::Create);
         factory.Register("gallery-cable-stacker", GalleryCableStacker::Create);
         factory.Register("gallery-drop-action", GalleryDropAction::Create);
+        factory.Register("gallery-sound-design", GallerySoundDesign::Create);
+        factory.Register("gallery-tuto-editor", GalleryTutoEditor::Create);
         RegisterGalleryTutorialAction(JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
         RegisterGalleryTutorialFlag(JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
         RegisterGalleryVoiceHold(JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());

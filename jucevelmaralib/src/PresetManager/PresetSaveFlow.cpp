@@ -238,7 +238,11 @@ bool IPresetManager::WriteTemporary(std::string& outPath, const std::vector<std:
 
 bool IPresetManager::SaveCurrentPresetToTemporaryFile(std::string& outPath)
 {
-    const PresetData data = RequireWrapper().GetPresetData(0);
+    if (!mWrapper) {
+        LOG_ERROR("gui", "[SaveCurrentPresetToTemporaryFile] no parameter wrapper to read the sound from");
+        return false;
+    }
+    const PresetData data = mWrapper->GetPresetData(0);
     return WriteTemporary(outPath, {data.id.name}, data);
 }
 

@@ -60,6 +60,25 @@ TEST_F(TutoListComponentTest, TheRunnersCategoriesBecomeGroupsOfButtonsUnderTheT
     EXPECT_EQ(list.getHeight(), list.GetGroupButtons("More")[0]->getBottom() + 2 + 6);
 }
 
+TEST_F(TutoListComponentTest, WithoutGroupTitlesEachGroupsButtonsTakeTheTitlesPlace)
+{
+    WriteTutorial("01_Intro", "<category title=\"Basics\"/><screen cond=\"next\" title=\"I\"/>");
+    WriteTutorial("3_Routing", "<category title=\"More\"/><screen cond=\"next\" title=\"R\"/>");
+    TutoListComponent& list = Build();
+    const int titledFirst = list.GetGroupButtons("Basics")[0]->getY();
+    const int titledSecond = list.GetGroupButtons("More")[0]->getY();
+    const int titledHeight = list.getHeight();
+    Runner().showGroupTitles = false;
+    Runner().ReloadTutorials(builder->GetShared());
+    const int first = list.GetGroupButtons("Basics")[0]->getY();
+    EXPECT_LT(first, titledFirst);
+    EXPECT_EQ(list.GetGroupButtons("More")[0]->getY() - first,
+              titledSecond - titledFirst - (titledFirst - first))
+        << "the second group loses its title's place too";
+    EXPECT_EQ(list.getHeight(), titledHeight - 2 * (titledFirst - first));
+    EXPECT_THAT(Captions(list, "More"), ElementsAre("Routing"));
+}
+
 TEST_F(TutoListComponentTest, RefillingAGroupKeepsItsPlaceWithTheNewButtons)
 {
     TutoListComponent& list = Build();

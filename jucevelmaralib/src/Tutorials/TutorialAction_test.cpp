@@ -48,6 +48,20 @@ private:
     Testing::ParameterModel& mModel;
 };
 
+// The preset toolbar as the welcome's "Yes" finds it ("ToolbarPreset"): its "TutoClicked" counted.
+class TutoClickedSource : public SmartComponent {
+public:
+    explicit TutoClickedSource(const std::string& name) : SmartComponent(name)
+    {
+        RegisterSignal("TutoClicked", &mClicked);
+        mClicked.connect([this] { ++clicks; });
+    }
+    int clicks = 0;
+
+private:
+    boost::signals2::signal<void()> mClicked;
+};
+
 // The runner with its companions and the shared popups, over tutorial files written into the test's
 // resources folder, and a probe action.
 class TutorialActionTest : public DeclarativeUI::Testing::BuilderTest {
@@ -87,6 +101,10 @@ protected:
             RegisterWindowComponents(fresh->GetFactory());
             RegisterDialogsComponents(fresh->GetFactory());
             Testing::RegisterPlainButton(fresh->GetFactory());
+            fresh->GetFactory().Register("tuto-clicked-source",
+                                         [](const DeclarativeUI::ComponentCreation& creation) {
+                                             return std::make_unique<TutoClickedSource>(creation.title);
+                                         });
             DeclarativeUI::Testing::RegisterProbeAction(fresh->GetActionFactory());
             RegisterUIActions(fresh->GetActionFactory());
             return fresh;
@@ -247,6 +265,59 @@ TEST_F(TutorialActionTest, TheWelcomeIsOfferedOnTheFirstStartOnly)
     EXPECT_EQ(first.GetTitleComponent()->GetText(), "Welcome");
     ASSERT_TRUE(BuildRunner(R"(launch-first-time="1")"));
     EXPECT_FALSE(Popup("First Start MessagePopup").isVisible());
+}
+
+// After an update whose tutorials hold a news tutorial, the popup thanks for it; "Yes" opens the
+// preset toolbar's tutorials and starts the news tutorial, "No" only closes it. Either way it is
+// offered once per product number.
+class UpdatePopupTest : public TutorialActionTest {
+protected:
+    void SetUp() override
+    {
+        WriteTour();
+        WriteTuto("02_News", R"(<screen cond="next" title="New" is-news-tuto="1"/>)" + Screen("More"));
+        manager.preferences["StartNewsTuto"] = 3;  // the product number of an earlier version
+        moreComponents = R"(<tuto-clicked-source title="ToolbarPreset" x="0" y="0" w="10" h="10"/>)";
+        ASSERT_TRUE(BuildRunner());
+        ASSERT_TRUE(Popup("First Start MessagePopup").isVisible());
+    }
+    int TutoClicks() { return Built<TutoClickedSource>("ToolbarPreset").clicks; }
+};
+
+TEST_F(UpdatePopupTest, YesOpensTheTutorialsAndStartsTheNewsTutorial)
+{
+    MessagePopup& popup = Popup("First Start MessagePopup");
+    EXPECT_EQ(popup.GetTitleComponent()->GetText(), "Thank You For Updating!");
+    EXPECT_THAT(popup.GetMessageComponent()->GetText(), HasSubstr("latest features"));
+    EXPECT_EQ(manager.preferences["StartNewsTuto"], 0.0) << "offered once for this product number";
+    Testing::Click(Component("First Start MessagePopup Buttons 1"));
+    EXPECT_EQ(TutoClicks(), 1);
+    EXPECT_EQ(Runner().GetCurrentTutoIndex(), Runner().GetTutoIdFromName("02_News", true));
+    EXPECT_EQ(Component("Tutorial_Title").GetText(), "News");
+    EXPECT_FALSE(popup.isVisible());
+}
+
+TEST_F(UpdatePopupTest, NoOnlyClosesThePopup)
+{
+    Testing::Click(Component("First Start MessagePopup Buttons 2"));
+    EXPECT_FALSE(Popup("First Start MessagePopup").isVisible());
+    EXPECT_EQ(TutoClicks(), 0);
+    EXPECT_EQ(Runner().GetCurrentTutoIndex(), -1);
+    ASSERT_TRUE(BuildRunner());
+    EXPECT_FALSE(Popup("First Start MessagePopup").isVisible()) << "not offered again";
+}
+
+TEST_F(TutorialActionTest, TheWelcomeShowsInTheMiddleOfItsHost)
+{
+    moreComponents = R"(<smartcomponent title="Host" x="0" y="0" w="900" h="600">)" +
+                     Testing::PopupElement("message-popup", "First Start MessagePopup") + "</smartcomponent>";
+    ASSERT_TRUE(BuildRunner(R"(launch-first-time="1")", false));
+    MessagePopup& popup = Popup("First Start MessagePopup");
+    ASSERT_TRUE(popup.isVisible());
+    EXPECT_EQ(popup.getParentComponent(), &Component("Host"));
+    EXPECT_EQ(popup.getPosition(),
+              juce::Point<int>((900 - popup.getWidth()) / 2, (600 - popup.getHeight()) / 2));
+    EXPECT_EQ(manager.preferences["StartTutoOnLaunch"], 0.0) << "offered on the first start only";
 }
 
 TEST_F(TutorialActionTest, AFileWithABadNumberIsSkippedAndTheGuiLoads)

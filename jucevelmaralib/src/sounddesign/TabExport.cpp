@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/sounddesign/TabExport.h"
 
+#include "jucevelmaralib/src/Preset/FactoryBankNameRegistry.h"
 #include "jucevelmaralib/src/sounddesign/Products.h"
 #include "jucevelmaralib/src/sounddesign/SoundDesignerModeController.h"
 
@@ -113,7 +114,7 @@ void TabExport::ImportFile(const std::string& title, Operation import)
 
 void TabExport::ImportAsFactory()
 {
-    const auto bank = mBankMenu(mFactoryBanks);
+    const auto bank = mBankMenu(FactoryBankNameRegistry::GetNames());
     if (!bank)
         return;
     const auto file = ChooseOne(

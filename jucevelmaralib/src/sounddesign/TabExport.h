@@ -26,8 +26,7 @@ public:
     explicit TabExport(SoundDesignerModeController& controller);
     ~TabExport() override;
 
-    // The banks "Import As Factory" offers (none unless given) and the menu that offers them.
-    void SetFactoryBanks(std::vector<std::string> banks) { mFactoryBanks = std::move(banks); }
+    // The menu "Import As Factory" offers the factory bank name registry's names in.
     void SetBankMenu(BankMenu menu) { mBankMenu = std::move(menu); }
 
     void resized() override;
@@ -39,7 +38,6 @@ private:
     void ExportSelectedPresets(const std::string& fileName, bool differencesOnly);
 
     juce::Label mSelectionLabel;
-    std::vector<std::string> mFactoryBanks;
     BankMenu mBankMenu;
 };
 

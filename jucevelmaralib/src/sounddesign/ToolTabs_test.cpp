@@ -195,7 +195,8 @@ TEST_F(ToolTabsTest, ImportAsFactoryAsksForTheBankThenTheFile)
     Click(tab, tab.GetButton("Import As Factory"));
     EXPECT_TRUE(offered.empty());
     EXPECT_TRUE(asked.empty());
-    tab.SetFactoryBanks({"Factory A", "Factory B"});
+    const JuceVelmaraLib::Testing::ScopedFactoryBank bankA("Factory A");
+    const JuceVelmaraLib::Testing::ScopedFactoryBank bankB("Factory B");
     Click(tab, tab.GetButton("Import As Factory"));
     EXPECT_EQ(window->GetController().GetImportBankName(), "Factory B");
     EXPECT_EQ(window->GetController().GetImportFile(), "/bundles/keys.bundle");

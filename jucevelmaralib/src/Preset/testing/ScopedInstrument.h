@@ -2,9 +2,11 @@
 
 // Test support: products registered for one test (the control center registers none).
 
+#include "jucevelmaralib/src/Preset/FactoryBankNameRegistry.h"
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 
 #include <cstdint>
+#include <string>
 #include <utility>
 
 namespace Velmara::JuceVelmaraLib::Testing {
@@ -29,6 +31,21 @@ public:
     ~ScopedCurrentProduct() { SetCurrentProductId(0); }
     ScopedCurrentProduct(const ScopedCurrentProduct&) = delete;
     ScopedCurrentProduct& operator=(const ScopedCurrentProduct&) = delete;
+};
+
+// A factory bank name offered for one test.
+class ScopedFactoryBank {
+public:
+    explicit ScopedFactoryBank(std::string name) : mName(std::move(name))
+    {
+        FactoryBankNameRegistry::Add(mName);
+    }
+    ~ScopedFactoryBank() { FactoryBankNameRegistry::Remove(mName); }
+    ScopedFactoryBank(const ScopedFactoryBank&) = delete;
+    ScopedFactoryBank& operator=(const ScopedFactoryBank&) = delete;
+
+private:
+    std::string mName;
 };
 
 }  // namespace Velmara::JuceVelmaraLib::Testing

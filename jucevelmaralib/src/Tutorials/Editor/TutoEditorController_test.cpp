@@ -327,6 +327,19 @@ TEST_F(TutoEditorControllerTest, ThePreloadPresetIsStoredUnderTheStepsName)
     EXPECT_NE(Saved().find(R"(preset="/Bank/Tutorials/Intro_Step2")"), std::string::npos) << Saved();
 }
 
+TEST_F(TutoEditorControllerTest, WithoutAParameterWrapperThePreloadPresetIsRefused)
+{
+    Testing::TestPresetManager withoutWrapper;
+    WriteTutorial("Intro", R"(<screen title="A"/>)");
+    controller = std::make_unique<TutoEditorController>(&withoutWrapper, nullptr, &overlay,
+                                                        &builder->GetShared(), false, places);
+    controller->LoadTutoFromPath(tutorials + "/Intro.xml");
+    controller->SaveCurrentStateAsPreloadPreset();
+    EXPECT_EQ(controller->GetLastError(), "The current sound could not be saved as a preset");
+    EXPECT_EQ(controller->GetCurrentPreset(), "");
+    controller.reset();
+}
+
 TEST_F(TutoEditorControllerTest, ExportAllNamesItsFolderAfterTheClock)
 {
     WriteTutorial("02_Mixer", R"(<screen cond="next" title="M"/>)");
@@ -363,6 +376,19 @@ TEST_F(TutoEditorControllerTest, DeletingForgetsTheTutorial)
     controller->AddBodyText();
     EXPECT_TRUE(controller->GetSteps().empty());
     EXPECT_FALSE(controller->SaveTutorial());
+}
+
+TEST_F(TutoEditorControllerTest, ATutorialThatCannotBeRemovedStaysLoaded)
+{
+    Open(R"(<screen title="A"/>)");
+    fs::remove(tutorials + "/Intro.xml");
+    Write("resources/gui_xml/tutorials/Intro.xml/inside", "a folder now");
+    controller->DeleteTutorial();
+    EXPECT_NE(controller->GetLastError().find("Could not delete " + tutorials + "/Intro.xml"),
+              std::string::npos)
+        << controller->GetLastError();
+    EXPECT_TRUE(controller->IsLoaded());
+    EXPECT_EQ(controller->GetSteps().size(), 1u);
 }
 
 }  // namespace

@@ -50,7 +50,9 @@ void TutoEditorController::DeleteTutorial()
     if (!mDocument->GetPath().empty()) {
         if (!MayWrite(mDocument->GetPath()))
             return;
-        fs::remove(mDocument->GetPath());
+        std::error_code error;
+        if (!fs::remove(mDocument->GetPath(), error) && error)
+            return void(Fail("Could not delete " + mDocument->GetPath() + ": " + error.message()));
     }
     ClearHighlights();
     mObserved.clear();
@@ -75,7 +77,8 @@ bool TutoEditorController::WriteCurrentTutorialText(const std::string& text)
 
 bool TutoEditorController::SaveAndReloadTutorials()
 {
-    SaveTutorial();
+    if (mDocument->IsLoaded())
+        SaveTutorial();
     if (mTutoAction != nullptr && mRegistry != nullptr)
         mTutoAction->ReloadTutorialList(*mRegistry);
     return true;
@@ -137,9 +140,10 @@ void TutoEditorController::SaveCurrentStateAsPreloadPreset()
 {
     StepController* step = GetCurrentStep();
     std::string written;
-    if (step == nullptr || mPresetManager == nullptr ||
-        !mPresetManager->SaveCurrentPresetToTemporaryFile(written))
+    if (step == nullptr || mPresetManager == nullptr)
         return;
+    if (!mPresetManager->SaveCurrentPresetToTemporaryFile(written))
+        return void(Fail("The current sound could not be saved as a preset"));
     const std::string name = fs::path(mDocument->GetPath()).stem().string() + "_Step" +
                              std::to_string(*mDocument->GetCurrentPosition() + 1);
     try {

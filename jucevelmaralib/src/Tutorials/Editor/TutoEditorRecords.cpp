@@ -236,15 +236,27 @@ StepController::StepController(int stepId, XmlDocument& document) : id(stepId), 
 
 namespace {
 
+// The zone's rectangle in file units. A zone whose display rectangle is still the one its file
+// rectangle gives keeps that rectangle: dividing the enclosed display rectangle back would move it
+// by a unit at scales such as 1.25 on every save.
+TutoZoneRect ZoneRectInFileUnits(const TutoZone& zone, float scale)
+{
+    if (zone.display == ScaleZoneRect(zone.rect, scale))
+        return zone.rect;
+    const float inverse = scale != 0.0f ? 1.0f / scale : 1.0f;
+    const auto unscale = [inverse](int v) { return static_cast<int>(static_cast<float>(v) * inverse); };
+    return {unscale(zone.display.x), unscale(zone.display.y), unscale(zone.display.w),
+            unscale(zone.display.h)};
+}
+
 void AppendZone(XmlDocument& document, XmlNode& node, const TutoZone& zone, float scale)
 {
     XmlNode* element = xml_tools::AppendNode(document, &node, "zone");
-    const float inverse = scale != 0.0f ? 1.0f / scale : 1.0f;
-    const auto unscale = [inverse](int v) { return std::to_string(static_cast<int>(v * inverse)); };
-    xml_tools::AppendAttribute(document, element, "x", unscale(zone.display.x));
-    xml_tools::AppendAttribute(document, element, "y", unscale(zone.display.y));
-    xml_tools::AppendAttribute(document, element, "w", unscale(zone.display.w));
-    xml_tools::AppendAttribute(document, element, "h", unscale(zone.display.h));
+    const TutoZoneRect rect = ZoneRectInFileUnits(zone, scale);
+    xml_tools::AppendAttribute(document, element, "x", std::to_string(rect.x));
+    xml_tools::AppendAttribute(document, element, "y", std::to_string(rect.y));
+    xml_tools::AppendAttribute(document, element, "w", std::to_string(rect.w));
+    xml_tools::AppendAttribute(document, element, "h", std::to_string(rect.h));
     xml_tools::AppendAttribute(document, element, "id", zone.id);
     if (zone.parent == nullptr && zone.parentName.empty())
         return;

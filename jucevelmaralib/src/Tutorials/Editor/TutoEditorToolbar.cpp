@@ -8,6 +8,7 @@
 #include "jucevelmaralib/src/Tutorials/TutorialAction.h"
 #include "jucevelmaralib/src/dialogs/VelmaraDialog.h"
 #include "jucevelmaralib/src/graphics/MenuPresenter.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/FileChooserPresenter.h"
 
 #include "basictools/log/CLog.h"
 #include "basictools/system/Resources.h"
@@ -34,6 +35,8 @@ TutoEditorToolbar::TutoEditorToolbar(TutoEditorController& controller, ContentWi
     for (juce::TextButton* button : {&mMenu, &mMigration, &mSave})
         button->setLookAndFeel(&mLook);
     mTitle.setJustificationType(juce::Justification::centred);
+    // The name spans the strip between Menu and Save, over Migration: clicks go through it.
+    mTitle.setInterceptsMouseClicks(false, false);
     for (juce::Component* child : std::initializer_list<juce::Component*>{
              &mMenu, &mMigration, &mTitle, &mSave, &mTitlePrompt, &mTitleEditor, &mConfirm, &mCancel,
              &mNameTaken, &mYes, &mNo, &mDeletePrompt})
@@ -169,13 +172,14 @@ void TutoEditorToolbar::LoadTutorial(int index)
 
 void TutoEditorToolbar::ExportInto(bool all)
 {
-    juce::FileChooser chooser(all ? "Export all tutorials into: " : "Export current tutorial into: ",
-                              juce::File::getCurrentWorkingDirectory(), "*");
-    if (!chooser.browseForDirectory())
-        return;
-    const std::string folder = chooser.getResult().getFullPathName().toStdString();
-    if (!folder.empty())
-        mController.ExportTutorials(folder, all);
+    FileChooserRequest request;
+    request.mode = FileChooserRequest::Mode::folder;
+    request.title = all ? "Export all tutorials into: " : "Export current tutorial into: ";
+    request.startFolder = juce::File::getCurrentWorkingDirectory().getFullPathName().toStdString();
+    JuceFileChooserPresenter native;
+    const auto chosen = (mChooser != nullptr ? *mChooser : native).Choose(request);
+    if (chosen && !chosen->empty() && !chosen->front().empty())
+        mController.ExportTutorials(chosen->front(), all);
 }
 
 void TutoEditorToolbar::ShowMode(Mode mode)

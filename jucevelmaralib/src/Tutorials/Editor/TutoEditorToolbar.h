@@ -8,6 +8,7 @@
 #include <string>
 
 namespace Velmara::JuceVelmaraLib {
+class IFileChooserPresenter;
 class VelmaraDialog;
 }
 
@@ -57,6 +58,8 @@ public:
     void SetParserFolder(std::string folder) { mParserFolder = std::move(folder); }
     // Where the parsed tutorials go; the runner's tutorials folder unless set.
     void SetTutorialsFolder(std::string folder) { mTutorialsFolder = std::move(folder); }
+    // The chooser of the exports' folder (not owned); null for the system's.
+    void SetFileChooserPresenter(IFileChooserPresenter* presenter) { mChooser = presenter; }
 
     juce::TextButton& GetMenuButton() { return mMenu; }
     juce::TextButton& GetMigrationButton() { return mMigration; }
@@ -97,6 +100,7 @@ private:
     bool mDuplicate = false;
     std::string mParserFolder;
     std::string mTutorialsFolder;
+    IFileChooserPresenter* mChooser = nullptr;
 };
 
 }  // namespace Velmara::JuceVelmaraLib::TutoEditor

@@ -104,6 +104,28 @@ TEST_F(TutorialDocumentTest, BodiesZonesAndSignalsAreReadAndWrittenBack)
     EXPECT_NE(printed.find(R"(<body path="bitmap/a.png" style="image"/>)"), std::string::npos) << printed;
 }
 
+TEST_F(TutorialDocumentTest, AnUntouchedZoneKeepsItsCoordinatesThroughSavesAtEveryScale)
+{
+    const std::string zone = R"(<zone x="10" y="7" w="11" h="13" id="z"/>)";
+    for (const float scale : {1.0f, 1.25f, 1.5f, 1.75f}) {
+        SCOPED_TRACE(scale);
+        Load("<screen>" + zone + "</screen>", scale);
+        for (int save = 0; save < 3; ++save) {
+            const std::string printed = document.Print(scale);
+            EXPECT_NE(printed.find(zone), std::string::npos) << printed;
+            folder.WriteFile("tuto.xml", printed);
+            ASSERT_TRUE(document.Load(folder / "tuto.xml", scale));
+        }
+    }
+}
+
+TEST_F(TutorialDocumentTest, AMovedZoneIsWrittenFromWhereItIsShown)
+{
+    Load(R"(<screen><zone x="10" y="10" w="11" h="11" id="z"/></screen>)", 1.5f);
+    document.GetSteps().at(0).zones[0].display.x += 30;
+    EXPECT_NE(document.Print(1.5f).find(R"(<zone x="30" y="10" w="11" h="11" id="z"/>)"), std::string::npos);
+}
+
 TEST_F(TutorialDocumentTest, ChildrenTheEditorCannotReadSurviveASave)
 {
     Load(R"(<screen><body style="unknown" text="U"/><body style="image" text="no path"/>)"

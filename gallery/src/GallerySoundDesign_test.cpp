@@ -1,0 +1,266 @@
+// The sound-design manager's window opened from its page over the gallery's preset library: a pack
+// validated (errors and warnings by code) and one issue fixed, the pack's description and in-app
+// exports, a batch edit, a filter into the result list, a comparison of selected presets and the
+// recommendation run, each checked in the files it wrote.
+#include "gallery/src/GallerySoundDesign.h"
+#include "gallery/src/GalleryPresetLibrary.h"
+#include "gallery/src/testing/GalleryTestSupport.h"
+
+#include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetsResultList.h"
+#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
+#include "jucevelmaralib/src/graphics/AFont.h"
+#include "jucevelmaralib/src/sounddesign/BottomInfoBar.h"
+#include "jucevelmaralib/src/sounddesign/GroupPresetToValidate.h"
+#include "jucevelmaralib/src/sounddesign/SoundDesignerModeController.h"
+#include "jucevelmaralib/src/sounddesign/SoundDesignerWindow.h"
+#include "jucevelmaralib/src/sounddesign/TabExport.h"
+#include "jucevelmaralib/src/sounddesign/TabPresetValidator.h"
+#include "jucevelmaralib/src/sounddesign/TabReco.h"
+#include "jucevelmaralib/src/sounddesign/TabUtils.h"
+#include "jucevelmaralib/src/sounddesign/ToolbarSoundDesigner.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/testing/FakeFileChooser.h"
+
+#include "basictools/testing/TestEnvironment.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Velmara::Gallery::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+namespace SD = JuceVelmaraLib::SoundDesignManager;
+
+using Names = std::vector<std::string>;
+enum Tabs { kValidation, kUtilities, kExport, kReco };
+
+// The names in the folder, sorted.
+Names FileNames(const fs::path& folder)
+{
+    Names names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class GallerySoundDesignTest : public GalleryTest {
+protected:
+    // The window goes with the page, before the clock its bar's timer runs on; its looks' fonts
+    // before JUCE.
+    ~GallerySoundDesignTest() override
+    {
+        mView.reset();
+        JuceVelmaraLib::AFont::DestroyInstance();
+    }
+
+    SD::SoundDesignerWindow& OpenWindow()
+    {
+        ShowPageTitled(OpenShipped(), "Sound-design manager");
+        Click(PageComponent("Open Sound Design"));
+        SD::SoundDesignerWindow* window = Opener().GetWindow();
+        if (window == nullptr)
+            throw std::runtime_error("no sound-design window");
+        return *window;
+    }
+    // The window open on the tab, the pack chosen there.
+    template <typename Page>
+    Page& OpenOnPack(int tab, const std::string& pack)
+    {
+        OpenWindow();
+        Page& page = ShowTab<Page>(tab);
+        ChoosePack(pack);
+        FinishTask();
+        return page;
+    }
+    GallerySoundDesign& Opener() { return dynamic_cast<GallerySoundDesign&>(PageComponent("Sound Design")); }
+    SD::SoundDesignerWindow& Window() { return *Opener().GetWindow(); }
+    SD::SoundDesignerModeController& Controller() { return Window().GetController(); }
+    GalleryPresetLibrary& Library() { return mView->GetPresetLibrary(); }
+    fs::path ExportFolder() { return Library().GetSoundDesignExportFolder(); }
+
+    template <typename Page>
+    Page& ShowTab(int index)
+    {
+        Click(*Window().GetTabs().getTabbedButtonBar().getTabButton(index));
+        return dynamic_cast<Page&>(*Window().GetTabs().getTabContentComponent(index));
+    }
+    // The pack chosen in the toolbar's selector, as a click and a pick would.
+    void ChoosePack(const std::string& pack)
+    {
+        SD::ComboBoxSoundDesigner& selector = Window().GetToolbar().GetPackSelector();
+        selector.RefreshPackItems();
+        for (int i = 0; i < selector.getNumItems(); ++i)
+            if (selector.getItemText(i).toStdString() == pack)
+                return selector.setSelectedItemIndex(i, juce::sendNotificationSync);
+        FAIL() << "no pack " << pack;
+    }
+    // Serves the message thread while the task runs (its saves need it), then shows how it ended.
+    std::string FinishTask()
+    {
+        while (Controller().GetTaskState() == SD::TaskState::Running)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
+        Controller().WaitForWorker();
+        mClock.Advance(SD::BottomInfoBar::kTimerIntervalMs);
+        return Window().GetBottomBar().GetLabel().getText().toStdString();
+    }
+    static std::map<int, std::size_t> Codes(const JuceVelmaraLib::ValidationResults& results)
+    {
+        std::map<int, std::size_t> codes;
+        for (const auto& [code, issues] : results.issues)
+            codes[code] = issues.size();
+        return codes;
+    }
+    static std::map<int, std::size_t> Codes(const SD::PresetValidatorContainer& container)
+    {
+        std::map<int, std::size_t> codes;
+        for (const auto& group : container.GetGroups())
+            codes[group->GetIssues().front().code] = group->GetIssues().size();
+        return codes;
+    }
+    void SaveWindowWhenAsked(const std::string& name)
+    {
+        const char* folder = std::getenv("TESSARO_GALLERY_SCREENSHOTS");
+        if (folder == nullptr || *folder == '\0')
+            return;
+        juce::Component& content = *Window().getContentComponent();
+        SavePng(content.createComponentSnapshot(content.getLocalBounds(), false),
+                fs::path(folder) / (name + ".png"));
+    }
+
+    Velmara::Testing::IsolatedHome mHome;
+    JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock mClock;
+};
+
+TEST_F(GallerySoundDesignTest, APackIsValidatedByCodeAndOneIssueFixed)
+{
+    SD::SoundDesignerWindow& window = OpenWindow();
+    ASSERT_EQ(window.GetTabs().getNumTabs(), 4) << "the product 60 has the Reco tab";
+    EXPECT_EQ(window.GetTabs().getTabNames()[kReco], "Reco");
+    ChoosePack("Pads");
+    EXPECT_EQ(FinishTask(), "Pads is not valid");
+    // The fixture's presets are user presets of their own designer, subtypes and characteristics,
+    // and only Warm Analog Pad is a favourite.
+    const std::map<int, std::size_t> errors{{7, 5}, {8, 5}, {9, 1}, {10, 10}, {11, 5}, {23, 5}};
+    EXPECT_EQ(Codes(Controller().GetErrors()), errors);
+    EXPECT_EQ(Codes(Controller().GetWarnings()), (std::map<int, std::size_t>{{20, 5}})) << "no comments";
+    SD::TabPresetValidator& validator = window.GetTabs().GetValidator();
+    EXPECT_EQ(Codes(validator.GetErrors()), errors);
+    EXPECT_EQ(Codes(validator.GetWarnings()), (std::map<int, std::size_t>{{20, 5}}));
+    SaveWindowWhenAsked("SoundDesignValidation");
+
+    SD::GroupPresetToValidate* favourites = nullptr;
+    for (const auto& group : validator.GetErrors().GetGroups())
+        if (group->GetIssues().front().code == 9)
+            favourites = group.get();
+    ASSERT_NE(favourites, nullptr);
+    ASSERT_TRUE(favourites->IsFixable()) << "the gallery's manager allows fixes";
+    auto* row = dynamic_cast<SD::LinePresetToValidate*>(favourites->GetList().getComponentForRowNumber(0));
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->GetFixButton(), nullptr);
+    Click(*row->GetFixButton());
+    juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
+    FinishTask();
+    EXPECT_EQ(Controller().GetErrors().issues.count(9), 0u);
+    JuceVelmaraLib::PresetData fixed;
+    ASSERT_TRUE(Controller().ReadPresetFromPath(
+        (Library().GetProductFolder() / "User/Pads/Warm Analog Pad").string(), fixed));
+    EXPECT_FALSE(fixed.id.isFavorite);
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(GallerySoundDesignTest, ThePacksDescriptionAndInAppExportAreWrittenIntoTheExportFolder)
+{
+    auto& tab = OpenOnPack<SD::TabExport>(kExport, "Leads");
+    const Names leads{"Acid Line", "Cold Digital Lead", "Saw Stack", "Whistle Sine"};
+    Click(tab.GetButton("Export to Yaml"));
+    EXPECT_EQ(FinishTask(), "Successfully exported Leads to .YAML");
+    const std::string yaml = Velmara::Testing::ReadFile(ExportFolder() / "Leads_info.yml");
+    EXPECT_NE(yaml.find("  name: Leads\n"), std::string::npos) << yaml;
+    EXPECT_NE(yaml.find("  preset_count: 4\n"), std::string::npos) << yaml;
+    for (const std::string& name : leads)
+        EXPECT_NE(yaml.find("    - " + name + "\n"), std::string::npos) << name;
+
+    Click(tab.GetButton("Export to InApp"));
+    // Every run that gets as far as the recommendation step ends there, after the bundle.
+    EXPECT_EQ(FinishTask(), "Error - Recommendation generation failed");
+    const Names dated = FileNames(ExportFolder() / "Leads_InApp");
+    ASSERT_EQ(dated.size(), 1u);
+    const fs::path run = ExportFolder() / "Leads_InApp" / dated.front();
+    EXPECT_EQ(FileNames(run), (Names{"Leads.bundle", "presets"}));
+    EXPECT_EQ(FileNames(run / "presets"), leads) << "the product has no slug";
+    EXPECT_EQ(Velmara::Testing::ReadFile(run / "presets/Saw Stack"),
+              Velmara::Testing::ReadFile(Library().GetProductFolder() / "User/Leads/Saw Stack"));
+    SaveWindowWhenAsked("SoundDesignExport");
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(GallerySoundDesignTest, ABatchEditRenamesEveryPresetOfThePack)
+{
+    auto& tab = OpenOnPack<SD::TabUtils>(kUtilities, "Basses");
+    tab.GetAffixField().setText("Old ");
+    Click(tab.GetAffixButton());
+    EXPECT_EQ(FinishTask(), "Affix Changed");
+    EXPECT_EQ(FileNames(Library().GetProductFolder() / "User/Basses"),
+              (Names{"Old Pluck Bass", "Old Reese Growl", "Old Round Finger Bass", "Old Sub Drone"}));
+    Names listed;
+    for (const JuceVelmaraLib::PresetDataId& id : Controller().GetPackPresets())
+        listed.push_back(id.name);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, FileNames(Library().GetProductFolder() / "User/Basses")) << "the browser follows";
+    SaveWindowWhenAsked("SoundDesignUtilities");
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(GallerySoundDesignTest, TheDesignerFilterFillsTheResultListAndTwoSelectedRowsAreCompared)
+{
+    auto& utilities = OpenOnPack<SD::TabUtils>(kUtilities, "Keys");
+    utilities.GetDesignersBox().setText("Gallery", juce::sendNotificationSync);
+    EXPECT_EQ(FinishTask(), "16 presets match. See the result list");
+    auto& list = dynamic_cast<JuceVelmaraLib::PresetsResultList&>(PageComponent("PRL Body"));
+    ASSERT_EQ(list.GetRowCount(), 16) << "the page's result list shows the filter's presets";
+    const auto& results = Library().GetBrowser().GetModel().Results();
+    for (const auto& result : results)
+        EXPECT_EQ(result.preset.soundDesigner, "Gallery") << result.preset.name;
+
+    list.SetSelection({0, 1}, false);
+    SD::TabExport& exports = ShowTab<SD::TabExport>(kExport);
+    auto chooser = std::make_unique<JuceVelmaraLib::Testing::FakeFileChooser>();
+    const fs::path compared = ExportFolder() / "compared.csv";
+    chooser->answer = std::vector<std::string>{compared.string()};
+    auto* asked = chooser.get();
+    exports.SetFileChooserPresenter(std::move(chooser));
+    Click(exports.GetButton("Export all params\nto .CSV"));
+    FinishTask();
+    ASSERT_EQ(asked->requests.size(), 1u);
+    EXPECT_EQ(asked->requests[0].startFolder, (ExportFolder() / "presets.csv").string());
+    const std::string csv = Velmara::Testing::ReadFile(compared);
+    EXPECT_NE(csv.find(results[0].preset.name), std::string::npos) << csv;
+    EXPECT_NE(csv.find(results[1].preset.name), std::string::npos) << csv;
+    EXPECT_EQ(csv.find(results[2].preset.name), std::string::npos) << csv;
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(GallerySoundDesignTest, TheRecommendationRunReportsEveryPresetOfThePack)
+{
+    auto& tab = OpenOnPack<SD::TabReco>(kReco, "Keys");
+    Click(tab.GetButton("Generate selected pack to .Wav"));
+    EXPECT_EQ(FinishTask(), "Generated 3 / 3 files");
+    const std::string report =
+        Velmara::Testing::ReadFile(ExportFolder() / "recommendation/Keys_GENERATED.txt");
+    for (const char* name : {"Bell Keys", "Dusty Organ", "Electric Piano"})
+        EXPECT_NE(report.find(std::string("Keys/") + name +
+                              " - Gallery Synth - Path : Gallery Synth/User/Keys/" + name + "\n"),
+                  std::string::npos)
+            << report;
+    SaveWindowWhenAsked("SoundDesignReco");
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery::Testing
