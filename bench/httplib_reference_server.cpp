@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -15,13 +16,24 @@
 #include <string>
 #include <thread>
 
+namespace {
+
+// The library listens with a backlog of 5, with which a burst of connections waits for the client's
+// SYN retry (a second or more); the agent listens with SOMAXCONN, and so does the reference.
+class ReferenceServer final : public httplib::Server {
+public:
+    void ListenWithTheAgentsBacklog() { ::listen(svr_sock_, SOMAXCONN); }
+};
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     if (argc < 3 || argc % 2 == 0) {
         std::cerr << "usage: " << argv[0] << " <path> <body file> [<path> <body file>...]\n";
         return 2;
     }
-    httplib::Server server;
+    ReferenceServer server;
     server.set_tcp_nodelay(true);
     for (int index = 1; index + 1 < argc; index += 2) {
         std::ifstream file(argv[index + 1], std::ios::binary);
@@ -40,6 +52,7 @@ int main(int argc, char** argv)
     const int port = server.bind_to_any_port("127.0.0.1");
     if (port <= 0)
         return 1;
+    server.ListenWithTheAgentsBacklog();
     std::cout << port << std::endl;
     std::thread stopper([&] {
         int signal = 0;

@@ -1,6 +1,8 @@
 // The compact file browser's menu over a folder of 5,000 files, built as a click builds it: the
-// folder listed, its accepted files sorted and named, the actions added. The reference lists the
-// same folder with a bare std::filesystem::directory_iterator. Goal: the menu within 100 ms.
+// folder listed, its accepted files sorted and named, the actions added. The references list the
+// same folder with a bare std::filesystem::directory_iterator, and list it keeping the accepted
+// paths with a precomputed key each, sorted by it. Goals: the menu within 100 ms and within 2x the
+// listing with its sort.
 // The column browser's first column over a folder of 10,000 files, as opening the browser shows it:
 // the folder scanned into its tree, sorted, and one item built from its template per file. Goal:
 // within 200 ms.
@@ -27,11 +29,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -184,6 +188,19 @@ void BM_BareDirectoryIteratorReference(benchmark::State& state)
     }
 }
 
+// The listing with the menu's order: each accepted path keyed once (a "Default" stem first), sorted.
+void BM_BareListingSortedByPrecomputedKeysReference(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::vector<std::pair<bool, std::string>> files;
+        for (const auto& entry : std::filesystem::directory_iterator(Folder().Path()))
+            if (entry.path().extension() == ".xml")
+                files.emplace_back(entry.path().stem() != "Default", entry.path().generic_string());
+        std::sort(files.begin(), files.end());
+        benchmark::DoNotOptimize(files.data());
+    }
+}
+
 namespace UI = Velmara::JuceVelmaraLib::DeclarativeUI;
 
 // A builder without parameters: the bench's browser binds none.
@@ -235,6 +252,7 @@ void BM_ColumnBrowserFirstColumnOf10000Files(benchmark::State& state)
 
 BENCHMARK(BM_MiniFileBrowserMenuOf5000Files)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareDirectoryIteratorReference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareListingSortedByPrecomputedKeysReference)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColumnBrowserFirstColumnOf10000Files)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_MultiColumnFileTreeOf10000FilesIn100Folders)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -110,18 +110,30 @@ std::vector<std::string> ListFolderFiles(const std::string& folder,
     }
     if (error && error != std::errc::no_such_file_or_directory)
         LOG_WARNING("MiniFileBrowser", "Cannot list ", folder, ": ", error.message());
-    std::sort(files.begin(), files.end(), FileOrder());
+    // FileOrder with each file's key taken once: the "Default" files, then the rest, each by bytes.
+    const auto rest = std::partition(files.begin(), files.end(),
+                                     [](const std::string& path) { return HasDefaultStem(path); });
+    std::sort(files.begin(), rest);
+    std::sort(rest, files.end());
     return files;
+}
+
+bool HasDefaultStem(std::string_view path)
+{
+    constexpr std::string_view kDefault = "Default";
+    const std::size_t slash = path.find_last_of('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (!name.starts_with(kDefault))
+        return false;
+    // "Default" alone, or with one extension from its last dot ("Default.x.y"'s stem is "Default.x").
+    return name.size() == kDefault.size() ||
+           (name[kDefault.size()] == '.' && name.find('.', kDefault.size() + 1) == std::string_view::npos);
 }
 
 bool FileOrder::operator()(const std::string& a, const std::string& b) const
 {
-    if (const std::string stemA = FileStem(a), stemB = FileStem(b); stemA != stemB) {
-        if (stemA == "Default")
-            return true;
-        if (stemB == "Default")
-            return false;
-    }
+    if (const bool defaultA = HasDefaultStem(a); defaultA != HasDefaultStem(b))
+        return defaultA;
     return a < b;
 }
 
@@ -202,7 +214,7 @@ MiniFileMenu BuildMenu(const Entries& entries, const std::vector<std::string>& e
                 if (entry.hiddenFromMenu || !PrepareFolder(entry))
                     break;
                 for (const std::string& file : ListFolderFiles(entry.text, extensions)) {
-                    listed.insert(file);
+                    listed.insert(listed.end(), file);
                     menu.push_back({Action::selectFile, FileStem(file), file});
                 }
                 break;

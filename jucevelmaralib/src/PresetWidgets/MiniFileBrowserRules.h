@@ -50,6 +50,8 @@ bool IsAccepted(std::string_view path, const std::vector<std::string>& extension
 std::string FileName(const std::string& path);
 std::string FileStem(const std::string& path);
 
+// Whether the file's stem (std::filesystem's, of the generic path) is "Default".
+bool HasDefaultStem(std::string_view path);
 // The browser's order of files: a file whose stem is "Default" comes first when the other's stem
 // differs; otherwise the whole paths compare byte by byte.
 struct FileOrder {

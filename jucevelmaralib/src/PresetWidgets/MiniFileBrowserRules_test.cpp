@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib {
 namespace MiniFileRulesTests {
@@ -72,6 +74,33 @@ TEST_F(MiniFileRulesTest, ADefaultFileHeadsItsFolderAndTheRestFollowInByteOrder)
     EXPECT_EQ(names, (std::vector<std::string>{"Default.xml", "a.xml", "b.xml"}));
 }
 
+// Names whose stem is or nearly is "Default", in the browser's order.
+const std::vector<std::string> kTrickyNamesInOrder = {
+    "Default",      "Default.",       "Default.xml",  ".Default", "A.xml",      "Default .xml",
+    "Default..xml", "Default.tar.gz", "Defaults.xml", "Z",        "default.xml"};
+
+TEST_F(MiniFileRulesTest, NamesNearDefaultKeepTheirOrder)
+{
+    for (auto name = kTrickyNamesInOrder.rbegin(); name != kTrickyNamesInOrder.rend(); ++name)
+        Touch("Tricky/" + *name);
+    std::vector<std::string> names;
+    for (const std::string& path : ListFolderFiles(Path("Tricky").string(), {}))
+        names.push_back(FileName(path));
+    EXPECT_EQ(names, kTrickyNamesInOrder);
+}
+
+TEST(MiniFileRules, TheDefaultStemIsStdFilesystemsStem)
+{
+    std::vector<std::string> paths = {"", "/", "/f/", "/Default/", "/Default/a.xml", "Default/Default.x"};
+    for (const std::string& name : kTrickyNamesInOrder)
+        for (const char* folder : {"", "/f/", "/Default.d/", "//"})
+            paths.push_back(folder + name);
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(HasDefaultStem(path), FileStem(path) == "Default");
+    }
+}
+
 TEST(MiniFileRules, TheFileOrderPutsDefaultFirstAndComparesWholePathsOtherwise)
 {
     struct Case {
@@ -82,7 +111,9 @@ TEST(MiniFileRules, TheFileOrderPutsDefaultFirstAndComparesWholePathsOtherwise)
     for (const Case& c :
          {Case{"/z/Default.xml", "/a/a.xml", true}, Case{"/a/a.xml", "/z/Default.xml", false},
           Case{"/b/Default.xml", "/a/Default.txt", false}, Case{"/a/Default.txt", "/b/Default.xml", true},
-          Case{"/f/a", "/f/ab", true}, Case{"/f/B", "/f/a", true}}) {
+          Case{"/f/a", "/f/ab", true}, Case{"/f/B", "/f/a", true}, Case{"/Default/b", "/A/c", false},
+          Case{"/z/Default.", "/a/a", true}, Case{"/z/Default.tar.gz", "/a/a", false},
+          Case{"/a/Default", "/a/Default", false}}) {
         SCOPED_TRACE(std::string(c.a) + " before " + c.b);
         EXPECT_EQ(FileOrder()(c.a, c.b), c.before);
     }

@@ -4,6 +4,9 @@
 
 #include "basictools/log/CLog.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
 SmartComponent* SmartComponent::AddOwnedChild(std::unique_ptr<SmartComponent> child)
@@ -30,16 +33,16 @@ SmartComponent* SmartComponent::AddOwnedChild(std::unique_ptr<SmartComponent> ch
 
 std::unique_ptr<SmartComponent> SmartComponent::ReleaseOwnedChild(SmartComponent* child)
 {
-    for (auto it = mOwnedChildren.begin(); it != mOwnedChildren.end(); ++it) {
-        if (it->child.get() == child) {
-            std::unique_ptr<SmartComponent> released = std::move(it->child);
-            mOwnedChildren.erase(it);
-            released->mOwner = nullptr;
-            mOwnedNamesStale = true;
-            return released;
-        }
-    }
-    return nullptr;
+    // From the last: children are mostly released newest first, which then costs no search.
+    const auto found = std::find_if(mOwnedChildren.rbegin(), mOwnedChildren.rend(),
+                                    [child](const OwnedChild& entry) { return entry.child.get() == child; });
+    if (found == mOwnedChildren.rend())
+        return nullptr;
+    std::unique_ptr<SmartComponent> released = std::move(found->child);
+    mOwnedChildren.erase(std::next(found).base());
+    released->mOwner = nullptr;
+    mOwnedNamesStale = true;
+    return released;
 }
 
 void SmartComponent::DeleteOwnedChildren()

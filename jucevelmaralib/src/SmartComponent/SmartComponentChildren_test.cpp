@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 namespace {
@@ -95,6 +96,27 @@ TEST_F(SmartComponentChildren, DeletingAnOwnedChildAndLastAdded)
     SmartComponent stranger("stranger");
     parent.DeleteOwnedChild(&stranger);  // not owned: nothing
     EXPECT_EQ(parent.GetOwnedChildAt(0), a);
+}
+
+TEST_F(SmartComponentChildren, ReleasingAnyChildKeepsTheOthersInOrder)
+{
+    struct Case {
+        const char* released;
+        const char* left;
+    };
+    for (const Case& c : {Case{"x", "yz"}, Case{"y", "xz"}, Case{"z", "xy"}}) {
+        SmartComponent owner("owner");
+        for (const char* name : {"x", "y", "z"})
+            Add(owner, name);
+        SmartComponent* child = owner.FindOwnedChild(c.released);
+        const std::unique_ptr<SmartComponent> released = owner.ReleaseOwnedChild(child);
+        EXPECT_EQ(released.get(), child);
+        std::string left;
+        for (std::size_t index = 0; index < owner.GetOwnedChildCount(); ++index)
+            left += owner.GetOwnedChildAt(index)->GetName();
+        EXPECT_EQ(left, c.left) << c.released;
+        EXPECT_EQ(owner.FindOwnedChild(c.left + 1), owner.GetOwnedChildAt(1)) << "the names found again";
+    }
 }
 
 // Renames a component the way the GUI does, through its "title" attribute.

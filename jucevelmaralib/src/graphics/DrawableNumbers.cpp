@@ -3,8 +3,9 @@
 #include "basictools/core/CException.h"
 #include "declarativecore/XMLUtils.h"
 
-#include <cstdio>
+#include <charconv>
 #include <limits>
+#include <string>
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
@@ -28,9 +29,11 @@ int LineFor(std::string_view prefix, int line)
 
 std::string FormatFixed6(double value)
 {
+    // std::to_chars formats as printf does in the C locale, without printf's cost.
     char text[400];
-    std::snprintf(text, sizeof text, "%f", value);
-    return text;
+    const std::to_chars_result end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+    return std::string(text, end.ptr);
 }
 
 std::optional<float> ReadBoundedFloat(const XmlNode* node, const XmlNode* style, const BasicShared& context,
