@@ -5,6 +5,7 @@
 
 #include "basictools/testing/RunningProgram.h"
 #include "basictools/testing/TestEnvironment.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/MappedWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,21 @@ TEST_F(GalleryProgram, ATerminationRequestEndsItCleanlyAndNoFixtureFolderOutlive
         EXPECT_EQ(program.Text().find("Leaked objects detected"), std::string::npos) << program.Text();
         EXPECT_EQ(FixtureFolders(), 0u);
     }
+}
+
+// The window is mapped once, at its size and with its first page (not an empty frame grown later).
+TEST_F(GalleryProgram, ItsWindowIsMappedOnceAtItsSize)
+{
+    JuceVelmaraLib::Testing::MappedWindows windows;
+    Velmara::Testing::RunningProgram program(TESSARO_GALLERY_PROGRAM, {"--page", "Slider types"});
+    ASSERT_TRUE(program.ReadUntil("First page shown.")) << program.Text();
+    ASSERT_EQ(windows.Maps().size(), 1u);
+    const JuceVelmaraLib::Testing::MappedWindows::Map first = windows.Maps().front();
+    const JuceVelmaraLib::Testing::MappedWindows::Map now = windows.SizeOf(first.window);
+    EXPECT_GT(first.width, 128);
+    EXPECT_EQ(first.width, now.width);
+    EXPECT_EQ(first.height, now.height);
+    EXPECT_EQ(program.Terminate(), 0) << program.Text();
 }
 
 std::size_t Occurrences(const std::string& text, const std::string& part)
