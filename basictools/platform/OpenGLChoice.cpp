@@ -40,6 +40,10 @@ OpenGLChoice ChooseOpenGL(const OpenGLRequest& request, const std::function<Disp
         return Software("remote display \"" + display.name + "\"", true);
     if (!display.glx)
         return Software("no GLX on display \"" + display.name + "\"", true);
+    if (display.softwareRenderer && request.preference != "1")
+        return Software(
+            display.renderer.empty() ? "software renderer" : "software renderer \"" + display.renderer + "\"",
+            false);
     return {true, {}, {}, false};
 }
 

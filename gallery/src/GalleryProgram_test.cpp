@@ -1,6 +1,6 @@
 // Starts the ToolkitGallery program under the test's virtual display: it ends as a session does,
-// draws its pages through OpenGL by the control center's rule, and its log says once why it paints
-// in software.
+// draws its pages through OpenGL by the control center's rule (in software over a software
+// renderer unless the preference forces OpenGL), and its log says once why it paints in software.
 #include "gallery/src/testing/EndedProcess.h"
 
 #include "basictools/testing/RunningProgram.h"
@@ -120,7 +120,14 @@ TEST_P(GalleryProgramDrawing, DrawsItsPagesAsTheRuleSaysAndSaysWhyOnce)
 INSTANTIATE_TEST_SUITE_P(
     Drawing, GalleryProgramDrawing,
     ::testing::Values(
-        DrawingCase{"OpenGL", {}, "", "Found OpenGl version : ", true},
+        // The tests' display renders with Mesa's llvmpipe, on the CPU.
+        DrawingCase{"SoftwareRenderer", {}, "", "OpenGL off (software renderer \"llvmpipe", false},
+        DrawingCase{
+            "ForcedOverASoftwareRenderer",
+            {},
+            R"(<?xml version="1.0" encoding="utf-8"?><rootnode><param name="OpenGL" value="1"/></rootnode>)",
+            "Found OpenGl version : ",
+            true},
         DrawingCase{
             "Switch", {"--no-opengl"}, "", "OpenGL off (--no-opengl): the view paints in software", false},
         DrawingCase{

@@ -9,11 +9,14 @@
 namespace Velmara::Tessaro {
 namespace {
 
-TEST(OpenGLChoice, TheTestsDisplayAnswersToGlx)
+// The tests' display: GLX through Mesa's llvmpipe, which draws on the CPU.
+TEST(OpenGLChoice, TheTestsDisplayAnswersToGlxWithASoftwareRenderer)
 {
     const Velmara::Platform::DisplayFacts display = Velmara::Platform::ProbeDisplay();
     EXPECT_FALSE(display.remote) << display.name;
     EXPECT_TRUE(display.glx) << display.name;
+    EXPECT_NE(display.renderer.find("llvmpipe"), std::string::npos) << display.renderer;
+    EXPECT_TRUE(display.softwareRenderer) << display.renderer;
 }
 
 long LinesWith(const std::vector<std::string>& lines, const std::string& text)

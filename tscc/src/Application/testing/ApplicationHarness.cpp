@@ -147,6 +147,13 @@ ApplicationHarness::~ApplicationHarness()
     CLog::GetInstance()->RemoveCustomOutput(&mLog);
 }
 
+void ApplicationHarness::ForceOpenGL()
+{
+    mTemp.WriteFile("config/Velmara/TessaroCenter/tmp/ts.pref.xml",
+                    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<rootnode><param name=\"OpenGL\" "
+                    "value=\"1\"/></rootnode>\n");
+}
+
 bool ApplicationHarness::Start(const std::string& commandLine)
 {
     ApplicationSurroundings surroundings;
