@@ -132,7 +132,7 @@ public:
     bool Start(const std::string& commandLine = kDefaultCommandLine);
     // Stores the preference "OpenGL" at "1", which keeps OpenGL on over the tests' display: Mesa's
     // llvmpipe, a software renderer, over which the window otherwise paints in software. Before
-    // Start; replaces the stored preferences.
+    // Start; the other stored preferences stay.
     void ForceOpenGL();
     // Ends it as the program does at exit (shutdown, then the application object goes).
     void Stop();
