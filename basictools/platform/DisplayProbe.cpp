@@ -46,6 +46,7 @@ struct GlxCalls {
     void* (*openDisplay)(const char*) = nullptr;
     int (*closeDisplay)(void*) = nullptr;
     int (*defaultScreen)(void*) = nullptr;
+    int (*queryXExtension)(void*, const char*, int*, int*, int*) = nullptr;
     int (*queryExtension)(void*, int*, int*) = nullptr;
     int (*queryVersion)(void*, int*, int*) = nullptr;
     const char* (*queryExtensionsString)(void*, int) = nullptr;
@@ -53,8 +54,8 @@ struct GlxCalls {
 
     bool Loaded() const
     {
-        return openDisplay && closeDisplay && defaultScreen && queryExtension && queryVersion &&
-               queryExtensionsString && getProcAddress;
+        return openDisplay && closeDisplay && defaultScreen && queryXExtension && queryExtension &&
+               queryVersion && queryExtensionsString && getProcAddress;
     }
 };
 
@@ -81,6 +82,7 @@ const GlxCalls& LoadGlxCalls()
         Bind(x11, "XOpenDisplay", loaded.openDisplay);
         Bind(x11, "XCloseDisplay", loaded.closeDisplay);
         Bind(x11, "XDefaultScreen", loaded.defaultScreen);
+        Bind(x11, "XQueryExtension", loaded.queryXExtension);
         Bind(gl, "glXQueryExtension", loaded.queryExtension);
         Bind(gl, "glXQueryVersion", loaded.queryVersion);
         Bind(gl, "glXQueryExtensionsString", loaded.queryExtensionsString);
@@ -106,7 +108,16 @@ Function ProcAddress(const GlxCalls& glx, const char* name)
     return reinterpret_cast<Function>(glx.getProcAddress(reinterpret_cast<const unsigned char*>(name)));
 }
 
-// The renderer of the display's default screen, when its driver has GLX_MESA_query_renderer.
+bool HasXExtension(const GlxCalls& glx, void* display, const char* name)
+{
+    int opcode = 0;
+    int event = 0;
+    int error = 0;
+    return glx.queryXExtension(display, name, &opcode, &event, &error) != 0;
+}
+
+// The renderer of the display's default screen, when its driver has GLX_MESA_query_renderer (this
+// loads the driver, which a context would load anyway).
 void ReadRenderer(const GlxCalls& glx, void* display, DisplayFacts& facts)
 {
     const int screen = glx.defaultScreen(display);
@@ -140,8 +151,13 @@ void AskForGlx(const std::string& name, DisplayFacts& facts)
     int minor = 0;
     facts.glx = glx.queryExtension(display, &error, &event) && glx.queryVersion(display, &major, &minor) &&
                 (major > 1 || (major == 1 && minor >= 3));
-    if (facts.glx)
+    // Without DRI2 or DRI3 (a virtual or remote-desktop X server) Mesa can only draw on the CPU;
+    // its driver is not loaded to say so.
+    facts.directRendering = HasXExtension(glx, display, "DRI3") || HasXExtension(glx, display, "DRI2");
+    if (facts.glx && facts.directRendering)
         ReadRenderer(glx, display, facts);
+    else if (facts.glx)
+        facts.softwareRenderer = true;
     glx.closeDisplay(display);
 }
 

@@ -18,8 +18,8 @@ struct ChoiceRow {
     bool displayAsked;
 };
 
-const DisplayFacts kLocalWithGlx{":0", false, true, "AMD Radeon RX 6600 (radeonsi, navi23)", false};
-const DisplayFacts kLlvmpipe{":0", false, true, "llvmpipe (LLVM 15.0.6, 256 bits)", true};
+const DisplayFacts kLocalWithGlx{":0", false, true, true, "AMD Radeon RX 6600 (radeonsi, navi23)", false};
+const DisplayFacts kLlvmpipe{":0", false, true, true, "llvmpipe (LLVM 15.0.6, 256 bits)", true};
 
 TEST(OpenGLChoice, TheRequestThenTheDisplayDecideAndSayWhyTheViewPaintsInSoftware)
 {
@@ -43,9 +43,16 @@ TEST(OpenGLChoice, TheRequestThenTheDisplayDecideAndSayWhyTheViewPaintsInSoftwar
          "software renderer \"llvmpipe (LLVM 15.0.6, 256 bits)\"",
          false,
          true},
+        {"no direct rendering",
+         {},
+         {":99", false, true, false, "", true},
+         false,
+         "software renderer: no DRI2 or DRI3 on display \":99\"",
+         false,
+         true},
         {"software renderer without a name",
          {},
-         {":0", false, true, "", true},
+         {":0", false, true, true, "", true},
          false,
          "software renderer",
          false,

@@ -120,8 +120,9 @@ TEST_P(GalleryProgramDrawing, DrawsItsPagesAsTheRuleSaysAndSaysWhyOnce)
 INSTANTIATE_TEST_SUITE_P(
     Drawing, GalleryProgramDrawing,
     ::testing::Values(
-        // The tests' display renders with Mesa's llvmpipe, on the CPU.
-        DrawingCase{"SoftwareRenderer", {}, "", "OpenGL off (software renderer \"llvmpipe", false},
+        // The tests' display (Xvfb) offers no direct rendering: Mesa's OpenGL runs on the CPU.
+        DrawingCase{
+            "SoftwareRenderer", {}, "", "OpenGL off (software renderer: no DRI2 or DRI3 on display", false},
         DrawingCase{
             "ForcedOverASoftwareRenderer",
             {},

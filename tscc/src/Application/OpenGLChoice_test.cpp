@@ -9,14 +9,16 @@
 namespace Velmara::Tessaro {
 namespace {
 
-// The tests' display: GLX through Mesa's llvmpipe, which draws on the CPU.
+// The tests' display (Xvfb): GLX without direct rendering, so Mesa draws on the CPU; its driver is
+// not asked.
 TEST(OpenGLChoice, TheTestsDisplayAnswersToGlxWithASoftwareRenderer)
 {
     const Velmara::Platform::DisplayFacts display = Velmara::Platform::ProbeDisplay();
     EXPECT_FALSE(display.remote) << display.name;
     EXPECT_TRUE(display.glx) << display.name;
-    EXPECT_NE(display.renderer.find("llvmpipe"), std::string::npos) << display.renderer;
-    EXPECT_TRUE(display.softwareRenderer) << display.renderer;
+    EXPECT_FALSE(display.directRendering) << display.name;
+    EXPECT_EQ(display.renderer, "");
+    EXPECT_TRUE(display.softwareRenderer) << display.name;
 }
 
 long LinesWith(const std::vector<std::string>& lines, const std::string& text)

@@ -136,8 +136,8 @@ TEST_F(TessaroCenterProgram, BuildsItsBaseInterfaceAndShowsTheOpenUnitsName)
     EndCleanly(program, program.Terminate());
 }
 
-// The tests' display renders OpenGL with Mesa's llvmpipe, on the CPU: by default the window paints
-// in software and says why; the preference "OpenGL" at "1" keeps OpenGL on.
+// The tests' display (Xvfb) offers no direct rendering, so Mesa's OpenGL would run on the CPU: by
+// default the window paints in software and says why; the preference "OpenGL" at "1" keeps OpenGL.
 TEST_F(TessaroCenterProgram, DrawsItsWindowInSoftwareOverASoftwareRendererUnlessThePreferenceForcesOpenGL)
 {
     mEnvironment.Set("ASAN_OPTIONS", "detect_leaks=0");
@@ -145,7 +145,8 @@ TEST_F(TessaroCenterProgram, DrawsItsWindowInSoftwareOverASoftwareRendererUnless
         RunningProgram program(mProgram, {"--disable-auto-update"});
         ASSERT_TRUE(program.ReadUntil("App Initialise done.")) << program.Text();
         EndCleanly(program, program.Terminate());
-        EXPECT_NE(program.Text().find("OpenGL off (software renderer \"llvmpipe"), std::string::npos)
+        EXPECT_NE(program.Text().find("OpenGL off (software renderer: no DRI2 or DRI3 on display"),
+                  std::string::npos)
             << program.Text();
         EXPECT_EQ(program.Text().find("Found OpenGl version"), std::string::npos) << program.Text();
     }

@@ -130,8 +130,8 @@ public:
     // that wants the window drawn through OpenGL leaves out "--no-opengl" and calls ForceOpenGL
     // first.
     bool Start(const std::string& commandLine = kDefaultCommandLine);
-    // Stores the preference "OpenGL" at "1", which keeps OpenGL on over the tests' display: Mesa's
-    // llvmpipe, a software renderer, over which the window otherwise paints in software. Before
+    // Stores the preference "OpenGL" at "1", which keeps OpenGL on over the tests' display (Xvfb:
+    // Mesa's llvmpipe draws on the CPU), over which the window otherwise paints in software. Before
     // Start; the other stored preferences stay.
     void ForceOpenGL();
     // Ends it as the program does at exit (shutdown, then the application object goes).
