@@ -31,6 +31,13 @@ double Seconds(Clock::time_point since)
     return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
+// A window may go before the watch asks about it (JUCE makes its window again when its style
+// changes): such errors are no fault of the watch.
+int IgnoreError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 // The first top-level window mapped, followed through the window manager's reparenting; 0 when
 // none was mapped within the time.
 Window FirstMapped(Display* display, double limit)
@@ -70,6 +77,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "window_damage_watch: no X display with the DAMAGE extension\n");
         return 2;
     }
+    XSetErrorHandler(IgnoreError);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
     const pid_t program = fork();
@@ -87,6 +95,11 @@ int main(int argc, char* argv[])
         XGetWindowAttributes(display, window, &attributes);
         const Damage damage = XDamageCreate(display, window, XDamageReportRawRectangles);
         XSync(display, False);
+        // A new damage object reports the whole window once: not a repaint.
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+        }
         std::map<Area, long> drawn;
         long rectangles = 0;
         double pixels = 0;

@@ -38,6 +38,13 @@ struct State {
     bool mapped = false;
 };
 
+// A window may go before the watch asks about it (JUCE makes its window again when its style
+// changes): such errors are no fault of the watch.
+int IgnoreError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 class Watch {
 public:
     explicit Watch(Clock::time_point start) : mStart(start), mDisplay(XOpenDisplay(nullptr))
@@ -46,6 +53,7 @@ public:
             std::fprintf(stderr, "window_start_watch: no X display\n");
             std::exit(2);
         }
+        XSetErrorHandler(IgnoreError);
         XSelectInput(mDisplay, DefaultRootWindow(mDisplay), SubstructureNotifyMask);
         XSync(mDisplay, False);
     }

@@ -5,7 +5,7 @@
 # one's CPU in % of one core over the measured seconds (after the window has settled), its
 # resident memory at the end, and the ratios, for three paths: "default" (what a user of this
 # display gets: in software over Mesa's llvmpipe), "opengl" (forced by the preference "OpenGL" at
-# "1") and "software" (--no-opengl). "gallery" measures ToolkitGallery on its page of moving scopes
+# "1") and "software" (--no-opengl); $PATHS picks some of them. "gallery" measures ToolkitGallery on its page of moving scopes
 # ("Live displays"; $GALLERY_PAGE names another page, e.g. "Meters") instead.
 #
 # Usage: bench-idle.sh [<model>] [<seconds measured>] [<rounds>]
@@ -55,7 +55,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else
 
 printf '%s idle, %d s measured, %d rounds (CPU in %% of one core, RSS in MB)\n' "$model" "$seconds" "$rounds"
 printf '%-10s %10s %10s %8s %10s %10s %8s\n' path center bare ratio center-MB bare-MB ratio
-for path in default opengl software; do
+for path in ${PATHS:-default opengl software}; do
   switches=() forced=""
   [[ "$path" == software ]] && switches=(--no-opengl)
   [[ "$path" == opengl ]] &&

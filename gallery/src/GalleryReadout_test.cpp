@@ -28,6 +28,7 @@ TEST(GalleryReadout, OnlyTheLinesThatChangedAreRepainted)
 
 TEST(GalleryReadout, ItsTextIsItsLinesOneAfterTheOther)
 {
+    const juce::ScopedJuceInitialiser_GUI juce;
     GalleryReadout readout(juce::Colours::white);
     readout.SetLines({"Level L: 0.50", "Level R: 0.25"});
     EXPECT_EQ(readout.GetText(), "Level L: 0.50\nLevel R: 0.25");
