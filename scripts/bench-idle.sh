@@ -3,8 +3,10 @@
 # run: TessaroCenter on one simulated unit of the model, its meters silent, and
 # bench/bare_juce_window, each in its own virtual X display with a window manager. Prints each
 # one's CPU in % of one core over the measured seconds (after the window has settled), its
-# resident memory at the end, and the ratios, for OpenGL on and off. "gallery" measures
-# ToolkitGallery on its page of moving scopes ("Live displays") instead.
+# resident memory at the end, and the ratios, for three paths: "default" (what a user of this
+# display gets: in software over Mesa's llvmpipe), "opengl" (forced by the preference "OpenGL" at
+# "1") and "software" (--no-opengl); $PATHS picks some of them. "gallery" measures ToolkitGallery on its page of moving scopes
+# ("Live displays"; $GALLERY_PAGE names another page, e.g. "Meters") instead.
 #
 # Usage: bench-idle.sh [<model>] [<seconds measured>] [<rounds>]
 #   <model>    TS2, TSLoft, TSOctavo, TSRack16 or gallery (default TSLoft)
@@ -21,9 +23,12 @@ seconds="${2:-20}"
 rounds="${3:-2}"
 settle_seconds=15
 case "$model" in
-  TS2 | TSLoft | TSOctavo | TSRack16) program=TessaroCenter arguments=(--disable-auto-update) ;;
-  gallery) program=ToolkitGallery arguments=(--page "Live displays") ;;
-  *) sed -n '2,15p' "$0" >&2; exit 2 ;;
+  TS2 | TSLoft | TSOctavo | TSRack16)
+    program=TessaroCenter arguments=(--disable-auto-update) preferences=Velmara/TessaroCenter/tmp/ts.pref.xml ;;
+  gallery)
+    program=ToolkitGallery arguments=(--page "${GALLERY_PAGE:-Live displays}")
+    preferences=Velmara/TessaroCenter/ToolkitGallery/preferences.xml ;;
+  *) sed -n '2,17p' "$0" >&2; exit 2 ;;
 esac
 
 build=$(bench_build_folder "$program" bare_juce_window)
@@ -34,11 +39,12 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 printf '{"units": [{"model": "%s", "serial": "BENCH0001", "meters": []}]}\n' "$model" >"$scratch/units.json"
 
-# Runs a program with its arguments in a fresh display and folders; prints "<cpu %> <rss MB>
-# <width>x<height>" (scripts/measure-window.sh).
+# Runs a program with its arguments in a fresh display and folders (the preferences of $forced in
+# its configuration); prints "<cpu %> <rss MB> <width>x<height>" (scripts/measure-window.sh).
 measure() {
   local home="$scratch/home-$RANDOM"
-  mkdir -p "$home" && mkdir -m 0700 "$home/runtime"
+  mkdir -p "$home" "$(dirname "$home/config/$preferences")" && mkdir -m 0700 "$home/runtime"
+  [[ -n "$forced" ]] && printf '%s\n' "$forced" >"$home/config/$preferences"
   XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime" \
     TESSARO_DRIVER=sim TESSARO_SIM_UNITS="$scratch/units.json" ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
     "$REPO_ROOT/scripts/measure-window.sh" "$settle_seconds" "$seconds" "$@"
@@ -49,9 +55,11 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else
 
 printf '%s idle, %d s measured, %d rounds (CPU in %% of one core, RSS in MB)\n' "$model" "$seconds" "$rounds"
 printf '%-10s %10s %10s %8s %10s %10s %8s\n' path center bare ratio center-MB bare-MB ratio
-for path in opengl software; do
-  switches=()
+for path in ${PATHS:-default opengl software}; do
+  switches=() forced=""
   [[ "$path" == software ]] && switches=(--no-opengl)
+  [[ "$path" == opengl ]] &&
+    forced='<?xml version="1.0" encoding="utf-8"?><rootnode><param name="OpenGL" value="1"/></rootnode>'
   : >"$scratch/center" && : >"$scratch/bare"
   for ((round = 0; round < rounds; round++)); do
     read -r cpu rss size < <(measure "$center" "${switches[@]}" "${arguments[@]}")

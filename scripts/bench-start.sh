@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
-# The start of the control center window against a bare JUCE window, in one run: TessaroCenter on
-# one simulated unit of each model (meters silent, no agent beside it) and bench/bare_juce_window,
-# alternating, each in its own virtual X display with a window manager, after one start of each
-# that is not counted. Prints the median time from exec to "App Initialise done." (the bare window:
-# to "Window shown.", both right after the window is made visible), its ratio to the bare window's,
-# and the median of the device view's build timings from the log ("UIBuilder::BuildUI" and two of
-# its phases: the components, the after-load hooks). "gallery" starts ToolkitGallery instead, to its
-# "First page shown." (logged right after its first page, "Slider types", is built and shown).
+# The start of the control center window against a bare JUCE window of the same size, in one run:
+# TessaroCenter on one simulated unit of each model (meters silent, no agent beside it) and
+# bench/bare_juce_window, alternating, each in its own virtual X display with a window manager,
+# after one start of each that is not counted (which also gives the bare window the program's
+# size). Each start runs under bench/window_start_watch, which times from exec: the window mapped
+# at its full size (the first moment it is mapped at the size it has at the end), and the view
+# ready ("App Initialise done."; the bare window: "Window shown."; both right after the window is
+# made visible). Prints the medians of both with their ratios to the bare window's, the size the
+# window had when it was first mapped, and the median of the device view's build timings from the
+# log ("UIBuilder::BuildUI" and two of its phases: the components, the after-load hooks).
+# "gallery" starts ToolkitGallery instead, ready at its "First page shown." (logged once its first
+# page, "Slider types", is built and shown).
 #
 # Usage: bench-start.sh [<rounds>] [<model>...]
 #   <rounds>  how many starts of each program (default 5)
 #   <model>   TS2, TSLoft, TSOctavo, TSRack16 or gallery (default TSRack16 TSLoft)
 # The programs come from $TESSARO_BENCH_BUILD_DIR as they are built there (TessaroCenter,
-# TessaroSimBus, ToolkitGallery and bare_juce_window); without it the ones the models need are
-# built optimised into build-release. $CENTER_ARGS adds arguments to TessaroCenter's command line
-# (e.g. --no-opengl: the window paints in software, as the bare window does).
+# TessaroSimBus, ToolkitGallery, bare_juce_window and window_start_watch); without it the ones the
+# models need are built optimised into build-release. $CENTER_ARGS adds arguments to TessaroCenter's
+# command line (e.g. --no-opengl: the window paints in software, as the bare window does).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 
@@ -22,12 +26,12 @@ rounds="${1:-5}"
 shift || true
 models=("$@")
 [[ ${#models[@]} -gt 0 ]] || models=(TSRack16 TSLoft)
-targets=(bare_juce_window)
+targets=(bare_juce_window window_start_watch)
 for model in "${models[@]}"; do
   case "$model" in
     TS2 | TSLoft | TSOctavo | TSRack16) targets+=(TessaroCenter TessaroSimBus) ;;
     gallery) targets+=(ToolkitGallery) ;;
-    *) sed -n '2,18p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,22p' "$0" >&2; exit 2 ;;
   esac
 done
 
@@ -42,11 +46,11 @@ for entry in "$REPO_ROOT"/resources/*; do
 done
 printf 'LogInRelease 1\nLogOutputColors 0\ninit info\ntiming info\n' >"$scratch/share/log.conf"
 
-# Runs a program with its arguments in a fresh display and folders; prints its output, each line
-# after the wall time in ms since exec at which it arrived. Line-buffered output (stdbuf) so that
-# a line arrives when it is written.
-stamped_run() {
-  local home="$scratch/home-$RANDOM"
+# Runs a program with its arguments in a fresh display and folders under the window timer, which
+# waits for the ready text; prints the program's output, then the timer's "Window start:" line.
+timed_run() {
+  local ready="$1" home="$scratch/home-$RANDOM"
+  shift
   mkdir -p "$home" && mkdir -m 0700 "$home/runtime"
   HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime" \
     TESSARO_DATA_DIR="$scratch/share" TESSARO_DRIVER=sim TESSARO_SIM_UNITS="$scratch/units.json" \
@@ -55,18 +59,17 @@ stamped_run() {
       evilwm -fn fixed >/dev/null 2>&1 &
       wm=$!
       sleep 1
-      coproc program { echo "exec ${EPOCHREALTIME/./}"; exec stdbuf -oL "$@" 2>&1; }
-      start=""
-      while IFS= read -r line <&"${program[0]}"; do
-        now=${EPOCHREALTIME/./}
-        if [[ -z "$start" ]]; then start=${line#exec }; continue; fi
-        printf "%d %s\n" $(((now - start) / 1000)) "$line"
-        [[ "$line" == *"App Initialise done."* || "$line" == *"Window shown."* ||
-           "$line" == *"First page shown."* ]] && break
-      done
-      kill "$program_PID" "$wm" 2>/dev/null || true
+      "$@"
+      kill "$wm" 2>/dev/null || true
       wait 2>/dev/null || true
-    ' bash "$@"
+    ' bash "$build/bench/window_start_watch" "$ready" 1000 stdbuf -oL "$@"
+}
+
+# A field of the "Window start:" line: first-map, first-size, full, full-size or ready.
+window() {
+  awk -v field="$1" '/^Window start: first map/ {
+    split("first-map 5 first-size 6 full 9 full-size 10 ready 12", f, " ")
+    for (i = 1; i < 10; i += 2) if (f[i] == field) print $(f[i + 1]) }'
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -75,30 +78,38 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else
 # after the base window's).
 timing() { awk -v label="$1" 'index($0, "│ " label " : ") { n = $0; sub(/.* : /, "", n); sub(/ ms.*/, "", n) } END { if (n != "") print n }'; }
 
-printf 'exec to the shown window, median of %d starts (ms)\n' "$rounds"
-printf '%-9s %8s %8s %7s %9s %10s %10s\n' model program bare ratio BuildUI components after-load
+printf 'exec to the window mapped at full size and to the view ready, median of %d starts (ms)\n' "$rounds"
+printf '%-9s %10s %8s %8s %6s %8s %8s %6s %9s %10s %10s\n' model first-map mapped bare ratio ready bare ratio \
+  BuildUI components after-load
 for model in "${models[@]}"; do
   printf '{"units": [{"model": "%s", "serial": "BENCH0001", "meters": []}]}\n' "$model" >"$scratch/units.json"
-  : >"$scratch/center" && : >"$scratch/bare" && : >"$scratch/build" && : >"$scratch/components" && : >"$scratch/after"
+  for file in mapped ready bare-mapped bare-ready first build components after; do : >"$scratch/$file"; done
   if [[ "$model" == gallery ]]; then
     program=("$build/bin/ToolkitGallery" --page "Slider types") shown="First page shown."
   else
     read -ra extra <<<"${CENTER_ARGS:-}"
     program=("$build/bin/TessaroCenter" --disable-auto-update "${extra[@]}") shown="App Initialise done."
   fi
-  # A first start of each, not counted, brings their files into the page cache.
-  stamped_run "${program[@]}" >/dev/null
-  stamped_run "$build/bench/bare_juce_window" >/dev/null
+  # A first start of each, not counted, brings their files into the page cache and gives the
+  # program's size.
+  size=$(timed_run "$shown" "${program[@]}" | window full-size)
+  bare=("$build/bench/bare_juce_window" "${size%x*}" "${size#*x}")
+  timed_run "Window shown." "${bare[@]}" >/dev/null
   for ((round = 0; round < rounds; round++)); do
-    stamped_run "${program[@]}" >"$scratch/run"
-    awk -v shown="$shown" 'index($0, shown) { print $1 }' "$scratch/run" >>"$scratch/center"
+    timed_run "$shown" "${program[@]}" >"$scratch/run"
+    window full <"$scratch/run" >>"$scratch/mapped"
+    window ready <"$scratch/run" >>"$scratch/ready"
+    window first-size <"$scratch/run" >>"$scratch/first"
     timing UIBuilder::BuildUI <"$scratch/run" >>"$scratch/build"
     timing BuildComponentsNode <"$scratch/run" >>"$scratch/components"
     timing InitAfterAllGUILoaded <"$scratch/run" >>"$scratch/after"
-    stamped_run "$build/bench/bare_juce_window" >"$scratch/run"
-    awk '/Window shown\./ { print $1 }' "$scratch/run" >>"$scratch/bare"
+    timed_run "Window shown." "${bare[@]}" >"$scratch/run"
+    window full <"$scratch/run" >>"$scratch/bare-mapped"
+    window ready <"$scratch/run" >>"$scratch/bare-ready"
   done
-  c=$(median <"$scratch/center") b=$(median <"$scratch/bare")
-  printf '%-9s %8s %8s %7s %9s %10s %10s\n' "$model" "$c" "$b" "$(ratio "$c" "$b")" \
+  m=$(median <"$scratch/mapped") bm=$(median <"$scratch/bare-mapped")
+  r=$(median <"$scratch/ready") br=$(median <"$scratch/bare-ready")
+  printf '%-9s %10s %8s %8s %6s %8s %8s %6s %9s %10s %10s\n' "$model" "$(sort -u "$scratch/first" | paste -sd/)" \
+    "$m" "$bm" "$(ratio "$m" "$bm")" "$r" "$br" "$(ratio "$r" "$br")" \
     "$(median <"$scratch/build")" "$(median <"$scratch/components")" "$(median <"$scratch/after")"
 done

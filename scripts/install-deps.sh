@@ -20,8 +20,8 @@ PACKAGES=(
   fonts-inter fonts-font-awesome python3-fonttools
   # the generated art (scripts/make_gui_art.py)
   python3-pil
-  # tests and tools
-  googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb evilwm x11-utils xauth xdotool imagemagick umockdev libumockdev-dev
+  # tests and tools (libxdamage-dev: the damage counter of scripts/bench-pages.sh)
+  googletest libgtest-dev libgmock-dev libbenchmark-dev libxdamage-dev xvfb evilwm x11-utils xauth xdotool imagemagick umockdev libumockdev-dev
   # the fuzz targets: clang with libFuzzer and its sanitizer run-times
   clang libclang-rt-14-dev
   # the run-times of the sanitizer builds (g++ 12 brings them; listed because the tests need them)

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <climits>
 #include <cstdlib>
+#include <sstream>
 
 namespace Velmara::Platform {
 namespace {
@@ -44,11 +45,25 @@ std::string ThisMachine()
 struct GlxCalls {
     void* (*openDisplay)(const char*) = nullptr;
     int (*closeDisplay)(void*) = nullptr;
+    int (*defaultScreen)(void*) = nullptr;
+    int (*queryXExtension)(void*, const char*, int*, int*, int*) = nullptr;
     int (*queryExtension)(void*, int*, int*) = nullptr;
     int (*queryVersion)(void*, int*, int*) = nullptr;
+    const char* (*queryExtensionsString)(void*, int) = nullptr;
+    void* (*getProcAddress)(const unsigned char*) = nullptr;
 
-    bool Loaded() const { return openDisplay && closeDisplay && queryExtension && queryVersion; }
+    bool Loaded() const
+    {
+        return openDisplay && closeDisplay && defaultScreen && queryXExtension && queryExtension &&
+               queryVersion && queryExtensionsString && getProcAddress;
+    }
 };
+
+// GLX_MESA_query_renderer's calls and the attributes asked (GL/glxext.h).
+using QueryRendererInteger = int (*)(void*, int, int, int, unsigned int*);
+using QueryRendererString = const char* (*)(void*, int, int, int);
+constexpr int kRendererDeviceId = 0x8184;
+constexpr int kRendererAccelerated = 0x8186;
 
 template <typename Function>
 void Bind(void* library, const char* name, Function& function)
@@ -66,32 +81,84 @@ const GlxCalls& LoadGlxCalls()
         GlxCalls loaded;
         Bind(x11, "XOpenDisplay", loaded.openDisplay);
         Bind(x11, "XCloseDisplay", loaded.closeDisplay);
+        Bind(x11, "XDefaultScreen", loaded.defaultScreen);
+        Bind(x11, "XQueryExtension", loaded.queryXExtension);
         Bind(gl, "glXQueryExtension", loaded.queryExtension);
         Bind(gl, "glXQueryVersion", loaded.queryVersion);
+        Bind(gl, "glXQueryExtensionsString", loaded.queryExtensionsString);
+        Bind(gl, "glXGetProcAddressARB", loaded.getProcAddress);
         return loaded;
     }();
     return calls;
 }
 
-bool AnswersToGlx(const std::string& name)
+bool HasWord(const char* words, const std::string& word)
+{
+    std::istringstream list{std::string(words != nullptr ? words : "")};
+    std::string each;
+    while (list >> each)
+        if (each == word)
+            return true;
+    return false;
+}
+
+template <typename Function>
+Function ProcAddress(const GlxCalls& glx, const char* name)
+{
+    return reinterpret_cast<Function>(glx.getProcAddress(reinterpret_cast<const unsigned char*>(name)));
+}
+
+bool HasXExtension(const GlxCalls& glx, void* display, const char* name)
+{
+    int opcode = 0;
+    int event = 0;
+    int error = 0;
+    return glx.queryXExtension(display, name, &opcode, &event, &error) != 0;
+}
+
+// The renderer of the display's default screen, when its driver has GLX_MESA_query_renderer (this
+// loads the driver, which a context would load anyway).
+void ReadRenderer(const GlxCalls& glx, void* display, DisplayFacts& facts)
+{
+    const int screen = glx.defaultScreen(display);
+    if (!HasWord(glx.queryExtensionsString(display, screen), "GLX_MESA_query_renderer"))
+        return;
+    const auto integer = ProcAddress<QueryRendererInteger>(glx, "glXQueryRendererIntegerMESA");
+    const auto text = ProcAddress<QueryRendererString>(glx, "glXQueryRendererStringMESA");
+    if (text != nullptr)
+        if (const char* name = text(display, screen, 0, kRendererDeviceId))
+            facts.renderer = name;
+    unsigned int accelerated = 1;
+    if (integer != nullptr && integer(display, screen, 0, kRendererAccelerated, &accelerated) &&
+        accelerated == 0)
+        facts.softwareRenderer = true;
+}
+
+// Whether the display answers to GLX 1.3 or later, and its renderer.
+void AskForGlx(const std::string& name, DisplayFacts& facts)
 {
     const GlxCalls& glx = LoadGlxCalls();
     if (!glx.Loaded())
-        return false;
+        return;
     void* display = glx.openDisplay(name.empty() ? nullptr : name.c_str());
     if (display == nullptr)
-        return false;
+        return;
     // The frame-buffer configurations JUCE's context asks for came with GLX 1.3. (Listing them
     // would keep an allocation of Mesa's dispatch for the process's life.)
     int error = 0;
     int event = 0;
     int major = 0;
     int minor = 0;
-    const bool answers = glx.queryExtension(display, &error, &event) &&
-                         glx.queryVersion(display, &major, &minor) &&
-                         (major > 1 || (major == 1 && minor >= 3));
+    facts.glx = glx.queryExtension(display, &error, &event) && glx.queryVersion(display, &major, &minor) &&
+                (major > 1 || (major == 1 && minor >= 3));
+    // Without DRI2 or DRI3 (a virtual or remote-desktop X server) Mesa can only draw on the CPU;
+    // its driver is not loaded to say so.
+    facts.directRendering = HasXExtension(glx, display, "DRI3") || HasXExtension(glx, display, "DRI2");
+    if (facts.glx && facts.directRendering)
+        ReadRenderer(glx, display, facts);
+    else if (facts.glx)
+        facts.softwareRenderer = true;
     glx.closeDisplay(display);
-    return answers;
 }
 
 }  // namespace
@@ -105,13 +172,24 @@ bool IsRemoteDisplay(const std::string& display, const std::string& localHost)
     return local.empty() || (host != local && host != local.substr(0, local.find('.')));
 }
 
+bool IsSoftwareRendererName(const std::string& renderer)
+{
+    const std::string name = Lower(renderer);
+    for (const char* software : {"llvmpipe", "softpipe", "swrast"})
+        if (name.find(software) != std::string::npos)
+            return true;
+    return false;
+}
+
 DisplayFacts ProbeDisplay()
 {
     DisplayFacts facts;
     if (const char* name = std::getenv("DISPLAY"))
         facts.name = name;
     facts.remote = IsRemoteDisplay(facts.name, ThisMachine());
-    facts.glx = !facts.remote && AnswersToGlx(facts.name);
+    if (!facts.remote)
+        AskForGlx(facts.name, facts);
+    facts.softwareRenderer = facts.softwareRenderer || IsSoftwareRendererName(facts.renderer);
     return facts;
 }
 

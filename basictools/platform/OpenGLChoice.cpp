@@ -12,6 +12,15 @@ OpenGLChoice Software(const std::string& reason, bool warning)
     return {false, reason, SoftwarePaintingNotice(reason), warning};
 }
 
+std::string SoftwareRendererReason(const DisplayFacts& display)
+{
+    if (!display.renderer.empty())
+        return "software renderer \"" + display.renderer + "\"";
+    if (!display.directRendering)
+        return "software renderer: no DRI2 or DRI3 on display \"" + display.name + "\"";
+    return "software renderer";
+}
+
 }  // namespace
 
 std::string SoftwarePaintingNotice(std::string_view reason)
@@ -40,6 +49,8 @@ OpenGLChoice ChooseOpenGL(const OpenGLRequest& request, const std::function<Disp
         return Software("remote display \"" + display.name + "\"", true);
     if (!display.glx)
         return Software("no GLX on display \"" + display.name + "\"", true);
+    if (display.softwareRenderer && request.preference != "1")
+        return Software(SoftwareRendererReason(display), false);
     return {true, {}, {}, false};
 }
 

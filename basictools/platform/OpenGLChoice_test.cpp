@@ -18,7 +18,8 @@ struct ChoiceRow {
     bool displayAsked;
 };
 
-const DisplayFacts kLocalWithGlx{":0", false, true};
+const DisplayFacts kLocalWithGlx{":0", false, true, true, "AMD Radeon RX 6600 (radeonsi, navi23)", false};
+const DisplayFacts kLlvmpipe{":0", false, true, true, "llvmpipe (LLVM 15.0.6, 256 bits)", true};
 
 TEST(OpenGLChoice, TheRequestThenTheDisplayDecideAndSayWhyTheViewPaintsInSoftware)
 {
@@ -35,6 +36,42 @@ TEST(OpenGLChoice, TheRequestThenTheDisplayDecideAndSayWhyTheViewPaintsInSoftwar
          true,
          true},
         {"no GLX", {}, {":1", false, false}, false, "no GLX on display \":1\"", true, true},
+        {"software renderer",
+         {},
+         kLlvmpipe,
+         false,
+         "software renderer \"llvmpipe (LLVM 15.0.6, 256 bits)\"",
+         false,
+         true},
+        {"no direct rendering",
+         {},
+         {":99", false, true, false, "", true},
+         false,
+         "software renderer: no DRI2 or DRI3 on display \":99\"",
+         false,
+         true},
+        {"software renderer without a name",
+         {},
+         {":0", false, true, true, "", true},
+         false,
+         "software renderer",
+         false,
+         true},
+        {"preference 1 over a software renderer", {false, "1"}, kLlvmpipe, true, "", false, true},
+        {"preference 0 over a software renderer",
+         {false, "0"},
+         kLlvmpipe,
+         false,
+         "preference \"OpenGL\" is 0",
+         false,
+         false},
+        {"preference 1 without GLX",
+         {false, "1"},
+         {":1", false, false},
+         false,
+         "no GLX on display \":1\"",
+         true,
+         true},
         {"switch before a display without GLX",
          {true, "0"},
          {":1", false, false},
@@ -58,6 +95,24 @@ TEST(OpenGLChoice, TheRequestThenTheDisplayDecideAndSayWhyTheViewPaintsInSoftwar
         EXPECT_EQ(choice.warning, row.warning);
         EXPECT_EQ(asked, row.displayAsked ? 1 : 0);
     }
+}
+
+TEST(OpenGLChoice, MesasCpuRenderersAreKnownByName)
+{
+    const struct {
+        const char* renderer;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer (swrast)", true},
+        {"LLVMPIPE", true},
+        {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", false},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsSoftwareRendererName(c.renderer), c.software) << c.renderer;
 }
 
 TEST(OpenGLChoice, TheSwitchIsAWordOfTheCommandLine)

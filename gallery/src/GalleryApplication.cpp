@@ -47,7 +47,7 @@ std::vector<PageEntry> LoadPages()
 
 GalleryApplication::GalleryApplication()
     : juce::DocumentWindow(kProgramName, juce::Colours::black,
-                           juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton, true)
+                           juce::DocumentWindow::minimiseButton | juce::DocumentWindow::closeButton, false)
 {
     setUsingNativeTitleBar(true);
     setResizable(true, false);
@@ -88,10 +88,12 @@ void GalleryApplication::initialise(const juce::String& commandLine)
             LoadPages(), look,
             Platform::ChooseOpenGLForThisDisplay({Platform::HasNoOpenGLSwitch(commandLine.toStdString()),
                                                   Find(*mPreferences, Platform::kOpenGLPreference)}));
+        mView->ShowPage(FirstPage(commandLine.toStdString()));
         setContentNonOwned(mView.get(), true);
         centreWithSize(mView->getWidth(), mView->getHeight());
+        // Mapped once, at its size, with the first page in it.
+        addToDesktop();
         setVisible(true);
-        mView->ShowPage(FirstPage(commandLine.toStdString()));
         mView->onPageShown = [this](int page) { KeepLook(mView->GetLook(), page); };
         toFront(true);
         LOG_NOTICE("init", "First page shown.");

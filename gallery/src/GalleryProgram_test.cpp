@@ -1,10 +1,11 @@
 // Starts the ToolkitGallery program under the test's virtual display: it ends as a session does,
-// draws its pages through OpenGL by the control center's rule, and its log says once why it paints
-// in software.
+// draws its pages through OpenGL by the control center's rule (in software over a software
+// renderer unless the preference forces OpenGL), and its log says once why it paints in software.
 #include "gallery/src/testing/EndedProcess.h"
 
 #include "basictools/testing/RunningProgram.h"
 #include "basictools/testing/TestEnvironment.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/MappedWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,21 @@ TEST_F(GalleryProgram, ATerminationRequestEndsItCleanlyAndNoFixtureFolderOutlive
     }
 }
 
+// The window is mapped once, at its size and with its first page (not an empty frame grown later).
+TEST_F(GalleryProgram, ItsWindowIsMappedOnceAtItsSize)
+{
+    JuceVelmaraLib::Testing::MappedWindows windows;
+    Velmara::Testing::RunningProgram program(TESSARO_GALLERY_PROGRAM, {"--page", "Slider types"});
+    ASSERT_TRUE(program.ReadUntil("First page shown.")) << program.Text();
+    ASSERT_EQ(windows.Maps().size(), 1u);
+    const JuceVelmaraLib::Testing::MappedWindows::Map first = windows.Maps().front();
+    const JuceVelmaraLib::Testing::MappedWindows::Map now = windows.SizeOf(first.window);
+    EXPECT_GT(first.width, 128);
+    EXPECT_EQ(first.width, now.width);
+    EXPECT_EQ(first.height, now.height);
+    EXPECT_EQ(program.Terminate(), 0) << program.Text();
+}
+
 std::size_t Occurrences(const std::string& text, const std::string& part)
 {
     std::size_t count = 0;
@@ -104,7 +120,15 @@ TEST_P(GalleryProgramDrawing, DrawsItsPagesAsTheRuleSaysAndSaysWhyOnce)
 INSTANTIATE_TEST_SUITE_P(
     Drawing, GalleryProgramDrawing,
     ::testing::Values(
-        DrawingCase{"OpenGL", {}, "", "Found OpenGl version : ", true},
+        // The tests' display (Xvfb) offers no direct rendering: Mesa's OpenGL runs on the CPU.
+        DrawingCase{
+            "SoftwareRenderer", {}, "", "OpenGL off (software renderer: no DRI2 or DRI3 on display", false},
+        DrawingCase{
+            "ForcedOverASoftwareRenderer",
+            {},
+            R"(<?xml version="1.0" encoding="utf-8"?><rootnode><param name="OpenGL" value="1"/></rootnode>)",
+            "Found OpenGl version : ",
+            true},
         DrawingCase{
             "Switch", {"--no-opengl"}, "", "OpenGL off (--no-opengl): the view paints in software", false},
         DrawingCase{

@@ -28,6 +28,7 @@ GalleryView::GalleryView(std::vector<PageEntry> pages, PageLook look, Platform::
     : mPages(std::move(pages)),
       mLook(std::move(look)),
       mList("Pages", this),
+      mReadout(kText),
       mDrawing(std::move(drawing)),
       mFrame(mDrawing.attach),
       mPresets(std::make_unique<GalleryPresetLibrary>())
@@ -37,7 +38,6 @@ GalleryView::GalleryView(std::vector<PageEntry> pages, PageLook look, Platform::
     StyleLabel(mTitle, 18.0f, kText);
     StyleLabel(mDescription, 13.0f, kDimText);
     StyleLabel(mError, 14.0f, kErrorText);
-    StyleLabel(mReadout, 13.0f, kText);
     for (juce::Component* part : std::initializer_list<juce::Component*>{
              &mList, &mLookBar, &mTitle, &mDescription, &mFrame, &mError, &mReadout})
         addAndMakeVisible(part);
@@ -107,11 +107,7 @@ void GalleryView::ShowLook()
 
 void GalleryView::RefreshReadout()
 {
-    juce::StringArray lines;
-    if (mPage)
-        for (const std::string& line : mPage->GetReadout())
-            lines.add(line);
-    mReadout.setText(lines.joinIntoString("\n"), juce::dontSendNotification);
+    mReadout.SetLines(mPage ? mPage->GetReadout() : std::vector<std::string>{});
 }
 
 void GalleryView::resized()

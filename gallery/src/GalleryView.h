@@ -5,6 +5,7 @@
 #include "gallery/src/GalleryPage.h"
 #include "gallery/src/GalleryPageFrame.h"
 #include "gallery/src/GalleryPresetLibrary.h"
+#include "gallery/src/GalleryReadout.h"
 #include "gallery/src/model/PageList.h"
 
 #include "basictools/platform/OpenGLChoice.h"
@@ -19,8 +20,8 @@ namespace Velmara::Gallery {
 
 // The gallery's window content: the page list on the left; on the right the shown page's title and
 // line, the page in its scrolling frame (or the reason it did not build) and the readout of its
-// bound values, refreshed on every change. The pages are drawn through OpenGL when the choice
-// attaches it, else in software; the look bar says which. The page frame's view component is the
+// bound values, refreshed on every change (the lines that changed). The pages are drawn through OpenGL when
+// the choice attaches it, else in software; the look bar says which. The page frame's view component is the
 // drag container of the pages' widgets (a drag image shows over the page, through OpenGL too).
 class GalleryView : public juce::Component, private juce::ListBoxModel {
 public:
@@ -46,7 +47,7 @@ public:
     GalleryPresetLibrary& GetPresetLibrary() { return *mPresets; }
     // The files the file browser pages browse.
     const GalleryFileFolder& GetFileFolder() const { return mFiles; }
-    juce::String GetReadoutText() const { return mReadout.getText(); }
+    juce::String GetReadoutText() const { return mReadout.GetText(); }
     juce::String GetErrorText() const { return mError.getText(); }
     GalleryPageFrame& GetPageFrame() { return mFrame; }
     const GalleryLookBar& GetLookBar() const { return mLookBar; }
@@ -73,7 +74,7 @@ private:
     juce::Label mTitle;
     juce::Label mDescription;
     juce::Label mError;
-    juce::Label mReadout;
+    GalleryReadout mReadout;
     Platform::OpenGLChoice mDrawing;
     GalleryPageFrame mFrame;
     // The presets of the preset pages; it outlives the page.

@@ -9,11 +9,16 @@
 namespace Velmara::Tessaro {
 namespace {
 
-TEST(OpenGLChoice, TheTestsDisplayAnswersToGlx)
+// The tests' display (Xvfb): GLX without direct rendering, so Mesa draws on the CPU; its driver is
+// not asked.
+TEST(OpenGLChoice, TheTestsDisplayAnswersToGlxWithASoftwareRenderer)
 {
     const Velmara::Platform::DisplayFacts display = Velmara::Platform::ProbeDisplay();
     EXPECT_FALSE(display.remote) << display.name;
     EXPECT_TRUE(display.glx) << display.name;
+    EXPECT_FALSE(display.directRendering) << display.name;
+    EXPECT_EQ(display.renderer, "");
+    EXPECT_TRUE(display.softwareRenderer) << display.name;
 }
 
 long LinesWith(const std::vector<std::string>& lines, const std::string& text)

@@ -108,7 +108,8 @@ void RegisterStateControllers(TessaroController& controller, TS4::ITessaro4Ui& v
 }  // namespace
 
 TessaroApplication::TessaroApplication(ApplicationSurroundings surroundings)
-    : juce::DocumentWindow("TessaroCenter", juce::Colour(0xFFFFFFFFu), kMinimiseAndCloseButtons, true),
+    // Off the desktop until initialise has the view built: the window is mapped once, at its size.
+    : juce::DocumentWindow("TessaroCenter", juce::Colour(0xFFFFFFFFu), kMinimiseAndCloseButtons, false),
       mProcesses(surroundings.processes ? *surroundings.processes : mOwnProcesses),
       mPrompts(surroundings.prompts ? *surroundings.prompts : mOwnPrompts),
       mFirmwarePrompts(surroundings.firmwarePrompts ? *surroundings.firmwarePrompts : mOwnFirmwarePrompts),
@@ -168,6 +169,7 @@ void TessaroApplication::initialise(const juce::String& commandLine)
         LOG_INFO("gui", "TSCC Window Initialization.");
         centreWithSize(mView->getWidth(), mView->getHeight());
         setContentNonOwned(mView.get(), true);
+        addToDesktop();
         setVisible(true);
         mView->AttachToView();
         mView->SetUpgradeProgress(false);

@@ -136,10 +136,24 @@ TEST_F(TessaroCenterProgram, BuildsItsBaseInterfaceAndShowsTheOpenUnitsName)
     EndCleanly(program, program.Terminate());
 }
 
-TEST_F(TessaroCenterProgram, DrawsItsWindowThroughOpenGLByDefaultAndInSoftwareWhenAsked)
+// The tests' display (Xvfb) offers no direct rendering, so Mesa's OpenGL would run on the CPU: by
+// default the window paints in software and says why; the preference "OpenGL" at "1" keeps OpenGL.
+TEST_F(TessaroCenterProgram, DrawsItsWindowInSoftwareOverASoftwareRendererUnlessThePreferenceForcesOpenGL)
 {
     mEnvironment.Set("ASAN_OPTIONS", "detect_leaks=0");
     {
+        RunningProgram program(mProgram, {"--disable-auto-update"});
+        ASSERT_TRUE(program.ReadUntil("App Initialise done.")) << program.Text();
+        EndCleanly(program, program.Terminate());
+        EXPECT_NE(program.Text().find("OpenGL off (software renderer: no DRI2 or DRI3 on display"),
+                  std::string::npos)
+            << program.Text();
+        EXPECT_EQ(program.Text().find("Found OpenGl version"), std::string::npos) << program.Text();
+    }
+    {
+        mTemp.WriteFile(
+            "config/Velmara/TessaroCenter/tmp/ts.pref.xml",
+            R"(<?xml version="1.0" encoding="utf-8"?><rootnode><param name="OpenGL" value="1"/></rootnode>)");
         RunningProgram program(mProgram, {"--disable-auto-update"});
         ASSERT_TRUE(program.ReadUntil("Found OpenGl version : ")) << program.Text();
         EndCleanly(program, program.Terminate());

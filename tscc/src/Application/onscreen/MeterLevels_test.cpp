@@ -151,6 +151,8 @@ protected:
     {
         const ModelRow& row = GetParam().row;
         FixMeters({row.loud, row.quiet});
+        if (GetParam().openGL)
+            harness.ForceOpenGL();
         ASSERT_TRUE(harness.Start(GetParam().openGL ? "--disable-auto-update"
                                                     : Testing::ApplicationHarness::kDefaultCommandLine))
             << harness.LogText();

@@ -168,6 +168,8 @@ protected:
 TEST_P(PanelsOverMeters, TheOpenedViewCoversTheMovingMeters)
 {
     const CoveringCase& c = GetParam();
+    if (c.openGL)
+        harness.ForceOpenGL();
     ASSERT_TRUE(
         harness.StartOnTheUnit(c.openGL ? "--disable-auto-update" : ApplicationHarness::kDefaultCommandLine))
         << harness.LogText();

@@ -130,6 +130,8 @@ protected:
 
     void StartOnTheMixerPage()
     {
+        if (GetParam())
+            harness.ForceOpenGL();
         ASSERT_TRUE(harness.StartOnTheUnit(GetParam() ? "--disable-auto-update"
                                                       : Testing::ApplicationHarness::kDefaultCommandLine))
             << harness.LogText();

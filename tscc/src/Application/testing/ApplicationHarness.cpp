@@ -1,6 +1,7 @@
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 
 #include "basictools/log/CLog.h"
+#include "basictools/platform/OpenGLChoice.h"
 #include "basictools/system/Resources.h"
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
@@ -9,12 +10,14 @@
 #include "simulator/src/SimBackend.h"
 #include "simulator/src/SimUnitsFile.h"
 #include "tscc/src/Controller/core/TessaroController.h"
+#include "tscc/src/Controller/preferences/Preferences.h"
 #include "tscc/src/gui/TessaroUIBuilder.h"
 #include "tscc/src/gui/TessaroView.h"
 #include "velmarausblib/src/driverapi/DriverBackends.h"
 
 #include <sys/stat.h>
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 
@@ -145,6 +148,15 @@ ApplicationHarness::~ApplicationHarness()
     Stop();
     USB::DriverBackends::Unregister("sim");
     CLog::GetInstance()->RemoveCustomOutput(&mLog);
+}
+
+void ApplicationHarness::ForceOpenGL()
+{
+    Preferences stored("tmp/ts.pref.xml");
+    if (std::filesystem::exists(stored.GetPreferenceFilePath()))
+        stored.Load();
+    stored.Set(Velmara::Platform::kOpenGLPreference, "1");
+    stored.Save();
 }
 
 bool ApplicationHarness::Start(const std::string& commandLine)

@@ -127,8 +127,13 @@ public:
     // of every test in software).
     static constexpr const char* kDefaultCommandLine = "--disable-auto-update --no-opengl";
     // Initialises the application with the command line; false when its start-up failed. A test
-    // that wants the window drawn through OpenGL leaves out "--no-opengl".
+    // that wants the window drawn through OpenGL leaves out "--no-opengl" and calls ForceOpenGL
+    // first.
     bool Start(const std::string& commandLine = kDefaultCommandLine);
+    // Stores the preference "OpenGL" at "1", which keeps OpenGL on over the tests' display (Xvfb:
+    // Mesa's llvmpipe draws on the CPU), over which the window otherwise paints in software. Before
+    // Start; the other stored preferences stay.
+    void ForceOpenGL();
     // Ends it as the program does at exit (shutdown, then the application object goes).
     void Stop();
     // Start, then pumps until the device view shows the unit's state as read ("IsInit" set); false

@@ -1,0 +1,143 @@
+// What a program's window repaints: runs the program under the X display of $DISPLAY, waits for its
+// top-level window to be mapped and the settle time to pass, then counts the window's damage (the
+// areas drawn into it, through XDamage's raw rectangles) over the measured time. Prints
+//   Window damage: <W>x<H> <rectangles per s> <pixels per s> <window areas per s>
+// and the rectangles drawn most (their pixels over the time, the most first), one a line:
+//   <x>,<y> <w>x<h> <times per s>
+// Usage: window_damage_watch <settle s> <measured s> <program> [<argument>...]
+
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Area = std::tuple<int, int, int, int>;  // x, y, width, height
+
+double Seconds(Clock::time_point since)
+{
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+// A window may go before the watch asks about it (JUCE makes its window again when its style
+// changes): such errors are no fault of the watch.
+int IgnoreError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+// The first top-level window mapped, followed through the window manager's reparenting; 0 when
+// none was mapped within the time.
+Window FirstMapped(Display* display, double limit)
+{
+    const Clock::time_point start = Clock::now();
+    while (Seconds(start) < limit) {
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == CreateNotify && !event.xcreatewindow.override_redirect &&
+                event.xcreatewindow.parent == DefaultRootWindow(display))
+                XSelectInput(display, event.xcreatewindow.window, StructureNotifyMask);
+            else if (event.type == MapNotify && event.xmap.event == event.xmap.window &&
+                     !event.xmap.override_redirect)
+                return event.xmap.window;
+        }
+        pollfd wait{ConnectionNumber(display), POLLIN, 0};
+        poll(&wait, 1, 10);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 4) {
+        std::fprintf(stderr, "Usage: window_damage_watch <settle s> <measured s> <program> [<argument>...]\n");
+        return 2;
+    }
+    const double settle = std::atof(argv[1]);
+    const double measured = std::atof(argv[2]);
+    Display* display = XOpenDisplay(nullptr);
+    int damageEvent = 0;
+    int damageError = 0;
+    if (display == nullptr || !XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "window_damage_watch: no X display with the DAMAGE extension\n");
+        return 2;
+    }
+    XSetErrorHandler(IgnoreError);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+    const pid_t program = fork();
+    if (program == 0) {
+        execvp(argv[3], argv + 3);
+        _exit(127);
+    }
+    const Window window = FirstMapped(display, settle + 30);
+    int status = 1;
+    if (window != 0) {
+        const Clock::time_point mapped = Clock::now();
+        while (Seconds(mapped) < settle)
+            usleep(10000);
+        XWindowAttributes attributes;
+        XGetWindowAttributes(display, window, &attributes);
+        const Damage damage = XDamageCreate(display, window, XDamageReportRawRectangles);
+        XSync(display, False);
+        // A new damage object reports the whole window once: not a repaint.
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+        }
+        std::map<Area, long> drawn;
+        long rectangles = 0;
+        double pixels = 0;
+        const Clock::time_point start = Clock::now();
+        while (Seconds(start) < measured) {
+            while (XPending(display) > 0) {
+                XEvent event;
+                XNextEvent(display, &event);
+                if (event.type != damageEvent + XDamageNotify)
+                    continue;
+                const auto& notify = reinterpret_cast<const XDamageNotifyEvent&>(event);
+                const XRectangle& r = notify.area;
+                ++drawn[{r.x, r.y, r.width, r.height}];
+                ++rectangles;
+                pixels += static_cast<double>(r.width) * r.height;
+            }
+            pollfd wait{ConnectionNumber(display), POLLIN, 0};
+            poll(&wait, 1, 10);
+        }
+        XDamageDestroy(display, damage);
+        const double windowPixels = static_cast<double>(attributes.width) * attributes.height;
+        std::printf("Window damage: %dx%d %.1f %.0f %.2f\n", attributes.width, attributes.height,
+                    rectangles / measured, pixels / measured, pixels / measured / windowPixels);
+        std::vector<std::pair<Area, long>> most(drawn.begin(), drawn.end());
+        std::sort(most.begin(), most.end(), [](const auto& a, const auto& b) {
+            const auto [ax, ay, aw, ah] = a.first;
+            const auto [bx, by, bw, bh] = b.first;
+            return static_cast<double>(aw) * ah * a.second > static_cast<double>(bw) * bh * b.second;
+        });
+        for (std::size_t i = 0; i < std::min<std::size_t>(most.size(), 12); ++i) {
+            const auto [x, y, w, h] = most[i].first;
+            std::printf("%d,%d %dx%d %.1f\n", x, y, w, h, most[i].second / measured);
+        }
+        status = 0;
+    }
+    std::fflush(stdout);
+    kill(program, SIGTERM);
+    waitpid(program, nullptr, 0);
+    XCloseDisplay(display);
+    return status;
+}
