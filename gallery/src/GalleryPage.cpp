@@ -11,6 +11,7 @@
 #include "gallery/src/GallerySamples.h"
 #include "gallery/src/GalleryStore.h"
 #include "gallery/src/GalleryStreams.h"
+#include "gallery/src/GalleryTutoEditor.h"
 #include "gallery/src/model/FakeLevels.h"
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
@@ -55,6 +56,15 @@ void ShowImageFrames(juce::Component& component)
         image->SetFrame(image->GetBackgroundImage(), true);
     for (juce::Component* child : component.getChildren())
         ShowImageFrames(*child);
+}
+
+// A tutorial editor's window listens to the page's builder: it closes while the builder is there.
+void CloseTutorialEditors(juce::Component& component)
+{
+    if (auto* editor = dynamic_cast<GalleryTutoEditor*>(&component))
+        editor->Close();
+    for (juce::Component* child : component.getChildren())
+        CloseTutorialEditors(*child);
 }
 
 }  // namespace
@@ -104,6 +114,8 @@ GalleryPage::~GalleryPage()
     if (mPresets != nullptr)
         TakeBackPageParameters(*mPresets, mHost);
     mLevels.reset();
+    if (mRoot != nullptr)
+        CloseTutorialEditors(*mRoot);
     mBuilder.reset();
     mRoot.reset();
 }

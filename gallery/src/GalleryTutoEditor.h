@@ -22,6 +22,7 @@ public:
 
     bool RegisterSlotOnDemand(const std::string& name) override;
     void Open() { mLauncher.Open(mBuilder); }
+    void Close() { mLauncher.Close(); }
     JuceVelmaraLib::TutoEditor::TutoEditorWindow* GetWindow() const { return mLauncher.GetWindow(); }
 
 private:

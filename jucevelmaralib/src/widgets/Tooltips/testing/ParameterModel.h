@@ -1,7 +1,8 @@
 #pragma once
 
 // Test support: parameters whose controllers share one model. A write is recorded and, like the
-// program's parameter model, comes back to every bound view as UpdateViewFromModel.
+// program's parameter model, comes back to every bound view as UpdateViewFromModel. A view stops
+// being told when its controller goes (a widget destroyed or rebuilt while the model lives).
 
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
 #include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
@@ -11,6 +12,7 @@
 #include "declarativecore/testing/ParameterControllerTestSupport.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -87,7 +89,7 @@ public:
             return nullptr;
         if (view != nullptr)
             parameters[id].views.insert(view);
-        return new Controller(*this, id);
+        return new Controller(*this, id, view);
     }
     void ParameterControllerHook(IParameterController*, std::int32_t) override {}
 
@@ -95,16 +97,26 @@ public:
     std::set<int> samplePaths;
 
 private:
+    std::shared_ptr<void> mAlive = std::make_shared<int>(0);
+
     class Controller : public DeclarativeUI::Test::FakeParameterController {
     public:
-        Controller(ParameterModel& model, int id)
+        Controller(ParameterModel& model, int id, DeclarativeUI::IParameterView* view)
             : FakeParameterController(
                   model.parameters[id].texts.empty()
                       ? std::vector<std::string>(static_cast<std::size_t>(model.parameters[id].items))
                       : model.parameters[id].texts),
               mModel(model),
-              mId(id)
+              mModelAlive(model.mAlive),
+              mId(id),
+              mView(view)
         {}
+        // The model may go first: fixtures often hold it beside the widgets they destroy later.
+        ~Controller() override
+        {
+            if (mView != nullptr && !mModelAlive.expired())
+                mModel.parameters[mId].views.erase(mView);
+        }
         float GetValue() const override { return mModel.parameters.at(mId).value; }
         // The model's texts as they are now (a list that changes), else the items made at creation.
         const std::vector<std::string>& GetItemList() const override
@@ -166,7 +178,9 @@ private:
 
     private:
         ParameterModel& mModel;
+        std::weak_ptr<void> mModelAlive;
         int mId;
+        DeclarativeUI::IParameterView* mView;
     };
 
     void Notify(int id)
