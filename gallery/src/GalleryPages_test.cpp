@@ -6,19 +6,31 @@
 
 #include "gallery/src/GalleryBuilder.h"
 
+#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
+
 #include "basictools/testing/TestEnvironment.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 namespace Velmara::Gallery::Testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The parameter: whether the pages are drawn through OpenGL.
+// The parameter: whether the pages are drawn through OpenGL. Through OpenGL the widgets' clock
+// stands still: moving displays rasterised on the CPU (Mesa's llvmpipe under Xvfb) would ask for
+// frames faster than a small machine draws them; the program test runs them moving.
 class GalleryPagesTest : public GalleryTest, public ::testing::WithParamInterface<bool> {
 protected:
+    GalleryPagesTest()
+    {
+        if (GetParam())
+            mClock.emplace();
+    }
+    ~GalleryPagesTest() override { mView.reset(); }  // its widgets' timers may run on mClock
+
     fs::path ShotsFolder() const
     {
         const char* chosen = std::getenv("TESSARO_GALLERY_SCREENSHOTS");
@@ -35,6 +47,7 @@ protected:
     }
 
     Velmara::Testing::TempFolder mShots;
+    std::optional<JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock> mClock;
 };
 
 // The looks every page is opened in: each skin at the reference size, then the largest size in

@@ -48,6 +48,17 @@ public:
     // Reader thread: drops every item written so far (the read index jumps to the write index).
     void SkipToWrite() { mRead.store(mWrite.load(std::memory_order_acquire), std::memory_order_release); }
 
+    // Reader thread: drops up to `count` of the oldest items; returns the number dropped.
+    int Skip(int count)
+    {
+        const int read = mRead.load(std::memory_order_relaxed);
+        const int n = std::min(Available(), count);
+        if (n <= 0)
+            return 0;
+        mRead.store((read + n) % mCapacity, std::memory_order_release);
+        return n;
+    }
+
     // Reader thread: copies up to `maximum` items in order; returns the number copied.
     int Read(Item* destination, int maximum)
     {

@@ -266,9 +266,17 @@ bool SpectrumAnalysis::Pull(std::size_t index, RingBuffer<float>& ring)
         return false;
     Stream& stream = mStreams[index];
     bool analysed = false;
-    // Only what waits now: a writer faster than the analysis would otherwise keep the loop (and the
-    // message thread) going for ever.
-    for (int waiting = ring.Available(); waiting > 0;) {
+    // Only what waits now, and of a backlog only its newest frames: a writer faster than the
+    // analysis would otherwise keep the loop (and the message thread) going for ever, and frames
+    // older than those are never shown.
+    int waiting = ring.Available();
+    const int newest = static_cast<int>(mSize + kHopsAnalysedOfABacklog * mHop);
+    if (waiting > newest) {
+        ring.Skip(waiting - newest);
+        waiting = newest;
+        stream.fill = 0;
+    }
+    while (waiting > 0) {
         const int wanted = std::min(static_cast<int>(mSize - stream.fill), waiting);
         const int read = ring.Read(stream.frame.data() + stream.fill, wanted);
         waiting -= read;

@@ -78,6 +78,9 @@ public:
     const SpectrumSettings& GetSettings() const { return mSettings; }
 
 private:
+    // The hops analysed after the newest whole frame of a backlog; older samples are dropped.
+    static constexpr unsigned kHopsAnalysedOfABacklog = 3;
+
     struct Stream {
         std::vector<float> frame;    // 2N: the first N hold the frame being filled
         std::vector<float> kept;     // N - hop samples carried into the next frame

@@ -224,6 +224,26 @@ TEST(SpectrumAnalysis, APullReadsWhatWaitsAndReturnsWhileAWriterKeepsTheRingFull
     EXPECT_TRUE(analysed);
 }
 
+TEST(SpectrumAnalysis, OfABacklogOnlyTheNewestFramesAreAnalysed)
+{
+    SpectrumAnalysis analysis({.windowSize = 1024, .timeAverageMs = 1000.0f}, 1);
+    analysis.SetLayout(400, {});
+    analysis.SetSampleRate(48000.0f);
+    StreamPublisher publisher(48000.0f, 1 << 18);
+    publisher.SetSignal(Sine(1000.0f));
+    publisher.Generate(1024 * 60);  // a second of a stale tone
+    publisher.SetSignal(Sine(5000.0f));
+    publisher.Generate(1024 * 4);
+    EXPECT_TRUE(analysis.Pull(0, publisher.Ring()));
+    EXPECT_EQ(publisher.Ring().Available(), 0);
+    const auto at = [&](float frequency) {
+        return analysis.GetLevels(
+            0)[static_cast<std::size_t>(std::lround(analysis.FrequencyToPosition(frequency)))];
+    };
+    // Averaged over a second, the stale tone would still stand within a few dB of the new one.
+    EXPECT_LT(at(1000.0f), at(5000.0f) - 40.0f);
+}
+
 TEST(SpectrumAnalysis, AHiddenStreamIsDrainedWithoutAnalysisAndRestartsFromNothing)
 {
     SpectrumAnalysis analysis({.windowSize = 256, .timeAverageMs = 100.0f}, 2);
