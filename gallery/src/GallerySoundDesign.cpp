@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/sounddesign/SoundDesignerModeController.h"
 #include "jucevelmaralib/src/sounddesign/SoundDesignerWindow.h"
+#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 
 #include "declarativecore/SShared.h"
 #include "declarativecore/XMLUtils.h"
