@@ -20,7 +20,7 @@ bool FirmwareFlow::CheckFirmware()
         return false;
     USBParameterSet& parameters = mController.GetParameterSet();
     const auto firmwareId = Id("Firmware Version");
-    const std::string installed = firmwareId ? parameters.GetParam(*firmwareId).GetValueAsString() : "";
+    const std::string installed = firmwareId ? parameters.GetValueAsString(*firmwareId) : "";
     if (installed.empty() || installed == "Unknown")
         return false;
     // Without the model's product id (a unit still loading) the unit is not checked yet.
@@ -45,13 +45,13 @@ bool FirmwareFlow::CheckFirmware()
     const std::string latest = KeepThreeVersionParts(product.latestVersion);
     const auto minimumId = Id("Minimum Firmware Version");
     const bool belowMinimum = minimumId &&
-                              IsVersionLower(installed, parameters.GetParam(*minimumId).GetValueAsString());
+                              IsVersionLower(installed, parameters.GetValueAsString(*minimumId));
     const bool belowLatest = IsVersionLower(installed, latest);
     if (!latest.empty()) {
         std::lock_guard lock(mCacheMutex);
         if (mLastShownVersion.empty())
             if (const auto shownId = Id("Last Shown Firmware Version"))
-                mLastShownVersion = parameters.GetParam(*shownId).GetValueAsString();
+                mLastShownVersion = parameters.GetValueAsString(*shownId);
         if (IsVersionLower(mLastShownVersion, latest)) {
             PostText("Last Shown Firmware Version", latest);
             mLastShownVersion = latest;
