@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -88,9 +89,7 @@ int main(int argc, char* argv[])
     const Window window = FirstMapped(display, settle + 30);
     int status = 1;
     if (window != 0) {
-        const Clock::time_point mapped = Clock::now();
-        while (Seconds(mapped) < settle)
-            usleep(10000);
+        std::this_thread::sleep_for(std::chrono::duration<double>(settle));
         XWindowAttributes attributes;
         XGetWindowAttributes(display, window, &attributes);
         const Damage damage = XDamageCreate(display, window, XDamageReportRawRectangles);
