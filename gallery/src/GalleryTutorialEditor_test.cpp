@@ -103,13 +103,13 @@ protected:
     {
         return Velmara::Testing::ReadFile(TutorialsFolder() + "/" + name + ".xml");
     }
-    // The editor's window as "<name>.png" in $TESSARO_GALLERY_SCREENSHOTS, when it is set.
-    void SaveEditorWhenAsked(const std::string& name)
+    // The top left of the editor's window, its strip in it, as "<name>.png" in
+    // $TESSARO_GALLERY_SCREENSHOTS, when it is set.
+    void SaveStripWhenAsked(const std::string& name)
     {
         const char* folder = std::getenv("TESSARO_GALLERY_SCREENSHOTS");
         if (folder != nullptr && *folder != '\0')
-            SavePng(Window().createComponentSnapshot(Window().getLocalBounds()),
-                    fs::path(folder) / (name + ".png"));
+            SavePng(Window().createComponentSnapshot({0, 0, 600, 120}), fs::path(folder) / (name + ".png"));
     }
 
     Velmara::Testing::IsolatedHome mHome;
@@ -194,7 +194,7 @@ TEST_P(GalleryTutorialEditorTest, TheTitlePromptsButtonsAreClickedInTheNarrowStr
 {
     ChooseInMenu(TutoEditorToolbar::kNew);
     ASSERT_TRUE(Toolbar().GetCancelButton().isVisible());
-    SaveEditorWhenAsked(std::string("Tutorial editor title prompt ") + GetParam());
+    SaveStripWhenAsked(std::string("Tutorial editor title prompt ") + GetParam());
     ClickInEditor(Toolbar().GetCancelButton());
     EXPECT_FALSE(Toolbar().GetTitleEditor().isVisible()) << "Cancel closes the prompt";
     EXPECT_TRUE(Toolbar().GetMenuButton().isVisible());
