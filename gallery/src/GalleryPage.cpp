@@ -71,7 +71,7 @@ void CloseTutorialEditors(juce::Component& component)
 
 const std::vector<std::string>& PageSizes()
 {
-    static const std::vector<std::string> sizes = {"200%", "100%"};
+    static const std::vector<std::string> sizes = {"200%", "175%", "150%", "125%", "100%"};
     return sizes;
 }
 

@@ -25,7 +25,7 @@ class GalleryBuilder;
 class GallerySamples;
 class GalleryStreams;
 
-// How a page is drawn: the window size step ("100%" or "200%"), the skin (empty: the file's
+// How a page is drawn: the window size step (one of PageSizes), the skin (empty: the file's
 // default) and the language code.
 struct PageLook {
     std::string size = "100%";

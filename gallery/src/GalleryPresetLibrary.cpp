@@ -144,6 +144,15 @@ std::string EnvelopePresetText(const std::vector<const char*>& values)
     return text + "</rootnode>\n";
 }
 
+void WriteFixtureFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    if (!file)
+        throw std::runtime_error("cannot write the gallery's file " + path.string());
+}
+
 void PostToMessageThread(std::function<void()> call)
 {
     juce::MessageManager::callAsync(std::move(call));
@@ -170,7 +179,7 @@ GalleryPresetLibrary::GalleryPresetLibrary()
     mManager = std::make_unique<GalleryPresetManager>(
         *mUndo, std::map<std::string, std::string>{
                     {"SoundDesign_export_folder_path", GetSoundDesignExportFolder().string()},
-                    {"SoundDesign_development_folder_path", (mFolder / "development").string()}});
+                    {"SoundDesign_development_folder_path", GetDevelopmentFolder().string()}});
     JuceVelmaraLib::FactoryBankNameRegistry::Add(kFactoryBank);
     mManager->SetPresetBrowserController(std::move(browser));
     mStore->SetPresetManager(mManager.get());
@@ -180,6 +189,7 @@ GalleryPresetLibrary::GalleryPresetLibrary()
     WritePresets();
     FillStoreCatalogue(*mStore, GetProductFolder(), mFolder / "samples");
     WriteEnvelopePresets();
+    WriteDevelopmentTree();
     TagPresets();
     mPlaylists =
         std::make_shared<JuceVelmaraLib::PlaylistController>(*mBrowser, kProduct, PostToMessageThread);
@@ -234,16 +244,27 @@ std::filesystem::path GalleryPresetLibrary::GetLocalPresetsFolder() const
     return mFolder / "local";
 }
 
+std::filesystem::path GalleryPresetLibrary::GetDevelopmentFolder() const
+{
+    return mFolder / "development";
+}
+
+void GalleryPresetLibrary::WriteDevelopmentTree() const
+{
+    const std::filesystem::path tree = GetDevelopmentFolder();
+    const std::string slots =
+        std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<rootnode><samplesmanager value=\"") +
+        ProductInfo().InstrumentName + "\"><sample param=\"" + kSampleSlot + "\"/><sample param=\"" +
+        kPreviewSlot + "\" preview=\"1\"/></samplesmanager></rootnode>\n";
+    WriteFixtureFile(tree / "jucevelmaralib/data/resources/samples/SamplesParameters.xml", slots);
+    WriteFixtureFile(tree / "data/sample" / ProductInfo().PresetFolderName / kFactorySample, "RIFF");
+}
+
 void GalleryPresetLibrary::WriteEnvelopePresets() const
 {
     const std::filesystem::path folder = GetLocalPresetsFolder() / "resources" / "envelopes" / "Factory";
-    std::filesystem::create_directories(folder);
-    for (std::size_t i = 0; i < kEnvelopePresets.size(); ++i) {
-        std::ofstream file(folder / (kEnvelopePresets[i] + ".env"));
-        file << EnvelopePresetText(kEnvelopeValues[i]);
-        if (!file)
-            throw std::runtime_error("cannot write the gallery's envelope preset " + kEnvelopePresets[i]);
-    }
+    for (std::size_t i = 0; i < kEnvelopePresets.size(); ++i)
+        WriteFixtureFile(folder / (kEnvelopePresets[i] + ".env"), EnvelopePresetText(kEnvelopeValues[i]));
 }
 
 void GalleryPresetLibrary::WritePresets()

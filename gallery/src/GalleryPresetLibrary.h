@@ -54,6 +54,15 @@ public:
     // attack, decay and release.
     std::filesystem::path GetLocalPresetsFolder() const;
     static const std::vector<std::string> kEnvelopePresets;
+    // The sound-design manager's development tree (its development folder setting): the product's
+    // sample slots in "SamplesParameters.xml" (kSampleSlot, and kPreviewSlot, a preview slot) and
+    // its factory samples in "data/sample/Gallery Synth" (the product names no component: the
+    // tree is its folder), kFactorySample among them; what the sample reconciliation of "Import As
+    // Factory" checks and relinks to.
+    std::filesystem::path GetDevelopmentFolder() const;
+    static constexpr const char* kSampleSlot = "Sample";
+    static constexpr const char* kPreviewSlot = "Preview";
+    static constexpr const char* kFactorySample = "Factory/Keys/bell.wav";
     // Writes and scans `count` more presets, "Generated 001" on, spread over four more banks ("More
     // Pads", "More Leads", "More Basses", "More Keys"), one in seven liked; for a test that browses a
     // larger library.
@@ -62,6 +71,7 @@ public:
 private:
     void WritePresets();
     void WriteEnvelopePresets() const;
+    void WriteDevelopmentTree() const;
     void TagPresets();
     void MakePlaylist();
     void LoadResult(int index);

@@ -1,15 +1,20 @@
 // The sound-design manager's window opened from its page over the gallery's preset library: a pack
 // validated (errors and warnings by code) and one issue fixed, the pack's description and in-app
 // exports, a batch edit, a filter into the result list, a comparison of selected presets and the
-// recommendation run, each checked in the files it wrote.
+// recommendation run, each checked in the files it wrote; a bundle imported as a factory bank of
+// the library, its samples reconciled with the library's development tree.
 #include "gallery/src/GallerySoundDesign.h"
 #include "gallery/src/GalleryPresetLibrary.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
+#include "jucevelmaralib/src/Preset/AudioSample.h"
+#include "jucevelmaralib/src/Preset/PresetBundle.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetsResultList.h"
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/graphics/AFont.h"
+#include "jucevelmaralib/src/graphics/MenuPresenter.h"
 #include "jucevelmaralib/src/sounddesign/BottomInfoBar.h"
 #include "jucevelmaralib/src/sounddesign/GroupPresetToValidate.h"
 #include "jucevelmaralib/src/sounddesign/SoundDesignerModeController.h"
@@ -21,6 +26,7 @@
 #include "jucevelmaralib/src/sounddesign/ToolbarSoundDesigner.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/testing/FakeFileChooser.h"
 
+#include "basictools/platform/KnownFolders.h"
 #include "basictools/testing/TestEnvironment.h"
 
 #include <algorithm>
@@ -131,6 +137,26 @@ protected:
         juce::Component& content = *Window().getContentComponent();
         SavePng(content.createComponentSnapshot(content.getLocalBounds(), false),
                 fs::path(folder) / (name + ".png"));
+    }
+
+    // The library's preset with its sample slots set (slot -> sample path).
+    JuceVelmaraLib::PresetData WithSamples(const std::string& path,
+                                           const std::map<std::string, std::string>& slots)
+    {
+        JuceVelmaraLib::PresetData preset;
+        if (!Controller().ReadPresetFromPath((Library().GetProductFolder() / path).string(), preset))
+            throw std::runtime_error("no preset " + path);
+        for (const auto& [slot, sample] : slots) {
+            JuceVelmaraLib::ISamplesManager::AudioSample audio;
+            audio.SetName(sample);
+            preset.stringValues[slot] = audio.ToString();
+        }
+        return preset;
+    }
+    static std::string SampleIn(const JuceVelmaraLib::PresetData& preset, const std::string& slot)
+    {
+        return JuceVelmaraLib::ISamplesManager::AudioSample::FromString(preset.stringValues.at(slot))
+            .GetName();
     }
 
     Velmara::Testing::IsolatedHome mHome;
@@ -260,6 +286,73 @@ TEST_F(GallerySoundDesignTest, TheRecommendationRunReportsEveryPresetOfThePack)
             << report;
     SaveWindowWhenAsked("SoundDesignReco");
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(GallerySoundDesignTest, ImportAsFactoryWritesTheBankIntoTheLibraryWithItsSamplesReconciled)
+{
+    OpenWindow();
+    auto& tab = ShowTab<SD::TabExport>(kExport);
+    const std::string factorySample = GalleryPresetLibrary::kFactorySample;
+    const std::string sample = GalleryPresetLibrary::kSampleSlot;
+    const std::string preview = GalleryPresetLibrary::kPreviewSlot;
+    // A factory sample of the tree, a user sample named as one of them, and a factory sample
+    // nowhere beside a preview.
+    std::vector<JuceVelmaraLib::PresetData> presets{
+        WithSamples("User/Keys/Bell Keys", {{sample, factorySample}}),
+        WithSamples("User/Keys/Electric Piano", {{sample, "User/Takes/bell.wav"}}),
+        WithSamples("User/Keys/Dusty Organ",
+                    {{sample, "Factory/Keys/organ.wav"}, {preview, "User/take.wav"}})};
+    const fs::path bundle = ExportFolder() / "Keys.bundle";
+    JuceVelmaraLib::ExportResult exported;
+    ASSERT_TRUE(Library().GetPresetManager().ExportPresets(exported, bundle, presets).success)
+        << exported.message;
+
+    auto chooser = std::make_unique<JuceVelmaraLib::Testing::FakeFileChooser>();
+    chooser->answer = std::vector<std::string>{bundle.string()};
+    auto* asked = chooser.get();
+    tab.SetFileChooserPresenter(std::move(chooser));
+    Names offered;
+    JuceVelmaraLib::SetMenuPresenter([&](juce::PopupMenu& menu, const juce::PopupMenu::Options&) {
+        int chosen = 0;
+        for (juce::PopupMenu::MenuItemIterator item(menu); item.next();) {
+            offered.push_back(item.getItem().text.toStdString());
+            if (offered.back() == GalleryPresetLibrary::kFactoryBank)
+                chosen = item.getItem().itemID;
+        }
+        return chosen;
+    });
+    Click(tab.GetButton("Import As Factory"));
+    JuceVelmaraLib::SetMenuPresenter(nullptr);
+    EXPECT_EQ(FinishTask(), "Samples not found in imported presets, please check the logs");
+    SaveWindowWhenAsked("SoundDesignImportAsFactory");
+    EXPECT_EQ(offered, Names{GalleryPresetLibrary::kFactoryBank});
+    ASSERT_EQ(asked->requests.size(), 1u);
+    EXPECT_EQ(asked->requests[0].title, "Choose an exported file...");
+
+    const fs::path factory = Library().GetProductFolder() / "Factory" / GalleryPresetLibrary::kFactoryBank;
+    ASSERT_TRUE(fs::is_directory(factory)) << factory;
+    ASSERT_EQ(FileNames(factory), (Names{"Bell Keys", "Dusty Organ", "Electric Piano"}));
+    std::map<std::string, JuceVelmaraLib::PresetData> written;
+    for (const std::string& name : FileNames(factory)) {
+        ASSERT_TRUE(Controller().ReadPresetFromPath((factory / name).string(), written[name])) << name;
+        EXPECT_TRUE(written[name].id.isFactory) << name;
+        EXPECT_FALSE(written[name].id.isFavorite) << name;
+        EXPECT_EQ(written[name].id.bank, GalleryPresetLibrary::kFactoryBank) << name;
+    }
+    EXPECT_EQ(SampleIn(written["Bell Keys"], sample), factorySample) << "a factory sample of the tree stays";
+    EXPECT_EQ(SampleIn(written["Electric Piano"], sample), factorySample) << "relinked to the tree's file";
+    EXPECT_EQ(SampleIn(written["Dusty Organ"], sample), "Factory/Keys/organ.wav") << "reported, kept";
+    EXPECT_EQ(SampleIn(written["Dusty Organ"], preview), "") << "a preview slot is emptied";
+    EXPECT_FALSE(fs::exists(*Platform::FindFolder(Platform::Folder::UserData) + "/presets/Factory"))
+        << "the user's own presets folder is left alone";
+    // The report names what was not resolved: the sample missing everywhere and the relinked user
+    // sample, which has no installed copy to compare with.
+    const std::string errors = ::testing::PrintToString(Errors());
+    EXPECT_EQ(Errors().size(), 2u) << errors;
+    EXPECT_NE(errors.find("Missing Factory Sample : "), std::string::npos) << errors;
+    EXPECT_NE(errors.find("Factory/Keys/organ.wav not existing for preset Dusty Organ"), std::string::npos)
+        << errors;
+    EXPECT_NE(errors.find("User/Takes/bell.wav for preset Electric Piano"), std::string::npos) << errors;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "basictools/platform/KnownFolders.h"
 #include "basictools/testing/TestEnvironment.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -43,9 +44,8 @@ protected:
         ShowPageTitled(OpenShipped(look), "Tutorial editor");
         Click(PageComponent("Open Tutorial Editor"));
         ASSERT_NE(Editor().GetWindow(), nullptr);
-        // The strip's title prompt places its buttons up to 400 + a fifth of its width: a window
-        // 1500 wide gives the strip the room (a display of 1600 makes it 1200 wide, the strip 400).
-        Window().setBounds(0, 0, 1500, 900);
+        // The strip is a third of the window: 400 wide, narrower than its prompts' usual places.
+        Window().setBounds(0, 0, 1200, 900);
     }
     void TearDown() override { JuceVelmaraLib::SetMenuPresenter(nullptr); }
 
@@ -103,12 +103,24 @@ protected:
     {
         return Velmara::Testing::ReadFile(TutorialsFolder() + "/" + name + ".xml");
     }
+    // The top left of the editor's window, its strip in it, as "<name>.png" in
+    // $TESSARO_GALLERY_SCREENSHOTS, when it is set.
+    void SaveStripWhenAsked(const std::string& name)
+    {
+        const char* folder = std::getenv("TESSARO_GALLERY_SCREENSHOTS");
+        if (folder != nullptr && *folder != '\0')
+            SavePng(Window().createComponentSnapshot({0, 0, 600, 120}), fs::path(folder) / (name + ".png"));
+    }
 
     Velmara::Testing::IsolatedHome mHome;
 };
 
-TEST_P(GalleryTutorialEditorTest, ZonesDrawnOnThePageAreSavedAndReadBackUnchanged)
+// At every GUI scale, fractional ones included, where reading and writing must not round apart.
+class GalleryTutorialZonesTest : public GalleryTutorialEditorTest {};
+
+TEST_P(GalleryTutorialZonesTest, ZonesDrawnOnThePageAreSavedAndReadBackUnchanged)
 {
+    ASSERT_EQ(Overlay().GetScaleFactor(), std::stof(GetParam()) / 100.0f);
     CreateTutorial("Zones");
     ASSERT_TRUE(Controller().IsLoaded()) << Controller().GetLastError();
     EXPECT_TRUE(fs::exists(TutorialsFolder() + "/Zones.xml"));
@@ -178,7 +190,31 @@ TEST_P(GalleryTutorialEditorTest, TheMigrationGivesEveryZoneThePartItLiesIn)
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
+TEST_P(GalleryTutorialEditorTest, TheTitlePromptsButtonsAreClickedInTheNarrowStrip)
+{
+    ChooseInMenu(TutoEditorToolbar::kNew);
+    ASSERT_TRUE(Toolbar().GetCancelButton().isVisible());
+    SaveStripWhenAsked(std::string("Tutorial editor title prompt ") + GetParam());
+    ClickInEditor(Toolbar().GetCancelButton());
+    EXPECT_FALSE(Toolbar().GetTitleEditor().isVisible()) << "Cancel closes the prompt";
+    EXPECT_TRUE(Toolbar().GetMenuButton().isVisible());
+
+    CreateTutorial("Prompted");
+    EXPECT_TRUE(fs::exists(TutorialsFolder() + "/Prompted.xml")) << "Save under the typed name";
+    EXPECT_FALSE(Toolbar().GetTitleEditor().isVisible());
+    EXPECT_EQ(Toolbar().GetTitleLabel().getText(), "Prompted");
+
+    ChooseInMenu(TutoEditorToolbar::kDelete);
+    ClickInEditor(Toolbar().GetNoButton());
+    EXPECT_FALSE(Toolbar().GetNoButton().isVisible()) << "No closes the question";
+    EXPECT_TRUE(fs::exists(TutorialsFolder() + "/Prompted.xml"));
+    EXPECT_TRUE(Controller().IsLoaded());
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, GalleryTutorialEditorTest, ::testing::Values("100%", "200%"));
+INSTANTIATE_TEST_SUITE_P(Scales, GalleryTutorialZonesTest,
+                         ::testing::Values("100%", "125%", "150%", "175%", "200%"));
 
 }  // namespace
 }  // namespace Velmara::Gallery::Testing

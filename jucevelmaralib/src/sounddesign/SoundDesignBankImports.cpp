@@ -8,7 +8,6 @@
 #include "basictools/log/CLog.h"
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/Preset/PresetBundle.h"
-#include "jucevelmaralib/src/Preset/PresetFolders.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 
 namespace Velmara::JuceVelmaraLib::SoundDesignManager {
@@ -45,7 +44,7 @@ void SoundDesignerModeController::ImportAsDefaultBank()
 {
     ControllerStatus status(*this);
     SoundDesignManager::ImportAsDefaultBank([this] { return ReadImportBundle(); }, mImportBankName,
-                                            GetPresetsRootFolder(), status);
+                                            GetPresetsFolder(), status);
 }
 
 void SoundDesignerModeController::ImportAsFactoryBank()
@@ -55,7 +54,7 @@ void SoundDesignerModeController::ImportAsFactoryBank()
         return ReconcilePresetSamples(preset, changed);
     };
     SoundDesignManager::ImportAsFactoryBank([this] { return ReadImportBundle(); }, mImportBankName,
-                                            GetPresetsRootFolder(), reconcile, status);
+                                            GetPresetsFolder(), reconcile, status);
 }
 
 std::string SoundDesignerModeController::ReconcilePresetSamples(PresetData& preset, bool& changed)

@@ -16,13 +16,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A controller over a pack "Pack" of user presets below the presets root of an isolated home, with
-// the export folder set.
+// A controller over a pack "Pack" of user presets below its browser's presets folder, in an
+// isolated home, with the export folder set.
 class SoundDesignExportOperations : public ::testing::Test {
 protected:
     SoundDesignExportOperations()
     {
-        auto owned = std::make_unique<Testing::FakePackBrowser>(mFolder.Path().string());
+        auto owned = std::make_unique<Testing::FakePackBrowser>(mFolder.MakeFolder("presets"));
         mBrowser = owned.get();
         mManager.SetPresetBrowserController(std::move(owned));
         mManager.textSettings["SoundDesign_export_folder_path"] = mFolder.MakeFolder("exports");
@@ -33,7 +33,7 @@ protected:
         PresetData preset;
         preset.id = PresetDataId("Pack", name, "Lead", "Ann");
         preset.id.comment = comment;
-        const fs::path path = fs::path(GetPresetsRootFolder()) / "User/Pack" / name;
+        const fs::path path = PresetsFolder() / "User/Pack" / name;
         mBrowser->AddPreset("Pack", preset, path);
         return path;
     }
@@ -46,6 +46,7 @@ protected:
     }
 
     fs::path Exports() const { return mFolder.Path() / "exports"; }
+    fs::path PresetsFolder() const { return mFolder.Path() / "presets"; }
 
     juce::ScopedJuceInitialiser_GUI mJuce;
     Velmara::Testing::IsolatedHome mHome;
@@ -94,7 +95,7 @@ TEST_F(SoundDesignExportOperations, TheBundlesOnePresetBecomesTheDefaultPreset)
     mController.SetImportFile(bundle.string());
     mController.RunTask([this] { mController.ImportAsDefaultBank(); }, false);
     EXPECT_EQ(mController.GetMessage(), "Successfully imported as Default preset");
-    EXPECT_TRUE(fs::exists(fs::path(GetPresetsRootFolder()) / "Factory/Factory/Default"));
+    EXPECT_TRUE(fs::exists(PresetsFolder() / "Factory/Factory/Default"));
 
     mController.SetImportFile((mFolder.Path() / "none.bundle").string());
     mController.RunTask([this] { mController.ImportAsDefaultBank(); }, false);
@@ -179,10 +180,11 @@ TEST_F(SoundDesignFactoryImport, TheBundlesPresetsBecomeFactoryPresetsOfTheBank)
     mController.RunTask([this] { mController.ImportAsFactoryBank(); }, false);
     EXPECT_EQ(mController.GetMessage(), "Successfully imported as Factory");
     PresetData imported;
-    ASSERT_TRUE(PresetData::ReadPresetFile(fs::path(GetPresetsRootFolder()) / "SynthFolder/Factory/Bank/Pad",
-                                           imported, 0));
+    ASSERT_TRUE(PresetData::ReadPresetFile(PresetsFolder() / "SynthFolder/Factory/Bank/Pad", imported, 0));
     EXPECT_TRUE(imported.id.isFactory);
     EXPECT_EQ(imported.id.bank, "Bank");
+    EXPECT_FALSE(fs::exists(fs::path(GetPresetsRootFolder()) / "SynthFolder"))
+        << "not the user's presets root";
 }
 
 TEST_F(SoundDesignFactoryImport, SamplesAreCheckedInTheDevelopmentTreeOnlyWhenItIsSet)

@@ -1,7 +1,6 @@
 #include "jucevelmaralib/src/sounddesign/SoundDesignerModeController.h"
 
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
-#include "jucevelmaralib/src/Preset/PresetFolders.h"
 #include "jucevelmaralib/src/Preset/PresetSlotConversions.h"
 #include "jucevelmaralib/src/sounddesign/PresetNameEdits.h"
 #include "jucevelmaralib/src/sounddesign/Products.h"
@@ -86,7 +85,7 @@ void SoundDesignerModeController::ConvertToVariation(const std::string& variatio
     const std::vector<PresetDataId> presets = GetPackPresets();
     ConversionCounts counts{.listed = presets.size()};
     const std::filesystem::path folder =
-        std::filesystem::path(GetPresetsRootFolder()) /
+        std::filesystem::path(GetPresetsFolder()) /
         InstrumentRegistry::GetFactoryBankName(CurrentProductId()).value_or("");
     SetMessage("Converting to variation " + variation, MessageKind::Warning);
     for (const PresetDataId& id : presets) {

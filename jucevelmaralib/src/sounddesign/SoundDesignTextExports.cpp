@@ -3,8 +3,6 @@
 #include "jucevelmaralib/src/sounddesign/PackTextExports.h"
 #include "jucevelmaralib/src/sounddesign/Products.h"
 
-#include "jucevelmaralib/src/Preset/PresetFolders.h"
-
 namespace Velmara::JuceVelmaraLib::SoundDesignManager {
 
 std::filesystem::path SoundDesignerModeController::ExportFile(const std::string& name)
@@ -52,7 +50,7 @@ void SoundDesignerModeController::ExportSpellIssues()
 void SoundDesignerModeController::ImportComments()
 {
     ControllerStatus status(*this);
-    SoundDesignManager::ImportComments(mImportFile, GetPresetsRootFolder(), status);
+    SoundDesignManager::ImportComments(mImportFile, GetPresetsFolder(), status);
 }
 
 std::vector<PresetDataId> SoundDesignerModeController::GetAllPresets()

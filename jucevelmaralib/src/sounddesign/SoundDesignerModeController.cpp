@@ -3,6 +3,7 @@
 #include "basictools/system/Resources.h"
 #include "basictools/system/SpellChecker.h"
 #include "jucevelmaralib/src/Preset/PresetFolders.h"
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/sounddesign/CancellableMessageLock.h"
 
 #include <exception>
@@ -17,11 +18,16 @@ constexpr const char* kTaskRunning = "A task is running. Wait or cancel it";
 SoundDesignerModeController::SoundDesignerModeController(IPresetManager* presetManager, const int& productId)
     : mPresetManager(presetManager), mProductId(productId), mTaskThread("gui", "Sound design task failed")
 {
-    mErrors.rootFolder = GetPresetsRootFolder();
+    mErrors.rootFolder = GetPresetsFolder();
     mWarnings.rootFolder = mErrors.rootFolder;
     mResourcesFolder = Resources::GetInstance()->GetResourcesFolder();
     mSpellChecker = SpellChecker::FromResources();
     mTaskThread.Start();
+}
+
+std::string SoundDesignerModeController::GetPresetsFolder() const
+{
+    return mPresetManager != nullptr ? mPresetManager->GetUserPresetsFolder() : GetPresetsRootFolder();
 }
 
 SoundDesignerModeController::~SoundDesignerModeController()

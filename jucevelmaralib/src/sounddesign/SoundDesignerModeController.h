@@ -151,6 +151,9 @@ public:
 
     // ---- State the tabs share.
     IPresetManager* GetPresetManager() const { return mPresetManager; }
+    // The folder the presets of every product lie under: the preset manager's (its browser's), else
+    // the user's presets root. The imports write their factory presets there.
+    std::string GetPresetsFolder() const;
     int GetProductId() const { return mProductId; }
     const std::string& GetSelectedPack() const { return mSelectedPack; }
     bool IsUsingResultList() const { return mUseResultList; }

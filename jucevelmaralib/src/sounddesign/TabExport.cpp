@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/sounddesign/TabExport.h"
 
 #include "jucevelmaralib/src/Preset/FactoryBankNameRegistry.h"
+#include "jucevelmaralib/src/graphics/MenuPresenter.h"
 #include "jucevelmaralib/src/sounddesign/Products.h"
 #include "jucevelmaralib/src/sounddesign/SoundDesignerModeController.h"
 
@@ -50,7 +51,7 @@ std::optional<std::string> ShowBankMenu(const std::vector<std::string>& banks)
     juce::PopupMenu menu;
     for (size_t i = 0; i < banks.size(); ++i)
         menu.addItem(static_cast<int>(i) + 1, juce::String::fromUTF8(banks[i].c_str()));
-    const int chosen = menu.showMenu(juce::PopupMenu::Options().withMousePosition());
+    const int chosen = PresentMenu(menu, juce::PopupMenu::Options().withMousePosition());
     if (chosen < 1 || static_cast<size_t>(chosen) > banks.size())
         return std::nullopt;
     return banks[static_cast<size_t>(chosen) - 1];

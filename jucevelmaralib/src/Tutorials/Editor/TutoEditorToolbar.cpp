@@ -13,6 +13,7 @@
 #include "basictools/log/CLog.h"
 #include "basictools/system/Resources.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace Velmara::JuceVelmaraLib::TutoEditor {
@@ -68,14 +69,32 @@ void TutoEditorToolbar::resized()
     mMigration.setBounds(b + 5, 0, b, h);
     mTitle.setBounds(b, 0, w - 2 * b, h);
     mSave.setBounds(w - b, 0, b, h);
-    mTitlePrompt.setBounds(10, 0, 200, h);
-    mTitleEditor.setBounds(200, 0, 200, h);
-    mConfirm.setBounds(400, 0, b, h);
-    mCancel.setBounds(b + 400, 0, b, h);
     mNameTaken.setBounds(10, 0, 200, h);
-    mDeletePrompt.setBounds(10, 0, 200, h);
-    mYes.setBounds(200, 0, b, h);
-    mNo.setBounds(b + 200, 0, b, h);
+    LayOutPrompt(mTitlePrompt, &mTitleEditor, mConfirm, mCancel, 400);
+    LayOutPrompt(mDeletePrompt, nullptr, mYes, mNo, 200);
+}
+
+void TutoEditorToolbar::LayOutPrompt(juce::Label& prompt, juce::Component* field, juce::Button& accept,
+                                     juce::Button& refuse, int buttonsX)
+{
+    const int w = getWidth();
+    const int h = getHeight();
+    const int b = w / 5;
+    // The two buttons end inside the strip: in a narrow one they sit at its right end and the
+    // prompt and its field share what lies before them.
+    if (buttonsX + 2 * b > w) {
+        buttonsX = w - 2 * b;
+        const int fieldX = field != nullptr ? buttonsX / 2 : buttonsX;
+        prompt.setBounds(10, 0, std::max(0, fieldX - 10), h);
+        if (field != nullptr)
+            field->setBounds(fieldX, 0, buttonsX - fieldX, h);
+    } else {
+        prompt.setBounds(10, 0, 200, h);
+        if (field != nullptr)
+            field->setBounds(200, 0, 200, h);
+    }
+    accept.setBounds(buttonsX, 0, b, h);
+    refuse.setBounds(buttonsX + b, 0, b, h);
 }
 
 juce::PopupMenu TutoEditorToolbar::BuildMenu() const

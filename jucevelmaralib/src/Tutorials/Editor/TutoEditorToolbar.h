@@ -76,6 +76,10 @@ public:
     juce::PopupMenu BuildMenu() const;
 
 private:
+    // A prompt row: the label at 10, its field (may be null) and the two buttons from buttonsX, or
+    // all packed into the strip when the buttons would end past it.
+    void LayOutPrompt(juce::Label& prompt, juce::Component* field, juce::Button& accept, juce::Button& refuse,
+                      int buttonsX);
     void ExportInto(bool all);
     void LoadTutorial(int index);
     void MigrateTutorial(const std::string& name);

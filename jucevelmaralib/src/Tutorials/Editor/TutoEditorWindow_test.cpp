@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 
 namespace Velmara::JuceVelmaraLib::TutoEditor {
 namespace {
@@ -166,6 +167,49 @@ TEST_F(TutoEditorToolbarTest, ANameWithASlashIsRefused)
     EXPECT_EQ(toolbar.GetTitleEditor().getText(), "Wrong character in tutorial name !");
     EXPECT_TRUE(toolbar.GetTitleEditor().isVisible()) << "the prompt stays open";
 }
+
+struct PromptLayoutCase {
+    int width;
+    bool fixedPlaces;  // the strip is wide enough for the title prompt's buttons at x 400
+};
+
+void PrintTo(const PromptLayoutCase& layout, std::ostream* out)
+{
+    *out << "a strip " << layout.width << " wide";
+}
+
+class TutoEditorToolbarLayoutTest : public TutoEditorWindowTest,
+                                    public ::testing::WithParamInterface<PromptLayoutCase> {};
+
+TEST_P(TutoEditorToolbarLayoutTest, ThePromptsButtonsLieInsideTheStripSideBySide)
+{
+    TutoEditorWindow window("Tutorial Editor", MakeController(), nullptr);
+    TutoEditorToolbar& toolbar = window.GetContent().GetToolbar();
+    const int width = GetParam().width;
+    toolbar.setSize(width, 30);
+    const juce::Rectangle<int> strip = toolbar.getLocalBounds();
+    const juce::Rectangle<int> editor = toolbar.GetTitleEditor().getBounds();
+    const juce::Rectangle<int> confirm = toolbar.GetConfirmButton().getBounds();
+    const juce::Rectangle<int> cancel = toolbar.GetCancelButton().getBounds();
+    for (const juce::Rectangle<int>& part :
+         {editor, confirm, cancel, toolbar.GetYesButton().getBounds(), toolbar.GetNoButton().getBounds()}) {
+        EXPECT_TRUE(strip.contains(part)) << part.toString() << " in " << width;
+        EXPECT_FALSE(part.isEmpty()) << part.toString() << " in " << width;
+    }
+    EXPECT_LE(editor.getRight(), confirm.getX());
+    EXPECT_EQ(confirm.getRight(), cancel.getX());
+    EXPECT_LE(toolbar.GetYesButton().getRight(), toolbar.GetNoButton().getX());
+    if (GetParam().fixedPlaces) {
+        EXPECT_EQ(editor, juce::Rectangle<int>(200, 0, 200, 30));
+        EXPECT_EQ(confirm, juce::Rectangle<int>(400, 0, width / 5, 30));
+        EXPECT_EQ(toolbar.GetYesButton().getBounds(), juce::Rectangle<int>(200, 0, width / 5, 30));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, TutoEditorToolbarLayoutTest,
+                         ::testing::Values(PromptLayoutCase{250, false}, PromptLayoutCase{400, false},
+                                           PromptLayoutCase{665, false}, PromptLayoutCase{670, true},
+                                           PromptLayoutCase{1000, true}));
 
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib::TutoEditor
