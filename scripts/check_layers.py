@@ -138,7 +138,7 @@ LIBRARIES = [
     ("gallery/src", "gallery", ["gallery_model", "widgetfamilies", "sliders", "preferences", "uibuilder",
                                  "userpresets", "presetdatabase", "presetmanager", "presetwidgets", "browser",
                                  "sounddesign", "soundstore", "tutorials", "livedisplays", "smalleditors", "midiwidgets", "textboxes",
-                                 "tscc_platform"]),
+                                 "keyboards", "tscc_platform"]),
     ("gallery", "ToolkitGallery", ["gallery"]),
     ("server/api", "server_api", []),
     ("server/common", "server_common", []),

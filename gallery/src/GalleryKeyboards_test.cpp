@@ -1,10 +1,12 @@
 // The keyboards of the keyboards and piano rolls page driven through the window: a press on a soft
-// keyboard key writes its height as velocity to the key's parameter and the release writes 0.
+// keyboard key writes its height as velocity to the key's parameter and the release writes 0; the
+// line under the keyboard selector, one of its change listeners, says whether a button is down on it.
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/model/ParameterHost.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/widgets/Buttons/IButton.h"
+#include "jucevelmaralib/src/widgets/Keyboard/KeyboardSelector.h"
 #include "jucevelmaralib/src/widgets/Keyboard/SoftKeyboard.h"
 
 namespace Velmara::Gallery::Testing {
@@ -38,6 +40,36 @@ TEST_F(GalleryKeyboardsTest, APressedKeyWritesItsHeightAsVelocityUntilReleased)
     Mouse(key, at, false);
     EXPECT_EQ(Value("Key 5"), 0.0f);
     EXPECT_FALSE(key.GetToggleState());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The selector tells its listeners at every move, press and drag: the release shows at the next move.
+TEST_F(GalleryKeyboardsTest, TheSelectorsLineSaysWhetherAButtonIsDownOnIt)
+{
+    OpenPage();
+    juce::Component& selector = PageComponent("Zone Keys");
+    ASSERT_NE(dynamic_cast<JuceVelmaraLib::KeyboardSelector*>(&selector), nullptr);
+    auto& line =
+        dynamic_cast<JuceVelmaraLib::DeclarativeUI::SmartComponent&>(PageComponent("Zone Mouse Readout"));
+    EXPECT_EQ(line.GetText(), "Mouse button: up");
+    const juce::Point<int> at = selector.getLocalBounds().getCentre();
+    const struct {
+        juce::Point<int> to;
+        bool down;
+        const char* text;
+    } steps[] = {
+        {at, false, "Mouse button: up"},
+        {at, true, "Mouse button: down"},
+        {at.translated(20, 0), true, "Mouse button: down"},
+        {at.translated(20, 0), false, "Mouse button: down"},
+        {at.translated(24, 0), false, "Mouse button: up"},
+    };
+    for (const auto& step : steps) {
+        Mouse(selector, step.to, step.down);
+        EXPECT_EQ(line.GetText(), step.text) << step.to.toString() << (step.down ? " down" : " up");
+        if (&step == &steps[1])
+            SaveWhenAsked("KeyboardSelectorReadout");
+    }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

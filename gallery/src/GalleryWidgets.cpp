@@ -12,6 +12,7 @@
 #include "gallery/src/GalleryTutorialFlag.h"
 #include "gallery/src/GalleryTutorials.h"
 #include "gallery/src/GalleryVoiceHold.h"
+#include "gallery/src/KeyboardSelectorReadout.h"
 #include "gallery/src/MidiLearnSwitch.h"
 #include "gallery/src/ModulationEditSwitch.h"
 #include "jucevelmaralib/src/UIBuilder/ActionFactory.h"
@@ -27,6 +28,7 @@ void RegisterGalleryWidgets()
         JuceVelmaraLib::RegisterWidgetFamilies(factory, JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
         factory.Register("modulation-edit-switch", ModulationEditSwitch::Create);
         factory.Register("midi-learn-switch", MidiLearnSwitch::Create);
+        factory.Register("keyboard-selector-readout", KeyboardSelectorReadout::Create);
         factory.Register("gallery-preset-results", GalleryPresetResults::Create);
         factory.Register("gallery-preset-transfer", GalleryPresetTransfer::Create);
         factory.Register("gallery-preset-parts", GalleryPresetParts::Create);

@@ -32,6 +32,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -115,7 +116,8 @@ protected:
     void SaveWhenAsked(const std::string& name);
 
     // The error lines logged: those the capture recorded and those a log view of the shown page
-    // ("logger_output", the logger's custom output from its build until TakeBackTheLog) took.
+    // ("logger_output", the logger's custom output from its build until TakeBackTheLog) took,
+    // but for the animated layouts' resize reports (IsLayoutResizeReport).
     std::vector<std::string> Errors() const;
     // The capture records the log again, in place of a log view of the shown page.
     void TakeBackTheLog() { mLog.Reinstall(); }
@@ -252,23 +254,31 @@ inline juce::Image GalleryTest::ScreenPicture(const juce::Component& component) 
     return painted ? shown : juce::Image();
 }
 
+// Whether the line is an animated layout's report of an item it added up while resizing, which it
+// logs at error as a diagnostic: "AnimatedLayout.cpp:<line> [ResizeLayout] update width (height) of
+// layout <total> by adding component <name>".
+inline bool IsLayoutResizeReport(const std::string& line)
+{
+    static const std::regex report(
+        R"(AnimatedLayout\.cpp:[0-9]+ \[ResizeLayout\] update (width|height) of layout -?[0-9]+ by adding component )");
+    return std::regex_search(line, report);
+}
+
 inline std::vector<std::string> GalleryTest::Errors() const
 {
-    std::vector<std::string> errors = mLog.ErrorLines();
-    GalleryPage* page = mView ? mView->GetPage() : nullptr;
-    if (page == nullptr)
-        return errors;
-    for (const auto& [name, entry] : page->GetBuilder().GetShared().components)
-        if (auto* view = dynamic_cast<JuceVelmaraLib::DeclarativeUI::LoggerOutputView*>(entry.component)) {
-            view->AppendQueuedLines();
-            juce::StringArray lines;
-            lines.addLines(view->GetLogText());
-            std::vector<std::string> shown;
-            for (const juce::String& line : lines)
-                shown.push_back(line.toStdString());
-            for (std::string& line : Velmara::Testing::ErrorLines(std::move(shown)))
-                errors.push_back(std::move(line));
-        }
+    std::vector<std::string> lines = mLog.Lines();
+    if (GalleryPage* page = mView ? mView->GetPage() : nullptr)
+        for (const auto& [name, entry] : page->GetBuilder().GetShared().components)
+            if (auto* view =
+                    dynamic_cast<JuceVelmaraLib::DeclarativeUI::LoggerOutputView*>(entry.component)) {
+                view->AppendQueuedLines();
+                juce::StringArray shown;
+                shown.addLines(view->GetLogText());
+                for (const juce::String& line : shown)
+                    lines.push_back(line.toStdString());
+            }
+    std::vector<std::string> errors = Velmara::Testing::ErrorLines(std::move(lines));
+    std::erase_if(errors, IsLayoutResizeReport);
     return errors;
 }
 

@@ -16,7 +16,8 @@ void MidiAssignable::Init(IMidiAssignmentManager* manager, SmartComponent* paren
 
 void MidiAssignable::ReadAssignment(const IParameterController* controller, int paramId)
 {
-    mAssignment = mManager && controller ? mManager->GetAssignment(paramId, *controller) : MidiAssignment();
+    mAssignment = mManager && controller ? mManager->GetAssignment(paramId, *controller, mAssignment)
+                                         : MidiAssignment();
     mAssignment.assignable = mParent != nullptr && controller != nullptr && controller->IsMidiAssignable();
 }
 

@@ -34,8 +34,10 @@ struct AssignmentModes {
 class IMidiAssignmentManager {
 public:
     virtual ~IMidiAssignmentManager() = default;
-    // The assignment of the parameter of that id, which the controller drives.
-    virtual MidiAssignment GetAssignment(int paramId, const IParameterController& controller) const = 0;
+    // The assignment of the parameter of that id, which the controller drives; `shown` is the one the
+    // widget shows now, whose CC slot stays when the parameter's slots name none to show.
+    virtual MidiAssignment GetAssignment(int paramId, const IParameterController& controller,
+                                         const MidiAssignment& shown) const = 0;
     virtual AssignmentModes GetModes() const { return {}; }
 };
 

@@ -10,8 +10,8 @@ bool BasicMidiAssignmentManager::CheckMidiAssignmentLimits(int channels, int con
            controllersPerChannel == MidiAssignmentConfig::kNbControllersPerChannel;
 }
 
-DeclarativeUI::MidiAssignment BasicMidiAssignmentManager::GetAssignment(int paramId,
-                                                                        const IParameterController&) const
+DeclarativeUI::MidiAssignment BasicMidiAssignmentManager::GetAssignment(
+    int paramId, const IParameterController&, const DeclarativeUI::MidiAssignment& shown) const
 {
     const auto controllers = GetParamCcAssignments(paramId, false, false);
     if (controllers.empty())
@@ -21,8 +21,9 @@ DeclarativeUI::MidiAssignment BasicMidiAssignmentManager::GetAssignment(int para
     const auto own = std::find_if(controllers.begin(), controllers.end(), [&current](const auto& slot) {
         return !current.IsCcNonExclusive(slot.first, slot.second);
     });
-    const auto shown = own == controllers.end() ? controllers.front() : *own;
-    return {.channel = shown.second, .controllerNumber = shown.first};
+    if (own == controllers.end())
+        return {.channel = shown.channel, .controllerNumber = shown.controllerNumber};
+    return {.channel = own->second, .controllerNumber = own->first};
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -30,7 +30,11 @@ public:
         return CheckMidiAssignmentLimits(channels, controllersPerChannel);
     }
 
-    DeclarativeUI::MidiAssignment GetAssignment(int paramId, const IParameterController&) const override;
+    // The parameter's CC slot in the current configuration: none without one; of several, the first
+    // that is not non-exclusive (shared), or the first when all are exclusive. When every slot is
+    // non-exclusive, the slot `shown` stays.
+    DeclarativeUI::MidiAssignment GetAssignment(int paramId, const IParameterController&,
+                                                const DeclarativeUI::MidiAssignment& shown) const override;
     DeclarativeUI::AssignmentModes GetModes() const override { return {.midiLearn = mMidiLearn}; }
 
 private:

@@ -213,20 +213,51 @@ TEST(BasicMidiAssignmentManagerTest, IsOneInstanceThatNeverLearnsAndReportsTheCu
     manager->SetMidiLearnParamId(12, false);
     EXPECT_EQ(manager->GetMidiLearnParamId(), -1);
     EXPECT_EQ(manager->GetMidiParamName(12), "");
+}
 
-    BasicMidiAssignmentManager own;
-    own.GetCurrentMidiConfig(false)->AssignCc(7, 2, 12, false, false);
+// Which CC slot of parameter 12 a widget that showed CC 5 on channel 4 shows next.
+TEST(BasicMidiAssignmentManagerTest, AParameterShowsItsFirstOwnSlotAndKeepsItsSlotWhenAllAreShared)
+{
+    struct Slot {
+        int controller;
+        int channel;
+        bool nonExclusive;
+    };
+    const struct {
+        const char* name;
+        std::vector<Slot> slots;
+        int controller;
+        int channel;
+    } cases[] = {
+        {"no slot", {}, -1, -1},
+        {"one slot", {{7, 2, false}}, 7, 2},
+        {"one shared slot: the earlier one stays", {{7, 2, true}}, 5, 4},
+        {"all shared: the earlier one stays", {{7, 2, true}, {9, 3, true}}, 5, 4},
+        {"shared then exclusive: the second", {{7, 2, true}, {9, 3, false}}, 9, 3},
+        {"exclusive then shared: the first", {{7, 2, false}, {9, 3, true}}, 7, 2},
+    };
     const DeclarativeUI::Test::FakeParameterController controller({});
-    const DeclarativeUI::MidiAssignment assignment = own.GetAssignment(12, controller);
-    EXPECT_EQ(assignment.controllerNumber, 7);
-    EXPECT_EQ(assignment.channel, 2);
-    EXPECT_FALSE(assignment.assignable);
-    EXPECT_EQ(own.GetAssignment(13, controller).controllerNumber, -1);
-
-    // Of a shared controller and its own one, a parameter shows its own.
-    own.GetCurrentMidiConfig(false)->SetCcNonExclusive(7, 2, true);
-    own.GetCurrentMidiConfig(false)->AssignCc(9, 2, 12, false, false);
-    EXPECT_EQ(own.GetAssignment(12, controller).controllerNumber, 9);
+    const DeclarativeUI::MidiAssignment shown{.channel = 4, .controllerNumber = 5};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BasicMidiAssignmentManager manager;
+        MidiAssignmentConfig& current = *manager.GetCurrentMidiConfig(false);
+        current.AssignCc(1, 0, 13, false, false);
+        // A shared slot is marked before it is given the parameter (an exclusive one would free
+        // the parameter's other exclusive slots).
+        for (const Slot& slot : c.slots) {
+            if (slot.nonExclusive) {
+                current.AssignCc(slot.controller, slot.channel, -1, false, false);
+                current.SetCcNonExclusive(slot.controller, slot.channel, true);
+            }
+            current.AssignCc(slot.controller, slot.channel, 12, false, false);
+        }
+        ASSERT_EQ(manager.GetParamCcAssignments(12, false, false).size(), c.slots.size());
+        const DeclarativeUI::MidiAssignment assignment = manager.GetAssignment(12, controller, shown);
+        EXPECT_EQ(assignment.controllerNumber, c.controller);
+        EXPECT_EQ(assignment.channel, c.channel);
+        EXPECT_FALSE(assignment.assignable) << "the widget's binding answers that";
+    }
 }
 
 }  // namespace

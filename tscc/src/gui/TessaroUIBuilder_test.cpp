@@ -142,7 +142,8 @@ TEST_F(TessaroUIBuilderTest, TheToolbarElementTakesItsPopupItemHeightFromAnExpre
 class LearningMidiManager : public JuceVelmaraLib::BasicMidiAssignmentManager {
 public:
     JuceVelmaraLib::DeclarativeUI::MidiAssignment GetAssignment(
-        int, const JuceVelmaraLib::IParameterController&) const override
+        int, const JuceVelmaraLib::IParameterController&,
+        const JuceVelmaraLib::DeclarativeUI::MidiAssignment&) const override
     {
         return {.assignable = true};
     }

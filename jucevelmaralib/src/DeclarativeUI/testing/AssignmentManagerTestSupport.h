@@ -8,7 +8,10 @@ namespace Velmara::JuceVelmaraLib::DeclarativeUI::Test {
 
 class FakeAssignmentManager : public IMidiAssignmentManager {
 public:
-    MidiAssignment GetAssignment(int, const IParameterController&) const override { return assignment; }
+    MidiAssignment GetAssignment(int, const IParameterController&, const MidiAssignment&) const override
+    {
+        return assignment;
+    }
     AssignmentModes GetModes() const override { return modes; }
 
     MidiAssignment assignment;

@@ -9,7 +9,7 @@ namespace Velmara::JuceVelmaraLib::DeclarativeUI::Testing {
 
 class LearningMidiManager : public BasicMidiAssignmentManager {
 public:
-    MidiAssignment GetAssignment(int, const IParameterController&) const override
+    MidiAssignment GetAssignment(int, const IParameterController&, const MidiAssignment&) const override
     {
         return {.assignable = true};
     }

@@ -3,6 +3,8 @@
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/UIBuilder/ActionFactory.h"
 
+#include "basictools/log/CLog.h"
+
 namespace Velmara::JuceVelmaraLib {
 
 using DeclarativeUI::SmartComponent;
@@ -22,6 +24,13 @@ void AnimatedLayout::ResizeLayout(SmartComponent* component)
                [this](SmartComponent* child, int x, int y, int width, int height) {
                    SetChildBounds(child, x, y, width, height);
                });
+}
+
+void AnimatedLayout::ReportAddition(int total, const SmartComponent& added) const
+{
+    LOG_AT_LEVEL(::ELogLevel::error, "gui", VELMARA_LOG_FILE_NAME, ':', __LINE__, " [ResizeLayout] ",
+                 IsHorizontal() ? "update width of layout " : "update height of layout ", total,
+                 " by adding component ", added.GetName());
 }
 
 void AnimatedLayout::SetChildBounds(SmartComponent* component, int x, int y, int width, int height)

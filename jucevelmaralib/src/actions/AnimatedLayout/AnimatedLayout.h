@@ -20,6 +20,10 @@ public:
     void ResizeLayout(DeclarativeUI::SmartComponent* component) override;
     void SetChildBounds(DeclarativeUI::SmartComponent* component, int x, int y, int width,
                         int height) override;
+
+protected:
+    // At error on "gui", located as written from ResizeLayout: "<file>:<line> [ResizeLayout] ...".
+    void ReportAddition(int total, const DeclarativeUI::SmartComponent& added) const override;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -4,6 +4,8 @@
 
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 
+#include "basictools/testing/LogCapture.h"
+
 #include <gmock/gmock.h>
 
 #include <string>
@@ -115,6 +117,48 @@ TEST_F(MovingLayoutTest, AnimatingTwiceSendsTheItemBack)
     CallSlot<void()>("L", "animate");
     clock.Advance(200);
     EXPECT_EQ(X("A"), 0) << "from the final place it glides back to the initial one";
+}
+
+// The animated layout reports each item it adds up at error, located in ResizeLayout; the component
+// animator, which stacks its items the same way, at info.
+TEST_F(MovingLayoutTest, OnlyTheAnimatedLayoutReportsItsResizeAtError)
+{
+    const struct {
+        const char* element;
+        const char* level;
+        const char* located;  // the start of the located form, none for the plain one
+        std::vector<std::string> totals;
+    } cases[] = {
+        {"animated-layout",
+         "\u25CF ERROR ",
+         "AnimatedLayout.cpp:",
+         {"30 by adding component A", "70 by adding component D"}},
+        {"component-animator",
+         "\u25CF INFO ",
+         nullptr,
+         {"30 by adding component A", "60 by adding component B", "100 by adding component D"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.element);
+        Restart();
+        ASSERT_TRUE(BuildAction(c.element, kTimedItems)) << builder->GetLastError();
+        const Velmara::Testing::LogCapture log({"gui"}, "info");
+        if (std::string(c.element) == "animated-layout")
+            Component("B").setVisible(false);
+        else
+            CallSlot<void()>("L", "animate");
+        const std::vector<std::string> lines = log.LinesWith(" by adding component ");
+        ASSERT_EQ(lines.size(), c.totals.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_THAT(lines[i], HasSubstr(c.level));
+            EXPECT_THAT(lines[i], HasSubstr("update width of layout " + c.totals[i]));
+            if (c.located != nullptr)
+                EXPECT_THAT(lines[i], ::testing::MatchesRegex(std::string(".*") + c.located +
+                                                              "[0-9]+ \\[ResizeLayout\\] update width.*"));
+            else
+                EXPECT_THAT(lines[i], ::testing::Not(HasSubstr("[ResizeLayout]")));
+        }
+    }
 }
 
 TEST_F(MovingLayoutTest, ZeroDurationsAndStepsAreRefused)

@@ -124,9 +124,14 @@ void MovingLayout::StackItems(int total, const Placer& place)
         if (!IsShown(child))
             continue;
         offset += Length(child);
-        LOG_INFO("gui", horizontal ? "update width of layout " : "update height of layout ", offset,
-                 " by adding component ", child->GetName());
+        ReportAddition(offset, *child);
     }
+}
+
+void MovingLayout::ReportAddition(int total, const SmartComponent& added) const
+{
+    LOG_INFO("gui", IsHorizontal() ? "update width of layout " : "update height of layout ", total,
+             " by adding component ", added.GetName());
 }
 
 void MovingLayout::StartMove(int index, int startX, int startY, int x, int y)

@@ -53,8 +53,11 @@ protected:
     std::vector<Move>& Moves() { return mMoves; }
     using Placer = std::function<void(DeclarativeUI::SmartComponent*, int x, int y, int width, int height)>;
     // Resizes the container to `total` along the axis, then hands each item its stacked place (the
-    // shown items advance the offset) to `place`.
+    // shown items advance the offset) to `place`, reporting each shown item's addition.
     void StackItems(int total, const Placer& place);
+    // Reports that `added` brought the running length of the stacked items to `total`: a line at
+    // info on "gui".
+    virtual void ReportAddition(int total, const DeclarativeUI::SmartComponent& added) const;
     void RestartTimer();
 
 private:

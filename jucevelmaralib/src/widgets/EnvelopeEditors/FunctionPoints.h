@@ -111,6 +111,16 @@ public:
     unsigned verticalDivisions = 1;
 
 private:
+    // A point moved by a shift, marked when its x was at least 1 before the move.
+    struct ShiftedPoint {
+        FunctionPoint point;
+        bool marked = false;
+    };
+    // The order after a shift: by x, stably; at equal x a marked point before an unmarked one.
+    void ShiftOrder(std::vector<ShiftedPoint> shifted);
+    // The order after a mirror: x becomes 1 - x and each index count - 1 - index, so the list turns
+    // round.
+    void MirrorOrder();
     float LimitBend(float bend) const;
     // The point an item meets: after equal x the last at or left of it, before equal x the first
     // at or right of it; -1 when none.

@@ -66,6 +66,16 @@ TEST(FunctionPointsTest, ShiftingForwardWrapsTheEndPointOntoTheStartsNewPlace)
     ExpectPoints(function, {{0.25f, 0.8f}, {0.25f, 0.2f}});
 }
 
+// At equal x after a shift the point that came from x >= 1 goes first; a vertical step that moved
+// whole keeps its order.
+TEST(FunctionPointsTest, AfterAShiftTiesPutTheWrappedPointFirstAndKeepTheOthersInOrder)
+{
+    FunctionPoints function = Function({{0.0f, 0.1f}, {0.5f, 0.2f}, {0.5f, 0.8f}, {1.0f, 0.9f}});
+    function.horizontalDivisions = 4;
+    EXPECT_EQ(function.Shift(false), 1);
+    ExpectPoints(function, {{0.25f, 0.9f}, {0.25f, 0.1f}, {0.75f, 0.2f}, {0.75f, 0.8f}});
+}
+
 TEST(FunctionPointsTest, ShiftingBackwardWrapsBelowZeroAndSmallGridsStepInQuarters)
 {
     struct Case {

@@ -20,15 +20,9 @@ float ShiftStep(unsigned divisions, bool backward)
     return backward ? -step : step;
 }
 
-struct ShiftedPoint {
-    FunctionPoint point;
-    bool fromEnd = false;
-};
-
-int MoveAround(ShiftedPoint& shifted, float step)
+// Moves x by the step, wrapping it back into 0 .. 1; answers the wrap (+1 above 1, -1 below 0).
+int MoveAround(float& x, float step)
 {
-    float& x = shifted.point.x;
-    shifted.fromEnd = x >= 1.0f;
     x += step;
     if (x > 1.0f) {
         x -= 1.0f;
@@ -83,27 +77,38 @@ int FunctionPoints::Shift(bool backward)
     std::vector<ShiftedPoint> shifted;
     int wraps = 0;
     for (const FunctionPoint& point : mPoints) {
-        shifted.push_back({point});
-        wraps += MoveAround(shifted.back(), step);
+        shifted.push_back({point, point.x >= 1.0f});
+        wraps += MoveAround(shifted.back().point.x, step);
     }
+    ShiftOrder(std::move(shifted));
+    return wraps;
+}
+
+void FunctionPoints::ShiftOrder(std::vector<ShiftedPoint> shifted)
+{
     std::ranges::stable_sort(shifted, [](const ShiftedPoint& a, const ShiftedPoint& b) {
-        return a.point.x < b.point.x || (a.point.x == b.point.x && a.fromEnd && !b.fromEnd);
+        return a.point.x < b.point.x || (a.point.x == b.point.x && a.marked && !b.marked);
     });
     std::ranges::transform(shifted, mPoints.begin(), &ShiftedPoint::point);
-    return wraps;
 }
 
 void FunctionPoints::MirrorHorizontal()
 {
     const std::size_t n = mPoints.size();
-    std::vector<FunctionPoint> mirrored(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const FunctionPoint& from = mPoints[n - 1 - i];
-        // The new segment i runs backwards over the old segment before `from`.
-        const FunctionPoint& travelled = mPoints[(2 * n - 2 - i) % n];
-        mirrored[i] = {1.0f - from.x, from.y, LimitBend(-travelled.bend)};
-    }
-    mPoints = std::move(mirrored);
+    std::vector<float> bends;
+    for (const FunctionPoint& point : mPoints)
+        bends.push_back(point.bend);
+    MirrorOrder();
+    // The new segment i runs backwards over the old segment before the point now at i.
+    for (std::size_t i = 0; i < n; ++i)
+        mPoints[i].bend = LimitBend(-bends[(2 * n - 2 - i) % n]);
+}
+
+void FunctionPoints::MirrorOrder()
+{
+    for (FunctionPoint& point : mPoints)
+        point.x = 1.0f - point.x;
+    std::ranges::reverse(mPoints);
 }
 
 void FunctionPoints::MirrorVertical()

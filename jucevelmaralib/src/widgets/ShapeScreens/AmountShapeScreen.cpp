@@ -8,6 +8,8 @@
 #include "declarativecore/SShared.h"
 #include "declarativecore/XMLUtils.h"
 
+#include <juce_opengl/juce_opengl.h>
+
 #include <algorithm>
 #include <numeric>
 
@@ -208,6 +210,11 @@ void AmountShapeScreen::Draw(juce::Graphics& g)
     g.strokePath(line, juce::PathStrokeType(3.0f * GetScaleFactor()));
 }
 
+void AmountShapeScreen::PaintFillGradient(float width) const
+{
+    PaintFadingGradient(ShapeColour(), TopAlpha(), width, mBaseline + mBandHeight, mBaseline);
+}
+
 void AmountShapeScreen::RenderOpenGL()
 {
     if (dynamic_cast<OpenGLGraphicalUtility*>(GetRenderContext()) == nullptr)
@@ -219,7 +226,8 @@ void AmountShapeScreen::RenderOpenGL()
         return;
     PointList area = mCurve;
     area.emplace_back(0.0f, mBaseline);
-    FillFadingGL(area, ShapeColour(), TopAlpha(), width, mBaseline + mBandHeight, mBaseline);
+    OpenGLGraphicalUtility::FillPolygonEvenOdd(area, juce::gl::GL_TRIANGLE_FAN,
+                                               [&] { PaintFillGradient(width); });
     FloatList strip;
     OpenGLGraphicalUtility::MakeThickPolyline(mCurve, strip, 3.0f * GetScaleFactor());
     DrawTriangleStrip(strip, ShapeColour());

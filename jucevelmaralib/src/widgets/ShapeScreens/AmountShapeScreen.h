@@ -45,6 +45,9 @@ protected:
     virtual std::pair<float, float> VerticalLayout(int shape) const = 0;
     // The fill's alpha at the top of the band.
     virtual juce::uint8 TopAlpha() const = 0;
+    // The fill under the curve, drawn where the curve's area let it through: the shape colour at
+    // TopAlpha along the band's top edge, fading to transparent at the baseline.
+    void PaintFillGradient(float width) const;
     float GetDrawnWidth() const { return mDrawnWidth; }
 
     // Reads the parameters and "shape-order" (at most `count` items; `error` otherwise) and makes

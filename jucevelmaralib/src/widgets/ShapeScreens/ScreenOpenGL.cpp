@@ -26,18 +26,21 @@ void DrawTriangleStrip(const FloatList& vertices, juce::Colour colour)
     glDisableClientState(GL_VERTEX_ARRAY);
 }
 
-void FillFadingGL(const PointList& area, juce::Colour colour, juce::uint8 topAlpha, float width, float top,
-                  float bottom)
+void PaintFadingGradient(juce::Colour colour, juce::uint8 topAlpha, float width, float top, float bottom)
 {
     const auto vertex = [&](float x, float y, juce::uint8 alpha) {
         return ColouredVertex{x, y, colour.getRed(), colour.getGreen(), colour.getBlue(), alpha};
     };
-    OpenGLGraphicalUtility::FillPolygonEvenOdd(area, GL_TRIANGLE_FAN, [&] {
-        OpenGLGraphicalUtility::DrawColouredVertices(
-            {vertex(0.0f, top, topAlpha), vertex(width, top, topAlpha), vertex(0.0f, bottom, 0),
-             vertex(width, bottom, 0)},
-            GL_TRIANGLE_STRIP);
-    });
+    OpenGLGraphicalUtility::DrawColouredVertices({vertex(0.0f, top, topAlpha), vertex(width, top, topAlpha),
+                                                  vertex(0.0f, bottom, 0), vertex(width, bottom, 0)},
+                                                 GL_TRIANGLE_STRIP);
+}
+
+void FillFadingGL(const PointList& area, juce::Colour colour, juce::uint8 topAlpha, float width, float top,
+                  float bottom)
+{
+    OpenGLGraphicalUtility::FillPolygonEvenOdd(
+        area, GL_TRIANGLE_FAN, [&] { PaintFadingGradient(colour, topAlpha, width, top, bottom); });
 }
 
 }  // namespace Velmara::JuceVelmaraLib

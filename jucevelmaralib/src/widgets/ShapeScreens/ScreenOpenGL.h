@@ -10,8 +10,10 @@ namespace Velmara::JuceVelmaraLib {
 void UseUpwardProjection(float width, float height);
 // (x, y) float pairs as a triangle strip in the colour.
 void DrawTriangleStrip(const FloatList& vertices, juce::Colour colour);
-// The area under a curve (even-odd) filled with the colour at topAlpha along y = top, fading to
-// transparent at y = bottom.
+// The band from x 0 to width in the colour at topAlpha along y = top, fading to transparent at
+// y = bottom.
+void PaintFadingGradient(juce::Colour colour, juce::uint8 topAlpha, float width, float top, float bottom);
+// The area under a curve (even-odd) filled with PaintFadingGradient.
 void FillFadingGL(const PointList& area, juce::Colour colour, juce::uint8 topAlpha, float width, float top,
                   float bottom);
 

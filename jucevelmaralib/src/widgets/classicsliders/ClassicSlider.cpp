@@ -63,8 +63,7 @@ Slider::Slider(const std::string& title, const SliderAttribute& attributes,
                                                                                : attributes.innerWidth),
       mShiftPx(attributes.shiftPx),
       mCroppingMin(attributes.croppingMin),
-      mCroppingMax(attributes.croppingMax),
-      mResetTimer(DeclarativeUI::MakeWidgetTimer([this] { ResetTick(); }))
+      mCroppingMax(attributes.croppingMax)
 {
     SetClickOnMouseDown(true);
     if (mStyle == kDraggableText) {
@@ -101,12 +100,11 @@ Slider::Slider(const std::string& title, const SliderAttribute& attributes,
                                                                      : attributes.precision;
     }
     if (attributes.automaticResetMs != -1)
-        mResetDurationMs = attributes.automaticResetMs;
+        mTimerReset.SetDuration(attributes.automaticResetMs);
 }
 
 Slider::~Slider()
 {
-    mResetTimer->Stop();
     if (mValueEditor) {
         mValueEditor->removeListener(this);
         if (isCurrentlyModal(false))
@@ -399,29 +397,7 @@ void Slider::mouseUp(const juce::MouseEvent& e)
     }
     mDragged = false;
     SmartComponent::mouseUp(e);
-    ArmReset();
-}
-
-void Slider::ArmReset()
-{
-    mResetTimer->Stop();
-    mResetStepsLeft = static_cast<int>(std::ceil(mResetDurationMs * 0.1));
-    mResetStartValue = GetDisplayedValue();
-    if (mResetDurationMs > 0)
-        mResetTimer->Start(std::min(mResetDurationMs, 10));
-}
-
-void Slider::ResetTick()
-{
-    mResetTimer->Stop();
-    const int n = static_cast<int>(std::ceil(mResetDurationMs * 0.1));
-    const int k = mResetStepsLeft;
-    const float target = ToDisplayValue(GetParamDefaultValue(-1));
-    SetValue(target + (mResetStartValue - target) * static_cast<float>(k - 1) / static_cast<float>(n));
-    if (k > 1) {
-        mResetTimer->Start(std::min(mResetDurationMs - 10 * k, 10));
-        mResetStepsLeft = k - 1;
-    }
+    mTimerReset.Arm(GetDisplayedValue());
 }
 
 void Slider::mouseDoubleClick(const juce::MouseEvent& e)

@@ -2,7 +2,7 @@
 
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
-#include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
+#include "jucevelmaralib/src/widgets/classicsliders/TimerReset.h"
 #include "jucevelmaralib/src/widgets/sliders/PointerControl.h"
 
 #include "basictools/math/mapping/MappedRange.h"
@@ -77,6 +77,8 @@ public:
                                           DeclarativeUI::IMidiAssignmentManager* midiManager,
                                           DeclarativeUI::SShared* shared);
     static SliderAttribute ReadSliderAttributes(const XmlNode* node, DeclarativeUI::SShared& shared);
+    // The mapping an element's own range starts from, "mapping" replacing it: "linear".
+    static const std::string& DefaultMappingName();
 
     // The only path by which the slider writes: snaps continuous values to the display precision
     // (keeping the fine digits), quantises discrete ones, writes every parameter and emits.
@@ -180,8 +182,6 @@ protected:
     bool IsVertical() const;
     bool IsHorizontal() const;
     juce::Point<int> ReleasePointerPosition(float d) const;
-    void ArmReset();
-    void ResetTick();
 
     Style mStyle = kRotaryKnob;
     int mImageNb = 0;
@@ -220,11 +220,7 @@ protected:
     bool mTypeValue = false;
     bool mGestureOpen = false;
     std::unique_ptr<boost::signals2::signal<void(double, double)>> mValueScaledChanged;
-    // The automatic reset: its duration (0: off), the steps left and the value it started from.
-    int mResetDurationMs = 0;
-    int mResetStepsLeft = 0;
-    float mResetStartValue = 0.0f;
-    std::unique_ptr<DeclarativeUI::IWidgetTimer> mResetTimer;
+    TimerReset mTimerReset{*this};
     IPointerControl* mPointer = &JucePointerControl();
 };
 

@@ -61,6 +61,12 @@ int ReadImageNb(const XmlNode* node, const XmlNode* style, DeclarativeUI::SShare
 
 }  // namespace
 
+const std::string& Slider::DefaultMappingName()
+{
+    static const std::string name = "linear";
+    return name;
+}
+
 SliderAttribute Slider::ReadSliderAttributes(const XmlNode* node, DeclarativeUI::SShared& shared)
 {
     const XmlNode* style = shared.GetPredefinedStyleNode(node);
@@ -81,7 +87,7 @@ SliderAttribute Slider::ReadSliderAttributes(const XmlNode* node, DeclarativeUI:
         out.imageNb = ReadImageNb(node, style, shared, out.image, out.style);
     }
     out.showGhost = GetStyledBoolAttribute(node, style, "show-ghost", out.showGhost, constants);
-    out.mappedRange = ReadMappingAttributes(node, style);
+    out.mappedRange = ReadMappingAttributes(node, style, DefaultMappingName());
     if (const std::string text = AttributeText(node, style, "mapping-precision"); !text.empty())
         out.precision = std::atoi(text.c_str());
     if (const std::string text = AttributeText(node, style, "mapping-precision-finetune"); !text.empty())

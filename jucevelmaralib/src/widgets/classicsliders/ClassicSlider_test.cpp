@@ -268,6 +268,27 @@ TEST_F(ClassicSlider, ASingleImageFaderGivesUpAlphaHitTestingOnce)
         ::testing::SizeIs(1));
 }
 
+// An element's own range starts from the default mapping, "linear", which "mapping" replaces.
+TEST_F(ClassicSlider, AnOwnRangeWithoutMappingIsLinear)
+{
+    EXPECT_EQ(Slider::DefaultMappingName(), "linear");
+    const struct {
+        const char* element;
+        float middle;  // the value at half the normalised range
+    } cases[] = {
+        {R"(<knob mapping-min="0" mapping-max="10" style="kVerticalBar"/>)", 5.0f},
+        {R"(<knob mapping="linear" mapping-min="0" mapping-max="10" style="kVerticalBar"/>)", 5.0f},
+        {R"x(<knob mapping="X(2)" mapping-min="0" mapping-max="10" style="kVerticalBar"/>)x", 2.5f},
+    };
+    for (const auto& c : cases) {
+        const auto range = Slider::ReadSliderAttributes(&Element(c.element), shared).mappedRange;
+        ASSERT_TRUE(range.has_value()) << c.element;
+        EXPECT_NEAR(range->ToValue(0.5f), c.middle, 1e-4) << c.element;
+    }
+    EXPECT_FALSE(
+        Slider::ReadSliderAttributes(&Element(R"(<knob style="kVerticalBar"/>)"), shared).mappedRange);
+}
+
 TEST_F(ClassicSlider, TheReaderTakesTheFrameCountFromTheFileNameAndRefusesAKnobWithout)
 {
     WriteImage("pad.png", 4, 4, kRed);

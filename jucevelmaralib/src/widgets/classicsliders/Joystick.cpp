@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/SmartComponent/LearnHighlight.h"
 #include "jucevelmaralib/src/widgets/Tooltips/ParamTooltipRegistration.h"
+#include "jucevelmaralib/src/widgets/classicsliders/ClassicSlider.h"
 #include "jucevelmaralib/src/widgets/classicsliders/FrameCount.h"
 #include "jucevelmaralib/src/widgets/sliders/MappingAttributes.h"
 
@@ -88,7 +89,7 @@ JoystickAttribute Joystick::ReadJoystickAttributes(const XmlNode* node, Declarat
             out.imageNb = std::atoi(std::string(xml_tools::ValueOf(*count)).c_str());
         }
     }
-    out.mappedRange = ReadMappingAttributes(node, style);
+    out.mappedRange = ReadMappingAttributes(node, style, Slider::DefaultMappingName());
     if (const XmlAttribute* precision = FindStyledAttribute(style, node, "mapping-precision"))
         out.precision = std::atoi(std::string(xml_tools::ValueOf(*precision)).c_str());
     out.rotate = GetStyledPlainBoolAttribute(node, style, "rotate", out.rotate);

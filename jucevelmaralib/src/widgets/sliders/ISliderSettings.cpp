@@ -43,7 +43,7 @@ SnapToPrecision ReadSnapToPrecision(const std::string& text)
 
 void ReadMapping(const XmlNode* node, const XmlNode* style, ISliderAttribute& out)
 {
-    if (std::optional<MappingTools::MappedRange> range = ReadMappingAttributes(node, style)) {
+    if (std::optional<MappingTools::MappedRange> range = ReadMappingAttributes(node, style, "linear")) {
         out.mHasOwnMapping = true;
         out.mMappedRange = *range;
     }

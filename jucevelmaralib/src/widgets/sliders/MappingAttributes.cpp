@@ -9,7 +9,8 @@
 
 namespace Velmara::JuceVelmaraLib {
 
-std::optional<MappingTools::MappedRange> ReadMappingAttributes(const XmlNode* node, const XmlNode* style)
+std::optional<MappingTools::MappedRange> ReadMappingAttributes(const XmlNode* node, const XmlNode* style,
+                                                               const std::string& defaultMapping)
 {
     using xml_tools::ValueOf;
     const XmlAttribute* kind = FindStyledAttribute(style, node, "mapping");
@@ -20,7 +21,7 @@ std::optional<MappingTools::MappedRange> ReadMappingAttributes(const XmlNode* no
     XMLUtils::GetAttributeRequired("widgets/sliders/MappingAttributes", __LINE__, minimum, "mapping-min", {});
     XMLUtils::GetAttributeRequired("widgets/sliders/MappingAttributes", __LINE__, maximum, "mapping-max", {});
     MappingTools::MappedRange range;
-    range.SetMapping(MappingTools::CreatePotardMapping(kind ? std::string(ValueOf(*kind)) : "linear"));
+    range.SetMapping(MappingTools::CreatePotardMapping(kind ? std::string(ValueOf(*kind)) : defaultMapping));
     range.mMin = static_cast<float>(std::atof(std::string(ValueOf(*minimum)).c_str()));
     range.mMax = static_cast<float>(std::atof(std::string(ValueOf(*maximum)).c_str()));
     return range;
