@@ -5,7 +5,7 @@ Usage: make_icon_font.py <output.ttf>
        make_icon_font.py --check <font.ttf>   (fails when the font differs from a fresh one)
 
 Every glyph a screen of the program draws from the icon font has a code point here, in the
-private-use area (U+E9xx, U+EAxx) or at the code points the dialogs share with Font Awesome
+private-use area (U+E9xx, U+EAxx, U+EBxx) or at the code points the dialogs share with Font Awesome
 (U+F0xx). The glyphs are plain geometric shapes; the output is the same byte for byte on every
 run (fixed timestamps), so the checked-in font can be compared with a fresh one.
 """
@@ -110,6 +110,11 @@ def playlist_add(pen):
                   (970, 370), (970, 250), (820, 250), (820, 100)])
 
 
+def range_arrow(pen):
+    polygon(pen, [(50, 450), (300, 700), (300, 520), (700, 520), (700, 700), (950, 450), (700, 200), (700, 380),
+                  (300, 380), (300, 200)])
+
+
 def square(pen, inset):
     polygon(pen, [(inset, inset), (inset, 1000 - inset - 100), (1000 - inset, 1000 - inset - 100),
                   (1000 - inset, inset)])
@@ -146,6 +151,7 @@ GLYPHS = {
     0xEAAC: ("heart-outline", lambda pen: heart(pen, False)),
     0xEAAD: ("heart", lambda pen: heart(pen, True)),
     0xEB2B: ("playlist-add", playlist_add),
+    0xEB4F: ("range", range_arrow),
     0xF044: ("pencil-square", pencil),
     0xF071: ("warning", warning),
     0xF077: ("chevron-up", lambda pen: chevron(pen, True)),

@@ -102,6 +102,9 @@ TEST_F(GalleryModulationDragTest, ASecondSourceDroppedOnAKnobsDropZoneBecomesIts
     HoldOver(env, zone);
     HoldOver(env, zone);  // the editor lays its knobs out again once the drag has left Cutoff
     EXPECT_FLOAT_EQ(Value("Drag Sidechain Amount S1 D1"), 0.75f) << "provisional while over the zone";
+    EXPECT_EQ(zone.GetCircle().Border().GetColour(), juce::Colour(0xFFE0E0E0))
+        << "the editor's border colour";
+    SaveWhenAsked("ModulationSidechainDropZone");
     Mouse(env, env.getLocalPoint(&zone, zone.getLocalBounds().getCentre()), false);
     DeliverPostedCalls();
 

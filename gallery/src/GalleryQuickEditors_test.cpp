@@ -1,12 +1,16 @@
 // The quick editors of the modulation editing page driven through the window: the source editor
 // opened over a destination shows a knob per source that modulates it, and turning one moves that
-// modulation's amount; the destination editor opened over a source lists what it modulates.
+// modulation's amount, and its tooltip names the source and the range of values the modulation
+// spans; the destination editor opened over a source lists what it modulates.
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/model/ParameterHost.h"
 #include "jucevelmaralib/src/ModulationQuickEdit/DestinationEditors.h"
 #include "jucevelmaralib/src/ModulationQuickEdit/SourceEditors.h"
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
+#include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+#include "jucevelmaralib/src/widgets/MessageManager/MessageManager.h"
+#include "jucevelmaralib/src/widgets/sliders/ISlider.h"
 #include "jucevelmaralib/src/widgets/sliders/SoftKnob.h"
 
 namespace Velmara::Gallery::Testing {
@@ -58,6 +62,34 @@ TEST_F(GalleryQuickEditorsTest, TheSourceEditorOverADestinationTurnsItsModulatio
     EXPECT_GT(Value("QE Amount 5"), 0.7f);
     EXPECT_FLOAT_EQ(Value("QE Amount 4"), 0.5f) << "the other sources untouched";
     SaveWhenAsked("Modulation editing, source editor");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryQuickEditorsTest, AnEditorKnobsTooltipNamesItsSourceAndTheRangeItSpans)
+{
+    OpenPage();
+    Host().SetNormalised(*Host().FindId("Drag Amount S2 D1"), 0.75f);
+    auto& cutoff = dynamic_cast<JuceVelmaraLib::ISlider&>(PageComponent("Drag Cutoff"));
+    Mouse(cutoff, cutoff.getLocalBounds().getCentre(), false);
+    JuceVelmaraLib::DeclarativeUI::Testing::DeliverPostedCalls();
+    clock.Advance(50);
+    auto& editor = dynamic_cast<JuceVelmaraLib::SourceEditorBase&>(PageComponent("Drag Source Editor"));
+    ASSERT_TRUE(editor.isShowing());
+    ASSERT_EQ(editor.GetKnobEntries().size(), 1u);
+    JuceVelmaraLib::SoftKnob& knob = *editor.GetAmountKnobs()[0];
+    Mouse(knob, knob.getLocalBounds().getCentre(), false);
+    JuceVelmaraLib::DeclarativeUI::Testing::DeliverPostedCalls();
+    clock.Advance(500);
+
+    auto& messages =
+        dynamic_cast<JuceVelmaraLib::DeclarativeUI::MessageManager&>(PageComponent("Message Manager"));
+    JuceVelmaraLib::TooltipComponent& popup = messages.GetPopup();
+    EXPECT_TRUE(popup.isShowing());
+    // Cutoff at 50 % modulated upwards by half its range.
+    const std::string expected = "LFO 2 @\n50.00 %" + juce::String::charToString(0xEB4F).toStdString() +
+                                 "100.00 %";
+    EXPECT_EQ(popup.GetShownAttributedText().getText().toStdString(), expected);
+    SaveWhenAsked("ModulationQuickEditorTooltip");
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -35,6 +35,12 @@ public:
     const std::string& GetName() const override { return mSpec.name; }
     const std::string& GetDisplayName() const override { return mSpec.name; }
     std::string GetValueText() const override { return mHost.GetValueText(mId); }
+    // As the host writes the value; a data parameter's value has no text of its own.
+    std::string ValueToText(float value) const override
+    {
+        return mSpec.IsData() ? IParameterController::ValueToText(value)
+                              : ParameterHost::NumberText(mSpec, value);
+    }
     const std::string& GetShortName() const override { return mSpec.name; }
     const std::string& GetUnit() const override { return mSpec.unit; }
     const std::vector<std::string>& GetItemList() const override { return mSpec.items; }

@@ -74,5 +74,21 @@ TEST(HostParameter, AStreamIsAvailableOnceItsRecordIsInTheHost)
     EXPECT_EQ(host.GetValueText(input), "tones");
 }
 
+// A widget asks the text of a value other than the current one (a modulated range's ends).
+TEST(HostParameter, TheTextOfAnyValueIsWrittenAsTheHostWritesTheCurrentOne)
+{
+    ParameterHost host;
+    ParameterSpec cutoff = Named("Cutoff");
+    cutoff.max = 100.0;
+    cutoff.unit = "%";
+    ParameterSpec mode = Named("Mode");
+    mode.items = {"Low", "Mid", "High"};
+    HostParameter percent(host, host.Add(cutoff), nullptr);
+    HostParameter items(host, host.Add(mode), nullptr);
+    EXPECT_EQ(percent.ValueToText(0.75f), "75.00 %");
+    EXPECT_EQ(percent.ValueToText(0.0f), percent.GetValueText()) << "the same text as the current value's";
+    EXPECT_EQ(items.ValueToText(1.0f), "High");
+}
+
 }  // namespace
 }  // namespace Velmara::Gallery

@@ -135,7 +135,12 @@ std::string ParameterHost::GetValueText(std::uint32_t id) const
         return FloatsText(data);
     if (!spec.bytes.empty())
         return BytesText(data);
-    const double plain = GetPlain(id);
+    return NumberText(spec, GetNormalised(id));
+}
+
+std::string ParameterHost::NumberText(const ParameterSpec& spec, float normalised)
+{
+    const double plain = ToPlain(spec, normalised);
     if (!spec.items.empty())
         return spec.items[static_cast<std::size_t>(plain)];
     char text[64];

@@ -73,6 +73,9 @@ public:
 
     static float ToNormalised(const ParameterSpec& spec, double plain);
     static double ToPlain(const ParameterSpec& spec, float normalised);
+    // The text of a normalised value of a number or list parameter: its item, else its plain value
+    // with two decimals and the unit.
+    static std::string NumberText(const ParameterSpec& spec, float normalised);
 
 private:
     std::size_t IndexOf(std::uint32_t id) const;

@@ -3,6 +3,8 @@
 #include "jucevelmaralib/src/ModulationQuickEdit/ParamBinding.h"
 #include "jucevelmaralib/src/ModulationQuickEdit/SourceEditorAttributes.h"
 #include "jucevelmaralib/src/ModulationQuickEdit/SourceEditorBase.h"
+#include "jucevelmaralib/src/SmartComponent/ComponentTree.h"
+#include "jucevelmaralib/src/widgets/lists/ZoomableComponent.h"
 #include "jucevelmaralib/src/widgets/sliders/SoftBar.h"
 
 #include "basictools/core/CException.h"
@@ -125,6 +127,7 @@ void DestinationEditorBase::FindRows()
         mRows.push_back(row);
     }
     mSourceOnOff = FindOwnedChild(title + " OffOn", true);
+    FindChildrenOfType(*this, mZoomables);
 }
 
 void DestinationEditorBase::InitAfterAllGUILoaded(DeclarativeUI::SShared& shared)
@@ -159,6 +162,8 @@ void DestinationEditorBase::Refresh()
     if (GetCurrentIndex() >= 0)
         Bind(mSourceOnOff, GetSourceActivatedParamId(static_cast<std::uint32_t>(GetCurrentIndex())));
     PlaceUnderOwner();
+    for (ZoomableComponent* zoomable : mZoomables)
+        zoomable->LayoutOwnedChildren();
     setVisible(true);
 }
 

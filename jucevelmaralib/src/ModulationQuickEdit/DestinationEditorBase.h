@@ -13,6 +13,7 @@ namespace Velmara::JuceVelmaraLib {
 
 class SoftBar;
 class SourceEditorBase;
+class ZoomableComponent;
 
 namespace DeclarativeUI {
 class IViewControlled;
@@ -45,8 +46,9 @@ struct DestinationEntry {
 // The quick editor attached to modulation sources: one row per destination the hovered source
 // modulates ("<title> Dest <i> Container" with its "Text", "Amount" bar and optional "OffOn",
 // "Sidechain Source", "Sidechain Amount" and "Sidechain Amount Border"), opened right under the
-// source. Hovering a row's amount shows the modulation on the destination's widgets through the
-// source editor named "source-editor-name". Signals "DestIsEdited", "DestSwitchModId",
+// source; every zoomable view among its children is laid out again at the current scale whenever
+// it opens (its zoom reset). Hovering a row's amount shows the modulation on the destination's widgets
+// through the source editor named "source-editor-name". Signals "DestIsEdited", "DestSwitchModId",
 // "GrouptIsEdited", "AmountIsHovered"; slot "SetDestName" (name, dest).
 class DestinationEditorBase : public IModulationEditor,
                               public DeclarativeUI::ISmartComponentListener,
@@ -104,6 +106,7 @@ private:
     std::vector<Row> mRows;
     std::vector<DestinationEntry> mEntries;
     DeclarativeUI::SmartComponent* mSourceOnOff = nullptr;
+    std::vector<ZoomableComponent*> mZoomables;
     SourceEditorBase* mSourceEditor = nullptr;
 };
 

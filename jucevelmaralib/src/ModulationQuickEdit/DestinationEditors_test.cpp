@@ -105,6 +105,30 @@ TEST_F(MatrixDestinationEditorTest, ListsTheModulatedDestinationsInTheRowsThereA
                                      "GrouptIsEdited 1 0"));
 }
 
+// The rows in a zoomable view: a zoom left from the last opening goes at the next one.
+TEST_F(MatrixDestinationEditorTest, OpeningLaysItsZoomableViewsOutAgain)
+{
+    for (int id = 0; id < 24; ++id)
+        model.Add(1000 + id, 0, 0.5f);
+    auto& editor = BuildOne<DestinationEditorWithMatrix>(
+        R"(<smartcomponent title="P" x="0" y="0" w="400" h="300"><destination-editor-with-matrix title="DE" x="0" y="0" w="100" h="60" nb-src="4" nb-dest="6" dest-names="A,B,C,D,E,F">)" +
+            Params({{"first-amount", 1000}}, 0.5f) +
+            R"(<zoomablecomponent title="DE Scroll" attached_comp="DE Rows" x="0" y="0" w="100" h="40"><smartcomponent title="DE Rows" x="0" y="0" w="100" h="40">)" +
+            Rows(model, "DE", 2) +
+            "</smartcomponent></zoomablecomponent></destination-editor-with-matrix></smartcomponent>",
+        "DE");
+    model.parameters[1009].value = 0.7f;
+    editor.SetOwner(&source1);
+    clock.Advance(50);
+    ASSERT_TRUE(editor.isVisible());
+    auto& rows = *editor.GetOwnedChildAs<DeclarativeUI::SmartComponent>("DE Rows", true);
+    ASSERT_EQ(rows.getWidth(), 100);
+    rows.setBounds(-50, 0, 300, 40);  // zoomed in and panned
+
+    editor.Refresh();
+    EXPECT_EQ(rows.getBounds(), juce::Rectangle<int>(0, 0, 100, 40));
+}
+
 TEST_F(MatrixDestinationEditorTest, HiddenDestinationsLeaveTheListAndNothingModulatedHides)
 {
     DestinationEditorWithMatrix& editor = Build(R"(allow-hiding-dests="1")");

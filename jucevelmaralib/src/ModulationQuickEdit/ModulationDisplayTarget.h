@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -13,13 +16,22 @@ struct ShownModulation {
     bool bipolar = false;
 };
 
-// What the quick editors need of a drop destination: show a modulation on its widgets, and end
-// that display. Drop destinations register with the source editor by destination index.
+// A destination's value as the first visible widget displaying its modulation shows it.
+struct ShownDestinationValue {
+    float value = 0.0f;                           // normalised, 1 - the value on a reversed widget
+    std::function<std::string(float)> valueText;  // the widget's text of a normalised value
+};
+
+// What the quick editors need of a drop destination: show a modulation on its widgets, end that
+// display, and the value those widgets show. Drop destinations register with the source editor by
+// destination index.
 class IModulationDisplayTarget {
 public:
     virtual ~IModulationDisplayTarget() = default;
     virtual void ShowModulationDisplay(const ShownModulation& modulation) = 0;
     virtual void ClearModulationDisplay() = 0;
+    // Nothing without a visible widget.
+    virtual std::optional<ShownDestinationValue> GetShownValue() const { return std::nullopt; }
 };
 
 }  // namespace Velmara::JuceVelmaraLib

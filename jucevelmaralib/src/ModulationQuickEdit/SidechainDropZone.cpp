@@ -21,6 +21,8 @@ SidechainDropZone::SidechainDropZone(const std::string& name, ISidechainEditor& 
       mCircleSize(circleSize),
       mBackground(background)
 {
+    // The circle inherits what it does not set (its border colour) from the zone.
+    mCircle->SetParent(this);
     addAndMakeVisible(mCircle);
 }
 

@@ -15,7 +15,8 @@ class ISidechainEditor;
 // editor places one zone over each amount knob and the band below it. Entering gives the zone's
 // modulation a provisional sidechain (unless it has one) and fills the inner circle "<name> Zone"
 // with the dragged source's colour; leaving takes the sidechain away, dropping keeps it. Only
-// sources of the editor's system are accepted.
+// sources of the editor's system are accepted. The editor makes its own look the zone's parent
+// drawable, and the zone is the circle's.
 class SidechainDropZone : public DeclarativeUI::SmartComponent, public juce::DragAndDropTarget {
 public:
     // The circle is circleSize wide (times the scale) and filled with background while not dragged over.

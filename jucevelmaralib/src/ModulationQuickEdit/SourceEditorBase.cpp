@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "jucevelmaralib/src/ModulationQuickEdit/KnobTooltip.h"
 #include "jucevelmaralib/src/ModulationQuickEdit/ParamBinding.h"
 #include "jucevelmaralib/src/ModulationQuickEdit/SidechainDropZone.h"
 #include "jucevelmaralib/src/ModulationQuickEdit/SourceEditorSidechain.h"
@@ -102,6 +103,8 @@ void SourceEditorBase::MakeDropZones()
         auto zone = std::make_unique<SidechainDropZone>("Drop Amount " + std::to_string(i), *mSidechain,
                                                         sidechainKnobSize, sidechainZoneBgColour);
         zone->setVisible(false);
+        // Drawn with the editor's look where the zone sets none.
+        zone->SetParent(this);
         SidechainDropZone* made = zone.get();
         parent.AddOwnedChild(std::move(zone));
         parent.addChildComponent(made);
@@ -282,6 +285,40 @@ void SourceEditorBase::PlaceKnob(std::size_t index, GridPoint place, int knob, i
         }
     }
     ColourKnobs(index, dimmed);
+    RebuildTooltips(index);
+}
+
+void SourceEditorBase::RebuildTooltips(std::size_t index)
+{
+    if (srcTooltips.empty() || index >= mEntries.size() || GetCurrentIndex() < 0)
+        return;
+    const KnobEntry& entry = mEntries[index];
+    const auto dest = static_cast<std::uint32_t>(GetCurrentIndex());
+    SoftKnob& amount = *mAmountKnobs[index];
+    juce::AttributedString tooltip =
+        KnobTooltip(GetSourceName(entry.source, dest, entry.amountParamId), false, entry.colour);
+    AppendValueLine(tooltip, entry, amount);
+    amount.SetAttributedTooltip(tooltip);
+    if (index < mSidechainKnobs.size() && entry.hasSidechain)
+        mSidechainKnobs[index]->SetAttributedTooltip(
+            KnobTooltip(GetSourceName(entry.sidechainSource, dest, entry.sidechainAmountParamId), true,
+                        entry.sidechainColour));
+}
+
+void SourceEditorBase::AppendValueLine(juce::AttributedString& tooltip, const KnobEntry& entry,
+                                       SoftKnob& amount)
+{
+    const auto* target = dynamic_cast<const IModulationDisplayTarget*>(GetOwner());
+    const std::optional<ShownDestinationValue> shown =
+        target != nullptr ? target->GetShownValue() : std::optional<ShownDestinationValue>();
+    if (!shown)
+        return;
+    // The amount's centre means no modulation.
+    const float depth = 2.0f * (amount.GetDisplayedValue(amount.GetMainParameterId()) - 0.5f);
+    const bool bipolar = entry.source < srcBipolar.size() && srcBipolar[entry.source];
+    const ModulatedRange range = ModulatedRangeOf(shown->value, depth, bipolar);
+    JuceVelmaraLib::AppendValueLine(tooltip, shown->valueText(range.low), shown->valueText(range.high),
+                                    tooltipExtraInfoColour, GetScaleFactor());
 }
 
 void SourceEditorBase::PlaceDropZone(std::size_t index, std::size_t zoneIndex, juce::Point<int> at, int knob,
@@ -431,6 +468,15 @@ void SourceEditorBase::MouseEntered(DeclarativeUI::SmartComponent* component,
     mSignals.Emit("EditedModAmountId", entry.amountParamId, GetCurrentIndex());
     mSignals.Emit("EditedModAmountDestId", 1, GetCurrentIndex());
     mSignals.Emit("EditedModAmountSrc", entry.source);
+    RebuildTooltips(*mHoveredKnob);
+}
+
+void SourceEditorBase::MouseDragged(DeclarativeUI::SmartComponent* component,
+                                    const juce::MouseEvent& /*event*/)
+{
+    // The value line follows the knob.
+    if (const std::optional<int> index = KnobIndexOf(component))
+        RebuildTooltips(static_cast<std::size_t>(*index));
 }
 
 void SourceEditorBase::MouseExited(DeclarativeUI::SmartComponent* component,

@@ -49,7 +49,8 @@ struct KnobEntry : ModulationEntry {
 // "EditedModAmountId", "EditedModAmountDestId", "EditedModAmountSrc"; showing and hiding signal
 // "SrcIsEdited". While a source is dragged, a drop zone "Drop Amount <i>" over each knob whose
 // modulation has no sidechain takes a second source as its sidechain (amount 0.75). Slots
-// "SetSrcIsBipolar", "SetSrcTooltip", "SetSrcColor".
+// "SetSrcIsBipolar", "SetSrcTooltip", "SetSrcColor". With "src-tooltips", each knob's tooltip names
+// its source; an amount knob's adds the range of values the modulation spans on the destination.
 class SourceEditorBase : public IModulationEditor,
                          public DeclarativeUI::ISmartComponentListener,
                          public juce::DragAndDropTarget,
@@ -129,6 +130,7 @@ public:
     // Listener of the knobs.
     void MouseEntered(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& event) override;
     void MouseExited(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& event) override;
+    void MouseDragged(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& event) override;
     void GroupEntered(const juce::MouseEvent& event) override;
     void GroupExited(const juce::MouseEvent& event) override;
     // Drags of modulation sources.
@@ -152,6 +154,10 @@ private:
     void ApplyBackgroundLook();
     void PlaceKnob(std::size_t index, GridPoint place, int knob, int sidechainKnob);
     void ColourKnobs(std::size_t index, bool dimmed);
+    // The tooltips of entry `index`'s knobs, when the sources have names.
+    void RebuildTooltips(std::size_t index);
+    // The value line of an amount knob's tooltip: from the owner's shown value, when it has one.
+    void AppendValueLine(juce::AttributedString& tooltip, const KnobEntry& entry, SoftKnob& amount);
     void MakeDropZones();
     // Drop zone `zone` over entry `index`'s knob at `at`.
     void PlaceDropZone(std::size_t index, std::size_t zone, juce::Point<int> at, int knob, int sidechainKnob);

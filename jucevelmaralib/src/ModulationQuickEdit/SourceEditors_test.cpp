@@ -24,7 +24,9 @@ public:
     juce::Component* AsComponent() override { return nullptr; }
     void ShowModulationDisplay(const ShownModulation& modulation) override { shown = modulation; }
     void ClearModulationDisplay() override { shown.reset(); }
+    std::optional<ShownDestinationValue> GetShownValue() const override { return shownValue; }
     std::optional<ShownModulation> shown;
+    std::optional<ShownDestinationValue> shownValue;
 
 private:
     int mDest;
@@ -183,7 +185,7 @@ TEST_F(SlotsEditorTest, WrongDeclarationsFailTheBuild)
 class MatrixEditorTest : public Testing::QuickEditTest {
 protected:
     // Eight sources over eight destinations: amounts from 1000, switches from 2000.
-    SourceEditorWithMatrix& Build(const std::string& extra = "")
+    SourceEditorWithMatrix& Build(const std::string& extra = "", const std::string& attributes = "")
     {
         for (int id = 0; id < 64; ++id) {
             model.Add(1000 + id, 0, 0.5f);
@@ -192,8 +194,9 @@ protected:
         const std::string declared = Params({{"first-amount", 1000}, {"first-activated", 2000}}, 0.5f) +
                                      Params({{"current-mod-src", 3000}}, 0.0f, 9) + extra;
         return BuildOne<SourceEditorWithMatrix>(
-            R"(<smartcomponent title="P" x="0" y="0" w="800" h="600"><source-editor-with-matrix title="ME" x="0" y="0" w="10" h="10" nb-src="8" nb-dest="8" )"
-            R"(src-colors="FF000001,FF000002,FF000003,FF000004,FF000005,FF000006,FF000007,FF000008">)" +
+            R"(<smartcomponent title="P" x="0" y="0" w="800" h="600"><source-editor-with-matrix title="ME" x="0" y="0" w="10" h="10" nb-src="8" nb-dest="8" )" +
+                attributes +
+                R"( src-colors="FF000001,FF000002,FF000003,FF000004,FF000005,FF000006,FF000007,FF000008">)" +
                 declared + Knobs("ME", "Amount", 8) + "</source-editor-with-matrix></smartcomponent>",
             "ME");
     }
@@ -382,6 +385,116 @@ TEST_F(MatrixEditorTest, TheBackgroundsBorderAndCornersAreAppliedAgainAtEveryLay
         EXPECT_FLOAT_EQ(editor.GetBackground()->GetRoundedCornersSize(), 6.0f);
         model.parameters[1045].value = 0.5f;
     }
+}
+
+// The attributed text as "<text>|<text>..." with one colour per run.
+struct Runs {
+    std::string text;
+    std::vector<juce::Colour> colours;
+};
+
+Runs RunsOf(const juce::AttributedString& tooltip)
+{
+    Runs runs;
+    for (int i = 0; i < tooltip.getNumAttributes(); ++i) {
+        const auto& attribute = tooltip.getAttribute(i);
+        runs.text +=
+            (i == 0 ? "" : "|") +
+            tooltip.getText().substring(attribute.range.getStart(), attribute.range.getEnd()).toStdString();
+        runs.colours.push_back(attribute.colour);
+    }
+    return runs;
+}
+
+const std::string kGlyph = juce::String::charToString(0xEB4F).toStdString();
+
+// Destination value 0.5, shown as two decimals: the range of each depth and kind of source.
+TEST_F(MatrixEditorTest, AnAmountKnobsTooltipNamesItsSourceAndTheRangeItSpans)
+{
+    struct Case {
+        const char* what;
+        int source;  // 2 is bipolar
+        float amount;
+        const char* low;
+        const char* high;
+    };
+    const Case cases[] = {
+        {"upwards from the value", 3, 0.75f, "0.50", "1.00"},
+        {"downwards to the value", 3, 0.25f, "0.00", "0.50"},
+        {"both sides of a bipolar source", 2, 0.6f, "0.30", "0.70"},
+        {"ends kept within the range", 2, 1.0f, "0.00", "1.00"},
+    };
+    SourceEditorWithMatrix& editor = Build("", R"(src-tooltips="S0,S1,Env,S3,S4,S5,S6,S7" src-bipolar="2")");
+    dest5.shownValue = ShownDestinationValue{0.5f, [](float v) { return juce::String(v, 2).toStdString(); }};
+    const juce::Colour info(0xff00c1fa);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model.parameters[1040 + c.source].value = c.amount;
+        editor.SetOwner(&dest5);
+        clock.Advance(50);
+        ASSERT_EQ(editor.GetKnobEntries().size(), 1u);
+        const Runs runs = RunsOf(editor.GetAmountKnobs()[0]->GetAttributedTooltip());
+        EXPECT_EQ(runs.text,
+                  std::string(c.source == 2 ? "Env" : "S3") + "| @|\n" + c.low + "|" + kGlyph + "|" + c.high);
+        const juce::Colour sourceColour(c.source == 2 ? 0xFF000003 : 0xFF000004);
+        EXPECT_EQ(runs.colours,
+                  (std::vector<juce::Colour>{juce::Colours::black, sourceColour, info, info, info}));
+        model.parameters[1040 + c.source].value = 0.5f;
+    }
+}
+
+TEST_F(MatrixEditorTest, TheValueLineFollowsADraggedKnob)
+{
+    SourceEditorWithMatrix& editor = Build("", R"(src-tooltips="S0,S1,S2,S3,S4,S5,S6,S7")");
+    dest5.shownValue = ShownDestinationValue{0.2f, [](float v) { return juce::String(v, 2).toStdString(); }};
+    model.parameters[1043].value = 0.75f;
+    editor.SetOwner(&dest5);
+    clock.Advance(50);
+    SoftKnob& knob = *editor.GetAmountKnobs()[0];
+    EXPECT_EQ(RunsOf(knob.GetAttributedTooltip()).text, "S3| @|\n0.20|" + kGlyph + "|0.70");
+    model.Set(1043, 0.6f);
+    editor.MouseDragged(&knob, Testing::LeftMouseEvent(knob));
+    EXPECT_EQ(RunsOf(knob.GetAttributedTooltip()).text, "S3| @|\n0.20|" + kGlyph + "|0.40");
+}
+
+TEST_F(MatrixEditorTest, WithoutNamesNoTooltipAndWithoutAShownValueNoValueLine)
+{
+    {
+        SourceEditorWithMatrix& editor = Build();
+        dest5.shownValue = ShownDestinationValue{0.5f, [](float) { return std::string("x"); }};
+        model.parameters[1043].value = 0.75f;
+        editor.SetOwner(&dest5);
+        clock.Advance(50);
+        EXPECT_EQ(editor.GetAmountKnobs()[0]->GetAttributedTooltip().getNumAttributes(), 0);
+        model.parameters[1043].value = 0.5f;
+    }
+    dest5.shownValue.reset();
+    SourceEditorWithMatrix& editor =
+        Build(SidechainCells() + Knobs("ME", "Sidechain", 8), R"(src-tooltips="S0,S1,S2,S3,S4,S5,S6,S7")");
+    model.parameters[1043].value = 0.75f;
+    model.parameters[4043].value = 0.25f;  // source 1 is source 3's sidechain
+    model.parameters[5043].value = 0.8f;
+    editor.SetOwner(&dest5);
+    clock.Advance(50);
+    ASSERT_EQ(editor.GetKnobEntries().size(), 1u);
+    EXPECT_EQ(RunsOf(editor.GetAmountKnobs()[0]->GetAttributedTooltip()).text, "S3| @");
+    const Runs sidechain = RunsOf(editor.GetSidechainKnobs()[0]->GetAttributedTooltip());
+    EXPECT_EQ(sidechain.text, "S1 SC| @");
+    EXPECT_EQ(sidechain.colours[1], juce::Colour(0xFF000002));
+}
+
+TEST_F(MatrixEditorTest, DropZonesAreDrawnWithTheEditorsLook)
+{
+    SourceEditorWithMatrix& editor = Build(SidechainCells() + Knobs("ME", "Sidechain", 8));
+    editor.Border().SetColour(juce::Colour(0xff00ff00));
+    model.parameters[1043].value = 0.7f;
+    editor.BeginSourceDrag(&dest5, 1);
+    SidechainDropZone& zone = *editor.GetDropZones()[1];
+    ASSERT_TRUE(zone.isVisible());
+    EXPECT_EQ(zone.Border().GetColour(), juce::Colour(0xff00ff00));
+    EXPECT_EQ(zone.GetCircle().Border().GetColour(), juce::Colour(0xff00ff00)) << "the circle's rim";
+    EXPECT_EQ(zone.GetCircle().Background().GetColour(), juce::Colour(0xff2b2b2b)) << "its own fill stays";
+    editor.EndSourceDrag(false);
 }
 
 TEST_F(MatrixEditorTest, RequiresTheAmounts)

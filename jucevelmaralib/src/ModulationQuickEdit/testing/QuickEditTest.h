@@ -1,13 +1,15 @@
 #pragma once
 
 // Test support of the quick editors: a builder over a parameter model that knows the quick editors
-// and the sliders, a widget clock, and GUI XML for an editor's parameter declarations and knobs.
+// the sliders and the zoomable view, a widget clock, and GUI XML for an editor's parameter declarations and
+// knobs.
 
 #include "jucevelmaralib/src/ModulationQuickEdit/QuickEditComponents.h"
 
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/ModelBuilderTest.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/MouseEvents.h"
+#include "jucevelmaralib/src/widgets/lists/ListsComponents.h"
 #include "jucevelmaralib/src/widgets/sliders/Sliders.h"
 
 #include <string>
@@ -23,6 +25,7 @@ protected:
     {
         RegisterQuickEditComponents(builder.GetFactory());
         RegisterSliderComponents(builder.GetFactory());
+        RegisterListsComponents(builder.GetFactory());
     }
 
     // "multiple_params" declarations, adding each parameter to the model at `value`.

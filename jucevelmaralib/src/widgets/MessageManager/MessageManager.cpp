@@ -142,6 +142,8 @@ void MessageManager::ShowTooltips(const std::vector<TooltipItem>& items, SmartCo
             SetTooltipSource(source);
         mPopup.setAlwaysOnTop(true);
         mPopup.toFront(false);
+        // Laid out while it had no place, an unchanged text would leave it in the root's corner.
+        mPopup.UpdatePosition();
     }
     mPopup.SetEntries(items);
 }

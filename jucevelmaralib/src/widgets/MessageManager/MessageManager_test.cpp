@@ -189,6 +189,25 @@ TEST_F(MessageManagerTest, ThePopupShowsOnlyAllowedItemsOnceItsDelayHasPassed)
     EXPECT_EQ(manager.GetPopup().getParentComponent(), nullptr);
 }
 
+// The tooltip manager names the source on entering, before the popup has a place, and the text
+// stays the same while the delay runs: the popup still shows next to its source.
+TEST_F(MessageManagerTest, ThePopupShownAfterItsDelayIsPlacedBesideItsSource)
+{
+    ASSERT_TRUE(BuildShared(R"(<messagemanager tooltip-root="Panel"/>)")) << builder->GetLastError();
+    MessageManager& manager = Manager();
+    SmartComponent& mute = Component("Mute");
+    manager.SetTooltipAllowed(true);
+    manager.SetTooltipSource(&mute);
+    manager.StartPopupDelay(350);
+    manager.ShowTooltips({Item("-3 dB")}, nullptr);
+    clock.Advance(350);
+    manager.ShowTooltips({Item("-3 dB")}, nullptr);
+    TooltipComponent& popup = manager.GetPopup();
+    ASSERT_TRUE(popup.isVisible());
+    const juce::Rectangle<int> source = Component("Panel").getLocalArea(&mute, mute.getLocalBounds());
+    EXPECT_NEAR(popup.getBounds().getCentreY(), source.getCentreY(), 1);
+}
+
 TEST_F(MessageManagerTest, WithBothPopupFlagsOffNothingShows)
 {
     ASSERT_TRUE(BuildShared(R"(<messagemanager popup-active="false" text-popup-active="false"/>)"))

@@ -2,7 +2,7 @@
 
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
 #include "jucevelmaralib/src/ModulationQuickEdit/IDragSource.h"
-#include "jucevelmaralib/src/widgets/Modulation/ComponentTree.h"
+#include "jucevelmaralib/src/SmartComponent/ComponentTree.h"
 #include "jucevelmaralib/src/widgets/Modulation/ModulationDragDest.h"
 #include "jucevelmaralib/src/widgets/Modulation/ModulationDragSource.h"
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"

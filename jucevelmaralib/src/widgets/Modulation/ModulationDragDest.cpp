@@ -1,8 +1,8 @@
 #include "jucevelmaralib/src/widgets/Modulation/ModulationDragDest.h"
 
 #include "jucevelmaralib/src/ModulationQuickEdit/IDragSource.h"
+#include "jucevelmaralib/src/SmartComponent/ComponentTree.h"
 #include "jucevelmaralib/src/SmartComponent/OnDemandSignals.h"
-#include "jucevelmaralib/src/widgets/Modulation/ComponentTree.h"
 #include "jucevelmaralib/src/widgets/Modulation/ISourceEditorDrag.h"
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
 #include "jucevelmaralib/src/widgets/sliders/features/WithModulationDisplay.h"
@@ -84,6 +84,17 @@ void ModulationDragDest::ClearModulationDisplay()
 {
     for (WithModulationDisplay* display : mDisplays)
         display->SetEditMode(false);
+}
+
+std::optional<ShownDestinationValue> ModulationDragDest::GetShownValue() const
+{
+    for (WithModulationDisplay* display : mDisplays) {
+        ISlider* slider = display->GetSlider();
+        if (slider->isVisible())
+            return ShownDestinationValue{slider->GetDisplayedValue(slider->GetMainParameterId()),
+                                         [slider](float value) { return slider->GetValueText(value); }};
+    }
+    return std::nullopt;
 }
 
 bool ModulationDragDest::IsKnownSource(const IDragSource& source) const

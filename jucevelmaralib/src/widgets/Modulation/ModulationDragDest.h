@@ -44,6 +44,8 @@ public:
     // Binds every display to the modulation's amount (and activation) parameter, in its colour.
     void ShowModulationDisplay(const ShownModulation& modulation) override;
     void ClearModulationDisplay() override;
+    // The first visible display's value.
+    std::optional<ShownDestinationValue> GetShownValue() const override;
     void SetDestinationIndex(std::uint32_t index) { mIndex = index; }
 
     bool isInterestedInDragSource(const SourceDetails& details) override;

@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/widgets/Modulation/testing/ModulationDragTest.h"
 
 #include "jucevelmaralib/src/SmartComponent/SyntheticMouseEvent.h"
+#include "jucevelmaralib/src/widgets/sliders/ISlider.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -170,6 +171,20 @@ TEST_F(ModulationDragDropTest, TheDestinationRegistersWithItsEditor)
     Dest().GroupEntered(DeclarativeUI::SyntheticMouseEvent());
     EXPECT_EQ(Editor().GetOwner(), &Dest());
     EXPECT_TRUE(Dest().IsOwnerHovered());
+}
+
+// What a quick editor's value line starts from.
+TEST_F(ModulationDragDropTest, TheShownValueIsTheVisibleDisplaysAndNoneWhenItIsHidden)
+{
+    BuildPage();
+    model.parameters[10].value = 0.3f;
+    auto& cutoff = Built<ISlider>("Cutoff");
+    const std::optional<ShownDestinationValue> shown = Dest().GetShownValue();
+    ASSERT_TRUE(shown);
+    EXPECT_FLOAT_EQ(shown->value, 0.3f);
+    EXPECT_EQ(shown->valueText(0.25f), cutoff.GetValueText(0.25f));
+    cutoff.setVisible(false);
+    EXPECT_FALSE(Dest().GetShownValue());
 }
 
 TEST_F(ModulationDragDropTest, ADestinationWithoutItsEditorWarnsAndStaysPassive)

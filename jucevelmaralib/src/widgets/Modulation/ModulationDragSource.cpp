@@ -1,8 +1,8 @@
 #include "jucevelmaralib/src/widgets/Modulation/ModulationDragSource.h"
 
 #include "jucevelmaralib/src/ModulationQuickEdit/DestinationEditorBase.h"
+#include "jucevelmaralib/src/SmartComponent/ComponentTree.h"
 #include "jucevelmaralib/src/SmartComponent/OnDemandSignals.h"
-#include "jucevelmaralib/src/widgets/Modulation/ComponentTree.h"
 #include "jucevelmaralib/src/widgets/Modulation/DraggableModulationContainer.h"
 
 #include "basictools/core/CException.h"

@@ -33,6 +33,20 @@ juce::AttributedString LayoutText(const TooltipItem& item, const std::string& te
     return coloured;
 }
 
+// Same text, ranges, fonts and colours.
+bool SameAttributedText(const juce::AttributedString& a, const juce::AttributedString& b)
+{
+    if (a.getText() != b.getText() || a.getNumAttributes() != b.getNumAttributes())
+        return false;
+    for (int i = 0; i < a.getNumAttributes(); ++i) {
+        const juce::AttributedString::Attribute& x = a.getAttribute(i);
+        const juce::AttributedString::Attribute& y = b.getAttribute(i);
+        if (x.range != y.range || x.font != y.font || x.colour != y.colour)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 TooltipComponent::TooltipComponent(const std::string& name)
@@ -99,6 +113,7 @@ void TooltipComponent::SetEntries(const std::vector<TooltipItem>& items)
             mCurrentTemplate->value->SetText(item.text);
         UpdatePosition();
         mText.clear();
+        mAttributed = {};
         Background().SetColour(juce::Colour(0x00FFFFFFu));
         repaint();
         return;
@@ -107,9 +122,11 @@ void TooltipComponent::SetEntries(const std::vector<TooltipItem>& items)
     std::string text = item.text;
     if (mTooltipMode && !item.valueText.empty())
         text += " [" + item.paramName + ":" + item.valueText + "]";
-    if (text == mText)
+    // A rich text can change while the value text stays (another knob of the same value).
+    if (text == mText && SameAttributedText(item.attributed, mAttributed))
         return;
     mText = text;
+    mAttributed = item.attributed;
     mLayout.createLayout(LayoutText(item, text, Text().GetFont(), colour), 10000.0f, 10000000.0f);
     mHeight = 10.0f * GetScaleFactor() + mLayout.getHeight();
     mArrowSize = mHeight / 3.0f;

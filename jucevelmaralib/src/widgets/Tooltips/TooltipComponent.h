@@ -38,6 +38,8 @@ public:
     // The delay before the popup shows; the message manager looks at it.
     DeclarativeUI::IWidgetTimer& GetDelayTimer() { return *mDelayTimer; }
     const std::string& GetShownText() const { return mText; }
+    // Empty when the shown item has no rich text.
+    const juce::AttributedString& GetShownAttributedText() const { return mAttributed; }
     bool IsOnLeft() const { return mOnLeft; }
     bool IsTooltipMode() const { return mTooltipMode; }
     void SetDefaultTextColour(juce::Colour colour) { mDefaultTextColour = colour; }
@@ -53,6 +55,7 @@ private:
     float mHeight = 0.0f;
     float mArrowSize = 0.0f;
     std::string mText;
+    juce::AttributedString mAttributed;
     DeclarativeUI::SmartComponent* mSource = nullptr;
     int mPointX = kUnset;
     int mPointY = kUnset;

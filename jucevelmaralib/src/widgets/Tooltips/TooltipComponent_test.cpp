@@ -80,6 +80,35 @@ TEST_F(TooltipComponentTest, AttributedTextKeepsItsColoursAndBlackTakesThePopupC
     EXPECT_EQ(black, 0);
 }
 
+// Two knobs of one value text but other sources: the second rich text is laid out too.
+TEST_F(TooltipComponentTest, ARichTextIsLaidOutAgainWhenOnlyItChanges)
+{
+    TooltipItem item = Gain();
+    item.attributed.append("LFO", juce::Colours::black);
+    TooltipComponent popup("Message Manager_Popup");
+    popup.SetEntries({item});
+    const int narrow = popup.getWidth();
+
+    item.attributed = {};
+    item.attributed.append("Envelope follower", juce::Colours::black);
+    popup.SetEntries({item});
+    EXPECT_GT(popup.getWidth(), narrow);
+
+    item.attributed = {};
+    item.attributed.append("Envelope follower", juce::Colour(0xffff0000));
+    juce::Image image(juce::Image::ARGB, popup.getWidth(), popup.getHeight(), true);
+    popup.SetEntries({item});
+    juce::Graphics g(image);
+    popup.paintEntireComponent(g, false);
+    bool red = false;
+    for (int y = 0; y < image.getHeight() && !red; ++y)
+        for (int x = 0; x < image.getWidth() && !red; ++x) {
+            const juce::Colour pixel = image.getPixelAt(x, y);
+            red = pixel.getAlpha() > 200 && pixel.getRed() > 200 && pixel.getGreen() < 60;
+        }
+    EXPECT_TRUE(red) << "a change of colour alone is laid out again";
+}
+
 TEST_F(TooltipComponentTest, TheBoxGoesRightOfItsSourceOrLeftWhereItDoesNotFit)
 {
     TooltipComponent popup("Popup");

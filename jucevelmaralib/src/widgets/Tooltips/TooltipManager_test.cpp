@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/UIBuilder/testing/BuilderTestSupport.h"
+#include "jucevelmaralib/src/widgets/Tooltips/AttributedTooltip.h"
 #include "jucevelmaralib/src/widgets/Tooltips/ParamTextDisplay.h"
 #include "jucevelmaralib/src/widgets/Tooltips/Tooltip.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/FakeMessageDisplay.h"
@@ -150,6 +151,35 @@ TEST_F(TooltipManagerTest, TheBubbleFadesOutAfterTheMouseLeaves)
     EXPECT_FALSE(bubble.isVisible());
     juce::Desktop::getInstance().getAnimator().cancelAllAnimations(false);
     bubble.removeFromDesktop();
+}
+
+// A widget whose tooltip is a rich text: the popup items carry it while it has attributes.
+class RichTextDisplay : public ParamTextDisplay, public AttributedTooltip {
+public:
+    using ParamTextDisplay::ParamTextDisplay;
+};
+
+TEST_F(TooltipManagerTest, APopupCarriesTheWidgetsRichTextWhileItHasOne)
+{
+    RichTextDisplay rich("Rich", &model, 1);
+    rich.SetTooltipFlags({.show = true, .popup = true, .description = true});
+    ParamTooltipManager manager(&display);
+    manager.AddComponent(&rich, &rich);
+    manager.ShowTooltip(&rich);
+    ASSERT_EQ(display.items.size(), 1u);
+    EXPECT_EQ(display.items[0].attributed.getNumAttributes(), 0) << "none set: the value text shows";
+    EXPECT_EQ(display.items[0].text, "0.50 dB");
+
+    juce::AttributedString text;
+    text.append("LFO", juce::Colours::black);
+    text.append(" @", juce::Colour(0xff3fa9f5));
+    rich.SetAttributedTooltip(text);
+    manager.ShowTooltip(&rich);
+    ASSERT_EQ(display.items.size(), 1u);
+    EXPECT_EQ(display.items[0].attributed.getText(), "LFO @");
+    ASSERT_EQ(display.items[0].attributed.getNumAttributes(), 2);
+    EXPECT_EQ(display.items[0].attributed.getAttribute(1).colour, juce::Colour(0xff3fa9f5));
+    EXPECT_EQ(display.items[0].text, "0.50 dB") << "the value text stays for the description line";
 }
 
 TEST_F(TooltipManagerTest, ParamTextDisplayShowsTheValueText)

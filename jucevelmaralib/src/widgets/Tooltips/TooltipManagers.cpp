@@ -1,3 +1,4 @@
+#include "jucevelmaralib/src/widgets/Tooltips/AttributedTooltip.h"
 #include "jucevelmaralib/src/widgets/Tooltips/TextTooltipManager.h"
 #include "jucevelmaralib/src/widgets/Tooltips/Tooltip.h"
 
@@ -189,7 +190,12 @@ void ParamTooltipManager::ShowTooltip(IViewControlled* view)
     if (view->GetTooltipFlags().popup) {
         mPopupItems.clear();
         view->DescribeParameterWithValue(mPopupItems);
-        manager->ShowTooltips(ToTooltipItems(mPopupItems), nullptr);
+        std::vector<TooltipItem> items = ToTooltipItems(mPopupItems);
+        if (const auto* rich = dynamic_cast<const AttributedTooltip*>(view))
+            if (rich->GetAttributedTooltip().getNumAttributes() > 0)
+                for (TooltipItem& item : items)
+                    item.attributed = rich->GetAttributedTooltip();
+        manager->ShowTooltips(items, nullptr);
     }
 }
 

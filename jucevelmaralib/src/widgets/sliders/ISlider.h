@@ -6,6 +6,7 @@
 
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/widgets/Tooltips/AttributedTooltip.h"
 
 #include "declarativecore/SShared.h"
 
@@ -68,10 +69,12 @@ private:
 // The base of every slider: binds a SmartComponent to its parameters (the first is the main one),
 // shows one of them (the painted parameter), turns mouse and wheel input into values in slider
 // space (1 - value when reversed) and writes every value through ApplyValue. Kinds draw it,
-// feature mixins add behaviour through the hooks below (see SliderComposer).
+// feature mixins add behaviour through the hooks below (see SliderComposer). Its tooltip may be a
+// rich text set by its owner.
 class ISlider : public DeclarativeUI::SmartComponent,
                 public DeclarativeUI::IViewControlled,
-                public ISliderAttribute {
+                public ISliderAttribute,
+                public AttributedTooltip {
 public:
     static constexpr std::string_view kViewName = "slider";
     static constexpr int kNoSensitivity = 1000;

@@ -91,7 +91,12 @@ public:
             parameters[id].views.insert(view);
         return new Controller(*this, id, view);
     }
-    void ParameterControllerHook(IParameterController*, std::int32_t) override {}
+    // A rebound controller reads and writes its new parameter.
+    void ParameterControllerHook(IParameterController* controller, std::int32_t paramId) override
+    {
+        if (auto* own = dynamic_cast<Controller*>(controller); own != nullptr && parameters.contains(paramId))
+            own->Retarget(paramId);
+    }
 
     std::map<int, Parameter> parameters;
     std::set<int> samplePaths;
@@ -166,6 +171,14 @@ private:
         }
         // The parameter's identifier.
         int GetIntValue() const override { return mId; }
+        void Retarget(int id)
+        {
+            if (mView != nullptr) {
+                mModel.parameters[mId].views.erase(mView);
+                mModel.parameters[id].views.insert(mView);
+            }
+            mId = id;
+        }
         void SetValue(float value, bool) override
         {
             Parameter& parameter = mModel.parameters.at(mId);
@@ -202,6 +215,10 @@ public:
                                                     DeclarativeUI::IParameterView* view) override
     {
         return mModel.CreateParameterController(paramId, component, view);
+    }
+    void ParameterControllerHook(IParameterController* controller, std::int32_t paramId) override
+    {
+        mModel.ParameterControllerHook(controller, paramId);
     }
 
 private:
