@@ -91,7 +91,7 @@ LIBRARIES = [
      ["lists", "classicsliders", "sliders", "glgraphics", "graphics", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/FreePianoRoll", "pianoroll", ["dialogs", "graphics", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/ModulationQuickEdit", "modulationquickedit",
-     ["sliders", "classicsliders", "buttons", "glgraphics", "graphics", "smartcomponent", "uibuilder"]),
+     ["sliders", "classicsliders", "buttons", "lists", "glgraphics", "graphics", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/Modulation", "modulationwidgets",
      ["modulationquickedit", "pads", "smalleditors", "smallwidgets", "classicsliders", "sliders", "buttons", "glgraphics",
       "graphics", "smartcomponent", "uibuilder"]),
