@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
+#include "jucevelmaralib/src/graphics/RecordedAttributeCopy.h"
 
 #include "basictools/log/CLog.h"
 
@@ -67,13 +68,13 @@ const AttributesHolder::AttributeTable& SmartComponent::GetAttributesTable() con
             .ImportTable(
                 looks,
                 [](AttributesHolder& h) -> AttributesHolder& {
-                    return dynamic_cast<SmartComponent&>(h).mHoverDrawable;
+                    return HolderAs<SmartComponent>(h).mHoverDrawable;
                 },
                 "hover-")
             .ImportTable(
                 looks,
                 [](AttributesHolder& h) -> AttributesHolder& {
-                    return dynamic_cast<SmartComponent&>(h).mDisabledDrawable;
+                    return HolderAs<SmartComponent>(h).mDisabledDrawable;
                 },
                 "disable-")
             .AddStringAttribute("title", &SmartComponent::GetTitle, &SmartComponent::SetTitle, "")
@@ -234,11 +235,22 @@ void SmartComponent::SetRotation(float degrees)
 
 void SmartComponent::CopyLookFrom(const SmartComponent& source)
 {
+    TakeSizeAndScaleFrom(source);
+    CopyAttributes(source);
+}
+
+void SmartComponent::CopyLookFrom(const SmartComponent& source, RecordedAttributeCopy& attributes)
+{
+    TakeSizeAndScaleFrom(source);
+    attributes.CopyInto(*this, source);
+}
+
+void SmartComponent::TakeSizeAndScaleFrom(const SmartComponent& source)
+{
     if (getWidth() < 1 || getHeight() < 1)
         SetSize(source.getWidth(), source.getHeight());
     if (GetScaleProvider() == nullptr)
         SetScaleProvider(source.GetScaleProvider());
-    CopyAttributes(source);
 }
 
 void SmartComponent::SetSize(int width, int height)

@@ -28,6 +28,7 @@
 
 namespace Velmara::JuceVelmaraLib {
 class BaseLookAndFeel;
+class RecordedAttributeCopy;
 }
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
@@ -229,6 +230,9 @@ public:
     // For components built from templates: the source's size when this one has none, its scale
     // provider when this one has none, and every copyable attribute.
     void CopyLookFrom(const SmartComponent& source);
+    // The same for one of many components made alike from one source: the attributes through the
+    // record of the first copy.
+    void CopyLookFrom(const SmartComponent& source, RecordedAttributeCopy& attributes);
 
     // Shows the text (its translation when it is a translation key) unless it is shown already,
     // emits "TextChanged" and "TextChangedVoid", fits the size to it when asked and repaints.
@@ -483,6 +487,8 @@ public:
     void moved() override;
 
 private:
+    void TakeSizeAndScaleFrom(const SmartComponent& source);
+
     static inline bool sDebugEditMode = false;
     // The looks of one custom state; hover and disabled inherit from the normal one.
     struct StateStyle {

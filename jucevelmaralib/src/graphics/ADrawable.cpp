@@ -26,12 +26,12 @@ void AddTextBoundsAttribute(Table& table, const std::string& name, int index)
     descriptor.kind = AttributeKind::Double;
     descriptor.defaultValue = 0.0;
     descriptor.getter = [index](const AttributesHolder& holder) {
-        const juce::Rectangle<float> b = dynamic_cast<const ADrawable&>(holder).Text().GetBounds();
+        const juce::Rectangle<float> b = HolderAs<ADrawable>(holder).Text().GetBounds();
         const float values[] = {b.getX(), b.getY(), b.getWidth(), b.getHeight()};
         return AttributeValue(values[index]);
     };
     descriptor.setter = [index](AttributesHolder& holder, const AttributeValue& value) {
-        TextDrawable& text = dynamic_cast<ADrawable&>(holder).Text();
+        TextDrawable& text = HolderAs<ADrawable>(holder).Text();
         const juce::Rectangle<float> b = text.GetBounds();
         float values[] = {b.getX(), b.getY(), b.getWidth(), b.getHeight()};
         values[index] = index >= 2 ? std::max(value.ToFloat(), 0.0f) : value.ToFloat();
@@ -50,10 +50,10 @@ void AddTextLayerAttribute(Table& table, const std::string& name, AttributeValue
     descriptor.kind = defaultValue.Kind();
     descriptor.defaultValue = std::move(defaultValue);
     descriptor.getter = [get](const AttributesHolder& holder) {
-        return AttributeValue(get(dynamic_cast<const ADrawable&>(holder).Text()));
+        return AttributeValue(get(HolderAs<ADrawable>(holder).Text()));
     };
     descriptor.setter = [set](AttributesHolder& holder, const AttributeValue& value) {
-        TextDrawable& text = dynamic_cast<ADrawable&>(holder).Text();
+        TextDrawable& text = HolderAs<ADrawable>(holder).Text();
         if constexpr (std::is_same_v<T, bool>)
             set(text, value.ToBool());
         else if constexpr (std::is_same_v<T, int>)
@@ -78,33 +78,28 @@ const AttributesHolder::AttributeTable& ADrawable::GetAttributesTable() const
         built
             .ImportTable(
                 fill.GetAttributesTable(),
-                [](AttributesHolder& h) -> AttributesHolder& {
-                    return dynamic_cast<ADrawable&>(h).mBackground;
-                },
+                [](AttributesHolder& h) -> AttributesHolder& { return HolderAs<ADrawable>(h).mBackground; },
                 "bg-")
             .ImportTable(
                 fill.GetAttributesTable(),
-                [](AttributesHolder& h) -> AttributesHolder& {
-                    return dynamic_cast<ADrawable&>(h).mForeground;
-                },
+                [](AttributesHolder& h) -> AttributesHolder& { return HolderAs<ADrawable>(h).mForeground; },
                 "fg-")
             .ImportTable(
                 text.GetAttributesTable(),
-                [](AttributesHolder& h) -> AttributesHolder& { return dynamic_cast<ADrawable&>(h).mText; },
-                "")
+                [](AttributesHolder& h) -> AttributesHolder& { return HolderAs<ADrawable>(h).mText; }, "")
             .ImportTable(
                 stroke.GetAttributesTable(),
-                [](AttributesHolder& h) -> AttributesHolder& { return dynamic_cast<ADrawable&>(h).mBorder; },
+                [](AttributesHolder& h) -> AttributesHolder& { return HolderAs<ADrawable>(h).mBorder; },
                 "border-");
         AttributeDescriptor title;
         title.kind = AttributeKind::String;
         title.defaultValue = std::string();
         title.flags = NotCopied;
         title.getter = [](const AttributesHolder& h) {
-            return AttributeValue(dynamic_cast<const ADrawable&>(h).GetName());
+            return AttributeValue(HolderAs<ADrawable>(h).GetName());
         };
         title.setter = [](AttributesHolder& h, const AttributeValue& v) {
-            dynamic_cast<ADrawable&>(h).SetName(v.AsString());
+            HolderAs<ADrawable>(h).SetName(v.AsString());
         };
         built.AddAttribute("title", std::move(title));
         built.AddBoolAttribute(std::string("border"), &ADrawable::HasBorder, &ADrawable::SetBorder, false)
@@ -120,10 +115,10 @@ const AttributesHolder::AttributeTable& ADrawable::GetAttributesTable() const
         shown.kind = AttributeKind::String;
         shown.defaultValue = std::string();
         shown.getter = [](const AttributesHolder& h) {
-            return AttributeValue(dynamic_cast<const ADrawable&>(h).GetText());
+            return AttributeValue(HolderAs<ADrawable>(h).GetText());
         };
         shown.setter = [](AttributesHolder& h, const AttributeValue& v) {
-            dynamic_cast<ADrawable&>(h).SetText(v.AsString());
+            HolderAs<ADrawable>(h).SetText(v.AsString());
         };
         built.AddAttribute("text", std::move(shown));
         AddTextLayerAttribute<bool>(
@@ -136,18 +131,18 @@ const AttributesHolder::AttributeTable& ADrawable::GetAttributesTable() const
         colour.kind = AttributeKind::Colour;
         colour.defaultValue = juce::Colour(0xff000000u);
         colour.getter = [](const AttributesHolder& h) {
-            return AttributeValue(dynamic_cast<const ADrawable&>(h).Text().GetTextColour());
+            return AttributeValue(HolderAs<ADrawable>(h).Text().GetTextColour());
         };
         colour.setter = [](AttributesHolder& h, const AttributeValue& v) {
-            dynamic_cast<ADrawable&>(h).SetTextColour(v.AsColour());
+            HolderAs<ADrawable>(h).SetTextColour(v.AsColour());
         };
         built.AddAttribute("text-color", std::move(colour));
         AttributeDescriptor justify = built.GetAttribute("text-justify");
         justify.getter = [](const AttributesHolder& h) {
-            return AttributeValue(dynamic_cast<const ADrawable&>(h).Text().GetJustification());
+            return AttributeValue(HolderAs<ADrawable>(h).Text().GetJustification());
         };
         justify.setter = [](AttributesHolder& h, const AttributeValue& v) {
-            dynamic_cast<ADrawable&>(h).Text().SetJustification(v.ToInt());
+            HolderAs<ADrawable>(h).Text().SetJustification(v.ToInt());
         };
         built.AddAttribute("text-justify", std::move(justify));
         built.AddBoolAttribute(std::string("text-display"), &ADrawable::GetTextDisplay,
@@ -167,10 +162,10 @@ const AttributesHolder::AttributeTable& ADrawable::GetAttributesTable() const
         font.defaultValue = juce::Font::getDefaultSansSerifFontName().toStdString();
         font.getter = [](const AttributesHolder& h) {
             return AttributeValue(
-                AFont::GetInstance()->GetFontAlias(dynamic_cast<const ADrawable&>(h).Text().GetFont()));
+                AFont::GetInstance()->GetFontAlias(HolderAs<ADrawable>(h).Text().GetFont()));
         };
         font.setter = [](AttributesHolder& h, const AttributeValue& v) {
-            dynamic_cast<ADrawable&>(h).SetFont(AFont::GetInstance()->GetFont(v.AsString()), false);
+            HolderAs<ADrawable>(h).SetFont(AFont::GetInstance()->GetFont(v.AsString()), false);
         };
         built.AddAttribute("font", std::move(font));
         AddTextLayerAttribute<bool>(

@@ -47,13 +47,12 @@ AttributeTable& AttributeTable::ImportTable(const AttributeTable& memberTable,
         forwarded.defaultValue = entry.defaultValue;
         forwarded.parser = entry.parser;
         forwarded.flags = entry.flags;
-        forwarded.getter = [locate, name = ownName](const AttributesHolder& holder) {
-            const AttributesHolder& member = locate(const_cast<AttributesHolder&>(holder));
-            return member.GetAttributesTable().GetAttribute(name).getter(member);
+        forwarded.getter = [locate, get = entry.getter](const AttributesHolder& holder) {
+            return get(locate(const_cast<AttributesHolder&>(holder)));
         };
-        forwarded.setter = [locate, name = ownName](AttributesHolder& holder, const AttributeValue& value) {
-            AttributesHolder& member = locate(holder);
-            member.GetAttributesTable().GetAttribute(name).setter(member, value);
+        forwarded.setter = [locate, set = entry.setter](AttributesHolder& holder,
+                                                        const AttributeValue& value) {
+            set(locate(holder), value);
         };
         AddAttribute(prefix + ownName, std::move(forwarded));
     }
@@ -72,6 +71,11 @@ void AttributesHolder::SetAttributeValue(const std::string& name, const Attribut
 
 void AttributesHolder::CopyAttributes(const AttributesHolder& source)
 {
+    CopyAttributes(source, {});
+}
+
+void AttributesHolder::CopyAttributes(const AttributesHolder& source, const CopiedAttribute& copied)
+{
     const AttributeTable& own = GetAttributesTable();
     const AttributeTable& theirs = source.GetAttributesTable();
     for (const auto& [name, entry] : own.Entries()) {
@@ -88,6 +92,8 @@ void AttributesHolder::CopyAttributes(const AttributesHolder& source)
         if (ownValue.Kind() == sourceValue.Kind() && ownValue == sourceValue)
             continue;
         entry.setter(*this, sourceValue);
+        if (copied)
+            copied(entry, sourceValue);
     }
 }
 

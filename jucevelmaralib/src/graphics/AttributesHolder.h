@@ -2,10 +2,12 @@
 
 #include "jucevelmaralib/src/Utils/AttributeValue.h"
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 namespace Velmara::JuceVelmaraLib {
@@ -107,7 +109,7 @@ public:
         AttributeTable& AddImageAttribute(const std::string& name);
 
         // Every entry of a member object's table, under prefix + its name, forwarded to the member
-        // found by `locate`; the member's own table is asked at every call.
+        // found by `locate`, which is of the class whose table that is.
         AttributeTable& ImportTable(const AttributeTable& memberTable,
                                     std::function<AttributesHolder&(AttributesHolder&)> locate,
                                     const std::string& prefix);
@@ -133,7 +135,31 @@ public:
     void SetAttributeValue(const std::string& name, const AttributeValue& value);
     // Copies every copyable attribute of the source that differs from this holder's.
     void CopyAttributes(const AttributesHolder& source);
+    // The same copy, telling `copied` about every attribute it sets, with the value set.
+    using CopiedAttribute =
+        std::function<void(const AttributeDescriptor& entry, const AttributeValue& value)>;
+    void CopyAttributes(const AttributesHolder& source, const CopiedAttribute& copied);
 };
+
+// The holder of a table's entry as the class C that added it. A table's entries are only called on
+// holders whose table it is (or a copy of it), which are Cs: a C derived from AttributesHolder is
+// reached without a run-time check; another base (juce::Component) through a cross-cast.
+template <typename C>
+const C& HolderAs(const AttributesHolder& holder)
+{
+    if constexpr (std::is_base_of_v<AttributesHolder, C>) {
+        assert(dynamic_cast<const C*>(&holder) != nullptr);
+        return static_cast<const C&>(holder);
+    } else {
+        return dynamic_cast<const C&>(holder);
+    }
+}
+
+template <typename C>
+C& HolderAs(AttributesHolder& holder)
+{
+    return const_cast<C&>(HolderAs<C>(static_cast<const AttributesHolder&>(holder)));
+}
 
 template <typename C>
 AttributesHolder::AttributeTable& AttributesHolder::AttributeTable::AddAccessor(
@@ -143,9 +169,9 @@ AttributesHolder::AttributeTable& AttributesHolder::AttributeTable::AddAccessor(
     AttributeDescriptor descriptor;
     descriptor.kind = defaultValue.Kind();
     descriptor.defaultValue = std::move(defaultValue);
-    descriptor.getter = [get](const AttributesHolder& holder) { return get(dynamic_cast<const C&>(holder)); };
+    descriptor.getter = [get](const AttributesHolder& holder) { return get(HolderAs<C>(holder)); };
     descriptor.setter = [set](AttributesHolder& holder, const AttributeValue& value) {
-        set(dynamic_cast<C&>(holder), value);
+        set(HolderAs<C>(holder), value);
     };
     return AddAttribute(name, std::move(descriptor));
 }
@@ -273,12 +299,11 @@ AttributesHolder::AttributeTable& AttributesHolder::AttributeTable::AddImageAttr
     descriptor.defaultValue = std::string();
     descriptor.flags = NamedString;
     descriptor.getter = [name](const AttributesHolder& holder) {
-        const auto* widget = dynamic_cast<const C*>(&holder);
-        return AttributeValue(widget != nullptr ? widget->GetImageAttributeName(name) : std::string());
+        return AttributeValue(HolderAs<C>(holder).GetImageAttributeName(name));
     };
     descriptor.setter = [name](AttributesHolder& holder, const AttributeValue& value) {
         const std::string imageName = value.AsString();
-        dynamic_cast<C&>(holder).SetImageAttribute(imageName, true, name);
+        HolderAs<C>(holder).SetImageAttribute(imageName, true, name);
     };
     return AddAttribute(name, std::move(descriptor));
 }
@@ -327,7 +352,7 @@ AttributesHolder::AttributeTable& AttributesHolder::AttributeTable::AddStringMem
 {
     AddRepaintingMember(name, member, std::string(), [](const AttributeValue& v) { return v.AsString(); });
     mEntries.at(name).getter = [member](const AttributesHolder& h) {
-        return AttributeValue(&(dynamic_cast<const C&>(h).*member));
+        return AttributeValue(&(HolderAs<C>(h).*member));
     };
     return *this;
 }

@@ -1,9 +1,9 @@
 #include "jucevelmaralib/src/graphics/AttributesHolder.h"
+#include "jucevelmaralib/src/graphics/RecordedAttributeCopy.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-#include <typeinfo>
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
@@ -122,9 +122,15 @@ TEST(AttributeTable, MemberAttributesReadAndWriteTheirMembers)
     EXPECT_THROW(sample.SetAttributeValue("tint", AttributeValue(3)), std::invalid_argument);
     EXPECT_EQ(sample.GetAttributesTable().GetAttribute("size").kind, AttributeKind::Double);
     EXPECT_EQ(sample.GetAttributesTable().GetAttribute("size").defaultValue.ToDouble(), 1.5);
-    Other other;
-    EXPECT_THROW(sample.GetAttributesTable().GetAttribute("count").getter(other), std::bad_cast);
 }
+
+#ifndef NDEBUG
+TEST(AttributeTableDeathTest, AnEntryCalledOnAHolderOfAnotherClassStopsADebugBuild)
+{
+    Other other;
+    EXPECT_DEATH(Sample().GetAttributesTable().GetAttribute("count").getter(other), "");
+}
+#endif
 
 TEST(AttributeTable, AStringReferenceReadsTheHoldersText)
 {
@@ -189,6 +195,59 @@ TEST(CopyAttributes, OtherClassCopiesOnlyNamesOfTheSameKind)
     target.CopyAttributes(source);
     EXPECT_EQ(target.count, 9);
     EXPECT_EQ(target.size, 1.5f);
+}
+
+TEST(RecordedAttributeCopy, EveryTargetGetsWhatAWholeCopyGivesWithTheSameSetterCalls)
+{
+    Sample source;
+    source.flag = true;
+    source.count = 4;
+    source.tint = juce::Colour(0xff102030u);
+    source.label = "copied";
+    source.name = "knob";
+    source.title = "source";
+    Sample whole;
+    whole.CopyAttributes(source);
+    RecordedAttributeCopy record;
+    for (int target = 0; target < 3; ++target) {
+        Sample copy;
+        copy.title = "target";
+        record.CopyInto(copy, source);
+        EXPECT_EQ(copy.flag, whole.flag) << target;
+        EXPECT_EQ(copy.count, 4) << target;
+        EXPECT_EQ(copy.tint, whole.tint) << target;
+        EXPECT_EQ(copy.label, "copied") << target;
+        EXPECT_EQ(copy.name, "knob") << target;
+        EXPECT_EQ(copy.title, "target") << target;
+        EXPECT_EQ(copy.setterCalls, whole.setterCalls) << target;
+    }
+}
+
+TEST(RecordedAttributeCopy, TheRecordKeepsItsTextsWhenTheSourceIsGone)
+{
+    RecordedAttributeCopy record;
+    {
+        Sample source;
+        source.name = "a text longer than the short-string buffer of the library";
+        Sample first;
+        record.CopyInto(first, source);
+    }
+    Sample later;
+    record.CopyInto(later, Sample());
+    EXPECT_EQ(later.name, "a text longer than the short-string buffer of the library");
+}
+
+TEST(RecordedAttributeCopy, ATargetWithAnotherTableGetsAWholeCopy)
+{
+    Sample source;
+    source.count = 9;
+    source.label = "copied";
+    RecordedAttributeCopy record;
+    Sample first;
+    record.CopyInto(first, source);
+    Other other;
+    record.CopyInto(other, source);
+    EXPECT_EQ(other.count, 9);
 }
 
 TEST(AttributeValue, ConvertsAndRefusesWithTheTexts)

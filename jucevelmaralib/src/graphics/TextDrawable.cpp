@@ -24,10 +24,10 @@ void AddModeFlag(AttributesHolder::AttributeTable& table, const std::string& nam
     descriptor.kind = AttributeKind::Bool;
     descriptor.defaultValue = false;
     descriptor.getter = [get, mode](const AttributesHolder& holder) {
-        return AttributeValue((dynamic_cast<const TextDrawable&>(holder).*get)() == mode);
+        return AttributeValue((HolderAs<TextDrawable>(holder).*get)() == mode);
     };
     descriptor.setter = [set, mode](AttributesHolder& holder, const AttributeValue& value) {
-        (dynamic_cast<TextDrawable&>(holder).*set)(value.ToBool() ? mode : 0);
+        (HolderAs<TextDrawable>(holder).*set)(value.ToBool() ? mode : 0);
     };
     table.AddAttribute(name, std::move(descriptor));
 }
@@ -50,10 +50,10 @@ const AttributesHolder::AttributeTable& TextDrawable::GetAttributesTable() const
         font.kind = AttributeKind::String;
         font.defaultValue = std::string(juce::Font::getDefaultSansSerifFontName().toStdString());
         font.getter = [](const AttributesHolder& holder) {
-            return AttributeValue(FontAliasOf(dynamic_cast<const TextDrawable&>(holder)));
+            return AttributeValue(FontAliasOf(HolderAs<TextDrawable>(holder)));
         };
         font.setter = [](AttributesHolder& holder, const AttributeValue& value) {
-            dynamic_cast<TextDrawable&>(holder).SetFontBase(AFont::GetInstance()->GetFont(value.AsString()));
+            HolderAs<TextDrawable>(holder).SetFontBase(AFont::GetInstance()->GetFont(value.AsString()));
         };
         built.AddAttribute("text-font", std::move(font));
         built

@@ -512,10 +512,10 @@ Descriptor Entry(T defaultValue, Get get, Set set)
     descriptor.defaultValue = AttributeValue(defaultValue);
     descriptor.kind = descriptor.defaultValue.Kind();
     descriptor.getter = [get](const AttributesHolder& holder) {
-        return AttributeValue(get(dynamic_cast<const Button&>(holder)));
+        return AttributeValue(get(HolderAs<Button>(holder)));
     };
     descriptor.setter = [set](AttributesHolder& holder, const AttributeValue& value) {
-        set(dynamic_cast<Button&>(holder), AttributeValueAs<T>(value));
+        set(HolderAs<Button>(holder), AttributeValueAs<T>(value));
     };
     return descriptor;
 }

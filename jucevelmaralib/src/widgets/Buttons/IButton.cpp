@@ -72,9 +72,7 @@ const AttributesHolder::AttributeTable& IButton::GetAttributesTable() const
             const auto member = drawableMember;
             built.ImportTable(
                 looks,
-                [member](AttributesHolder& h) -> AttributesHolder& {
-                    return dynamic_cast<IButton&>(h).*member;
-                },
+                [member](AttributesHolder& h) -> AttributesHolder& { return HolderAs<IButton>(h).*member; },
                 prefix);
         }
         built.AddBoolMember<IButton>("monostable", &IButton::mMonostable, false)

@@ -6,6 +6,7 @@
 
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
+#include "jucevelmaralib/src/graphics/RecordedAttributeCopy.h"
 
 #include "basictools/log/CLog.h"
 #include "basictools/stlutils/stlutils.h"
@@ -38,6 +39,12 @@ IMCBBrowserItem::~IMCBBrowserItem()
 {
     if (mDeleteIcon != nullptr)
         mDeleteIcon->RemoveListener(this);
+}
+
+std::unique_ptr<IMCBBrowserItem> IMCBBrowserItem::CreateCopy(const std::string& text) const
+{
+    RecordedAttributeCopy attributes;
+    return CreateCopy(text, attributes);
 }
 
 void IMCBBrowserItem::SetSelected(bool selected)

@@ -9,6 +9,7 @@
 namespace Velmara::JuceVelmaraLib {
 
 class MCBBrowserListContainer;
+class RecordedAttributeCopy;
 
 // The base of a multi-column browser's rows: a toggle button showing one node. A click asks the
 // browser (later, on the message loop) to choose the row, a double click to validate the choice;
@@ -22,7 +23,11 @@ public:
     ~IMCBBrowserItem() override;
 
     // A new item of the same kind copying this one, showing the text.
-    virtual std::unique_ptr<IMCBBrowserItem> CreateCopy(const std::string& text) const = 0;
+    std::unique_ptr<IMCBBrowserItem> CreateCopy(const std::string& text) const;
+    // The same for one of many copies made in a row: the attributes through the record of the
+    // first one (which this item must not change meanwhile).
+    virtual std::unique_ptr<IMCBBrowserItem> CreateCopy(const std::string& text,
+                                                        RecordedAttributeCopy& attributes) const = 0;
     // Shows the entry's text.
     using Button::SetText;
     virtual void SetText(const std::string& text) = 0;

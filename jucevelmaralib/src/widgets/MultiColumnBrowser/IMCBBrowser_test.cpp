@@ -159,6 +159,36 @@ TEST_F(MCBBrowserTest, AColumnMakesRowsOnlyAroundTheRowsInView)
     EXPECT_FALSE(column.HasRow(70));
 }
 
+TEST_F(MCBBrowserTest, RowsMadeTogetherLookLikeARowMadeAlone)
+{
+    ASSERT_TRUE(
+        BuildBrowser("tree=\"L\"", List("L0", 0), {},
+                     R"(text-color="ffff0000" bg-color="ff102030" border="1" border-color="ff00ff00" )"
+                     R"(text-fontsize="17" hover-bg-color="ff405060" text-color-active="ff0000ff")"))
+        << builder->GetLastError();
+    MCBBrowserListContainer& column = Column(0);
+    column.SetItemCount(100);
+    column.CreateVisibleItems(50);
+    column.EnsureRow(90);
+    ASSERT_NE(column.GetRow(90), nullptr);
+    const IMCBBrowserItem& alone = *column.GetRow(90);
+    EXPECT_EQ(alone.GetAttributeValue("text-color").AsColour(), juce::Colour(0xffff0000u));
+    EXPECT_EQ(alone.GetAttributeValue("hover-bg-color").AsColour(), juce::Colour(0xff405060u));
+    for (const int row : {0, 1, 29, 40, 41, 69}) {
+        ASSERT_NE(column.GetRow(row), nullptr) << row;
+        const IMCBBrowserItem& made = *column.GetRow(row);
+        // Its own: the name, the place and the entry's text (in every state's look).
+        const auto own = [](const std::string& name) {
+            return name == "title" || name == "x" || name == "y" || name == "text" ||
+                   (name.size() > 5 && name.compare(name.size() - 5, 5, "-text") == 0);
+        };
+        for (const auto& [name, entry] : made.GetAttributesTable().Entries())
+            if (!own(name))
+                EXPECT_TRUE(made.GetAttributeValue(name) == alone.GetAttributeValue(name))
+                    << "row " << row << ": " << name;
+    }
+}
+
 TEST_F(MCBBrowserTest, ItemsOfOneRowShareItsHeightGapIncluded)
 {
     ASSERT_TRUE(BuildBrowser(

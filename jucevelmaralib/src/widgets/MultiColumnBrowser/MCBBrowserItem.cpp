@@ -137,11 +137,12 @@ void MCBBrowserItem::UpdateAfterChildrenLoading()
     IMCBBrowserItem::UpdateAfterChildrenLoading();
 }
 
-std::unique_ptr<IMCBBrowserItem> MCBBrowserItem::CreateCopy(const std::string& text) const
+std::unique_ptr<IMCBBrowserItem> MCBBrowserItem::CreateCopy(const std::string& text,
+                                                            RecordedAttributeCopy& attributes) const
 {
     auto copy = std::make_unique<MCBBrowserItem>("tmp", text);
     copy->setBounds(getBounds());
-    copy->CopyLookFrom(*this);
+    copy->CopyLookFrom(*this, attributes);
     copy->mSelectedIconTemplate = mSelectedIconTemplate;
     copy->mItemIconTemplate = mItemIconTemplate;
     copy->mConversions = mConversions;

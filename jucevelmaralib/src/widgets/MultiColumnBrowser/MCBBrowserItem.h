@@ -30,7 +30,9 @@ public:
         const DeclarativeUI::ComponentCreation& creation);
 
     // A copy with this item's attributes, icon templates and conversion entries.
-    std::unique_ptr<IMCBBrowserItem> CreateCopy(const std::string& text) const override;
+    std::unique_ptr<IMCBBrowserItem> CreateCopy(const std::string& text,
+                                                RecordedAttributeCopy& attributes) const override;
+    using IMCBBrowserItem::CreateCopy;
     // The part after the last "/" or "\" (the whole text without one).
     void SetText(const std::string& text) override;
     using IMCBBrowserItem::SetText;

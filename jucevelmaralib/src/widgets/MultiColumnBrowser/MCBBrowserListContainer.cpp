@@ -6,6 +6,7 @@
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBSeparator.h"
 
 #include "jucevelmaralib/src/graphics/AColour.h"
+#include "jucevelmaralib/src/graphics/RecordedAttributeCopy.h"
 
 #include "declarativecore/SShared.h"
 #include "declarativecore/XMLUtils.h"
@@ -141,18 +142,25 @@ void MCBBrowserListContainer::CreateVisibleItems(int fromRow)
 {
     const MCBRowRange range =
         RowsToCreate(GetRowCount(), fromRow, getHeight(), RowHeight(), static_cast<int>(mColumns));
+    // The template does not change while they are made: the rows copy its attributes as the first did.
+    RecordedAttributeCopy attributes;
     for (int row = range.first; row < range.end; ++row)
-        EnsureRow(row);
+        EnsureRow(row, attributes);
 }
 
 void MCBBrowserListContainer::EnsureRow(int row)
+{
+    RecordedAttributeCopy attributes;
+    EnsureRow(row, attributes);
+}
+
+void MCBBrowserListContainer::EnsureRow(int row, RecordedAttributeCopy& attributes)
 {
     if (!IsRow(row) || mRows[static_cast<std::size_t>(row)] != nullptr || mOwner == nullptr)
         return;
     if ((mRowSeparator != nullptr || mColumnSeparator != nullptr) && row > 0)
         AddSeparatorAfter(row - 1);
-    const IMCBBrowser::ItemInfo info = mOwner->GetItemInfo(mIndex, row);
-    CreateItem(info.name, row, info.isFactory, info.isLeaf, info.isRemovable);
+    CreateItem(mOwner->GetItemInfo(mIndex, row), row, attributes);
 }
 
 bool MCBBrowserListContainer::HasRow(int row) const
@@ -168,15 +176,23 @@ IMCBBrowserItem* MCBBrowserListContainer::GetRow(int row) const
 void MCBBrowserListContainer::CreateItem(const std::string& name, int row, bool isFactory, bool isLeaf,
                                          bool isRemovable)
 {
+    RecordedAttributeCopy attributes;
+    CreateItem({.isFactory = isFactory, .isLeaf = isLeaf, .isRemovable = isRemovable, .name = name}, row,
+               attributes);
+}
+
+void MCBBrowserListContainer::CreateItem(const IMCBBrowser::ItemInfo& info, int row,
+                                         RecordedAttributeCopy& attributes)
+{
     if (mItemTemplate == nullptr || !IsRow(row))
         return;
-    std::unique_ptr<IMCBBrowserItem> item = mItemTemplate->CreateCopy(name);
+    std::unique_ptr<IMCBBrowserItem> item = mItemTemplate->CreateCopy(info.name, attributes);
     item->SetListContainer(this);
     item->SetIndex(row);
-    item->SetProtected(isFactory);
+    item->SetProtected(info.isFactory);
     item->SetUpFromTemplate(*mItemTemplate, row, ColumnGap(), RowGap());
-    item->SetText(name);
-    item->CreateIcons(*mItemTemplate, isLeaf, isRemovable);
+    item->SetText(info.name);
+    item->CreateIcons(*mItemTemplate, info.isLeaf, info.isRemovable);
     mContent->addAndMakeVisible(*item);
     IMCBBrowserItem* made = item.get();
     mContent->AddOwnedChild(std::move(item));

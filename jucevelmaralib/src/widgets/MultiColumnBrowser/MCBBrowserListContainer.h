@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jucevelmaralib/src/widgets/MultiColumnBrowser/IMCBBrowser.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBSelection.h"
 
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
@@ -13,9 +14,9 @@
 
 namespace Velmara::JuceVelmaraLib {
 
-class IMCBBrowser;
 class IMCBBrowserItem;
 class MCBSeparator;
+class RecordedAttributeCopy;
 
 // One column of a multi-column browser (element "MCBBrowserlistcontainer"): a scrolling view over
 // "<name>_viewport", which holds one row per child of the node the column shows. Row components
@@ -81,6 +82,8 @@ public:
     IMCBBrowserItem* GetRow(int row) const;
 
 private:
+    void EnsureRow(int row, RecordedAttributeCopy& attributes);
+    void CreateItem(const IMCBBrowser::ItemInfo& info, int row, RecordedAttributeCopy& attributes);
     void ClearRows();
     void AddSeparatorAfter(int row);
     void ShowState(int row);
