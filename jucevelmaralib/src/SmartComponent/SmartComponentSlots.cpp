@@ -58,10 +58,10 @@ char Lowered(char c)
 
 }  // namespace
 
-juce::MouseEvent SyntheticMouseEvent()
+juce::MouseEvent SyntheticMouseEvent(juce::Component& component)
 {
     return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), {}, juce::ModifierKeys(), 0.0f,
-                            0.0f, 0.0f, 0.0f, 0.0f, nullptr, nullptr, juce::Time(), {}, juce::Time(), 0,
+                            0.0f, 0.0f, 0.0f, 0.0f, &component, &component, juce::Time(), {}, juce::Time(), 0,
                             false);
 }
 
@@ -212,7 +212,7 @@ bool SmartComponent::RegisterFixedSlot(const std::string& name)
         {"SimulateMouseDown", VoidSlot([](SmartComponent& c) { c.SimulateMouse(true, false); })},
         {"SimulateMouseUp", VoidSlot([](SmartComponent& c) { c.SimulateMouse(false, true); })},
         {"SimulateMouseHover", IntSlot([](SmartComponent& c, int v) {
-             v > 0 ? c.mouseEnter(SyntheticMouseEvent()) : c.mouseExit(SyntheticMouseEvent());
+             v > 0 ? c.mouseEnter(SyntheticMouseEvent(c)) : c.mouseExit(SyntheticMouseEvent(c));
              c.mSimulatingMouse = v > 0;
              if (c.mRepaintsOnMouseActivity)
                  c.repaint();
@@ -383,9 +383,9 @@ void SmartComponent::SimulateMouse(bool down, bool up)
 {
     mSimulatingMouse = true;
     if (down)
-        mouseDown(SyntheticMouseEvent());
+        mouseDown(SyntheticMouseEvent(*this));
     if (up)
-        mouseUp(SyntheticMouseEvent());
+        mouseUp(SyntheticMouseEvent(*this));
     mSimulatingMouse = false;
 }
 

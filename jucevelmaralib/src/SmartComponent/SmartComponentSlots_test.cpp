@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 namespace {
@@ -185,6 +187,39 @@ TEST_F(SmartComponentSlots, UnknownSetNamesAreNotSlots)
 {
     for (const char* name : {"Set", "SetNoSuchThing", "NoSuchSlot", "SetTitleRGB2"})
         EXPECT_FALSE(component.RegisterSlotOnDemand(name)) << name;
+}
+
+// A widget that reads where the simulated presses and hovers land, as a zoomable view does.
+class PressWatcher : public SmartComponent {
+public:
+    using SmartComponent::SmartComponent;
+    std::vector<std::string> journal;
+
+    void mouseDown(const juce::MouseEvent& e) override { Note("down", e); }
+    void mouseUp(const juce::MouseEvent& e) override { Note("up", e); }
+    void mouseEnter(const juce::MouseEvent& e) override { Note("enter", e); }
+    void mouseExit(const juce::MouseEvent& e) override { Note("exit", e); }
+
+private:
+    void Note(const std::string& what, const juce::MouseEvent& e)
+    {
+        const bool ours = e.eventComponent == this && e.originalComponent == this;
+        journal.push_back(what +
+                          (ours ? " at " + e.getScreenPosition().toString().toStdString() : " elsewhere"));
+    }
+};
+
+TEST_F(SmartComponentSlots, SimulatedPressesAndHoversLandOnTheWidgetAtItsOrigin)
+{
+    juce::Component parent;
+    PressWatcher watcher{"watched"};
+    parent.addAndMakeVisible(watcher);
+    watcher.setBounds(30, 20, 10, 10);
+    CallSlot<void()>(watcher, "SimulateMouseClick");
+    CallSlot<void(int)>(watcher, "SimulateMouseHover", 1);
+    CallSlot<void(int)>(watcher, "SimulateMouseHover", 0);
+    EXPECT_THAT(watcher.journal,
+                ElementsAre("down at 30, 20", "up at 30, 20", "enter at 30, 20", "exit at 30, 20"));
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ protected:
     Button& ButtonNamed(const std::string& name) { return dynamic_cast<Button&>(Child(name)); }
     void Click(SmartComponent& component)
     {
-        const juce::MouseEvent click = JuceVelmaraLib::DeclarativeUI::SyntheticMouseEvent();
+        const juce::MouseEvent click = JuceVelmaraLib::DeclarativeUI::SyntheticMouseEvent(component);
         component.mouseDown(click);
         component.mouseUp(click);
     }

@@ -200,7 +200,7 @@ TEST_F(TessaroToolbarTest, TheMenuOpensOnlyWhenTheClickTurnedTheSettingsButtonOn
         });
     auto& button =
         dynamic_cast<JuceVelmaraLib::Button&>(*mToolbar->FindOwnedChild(TessaroToolbar::kSettingsButton));
-    const juce::MouseEvent click = JuceVelmaraLib::DeclarativeUI::SyntheticMouseEvent();
+    const juce::MouseEvent click = JuceVelmaraLib::DeclarativeUI::SyntheticMouseEvent(button);
 
     button.SetToggleState(false);
     mToolbar->ComponentClicked(&button, click);

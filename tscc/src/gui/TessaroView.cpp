@@ -443,7 +443,7 @@ void TessaroView::Press(const std::string& title, bool withExit)
     SmartComponent* target = FindDeviceComponent(title);
     if (!target)
         return;
-    const juce::MouseEvent event = JuceVelmaraLib::DeclarativeUI::SyntheticMouseEvent();
+    const juce::MouseEvent event = JuceVelmaraLib::DeclarativeUI::SyntheticMouseEvent(*target);
     target->mouseDown(event);
     if (withExit)
         target->mouseExit(event);

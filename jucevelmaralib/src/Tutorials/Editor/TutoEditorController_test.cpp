@@ -126,7 +126,7 @@ protected:
     std::string Saved() const { return Velmara::Testing::ReadFile(tutorials + "/Intro.xml"); }
     void Click(const std::string& name)
     {
-        controller->ComponentClicked(&Component(name), DeclarativeUI::SyntheticMouseEvent());
+        controller->ComponentClicked(&Component(name), DeclarativeUI::SyntheticMouseEvent(Component(name)));
     }
     bool Observed(const std::string& name) const
     {

@@ -60,7 +60,10 @@ protected:
         for (auto& entry : emitted)
             entry.second.clear();
     }
-    void Click(const std::string& title) { Dispatcher().ComponentClicked(&Component(title), SyntheticMouseEvent()); }
+    void Click(const std::string& title)
+    {
+        Dispatcher().ComponentClicked(&Component(title), SyntheticMouseEvent(Component(title)));
+    }
     // Tells the action of the parameter's change, as the parameter model does after a write.
     void Changed(int id) { Dispatcher().UpdateViewFromModel(static_cast<std::uint32_t>(id)); }
 
@@ -158,7 +161,7 @@ TEST_F(GroupDispatcherTest, AParameterWithoutItemsTakesItsMappedValueAsGroup)
         </group_dispatcher>)"))
         << builder->GetLastError();
     CallSlot<void(int)>("G", "CurrentGroupNumberChanged", 1);
-    Dispatcher().ComponentClicked(&Component("A"), SyntheticMouseEvent());
+    Dispatcher().ComponentClicked(&Component("A"), SyntheticMouseEvent(Component("A")));
     // The test's parameters map 0 ... 1 linearly: group 1 is its maximum.
     EXPECT_FLOAT_EQ(Param(1).value, 1.0f);
     EXPECT_EQ(Dispatcher().GroupOf(0), 1);

@@ -113,7 +113,7 @@ protected:
     }
     void Click(const std::string& name)
     {
-        Manager().ComponentClicked(&Component(name), SyntheticMouseEvent());
+        Manager().ComponentClicked(&Component(name), SyntheticMouseEvent(Component(name)));
     }
     bool Toggled(int voice) { return Built<Button>("B" + std::to_string(voice)).GetToggleState(); }
     std::vector<bool> Toggles() { return {Toggled(0), Toggled(1), Toggled(2)}; }

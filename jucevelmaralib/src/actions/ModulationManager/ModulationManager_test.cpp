@@ -206,8 +206,14 @@ protected:
     WithModulationDisplay& D0() { return Built<WithModulationDisplay>("D0"); }
     SwitchDestination& D1() { return Built<SwitchDestination>("D1"); }
     int BoundAmount(IViewControlled& view, int entry) { return view.GetParamIdFromIdx(entry); }
-    void Enter(const std::string& name) { Manager().MouseEntered(&Component(name), SyntheticMouseEvent()); }
-    void Exit(const std::string& name) { Manager().MouseExited(&Component(name), SyntheticMouseEvent()); }
+    void Enter(const std::string& name)
+    {
+        Manager().MouseEntered(&Component(name), SyntheticMouseEvent(Component(name)));
+    }
+    void Exit(const std::string& name)
+    {
+        Manager().MouseExited(&Component(name), SyntheticMouseEvent(Component(name)));
+    }
     void RightClick(const std::string& name)
     {
         const juce::Time now = juce::Time::getCurrentTime();
@@ -433,10 +439,10 @@ TEST_F(ModulationManagerTest, ClickingAnOnlyOneSourceDestinationClearsTheOtherSo
         << builder->GetLastError();
     for (const int cell : {0, 1, 2, 3})
         model.states[kAmounts + cell].value = 0.8f;
-    Manager().ComponentClicked(&Component("D0"), SyntheticMouseEvent());
+    Manager().ComponentClicked(&Component("D0"), SyntheticMouseEvent(Component("D0")));
     EXPECT_EQ(model.Value(kAmounts), 0.8f) << "no current source: nothing";
     model.Set(kCurrentSource, 0.5f);
-    Manager().ComponentClicked(&Component("D0"), SyntheticMouseEvent());
+    Manager().ComponentClicked(&Component("D0"), SyntheticMouseEvent(Component("D0")));
     EXPECT_EQ(model.Value(kAmounts), 0.5f);
     EXPECT_EQ(model.Value(kAmounts + 1), 0.8f) << "the current source keeps its amount";
     EXPECT_EQ(model.Value(kAmounts + 2), 0.5f);

@@ -50,7 +50,7 @@ protected:
     }
     CopySelector& Selector() { return Action<CopySelector>("S"); }
     CopyIcon& Icon(int k) { return Built<CopyIcon>("I" + std::to_string(k)); }
-    void Click(int k) { Selector().ComponentClicked(&Icon(k), SyntheticMouseEvent()); }
+    void Click(int k) { Selector().ComponentClicked(&Icon(k), SyntheticMouseEvent(Icon(k))); }
     std::vector<float> IconFlags()
     {
         std::vector<float> flags;
@@ -158,7 +158,8 @@ protected:
     }
     void Click(int k)
     {
-        selector.ComponentClicked(icons[static_cast<std::size_t>(k - 1)].get(), SyntheticMouseEvent());
+        selector.ComponentClicked(icons[static_cast<std::size_t>(k - 1)].get(),
+                                  SyntheticMouseEvent(*icons[static_cast<std::size_t>(k - 1)]));
     }
 
     ManualWidgetClock clock;

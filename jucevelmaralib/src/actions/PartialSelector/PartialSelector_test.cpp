@@ -155,7 +155,7 @@ TEST_F(PartialSelectorTest, AHoveredItemShowsItsHoverState)
     std::vector<std::string> statuses;
     RecordSignal<int, int>(Selector(), "PartialSelect_ItemStatus", statuses);
     SmartComponent& item = Component("PS_Item_3");
-    const juce::MouseEvent event = SyntheticMouseEvent();
+    const juce::MouseEvent event = SyntheticMouseEvent(item);
     Selector().MouseEntered(&item, event);
     Selector().MouseExited(&item, event);
     EXPECT_THAT(statuses, ElementsAre("2,2", "2,0"));
@@ -179,7 +179,7 @@ TEST_F(PartialSelectorTest, InImageModeEachItemShowsTheImageOfItsState)
     EXPECT_EQ(ItemColour(1), juce::Colour()) << "no colour in image mode";
 
     Param(7).value = 0.0f;
-    Selector().MouseEntered(&Component("PS_Item_3"), SyntheticMouseEvent());
+    Selector().MouseEntered(&Component("PS_Item_3"), SyntheticMouseEvent(Component("PS_Item_3")));
     EXPECT_THAT(ItemImage(3), EndsWith("parts/3_off.png")) << "hovered";
 }
 

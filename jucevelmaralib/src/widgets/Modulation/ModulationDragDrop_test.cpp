@@ -168,7 +168,7 @@ TEST_F(ModulationDragDropTest, TheDestinationRegistersWithItsEditor)
     BuildPage();
     ASSERT_EQ(Dest().GetDisplays().size(), 1u);
     EXPECT_THAT(Editor().registry[1], ElementsAre(&Dest()));
-    Dest().GroupEntered(DeclarativeUI::SyntheticMouseEvent());
+    Dest().GroupEntered(DeclarativeUI::SyntheticMouseEvent(Dest()));
     EXPECT_EQ(Editor().GetOwner(), &Dest());
     EXPECT_TRUE(Dest().IsOwnerHovered());
 }
@@ -257,8 +257,8 @@ TEST_F(ModulationDragDropTest, TheFocusedSourceTravelsOnTheSignalOfItsSystem)
         RecordSignal<void(int)>(Component("Drag Area"), "FocusedSrc", journal);
         RecordSignal<void(int)>(Component("Drag Area"), "SubSystemFocusedSrc", journal);
         ASSERT_TRUE(Source().IsSubsystemSource()) << "the flag of its destination editor";
-        Source().GroupEntered(DeclarativeUI::SyntheticMouseEvent());
-        Source().GroupExited(DeclarativeUI::SyntheticMouseEvent());
+        Source().GroupEntered(DeclarativeUI::SyntheticMouseEvent(Source()));
+        Source().GroupExited(DeclarativeUI::SyntheticMouseEvent(Source()));
         const std::string signal = useSubsystem ? "SubSystemFocusedSrc" : "FocusedSrc";
         EXPECT_THAT(journal, ElementsAre(signal + "(2)", signal + "(-1)"));
     }
