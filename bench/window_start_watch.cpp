@@ -3,8 +3,10 @@
 // by line; once a line holds the ready text, waits the settle time and prints
 //   Window start: first map <ms> <w>x<h> full size <ms> <w>x<h> ready <ms>
 // "full size" is the first moment the window was mapped at the size it has at the end; then ends
-// the program. Usage: window_start_watch <ready text> <settle ms> <program> [<argument>...]
+// the program. Only the program's own windows count (its _NET_WM_PID), not a window manager's
+// frames. Usage: window_start_watch <ready text> <settle ms> <program> [<argument>...]
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <poll.h>
 #include <signal.h>
@@ -75,6 +77,12 @@ public:
                 const Window window = event.xcreatewindow.window;
                 XSelectInput(mDisplay, window, StructureNotifyMask);
                 mHistory[window] = {{at, {event.xcreatewindow.width, event.xcreatewindow.height}, false}};
+                // A window mapped before the selection took effect sent its MapNotify to no one:
+                // it counts as mapped now (later than it was).
+                XWindowAttributes attributes;
+                if (XGetWindowAttributes(mDisplay, window, &attributes) != 0 &&
+                    attributes.map_state != IsUnmapped)
+                    Change(window, Ms(), Size{attributes.width, attributes.height}, true);
             } else if (event.type == ConfigureNotify && event.xconfigure.event == event.xconfigure.window) {
                 Change(event.xconfigure.window, at, Size{event.xconfigure.width, event.xconfigure.height}, {});
             } else if (event.type == MapNotify && event.xmap.event == event.xmap.window) {
@@ -85,18 +93,21 @@ public:
         }
     }
 
-    // The report of the window that was mapped first.
-    std::string Report(double ready) const
+    // The report of the program's window that was mapped first (not a window manager's frame).
+    std::string Report(double ready, pid_t program) const
     {
         const std::vector<State>* first = nullptr;
         double firstMap = 0;
-        for (const auto& [window, history] : mHistory)
+        for (const auto& [window, history] : mHistory) {
+            if (WindowPid(window) != program)
+                continue;
             for (const State& state : history)
                 if (state.mapped && (first == nullptr || state.at < firstMap)) {
                     first = &history;
                     firstMap = state.at;
                     break;
                 }
+        }
         if (first == nullptr)
             return "Window start: no window mapped ready " + Text(ready);
         const State* mapped = nullptr;
@@ -127,6 +138,25 @@ private:
         if (mapped)
             next.mapped = *mapped;
         found->second.push_back(next);
+    }
+
+    // The process that made the window, as it says (_NET_WM_PID), or 0.
+    pid_t WindowPid(Window window) const
+    {
+        const Atom property = XInternAtom(mDisplay, "_NET_WM_PID", True);
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, left = 0;
+        unsigned char* data = nullptr;
+        if (property == None || XGetWindowProperty(mDisplay, window, property, 0, 1, False, XA_CARDINAL,
+                                                   &type, &format, &count, &left, &data) != Success)
+            return 0;
+        const pid_t pid = data != nullptr && format == 32 && count == 1
+                              ? static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data))
+                              : 0;
+        if (data != nullptr)
+            XFree(data);
+        return pid;
     }
 
     static std::string Text(double ms)
@@ -193,7 +223,7 @@ int main(int argc, char* argv[])
             break;
     }
     watch.Read();
-    std::printf("%s\n", watch.Report(ready.value_or(-1)).c_str());
+    std::printf("%s\n", watch.Report(ready.value_or(-1), program).c_str());
     std::fflush(stdout);
     kill(program, SIGTERM);
     waitpid(program, nullptr, 0);

@@ -76,7 +76,6 @@ void GalleryApplication::initialise(const juce::String& commandLine)
     // A first start has no file yet: nothing to read, nothing to report.
     if (std::filesystem::exists(mPreferences->GetPreferenceFilePath()))
         mPreferences->Load();
-    RegisterGalleryWidgets();
     try {
         PageLook look;
         if (const std::string size = Find(*mPreferences, kSizePreference); !size.empty())
@@ -88,6 +87,9 @@ void GalleryApplication::initialise(const juce::String& commandLine)
             LoadPages(), look,
             Platform::ChooseOpenGLForThisDisplay({Platform::HasNoOpenGLSwitch(commandLine.toStdString()),
                                                   Find(*mPreferences, Platform::kOpenGLPreference)}));
+        // The browser pages' files are written while the widgets register and the preset library is made.
+        mView->WriteFilesAhead();
+        RegisterGalleryWidgets();
         mView->ShowPage(FirstPage(commandLine.toStdString()));
         setContentNonOwned(mView.get(), true);
         centreWithSize(mView->getWidth(), mView->getHeight());

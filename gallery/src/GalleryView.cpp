@@ -30,8 +30,7 @@ GalleryView::GalleryView(std::vector<PageEntry> pages, PageLook look, Platform::
       mList("Pages", this),
       mReadout(kText),
       mDrawing(std::move(drawing)),
-      mFrame(mDrawing.attach),
-      mPresets(std::make_unique<GalleryPresetLibrary>())
+      mFrame(mDrawing.attach)
 {
     mList.setRowHeight(28);
     mList.setColour(juce::ListBox::backgroundColourId, kPanel);
@@ -60,7 +59,28 @@ void GalleryView::DropPage()
         mPage->GetHost().RemoveListener(mReadoutListener);
     mReadoutListener = 0;
     mPage.reset();
-    mPresets->GetUndoSystem().Clear();
+    if (mPresets)
+        mPresets->GetUndoSystem().Clear();
+}
+
+GalleryPresetLibrary& GalleryView::GetPresetLibrary()
+{
+    if (!mPresets)
+        mPresets = std::make_unique<GalleryPresetLibrary>();
+    return *mPresets;
+}
+
+const GalleryFileFolder& GalleryView::GetFileFolder()
+{
+    if (!mFiles)
+        mFiles = mFilesWritten.valid() ? mFilesWritten.get() : std::make_unique<GalleryFileFolder>();
+    return *mFiles;
+}
+
+void GalleryView::WriteFilesAhead()
+{
+    if (!mFiles && !mFilesWritten.valid())
+        mFilesWritten = std::async(std::launch::async, [] { return std::make_unique<GalleryFileFolder>(); });
 }
 
 void GalleryView::ShowPage(int index)
@@ -72,9 +92,10 @@ void GalleryView::ShowPage(int index)
     const PageEntry& entry = mPages[static_cast<std::size_t>(index)];
     mTitle.setText(entry.description.title, juce::dontSendNotification);
     mDescription.setText(entry.description.description, juce::dontSendNotification);
-    mPage = std::make_unique<GalleryPage>(entry.file, mLook, &mPresets->GetPresetManager(),
-                                          mPresets->GetLocalPresetsFolder().string(),
-                                          mFiles.GetPath().generic_string(), mFrame.GetViewScale());
+    GalleryPresetLibrary& presets = GetPresetLibrary();
+    mPage = std::make_unique<GalleryPage>(entry.file, mLook, &presets.GetPresetManager(),
+                                          presets.GetLocalPresetsFolder().string(),
+                                          GetFileFolder().GetPath().generic_string(), mFrame.GetViewScale());
     mError.setText(mPage->IsBuilt() ? juce::String() : "This page did not build: " + mPage->GetError(),
                    juce::dontSendNotification);
     mError.setVisible(!mPage->IsBuilt());

@@ -13,6 +13,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -43,10 +44,12 @@ public:
     int GetShownIndex() const { return mShown; }
     // Null before the first page.
     GalleryPage* GetPage() const { return mPage.get(); }
-    // The preset library every page of the window browses.
-    GalleryPresetLibrary& GetPresetLibrary() { return *mPresets; }
-    // The files the file browser pages browse.
-    const GalleryFileFolder& GetFileFolder() const { return mFiles; }
+    // The preset library every page of the window browses, written when first asked for.
+    GalleryPresetLibrary& GetPresetLibrary();
+    // The files the file browser pages browse, written when first asked for (or by WriteFilesAhead).
+    const GalleryFileFolder& GetFileFolder();
+    // Starts writing those files on a worker thread, for the first page built to take them.
+    void WriteFilesAhead();
     juce::String GetReadoutText() const { return mReadout.GetText(); }
     juce::String GetErrorText() const { return mError.getText(); }
     GalleryPageFrame& GetPageFrame() { return mFrame; }
@@ -77,9 +80,11 @@ private:
     GalleryReadout mReadout;
     Platform::OpenGLChoice mDrawing;
     GalleryPageFrame mFrame;
-    // The presets of the preset pages; it outlives the page.
+    // The presets of the preset pages and the files of the browser pages, written for the first
+    // page built; they outlive the page.
     std::unique_ptr<GalleryPresetLibrary> mPresets;
-    GalleryFileFolder mFiles;
+    std::unique_ptr<GalleryFileFolder> mFiles;
+    std::future<std::unique_ptr<GalleryFileFolder>> mFilesWritten;
     std::unique_ptr<GalleryPage> mPage;
     int mReadoutListener = 0;
     int mShown = -1;

@@ -1,14 +1,29 @@
 #include "jucevelmaralib/src/graphics/opengl/testing/MappedWindows.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
+#include "tscc/src/Application/testing/ScreenshotFile.h"
 #include "tscc/src/gui/TessaroView.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace Velmara::Tessaro {
 namespace {
 
-// The window is mapped once, at its size (not an empty frame grown later), and keeps that size once
-// the device view shows.
+// How many colours a coarse grid over the image meets (a blank frame has one).
+std::size_t ColoursOnAGrid(const juce::Image& image)
+{
+    std::set<juce::uint32> colours;
+    for (int y = 0; y < image.getHeight(); y += 16)
+        for (int x = 0; x < image.getWidth(); x += 16)
+            colours.insert(image.getPixelAt(x, y).getARGB());
+    return colours.size();
+}
+
+// The window is mapped once, at its size (not an empty frame grown later), with its content in the
+// first frame it shows, and keeps that size once the device view shows. With $TESSARO_SCREENSHOT_DIR
+// set, that first frame is saved there as "FirstFrame.png".
 TEST(FirstFrame, TheWindowIsMappedOnceAtItsSize)
 {
     JuceVelmaraLib::Testing::MappedWindows windows;
@@ -24,6 +39,13 @@ TEST(FirstFrame, TheWindowIsMappedOnceAtItsSize)
     EXPECT_EQ(first.width, harness.View().getWidth());
     EXPECT_EQ(first.height, harness.View().getHeight());
     EXPECT_GT(first.width, 128);
+    const JuceVelmaraLib::Testing::ScreenPixels screen;
+    juce::Image shown;
+    EXPECT_TRUE(harness.PumpUntil([&] {
+        shown = screen.Grab(harness.App());
+        return ColoursOnAGrid(shown) > 8;
+    })) << "the first frame shows the view";
+    EXPECT_TRUE(Testing::SaveScreenshotIfAsked([&] { return shown; }, "FirstFrame.png"));
     ASSERT_TRUE(harness.WaitForDeviceView()) << harness.LogText();
     const JuceVelmaraLib::Testing::MappedWindows::Map now = windows.SizeOf(window);
     EXPECT_EQ(now.width, first.width);

@@ -49,6 +49,9 @@ TextBox::TextBox(const std::string& name, const TextBoxAttributes& attributes)
     mEditor.addListener(this);
     mEditor.setInterceptsMouseClicks(false, false);
     mEditor.setWantsKeyboardFocus(false);
+    // A caret blinks on its own timer whether or not its editor has the focus: it exists only
+    // while the editor has it, so that an idle window of text boxes does not wake for them.
+    mEditor.setCaretVisible(false);
 
     mInputRule = std::make_unique<TextInputRule>(attributes.dataType, attributes.maxLength);
     mEditor.setInputFilter(mInputRule.get(), false);
@@ -536,7 +539,7 @@ void TextBox::mouseDrag(const juce::MouseEvent& e)
     SmartComponent::mouseDrag(e);
     if (!IsEditable())
         return;
-    if (mEditor.isCaretVisible() && !mEditor.isReadOnly() && mEditor.isEnabled())
+    if (!mEditor.isReadOnly() && mEditor.isEnabled())
         mEditor.mouseDrag(e.getEventRelativeTo(&mEditor));
 }
 
@@ -574,6 +577,7 @@ void TextBox::focusGained(FocusChangeType cause)
 
 void TextBox::focusOfChildComponentChanged(FocusChangeType)
 {
+    mEditor.setCaretVisible(EditorHasFocus());
     if (IsEditable() && EditorHasFocus()) {
         ShowEditor(true);
     } else {
