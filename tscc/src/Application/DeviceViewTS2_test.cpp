@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 namespace Velmara::Tessaro::Testing {
@@ -50,11 +51,26 @@ TEST_F(DeviceViewTS2, AFaderMovedAwayAndBackBeforeTheUnitReportsSendsItsGainsAga
 {
     const MemWrite top{76, 0, 0, {0x00, 0x0C, 0x00, 0x80}};     // +12 dB, hard left
     const MemWrite bottom{76, 0, 0, {0x00, 0xC0, 0x00, 0x80}};  // -64 dB, hard left
+    // Input 1's gains since the first of the writes: the controller writes the mute and solo masks
+    // whenever it learns the rate, and a drag may pass through other gains on its way.
+    const auto gainsSince = [&](std::size_t first) {
+        const std::vector<MemWrite> writes = Writes();
+        std::vector<MemWrite> gains;
+        std::copy_if(writes.begin() + static_cast<std::ptrdiff_t>(std::min(first, writes.size())),
+                     writes.end(), std::back_inserter(gains), [](const MemWrite& write) {
+                         return write.entity == 76 && write.selector == 0 && write.channel == 0;
+                     });
+        return gains;
+    };
     OpenPage("Main Mixer Button", "Mixer Page");
     DragToTheEnd("In 1 Pan", false);
     DragToTheEnd("In 1 Fader", true);
-    ASSERT_TRUE(WaitForLastWrites({top})) << ::testing::PrintToString(Writes());
-    // Two reads of the unit's state block after the write: the first has reached the controller.
+    ASSERT_TRUE(harness.PumpUntil([&] {
+        const std::vector<MemWrite> gains = gainsSince(0);
+        return !gains.empty() && gains.back() == top;
+    })) << ::testing::PrintToString(Writes());
+    // Two reads of the unit's state block after the write: the first has reached the controller
+    // (the poll thread reads the block and hands it on before it reads again).
     const std::size_t written = harness.Sim().Requests().size();
     ASSERT_TRUE(harness.PumpUntil([&] {
         const std::vector<Simulator::SimRequest> requests = harness.Sim().Requests();
@@ -65,9 +81,13 @@ TEST_F(DeviceViewTS2, AFaderMovedAwayAndBackBeforeTheUnitReportsSendsItsGainsAga
     }));
     // No report comes from now on.
     ASSERT_TRUE(harness.Controller().StopDevicePolling());
+    const std::size_t stopped = Writes().size();
     DragToTheEnd("In 1 Fader", false);
     DragToTheEnd("In 1 Fader", true);
-    EXPECT_TRUE(WaitForLastWrites({top, bottom, top})) << ::testing::PrintToString(Writes());
+    EXPECT_TRUE(harness.PumpUntil([&] {
+        const std::vector<MemWrite> gains = gainsSince(stopped);
+        return std::find(gains.begin(), gains.end(), bottom) != gains.end() && gains.back() == top;
+    })) << ::testing::PrintToString(gainsSince(stopped));
     EXPECT_EQ(harness.SliderValueText("In 1 Fader"), "12.0 dB");
 }
 

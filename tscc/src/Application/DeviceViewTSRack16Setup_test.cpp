@@ -117,6 +117,16 @@ protected:
                 received.push_back({request.request, request.wValue, request.wIndex, request.data});
         return received;
     }
+    // The Midi page's bank size box.
+    JuceVelmaraLib::TextBox& BankSizeBox()
+    {
+        return dynamic_cast<JuceVelmaraLib::TextBox&>(harness.Get("Midi Bank Size"));
+    }
+    // Waits until the box's editor shows the text.
+    bool Shows(JuceVelmaraLib::TextBox& box, const std::string& text)
+    {
+        return harness.PumpUntil([&] { return box.GetEditor().getText().toStdString() == text; });
+    }
     bool WaitForLast(const UnitRequest& expected)
     {
         return harness.PumpUntil([&] {
@@ -318,10 +328,8 @@ TEST_F(RackSetupView, ALearnSwitchArmsLearningOfItsControlOnTheUnit)
 TEST_F(RackSetupView, TheBankSizeIsTypedAsANumberAndShownWithItsUnit)
 {
     ASSERT_NO_FATAL_FAILURE(OpenPage("Midi Button", "Midi Page"));
-    auto& box = dynamic_cast<JuceVelmaraLib::TextBox&>(harness.Get("Midi Bank Size"));
-    const auto shows = [&](const std::string& text) {
-        return harness.PumpUntil([&] { return box.GetEditor().getText().toStdString() == text; });
-    };
+    JuceVelmaraLib::TextBox& box = BankSizeBox();
+    const auto shows = [&](const std::string& text) { return Shows(box, text); };
     // The unit starts with no count: the nearest choice shows.
     EXPECT_TRUE(shows("1 ch")) << box.GetEditor().getText();
 
@@ -338,6 +346,37 @@ TEST_F(RackSetupView, TheBankSizeIsTypedAsANumberAndShownWithItsUnit)
     box.getPeer()->handleKeyPress(juce::KeyPress(juce::KeyPress::returnKey));
     EXPECT_TRUE(shows("8 ch")) << box.GetEditor().getText();
 
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+// The count is typed into the emptied box; the box then follows the counts set on the unit, the
+// one it had before the write too.
+TEST_F(RackSetupView, TheBankSizeTypedIntoTheEmptiedBoxReachesTheUnitAndFollowsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPage("Midi Button", "Midi Page"));
+    JuceVelmaraLib::TextBox& box = BankSizeBox();
+    const auto shows = [&](const std::string& text) { return Shows(box, text); };
+    ASSERT_TRUE(shows("1 ch")) << box.GetEditor().getText();
+    Click("Midi Bank Size");
+    ASSERT_TRUE(harness.PumpUntil([&] { return box.IsEditing() && box.GetEditor().hasKeyboardFocus(true); }));
+    // The caret after the 1: Backspace empties the box, and 4 is typed into it.
+    const auto press = [&](const juce::KeyPress& key, const std::string& then) {
+        box.getPeer()->handleKeyPress(key);
+        return harness.PumpUntil([&] { return box.GetEditor().getText().toStdString() == then; });
+    };
+    ASSERT_TRUE(press(juce::KeyPress(juce::KeyPress::backspaceKey), "")) << box.GetEditor().getText();
+    ASSERT_TRUE(harness.PumpUntil([&] { return box.IsEditing(); })) << "emptying the box ended its edit";
+    ASSERT_TRUE(press(juce::KeyPress('4', {}, '4'), "4 ch")) << box.GetEditor().getText();
+    ASSERT_TRUE(
+        WaitForLast({kSetParam + Rack::GlobalsState, Ts16Fw::iMIDIMIXCTLCHANNELSPERBANK, 0, {0x04, 0x00}}))
+        << "the box shows " << box.GetEditor().getText();
+    ASSERT_TRUE(shows("4 ch")) << box.GetEditor().getText();
+    for (const std::uint16_t count : {6, 4, 1}) {
+        ASSERT_TRUE(Rack::SetPanelValue(harness.Sim(), serial, Rack::GlobalsState,
+                                        Ts16Fw::iMIDIMIXCTLCHANNELSPERBANK, 0, count));
+        EXPECT_TRUE(shows(std::to_string(count) + " ch")) << count << ": " << box.GetEditor().getText();
+        EXPECT_EQ(harness.ValueOf("MidiMixCtlChannelsPerBank"), static_cast<float>(count));
+    }
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 
