@@ -28,7 +28,7 @@ KeyboardSelectorReadout::~KeyboardSelectorReadout()
 std::unique_ptr<JuceVelmaraLib::DeclarativeUI::SmartComponent> KeyboardSelectorReadout::Create(
     const JuceVelmaraLib::DeclarativeUI::ComponentCreation& creation)
 {
-    const XmlNode* style = creation.shared.GetPredefinedStyleNode(&creation.node);
+    const JuceVelmaraLib::XmlNode* style = creation.shared.GetPredefinedStyleNode(&creation.node);
     return std::make_unique<KeyboardSelectorReadout>(
         creation.title, JuceVelmaraLib::XMLUtils::GetRequiredStringAttribute(
                             creation.shared, "selector", &creation.node, style, creation.title));
