@@ -60,7 +60,10 @@ timed_run() {
       wm=$!
       sleep 1
       "$@"
+      # evilwm sometimes ignores its SIGTERM: a second later it is killed outright.
       kill "$wm" 2>/dev/null || true
+      for _ in 1 2 3 4 5 6 7 8 9 10; do kill -0 "$wm" 2>/dev/null || break; sleep 0.1; done
+      kill -KILL "$wm" 2>/dev/null || true
       wait 2>/dev/null || true
     ' bash "$build/bench/window_start_watch" "$ready" 1000 stdbuf -oL "$@"
 }
