@@ -31,6 +31,9 @@ struct FieldPlace {
 // Main fields of the mixers' "show" bits, one per input channel.
 constexpr std::uint16_t MainMixShowField = 34;
 constexpr std::uint16_t CueMixShowField = 48;
+// Main field of the immersive bass management crossovers in Hz, one per immersive channel.
+constexpr std::uint16_t BassManagementFrequencyField = 89;
+constexpr std::uint16_t FactoryBassManagementHz = 80;
 
 // Globals fields the unit itself changes.
 constexpr std::uint16_t SerialNumberField = 5;

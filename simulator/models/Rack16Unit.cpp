@@ -53,6 +53,9 @@ RackUnit::RackUnit(const SimUnit& unit)
         std::fill_n(mRecords[MainState].words.begin() + static_cast<std::ptrdiff_t>(place.firstWord),
                     place.shape.words, std::uint16_t{0xFFFF});  // every channel shown in both mixers
     }
+    const FieldPlace crossovers = *FindField(MainState, BassManagementFrequencyField);
+    std::fill_n(mRecords[MainState].words.begin() + static_cast<std::ptrdiff_t>(crossovers.firstWord),
+                crossovers.shape.words, FactoryBassManagementHz);
     mPresets.fill(mRecords[MainState].words);
     for (Record& record : mRecords) {
         record.pending.clear();

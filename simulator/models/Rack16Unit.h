@@ -32,7 +32,7 @@ public:
     static constexpr std::size_t QueueCapacity = 64;  // changes per record before the host must read it whole
 
     // The factory state: names, identity (the unit's serial and product text), an empty mixer with
-    // every channel shown.
+    // every channel shown, the immersive crossovers at 80 Hz.
     explicit RackUnit(const SimUnit& unit);
 
     std::vector<std::uint8_t> RecordBytes(std::uint8_t stateId) const;

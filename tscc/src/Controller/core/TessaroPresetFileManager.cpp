@@ -408,9 +408,7 @@ PresetFileContent TessaroPresetFileManager::FactoryPreset()
         // The unit keeps the clock it runs on: a new rate or source makes the computer open it again.
         if (parameter->GetType() == USBParameterType::SampleRate || parameter->GetType() == USBParameterType::Clock)
             continue;
-        std::ostringstream value;
-        value << parameter->mDefaultValue;
-        content.values.push_back({parameter->mName, value.str(), 0});
+        content.values.push_back({parameter->mName, parameter->GetDefaultValueAsString(), 0});
     }
     return content;
 }

@@ -10,6 +10,7 @@
 #include "tscc/src/StateControllers/testing/ManualGuiTimers.h"
 #include "tscc/src/StateControllers/testing/QuietStateController.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmara::Tessaro {
@@ -587,10 +589,21 @@ TEST_F(PresetFileManagerTest, ADamagedFileIsRefusedWholeAndLeavesTheUnitAsItWas)
 TEST_F(PresetFileManagerTest, TheFactoryPresetSetsEveryExportableParameterToItsDefaultButTheClock)
 {
     StartWith("TSLoft", "ABC123");
-    const USBParameter& level = Set().GetParam(std::string("Talkback Level"));
-    const float levelDefault = level.mDefaultValue.GetFloat();
-    SetNumber("Talkback Level", levelDefault == 0.25f ? 0.75f : 0.25f);
-    SetNumber("SMUX Mode", 1.0f);
+    // A text setting with a default of its own.
+    const std::string text = "Minimum Firmware Version";
+    MarkExportable(text);
+    Set().SetParamValue(IdOf(text), false, "9.9.9");
+    // Every number setting away from its default (Talkback Level's is -20 dB, not the bottom of
+    // its range).
+    std::vector<const USBParameter*> numbers;
+    for (const ParameterMap* map : {&Set().GetBaseParams(), &std::as_const(Set()).GetDeviceParams()})
+        for (const auto& [id, parameter] : *map)
+            if (parameter.HasFlag(kFlagExportable) && parameter.mValue.GetType() == ParamValue::kType_Float &&
+                parameter.mName != "Sample Rate" && parameter.mName != "Clock Source")
+                numbers.push_back(&parameter);
+    ASSERT_THAT(numbers, ::testing::Contains(::testing::Field(&USBParameter::mName, "Talkback Level")));
+    for (const USBParameter* number : numbers)
+        SetNumber(number->mName, number->mDefaultNormalised < 0.5f ? 1.0f : 0.0f);
     SetNumber("Sample Rate", 1.0f);
     SetNumber("Clock Source", 1.0f);
     ClearDeliveries();
@@ -603,9 +616,12 @@ TEST_F(PresetFileManagerTest, TheFactoryPresetSetsEveryExportableParameterToItsD
     mController->OnInternalParameterChanged(Trigger("Load Factory Preset"), 1.0f, "");
     EXPECT_TRUE(mController->IsPresetImportRunning());
     FinishJob();
-    EXPECT_EQ(ValueOf("Talkback Level"), levelDefault);
-    EXPECT_EQ(ValueOf("SMUX Mode"), 0.0f);
+    for (const USBParameter* number : numbers)
+        EXPECT_EQ(ValueOf(number->mName), number->mDefaultNormalised) << number->mName;
+    EXPECT_EQ(ValueOf("Talkback Level"),
+              Set().GetParam(std::string("Talkback Level")).mRange.ToNormalised(-20.0f));
     EXPECT_EQ(DeliveriesOf("Talkback Level").size(), 1u);
+    EXPECT_EQ(Set().GetValueAsString(IdOf(text)), "1.0.0");
     EXPECT_EQ(ValueOf("Sample Rate"), 1.0f);
     EXPECT_EQ(ValueOf("Clock Source"), 1.0f);
     EXPECT_TRUE(DeliveriesOf("Sample Rate").empty());

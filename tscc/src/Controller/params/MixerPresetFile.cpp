@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <fstream>
 #include <iomanip>
 #include <optional>
@@ -37,13 +36,6 @@ std::vector<USBParameter*> PresetParameters(USBParameterSet& parameters)
     std::sort(found.begin(), found.end(),
               [](const USBParameter* a, const USBParameter* b) { return a->mId < b->mId; });
     return found;
-}
-
-// The default text up to its first NUL.
-std::string DefaultText(const USBParameter& parameter)
-{
-    const auto* bytes = reinterpret_cast<const char*>(parameter.mDefaultValue.GetData());
-    return std::string(bytes, strnlen(bytes, parameter.mDefaultValue.GetDataByteSize()));
 }
 
 std::optional<float> ReadFloat(const std::string& text)
@@ -141,7 +133,7 @@ void MixerPresetFile::ResetToDefaults() const
 {
     for (const USBParameter* parameter : PresetParameters(mParameters)) {
         if (IsText(*parameter)) {
-            const std::string text = DefaultText(*parameter);
+            const std::string text = parameter->GetDefaultValueAsString();
             if (text != parameter->GetValueAsString())
                 mApply(parameter->mId, text, 0.0f);
         } else if (parameter->mValue.GetFloat() != parameter->mDefaultNormalised) {

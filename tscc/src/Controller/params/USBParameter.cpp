@@ -3,9 +3,11 @@
 #include "basictools/log/CLog.h"
 #include "declarativecore/IParameterView.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -184,6 +186,19 @@ std::string USBParameter::GetValueAsString() const
     const auto* bytes = reinterpret_cast<const char*>(mValue.GetData());
     const std::size_t size = mValue.GetDataByteSize();
     return std::string(bytes, strnlen(bytes, size));
+}
+
+std::string USBParameter::GetDefaultValueAsString() const
+{
+    if (mValue.GetType() == ParamValue::kType_Float) {
+        char text[32];
+        const auto written = std::to_chars(std::begin(text), std::end(text), mDefaultNormalised);
+        return std::string(text, written.ptr);
+    }
+    if (mDefaultValue.GetType() != ParamValue::kType_Raw)
+        return {};
+    const auto* bytes = reinterpret_cast<const char*>(mDefaultValue.GetData());
+    return std::string(bytes, strnlen(bytes, mDefaultValue.GetDataByteSize()));
 }
 
 float USBParameter::GetNormalisedValue(float value) const

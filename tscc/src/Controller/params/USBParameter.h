@@ -77,6 +77,10 @@ struct USBParameter {
 
     // The bytes of the value up to the first zero byte.
     std::string GetValueAsString() const;
+    // The default as a preset file holds it: a number parameter's normalised default in the
+    // shortest form that reads back exactly, a text parameter's default text up to its first zero
+    // byte (empty when it has none).
+    std::string GetDefaultValueAsString() const;
 
     // A value in the parameter's own units (or an item index) to 0..1; 0 on every error.
     float GetNormalisedValue(float value) const;

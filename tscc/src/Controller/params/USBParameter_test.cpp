@@ -193,6 +193,24 @@ TEST(USBParameter, ValueTextStopsAtTheFirstZeroByte)
     EXPECT_EQ(parameter.GetValueAsString(), "0123456789");
 }
 
+// A number parameter's default is its normalised default, never the text default it has not got;
+// it reads back as the same float.
+TEST(USBParameter, DefaultTextIsTheNormalisedDefaultOrTheDefaultText)
+{
+    for (const float normalised : {0.0f, 1.0f, 0.5f, 1.0f / 3.0f, 41.0f / 61.0f, 1e-7f}) {
+        USBParameter number;
+        number.mDefaultNormalised = normalised;
+        const std::string text = number.GetDefaultValueAsString();
+        EXPECT_EQ(std::stof(text), normalised) << text;
+    }
+
+    USBParameter text;
+    text.mValue.SetData("9.9", 16);
+    EXPECT_EQ(text.GetDefaultValueAsString(), "") << "a text without a default";
+    text.mDefaultValue.SetData("1.0.0\0x", 7);
+    EXPECT_EQ(text.GetDefaultValueAsString(), "1.0.0");
+}
+
 class RecordingView : public JuceVelmaraLib::DeclarativeUI::IParameterView {
 public:
     void UpdateViewFromModel(std::uint32_t id) override { updates.push_back(id); }

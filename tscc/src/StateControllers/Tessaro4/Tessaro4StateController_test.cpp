@@ -8,6 +8,7 @@
 #include "tscc/src/StateControllers/testing/SteppedJobClock.h"
 #include "velmarausblib/src/devices/LegacyModels.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,6 +25,7 @@ namespace Velmara::Tessaro::TS4 {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using ::testing::IsEmpty;
 using Testing::StoringHost;
 namespace Panel = Simulator::Tessaro4;
 
@@ -463,6 +465,17 @@ TEST_F(Tessaro4StateControllerTest, ClockAndRateChangesKeepTheLoadingScreenUp)
         if (request.operation == "SetSampleRate" || request.operation == "SetCurrentClockSource")
             driverCalls.push_back(request.operation + " " + std::to_string(request.argument));
     EXPECT_EQ(driverCalls, (std::vector<std::string>{"SetSampleRate 96000", "SetCurrentClockSource 3"}));
+}
+
+// The import shows the loading screen and hides it when it ends; its rate or clock change may reach
+// the unit after that, and must not bring the screen back.
+TEST_F(Tessaro4StateControllerTest, ClockAndRateChangesOfAnImportLeaveTheLoadingScreenToIt)
+{
+    Initialise();
+    host.importRunning = true;
+    EXPECT_TRUE(Change("Sample Rate", Normalised("Sample Rate", 96000.0f)));
+    EXPECT_TRUE(Change("Clock Source", set.GetParam("Clock Source").GetNormalisedValue(2.0f)));
+    EXPECT_THAT(host.ValuesOf(Id("BASE_Show_Loading_Screen")), IsEmpty());
 }
 
 TEST_F(Tessaro4StateControllerTest, MetersArePostedWhenTheyMoveEnough)

@@ -401,7 +401,9 @@ void Tessaro4StateController::UpdateSpeakersB(float levelDb)
 
 void Tessaro4StateController::ShowLoadingScreen(bool show)
 {
-    if (show || !Host().IsPresetImportRunning())
+    // An import in progress keeps the loading screen up and hides it itself: this write may reach
+    // the unit after the import has hidden it.
+    if (!Host().IsPresetImportRunning())
         PostByName("BASE_Show_Loading_Screen", show ? 1.0f : 0.0f);
 }
 

@@ -88,7 +88,10 @@ void TessaroExStateController::PostText(std::int32_t id, const std::string& text
 
 void TessaroExStateController::ShowLoadingScreen(bool show)
 {
-    Post(GetParam("BASE_Show_Loading_Screen").mId, show ? 1.0f : 0.0f);
+    // An import in progress keeps the loading screen up and hides it itself: this write may reach
+    // the unit after the import has hidden it.
+    if (!Host().IsPresetImportRunning())
+        Post(GetParam("BASE_Show_Loading_Screen").mId, show ? 1.0f : 0.0f);
 }
 
 void TessaroExStateController::RegisterPollingTasks(const std::shared_ptr<TessaroLib::LegacyDevice>& device)

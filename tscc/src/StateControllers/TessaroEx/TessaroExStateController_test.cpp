@@ -416,6 +416,17 @@ TEST_F(TessaroExControllerTest, RoutingChangeResendsAndDestructionClearsTheMeter
     EXPECT_TRUE(host.ValuesOf(IdOf("Input Analog 1 Vu")).empty()) << "already at 0";
 }
 
+// The import shows the loading screen and hides it when it ends; its rate or clock change may reach
+// the unit after that, and must not bring the screen back.
+TEST_F(TessaroExControllerTest, ClockAndRateChangesOfAnImportLeaveTheLoadingScreenToIt)
+{
+    host.importRunning = true;
+    EXPECT_TRUE(controller->HandleParamChange(IdOf("Sample Rate"),
+                                              Param("Sample Rate").GetNormalisedValue(96000.0f), ""));
+    EXPECT_TRUE(controller->HandleParamChange(IdOf("Clock Source"), Set("Clock Source", 1.0f), ""));
+    EXPECT_TRUE(host.ValuesOf(IdOf("BASE_Show_Loading_Screen")).empty());
+}
+
 TEST_F(TessaroExControllerTest, ClockAndRateCallbacksPublishChanges)
 {
     controller->OnClockSourceChanged(0, 40, 0);

@@ -143,8 +143,7 @@ void TessaroExStateController::ApplyClockSource()
     ShowLoadingScreen(true);
     if (const auto device = LockDevice())
         device->SetClockSource(source, ClockTimeoutMs);
-    if (!Host().IsPresetImportRunning())
-        ShowLoadingScreen(false);
+    ShowLoadingScreen(false);
 }
 
 bool TessaroExStateController::WriteSampleRate(const USBParameter& parameter, float value)
