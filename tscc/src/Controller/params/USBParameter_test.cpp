@@ -205,7 +205,8 @@ TEST(USBParameter, DefaultTextIsTheNormalisedDefaultOrTheDefaultText)
     }
 
     USBParameter text;
-    text.mValue.SetData("9.9", 16);
+    const char value[16] = "9.9";
+    text.mValue.SetData(value, sizeof value);
     EXPECT_EQ(text.GetDefaultValueAsString(), "") << "a text without a default";
     text.mDefaultValue.SetData("1.0.0\0x", 7);
     EXPECT_EQ(text.GetDefaultValueAsString(), "1.0.0");
