@@ -91,10 +91,17 @@ protected:
     {
         Jack(jack).mouseUp(MouseAt(Jack(jack), 5, 5, juce::ModifierKeys::rightButtonModifier));
     }
+    // Shown on the desktop, with the pointer parked away from it: the cables give way to the
+    // pointer, which an earlier test on the same display may have left over the window.
     void Show()
     {
         root->setVisible(true);
         root->addToDesktop(0);
+        const juce::Point<int> away =
+            juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->totalArea.getBottomRight() -
+            juce::Point<int>(1, 1);
+        juce::Desktop::setMousePosition(away);
+        ASSERT_FALSE(root->getScreenBounds().expanded(100).contains(away)) << "the display is too small";
     }
     float Value(int input) const { return model.parameters.at(kFirstInput + input).value; }
 
