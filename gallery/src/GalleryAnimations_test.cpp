@@ -1,9 +1,7 @@
 // The animation part of the UI actions page: clicking Fold hides the panel's body; the footer
 // glides up over the layout's 300 ms and the panel shrinks once it arrives. The layout's resize
 // reports, logged at error, are the only error lines the page tests let through.
-#include "gallery/src/testing/GalleryTestSupport.h"
-
-#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
+#include "gallery/src/testing/GalleryClockedTest.h"
 
 #include "basictools/log/CLog.h"
 
@@ -12,13 +10,7 @@
 namespace Velmara::Gallery::Testing {
 namespace {
 
-class GalleryAnimationsTest : public GalleryTest {
-protected:
-    // The page's timers run on the clock: the page goes first.
-    ~GalleryAnimationsTest() override { mView.reset(); }
-
-    JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock mClock;
-};
+class GalleryAnimationsTest : public GalleryClockedTest {};
 
 TEST_F(GalleryAnimationsTest, FoldingThePanelGlidesTheFooterUpAndThenShrinksThePanel)
 {

@@ -1,9 +1,8 @@
 // The patch bay of the pads page driven through the window: a cable pulled from an output jack onto
 // an input patches that input, and the cable hangs and settles as the widget clock runs.
-#include "gallery/src/testing/GalleryTestSupport.h"
+#include "gallery/src/testing/GalleryClockedTest.h"
 
 #include "gallery/src/model/ParameterHost.h"
-#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/widgets/Pads/Cable.h"
 #include "jucevelmaralib/src/widgets/Pads/CableManager.h"
 
@@ -12,9 +11,8 @@ namespace {
 
 using JuceVelmaraLib::CableManager;
 
-class GalleryCablesTest : public GalleryTest {
+class GalleryCablesTest : public GalleryClockedTest {
 protected:
-    ~GalleryCablesTest() override { mView.reset(); }
     void OpenPage()
     {
         GalleryView& view = OpenShipped();
@@ -28,13 +26,11 @@ protected:
         int ticks = 0;
         for (int still = 0; still < 40 && ticks < 4000; ++ticks) {
             const auto before = cable.GetStyle().GetScreenPoints();
-            clock.Advance(25);
+            mClock.Advance(25);
             still = cable.GetStyle().GetScreenPoints() == before ? still + 1 : 0;
         }
         return ticks;
     }
-
-    JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock clock;
 };
 
 TEST_F(GalleryCablesTest, ACablePulledFromAnOutputOntoAnInputPatchesItAndSettles)

@@ -1,26 +1,20 @@
 // The meters page on the widget clock: its fake levels move the meters, the readout and, on the
 // beat at full scale, the clip lamps.
-#include "gallery/src/testing/GalleryTestSupport.h"
+#include "gallery/src/testing/GalleryClockedTest.h"
 
 #include "gallery/src/model/FakeLevels.h"
 #include "gallery/src/model/ParameterHost.h"
-#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/widgets/VuMeters/VuMeterClip.h"
 
 namespace Velmara::Gallery::Testing {
 namespace {
 
-class GalleryFakeLevelsTest : public GalleryTest {
+class GalleryFakeLevelsTest : public GalleryClockedTest {
 protected:
-    // The page's timers go before the clock they were made on.
-    ~GalleryFakeLevelsTest() override { mView.reset(); }
-
     juce::Image PictureOf(juce::Component& component)
     {
         return component.createComponentSnapshot(component.getLocalBounds());
     }
-
-    JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock mClock;
 };
 
 TEST_F(GalleryFakeLevelsTest, TheMetersFollowTheFakeLevelsAndTheLampsLightOnTheFullScaleBeat)

@@ -1,13 +1,12 @@
 // One interaction per widget family of the preset drops, sample memories, tracers and small widgets
 // pages, by mouse events through the window: each changes the value bound to the page's host, the
 // readout and the pixels of the widget that shows it.
-#include "gallery/src/testing/GalleryTestSupport.h"
+#include "gallery/src/testing/GalleryClockedTest.h"
 
 #include "gallery/src/model/ParameterHost.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetsResultList.h"
 #include "jucevelmaralib/src/SampleBrowser/NewSampleBrowserItem.h"
 #include "jucevelmaralib/src/SampleBrowser/NewSampleBrowserList.h"
-#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/samplememory/MultiSampleMemory.h"
 
 #include <gtest/gtest.h>
@@ -23,13 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class GalleryFamiliesTest : public GalleryTest {
+class GalleryFamiliesTest : public GalleryClockedTest {
 public:
     using GalleryTest::Click;
     using GalleryTest::PageComponent;
-
-    // The page's timers go before the clock they were made on.
-    ~GalleryFamiliesTest() override { mView.reset(); }
 
     void OpenPage(const std::string& title)
     {
@@ -91,8 +87,6 @@ public:
         juce::Component& component = PageComponent(title);
         return component.createComponentSnapshot(component.getLocalBounds());
     }
-
-    JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock mClock;
 };
 
 struct Interaction {

@@ -1,19 +1,15 @@
 // The UI actions page on the widget clock: the Glide button sweeps a stand-in of the knob in from
 // the middle over the real one, which keeps its value; the Flash button tints a box and fades it back.
-#include "gallery/src/testing/GalleryTestSupport.h"
+#include "gallery/src/testing/GalleryClockedTest.h"
 
 #include "gallery/src/model/ParameterHost.h"
-#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/actions/KnobMover/KnobProxies.h"
 
 namespace Velmara::Gallery::Testing {
 namespace {
 
-class GalleryKnobMoverTest : public GalleryTest {
+class GalleryKnobMoverTest : public GalleryClockedTest {
 protected:
-    // The page's timers go before the clock they were made on.
-    ~GalleryKnobMoverTest() override { mView.reset(); }
-
     void OpenPage()
     {
         GalleryView& view = OpenShipped();
@@ -30,8 +26,6 @@ protected:
         auto& component = dynamic_cast<JuceVelmaraLib::DeclarativeUI::SmartComponent&>(PageComponent(name));
         return component.GetAttributeValue("bg-color").AsColour();
     }
-
-    JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock mClock;
 };
 
 TEST_F(GalleryKnobMoverTest, GlideSweepsAStandInOfTheKnobAndLeavesTheKnobsValue)

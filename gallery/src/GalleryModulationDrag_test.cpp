@@ -1,12 +1,11 @@
 // Modulation drag and drop on the modulation editing page, driven through the window: a source held
 // 150 ms starts a drag, the destination it enters gets the provisional amount, leaving takes it
 // away and dropping keeps it; a second source dropped on a knob's drop zone becomes its sidechain.
-#include "gallery/src/testing/GalleryTestSupport.h"
+#include "gallery/src/testing/GalleryClockedTest.h"
 
 #include "gallery/src/model/ParameterHost.h"
 #include "jucevelmaralib/src/ModulationQuickEdit/SidechainDropZone.h"
 #include "jucevelmaralib/src/ModulationQuickEdit/SourceEditorBase.h"
-#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/widgets/Modulation/ModulationDragSource.h"
 
@@ -17,9 +16,8 @@ using JuceVelmaraLib::ModulationDragSource;
 using JuceVelmaraLib::SourceEditorBase;
 using JuceVelmaraLib::DeclarativeUI::Testing::DeliverPostedCalls;
 
-class GalleryModulationDragTest : public GalleryTest {
+class GalleryModulationDragTest : public GalleryClockedTest {
 protected:
-    ~GalleryModulationDragTest() override { mView.reset(); }
     void OpenPage()
     {
         GalleryView& view = OpenShipped();
@@ -40,10 +38,8 @@ protected:
         Mouse(source, centre, false);
         Mouse(source, centre, true);
         Mouse(source, centre + juce::Point<int>(4, 0), true);
-        clock.Advance(ms);
+        mClock.Advance(ms);
     }
-
-    JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock clock;
 };
 
 TEST_F(GalleryModulationDragTest, ADraggedSourceShowsItsProvisionalAmountUntilItLeavesAndKeepsItWhenDropped)
@@ -75,7 +71,7 @@ TEST_F(GalleryModulationDragTest, ASourceReleasedBefore150MsDragsNothing)
     auto& source = dynamic_cast<ModulationDragSource&>(PageComponent("Drag Source 1"));
     PressAndHold(source, ModulationDragSource::kDragStartMs - 1);
     Mouse(source, source.getLocalBounds().getCentre(), false);
-    clock.Advance(1000);
+    mClock.Advance(1000);
     EXPECT_FALSE(source.IsDragging());
     EXPECT_FALSE(dynamic_cast<juce::DragAndDropContainer&>(PageComponent("Drag Area")).isDragAndDropActive());
     EXPECT_EQ(Value("Drag Amount S1 D1"), 0.5f);

@@ -1,10 +1,9 @@
 // The modulation manager of the modulation editing page driven through the window: a hovered
 // source shows its amounts on the destination knobs, a picked destination colours the sources that
 // modulate it, and its removal menu takes them off.
-#include "gallery/src/testing/GalleryTestSupport.h"
+#include "gallery/src/testing/GalleryClockedTest.h"
 
 #include "gallery/src/model/ParameterHost.h"
-#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/widgets/sliders/features/WithModulationDisplay.h"
@@ -17,9 +16,8 @@ using JuceVelmaraLib::DeclarativeUI::IViewControlled;
 const juce::Colour kAssigned(0xffe88723);
 const juce::Colour kNotAssigned(0xff3a3f47);
 
-class GalleryModulationManagerTest : public GalleryTest {
+class GalleryModulationManagerTest : public GalleryClockedTest {
 protected:
-    ~GalleryModulationManagerTest() override { mView.reset(); }
     void OpenPage()
     {
         GalleryView& view = OpenShipped();
@@ -45,8 +43,6 @@ protected:
         juce::Component& component = PageComponent(title);
         Mouse(component, component.getLocalBounds().getCentre(), false);
     }
-
-    JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock clock;
 };
 
 TEST_F(GalleryModulationManagerTest, AHoveredSourceShowsItsAmountsOnTheDestinations)
@@ -54,9 +50,9 @@ TEST_F(GalleryModulationManagerTest, AHoveredSourceShowsItsAmountsOnTheDestinati
     OpenPage();
     EXPECT_EQ(ShownAmount("Drive"), Id("ModMan LFO Drive"));
     Hover("Modulation Manager Random");
-    clock.Advance(49);
+    mClock.Advance(49);
     EXPECT_EQ(ShownAmount("Drive"), Id("ModMan LFO Drive")) << "not before 50 ms";
-    clock.Advance(1);
+    mClock.Advance(1);
     EXPECT_EQ(ShownAmount("Drive"), Id("ModMan Random Drive"));
     EXPECT_EQ(ShownAmount("Cutoff"), Id("ModMan Random Cutoff"));
     EXPECT_TRUE(
@@ -64,7 +60,7 @@ TEST_F(GalleryModulationManagerTest, AHoveredSourceShowsItsAmountsOnTheDestinati
             .IsEditMode());
     Click(PageComponent("Modulation Manager Env"));
     Hover("Modulation Manager Title");
-    clock.Advance(50);
+    mClock.Advance(50);
     EXPECT_FLOAT_EQ(Host().GetNormalised(*Host().FindId("ModMan Source")), 2.0f / 3.0f);
     EXPECT_EQ(ShownAmount("Resonance"), Id("ModMan Env Resonance")) << "the picked source stays";
     SaveWhenAsked("Modulation editing");

@@ -3,9 +3,8 @@
 // ways, within the tolerance, and through OpenGL its picture comes from its OpenGL drawing (its
 // software painting under the live context differs). The widget clock stands still, so the live
 // displays show the same moment both ways.
-#include "gallery/src/testing/GalleryTestSupport.h"
+#include "gallery/src/testing/GalleryClockedTest.h"
 
-#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/PixelCompare.h"
 
 #include <ostream>
@@ -81,10 +80,8 @@ double ChangedShare(const juce::Image& a, const juce::Image& b, juce::Rectangle<
     return 100.0 * changed / std::max(1, area.getWidth() * area.getHeight());
 }
 
-class GalleryOpenGLPictures : public GalleryTest, public ::testing::WithParamInterface<PictureCase> {
+class GalleryOpenGLPictures : public GalleryClockedTest, public ::testing::WithParamInterface<PictureCase> {
 protected:
-    ~GalleryOpenGLPictures() override { mView.reset(); }  // its widgets' timers run on mClock
-
     // The page frame's picture with the case's page shown: its software painting, or the screen's
     // pixels once OpenGL drew it.
     juce::Image PagePicture(bool openGL)
@@ -113,8 +110,6 @@ protected:
         juce::Component& widget = PageComponent(title);
         return mView->GetPageFrame().getLocalArea(&widget, widget.getLocalBounds());
     }
-
-    JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock mClock;
 };
 
 TEST_P(GalleryOpenGLPictures, EachWidgetShowsItsSoftwarePictureThroughOpenGL)

@@ -1,9 +1,8 @@
 // The parameter blocks page: a click on one envelope's copy icon and then on the other's copies the
 // first envelope's values onto the second through the copy selector and the block modifier.
-#include "gallery/src/testing/GalleryTestSupport.h"
+#include "gallery/src/testing/GalleryClockedTest.h"
 
 #include "gallery/src/model/ParameterHost.h"
-#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/CopyIcon.h"
 
 #include <gmock/gmock.h>
@@ -13,11 +12,8 @@ namespace {
 
 constexpr const char* kStages[] = {"Attack", "Decay", "Sustain", "Release"};
 
-class GalleryParamBlocksTest : public GalleryTest {
+class GalleryParamBlocksTest : public GalleryClockedTest {
 protected:
-    // The icons' timers go before the clock they were made on.
-    ~GalleryParamBlocksTest() override { mView.reset(); }
-
     void OpenPage()
     {
         GalleryView& view = OpenShipped();
@@ -42,8 +38,6 @@ protected:
         return dynamic_cast<JuceVelmaraLib::CopyIcon&>(
             PageComponent("Block Copy " + std::to_string(envelope)));
     }
-
-    JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock mClock;
 };
 
 TEST_F(GalleryParamBlocksTest, TheCopyIconsCopyOneEnvelopeOntoTheOther)

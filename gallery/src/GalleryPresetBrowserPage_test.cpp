@@ -2,7 +2,7 @@
 // title sorts, the search bar and a bank filter, a suggestion picked under the search bar becomes a
 // filter, a heart likes a preset that the liked tab then lists, the user filter switches, and a
 // clicked row becomes the manager's current preset.
-#include "gallery/src/testing/GalleryTestSupport.h"
+#include "gallery/src/testing/GalleryClockedTest.h"
 
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
@@ -13,7 +13,6 @@
 #include "jucevelmaralib/src/PresetWidgets/SimpleFilledComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBarPresetBrowser.h"
-#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 
@@ -28,11 +27,8 @@ using ::testing::StartsWith;
 
 constexpr int kLibrarySize = 200;
 
-class GalleryPresetBrowserPageTest : public GalleryTest {
+class GalleryPresetBrowserPageTest : public GalleryClockedTest {
 protected:
-    // The page's timers go before the clock they were made on.
-    ~GalleryPresetBrowserPageTest() override { mView.reset(); }
-
     void SetUp() override
     {
         GalleryView& view = OpenShipped();
@@ -98,8 +94,6 @@ protected:
     }
     // A key handed to the window, as the display would: it reaches the focused component.
     void Key(int code) { mView->getPeer()->handleKeyPress(juce::KeyPress(code)); }
-
-    JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock mClock;
 };
 
 TEST_F(GalleryPresetBrowserPageTest, ATitleSortsTheSearchAndABankFilterAndAClickLoads)

@@ -1,20 +1,16 @@
 // The preset browser page driven through the window: an editable button renamed in place, and the
 // search bar's announced search written into the label the page connects it to.
-#include "gallery/src/testing/GalleryTestSupport.h"
+#include "gallery/src/testing/GalleryClockedTest.h"
 
 #include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
-#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 
 namespace Velmara::Gallery::Testing {
 namespace {
 
-class GalleryPresetBrowserTest : public GalleryTest {
+class GalleryPresetBrowserTest : public GalleryClockedTest {
 protected:
-    // The page's timers go before the clock they were made on.
-    ~GalleryPresetBrowserTest() override { mView.reset(); }
-
     // What an editor tells its listeners once the message loop runs.
     static void Type(JuceVelmaraLib::TextBox& box, const std::string& text)
     {
@@ -25,8 +21,6 @@ protected:
     {
         return dynamic_cast<JuceVelmaraLib::DeclarativeUI::SmartComponent&>(PageComponent(title)).GetText();
     }
-
-    JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock mClock;
 };
 
 TEST_F(GalleryPresetBrowserTest, AClickOnTheEditableButtonRenamesItInPlace)

@@ -2,7 +2,7 @@
 // playlist, and a preset row dragged from the open playlist onto it in the menu opens it after the
 // hover and lands there; a preset row shows its type and instrument beside its name.
 #include "gallery/src/GalleryPresetLibrary.h"
-#include "gallery/src/testing/GalleryTestSupport.h"
+#include "gallery/src/testing/GalleryClockedTest.h"
 
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 
@@ -11,7 +11,6 @@
 #include "jucevelmaralib/src/PresetWidgets/PlaylistComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistRowComponents.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistsMenu.h"
-#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/UserPresets/IPlaylistController.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
@@ -23,11 +22,8 @@ namespace {
 using JuceVelmaraLib::PlaylistComponent;
 using JuceVelmaraLib::PlaylistsMenu;
 
-class GalleryPresetPlaylistsTest : public GalleryTest {
+class GalleryPresetPlaylistsTest : public GalleryClockedTest {
 protected:
-    // The page's timers go before the clock they were made on.
-    ~GalleryPresetPlaylistsTest() override { mView.reset(); }
-
     juce::Component& Row(JuceVelmaraLib::UserPresetsViewBase& list, int index)
     {
         return *list.GetItems().at(static_cast<std::size_t>(index));
@@ -48,7 +44,6 @@ protected:
         EXPECT_EQ(DragImageParent().getNumChildComponents(), mChildrenBeforeDrag);
     }
 
-    JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock mClock;
     int mChildrenBeforeDrag = 0;
 };
 

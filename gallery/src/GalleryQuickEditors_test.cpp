@@ -2,12 +2,11 @@
 // opened over a destination shows a knob per source that modulates it, and turning one moves that
 // modulation's amount, and its tooltip names the source and the range of values the modulation
 // spans; the destination editor opened over a source lists what it modulates.
-#include "gallery/src/testing/GalleryTestSupport.h"
+#include "gallery/src/testing/GalleryClockedTest.h"
 
 #include "gallery/src/model/ParameterHost.h"
 #include "jucevelmaralib/src/ModulationQuickEdit/DestinationEditors.h"
 #include "jucevelmaralib/src/ModulationQuickEdit/SourceEditors.h"
-#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/widgets/MessageManager/MessageManager.h"
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
@@ -32,9 +31,8 @@ private:
     int mIndex;
 };
 
-class GalleryQuickEditorsTest : public GalleryTest {
+class GalleryQuickEditorsTest : public GalleryClockedTest {
 protected:
-    ~GalleryQuickEditorsTest() override { mView.reset(); }
     void OpenPage()
     {
         GalleryView& view = OpenShipped();
@@ -42,8 +40,6 @@ protected:
     }
     ParameterHost& Host() { return mView->GetPage()->GetHost(); }
     float Value(const std::string& name) { return Host().GetNormalised(*Host().FindId(name)); }
-
-    JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock clock;
 };
 
 TEST_F(GalleryQuickEditorsTest, TheSourceEditorOverADestinationTurnsItsModulation)
@@ -52,7 +48,7 @@ TEST_F(GalleryQuickEditorsTest, TheSourceEditorOverADestinationTurnsItsModulatio
     auto& editor = dynamic_cast<JuceVelmaraLib::SourceEditorWithMatrix&>(PageComponent("QE Sources"));
     CaptionOwner resonance(PageComponent("QE Resonance"), 1);
     editor.SetOwner(&resonance);
-    clock.Advance(50);
+    mClock.Advance(50);
     ASSERT_TRUE(editor.isShowing());
     ASSERT_EQ(editor.GetKnobEntries().size(), 1u) << "the envelope alone modulates the resonance";
     JuceVelmaraLib::SoftKnob& knob = *editor.GetAmountKnobs()[0];
@@ -72,14 +68,14 @@ TEST_F(GalleryQuickEditorsTest, AnEditorKnobsTooltipNamesItsSourceAndTheRangeItS
     auto& cutoff = dynamic_cast<JuceVelmaraLib::ISlider&>(PageComponent("Drag Cutoff"));
     Mouse(cutoff, cutoff.getLocalBounds().getCentre(), false);
     JuceVelmaraLib::DeclarativeUI::Testing::DeliverPostedCalls();
-    clock.Advance(50);
+    mClock.Advance(50);
     auto& editor = dynamic_cast<JuceVelmaraLib::SourceEditorBase&>(PageComponent("Drag Source Editor"));
     ASSERT_TRUE(editor.isShowing());
     ASSERT_EQ(editor.GetKnobEntries().size(), 1u);
     JuceVelmaraLib::SoftKnob& knob = *editor.GetAmountKnobs()[0];
     Mouse(knob, knob.getLocalBounds().getCentre(), false);
     JuceVelmaraLib::DeclarativeUI::Testing::DeliverPostedCalls();
-    clock.Advance(500);
+    mClock.Advance(500);
 
     auto& messages =
         dynamic_cast<JuceVelmaraLib::DeclarativeUI::MessageManager&>(PageComponent("Message Manager"));
@@ -100,7 +96,7 @@ TEST_F(GalleryQuickEditorsTest, TheDestinationEditorOverASourceListsWhatItModula
         dynamic_cast<JuceVelmaraLib::DestinationEditorWithMatrix&>(PageComponent("QE Destinations"));
     CaptionOwner lfo(PageComponent("QE LFO"), 0);
     editor.SetOwner(&lfo);
-    clock.Advance(50);
+    mClock.Advance(50);
     ASSERT_TRUE(editor.isShowing());
     ASSERT_EQ(editor.GetEntries().size(), 2u);
     EXPECT_EQ(editor.GetEntries()[0].name, "Cutoff");

@@ -1,10 +1,9 @@
 // One interaction per widget family of the picture keyboard, float piano roll, note curve and
 // modulation slot pages, driven by mouse events through the window: each changes its bound
 // parameter and what the page draws; and the gallery's cable stacker on the modulation slot page.
-#include "gallery/src/testing/GalleryTestSupport.h"
+#include "gallery/src/testing/GalleryClockedTest.h"
 
 #include "gallery/src/model/ParameterHost.h"
-#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/widgets/Buttons/IButton.h"
 #include "jucevelmaralib/src/widgets/Keyboard/Keyboard.h"
@@ -22,15 +21,12 @@ namespace {
 using JuceVelmaraLib::ModulationDragSource;
 using JuceVelmaraLib::DeclarativeUI::Testing::DeliverPostedCalls;
 
-class GalleryRollsAndSlotsTest : public GalleryTest {
+class GalleryRollsAndSlotsTest : public GalleryClockedTest {
 public:
     using GalleryTest::Click;
     using GalleryTest::Drag;
     using GalleryTest::Mouse;
     using GalleryTest::PageComponent;
-
-    // The page's widgets hold timers of the clock: they go first.
-    ~GalleryRollsAndSlotsTest() override { mView.reset(); }
 
     ParameterHost& Host() { return mView->GetPage()->GetHost(); }
     double Plain(const std::string& name) { return Host().GetPlain(*Host().FindId(name)); }
@@ -55,15 +51,13 @@ public:
         Mouse(source, centre, false);
         Mouse(source, centre, true);
         Mouse(source, centre + juce::Point<int>(4, 0), true);
-        clock.Advance(ModulationDragSource::kDragStartMs);
+        mClock.Advance(ModulationDragSource::kDragStartMs);
         const juce::Point<int> over = source.getLocalPoint(&target, target.getLocalBounds().getCentre());
         Mouse(source, over, true);
         DeliverPostedCalls();
         Mouse(source, over, false);
         DeliverPostedCalls();
     }
-
-    JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock clock;
 };
 
 struct Interaction {

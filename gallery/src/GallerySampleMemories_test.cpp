@@ -2,12 +2,11 @@
 // picked slot, which its view of that slot draws while the others stay empty; the new sample
 // browser opens on the bank of the picked slot's sample;
 // the drawbars stand where their parameters are.
-#include "gallery/src/testing/GalleryTestSupport.h"
+#include "gallery/src/testing/GalleryClockedTest.h"
 
 #include "gallery/src/model/ParameterHost.h"
 #include "jucevelmaralib/src/SampleBrowser/NewSampleBrowserItem.h"
 #include "jucevelmaralib/src/SampleBrowser/NewSampleList.h"
-#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/OrgellaWaveDrawer.h"
 
 #include <gmock/gmock.h>
@@ -21,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class GallerySampleMemoriesTest : public GalleryTest {
+class GallerySampleMemoriesTest : public GalleryClockedTest {
 protected:
     GallerySampleMemoriesTest()
     {
@@ -29,7 +28,6 @@ protected:
         ShowPageTitled(view, "Sample memories");
         mClock.Advance(100);
     }
-    ~GallerySampleMemoriesTest() override { mView.reset(); }
 
     ParameterHost& Host() { return mView->GetPage()->GetHost(); }
     // The memory's slot views that draw a sample, by slot number from 1: their pictures hold the
@@ -59,8 +57,6 @@ protected:
             names.push_back(fs::path(list.GetItem(index)->GetName()).filename().string());
         return names;
     }
-
-    JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock mClock;
 };
 
 TEST_F(GallerySampleMemoriesTest, OnlyThePickedSlotOfEachMemoryIsDrawn)

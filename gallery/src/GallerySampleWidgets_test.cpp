@@ -1,21 +1,17 @@
 // The sample widgets page over the gallery's decaying tone, on the widget clock: the viewers draw
 // the tone tall where it starts and thin where it has decayed, an emptied sample path empties them,
 // a drag on the zoom ruler zooms the viewers and a dragged marker writes its parameter.
-#include "gallery/src/testing/GalleryTestSupport.h"
+#include "gallery/src/testing/GalleryClockedTest.h"
 
 #include "gallery/src/model/ParameterHost.h"
-#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/ISampleViewer.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/SampleWaveformViewer.h"
 
 namespace Velmara::Gallery::Testing {
 namespace {
 
-class GallerySampleWidgetsTest : public GalleryTest {
+class GallerySampleWidgetsTest : public GalleryClockedTest {
 protected:
-    // The page's timers go before the clock they were made on.
-    ~GallerySampleWidgetsTest() override { mView.reset(); }
-
     void OpenPage()
     {
         GalleryView& view = OpenShipped();
@@ -37,8 +33,6 @@ protected:
             inked += picture.getPixelAt(x, y) != picture.getPixelAt(x, 0) ? 1 : 0;
         return inked;
     }
-
-    JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock mClock;
 };
 
 TEST_F(GallerySampleWidgetsTest, TheViewersDrawTheToneTallAtItsStartAndThinOnceDecayed)

@@ -4,10 +4,9 @@
 // show it installed.
 #include "gallery/src/GalleryPresetLibrary.h"
 #include "gallery/src/testing/FilterGridTestSupport.h"
-#include "gallery/src/testing/GalleryTestSupport.h"
+#include "gallery/src/testing/GalleryClockedTest.h"
 
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
-#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/SoundStore/PurchasablePacksFilter.h"
 #include "jucevelmaralib/src/SoundStore/SoundStoreController.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
@@ -18,11 +17,8 @@ namespace {
 using JuceVelmaraLib::DeclarativeUI::SmartComponent;
 using Names = std::vector<std::string>;
 
-class GallerySoundStoreTest : public GalleryTest {
+class GallerySoundStoreTest : public GalleryClockedTest {
 protected:
-    // The page's timers go before the clock they were made on.
-    ~GallerySoundStoreTest() override { mView.reset(); }
-
     void SetUp() override
     {
         GalleryView& view = OpenShipped();
@@ -55,8 +51,6 @@ protected:
         bar.textEditorTextChanged(bar.GetEditor());
         mClock.Advance(400);
     }
-
-    JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock mClock;
 };
 
 TEST_F(GallerySoundStoreTest, ASearchNarrowsTheGridAndAClickedPackShowsItsPage)

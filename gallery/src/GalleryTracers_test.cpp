@@ -2,12 +2,11 @@
 // gallery hands on every 40 ms; the envelope follower's line stands at its threshold; the lo-fi
 // screen's Nyquist marker follows the effect's rate and its buttons switch its display mode; the
 // OpenGL scope reads its stream.
-#include "gallery/src/testing/GalleryTestSupport.h"
+#include "gallery/src/testing/GalleryClockedTest.h"
 
 #include "gallery/src/FakeLevelDriver.h"
 #include "gallery/src/model/FakeLevels.h"
 #include "gallery/src/model/ParameterHost.h"
-#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/EnvFollowerVisualizer.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/FeedbackTracer.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/LoFiFilterScreen.h"
@@ -22,14 +21,13 @@
 namespace Velmara::Gallery::Testing {
 namespace {
 
-class GalleryTracersTest : public GalleryTest {
+class GalleryTracersTest : public GalleryClockedTest {
 protected:
     GalleryTracersTest()
     {
         GalleryView& view = OpenShipped();
         ShowPageTitled(view, "Tracers and lo-fi screen");
     }
-    ~GalleryTracersTest() override { mView.reset(); }
 
     ParameterHost& Host() { return mView->GetPage()->GetHost(); }
     std::uint32_t Id(const std::string& name) { return *Host().FindId(name); }
@@ -38,8 +36,6 @@ protected:
     {
         return dynamic_cast<Widget&>(PageComponent(title));
     }
-
-    JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock mClock;
 };
 
 TEST_F(GalleryTracersTest, TheFeedbackTracerTracesEveryBlockTheGalleryHandsOn)

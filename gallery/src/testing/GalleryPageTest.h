@@ -4,19 +4,17 @@
 // clock, its parameters read and set by name.
 
 #include "gallery/src/model/ParameterHost.h"
-#include "gallery/src/testing/GalleryTestSupport.h"
-#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
+#include "gallery/src/testing/GalleryClockedTest.h"
 
 #include <string>
 #include <utility>
 
 namespace Velmara::Gallery::Testing {
 
-// Shows the page of that title at SetUp; the page goes before the clock its timers run on.
-class GalleryPageTest : public GalleryTest {
+// Shows the page of that title at SetUp.
+class GalleryPageTest : public GalleryClockedTest {
 protected:
     explicit GalleryPageTest(std::string title) : mTitle(std::move(title)) {}
-    ~GalleryPageTest() override { mView.reset(); }
 
     void SetUp() override { ShowPageTitled(OpenShipped(), mTitle); }
     ParameterHost& Host() { return mView->GetPage()->GetHost(); }
@@ -31,8 +29,6 @@ protected:
     {
         return dynamic_cast<JuceVelmaraLib::DeclarativeUI::SmartComponent&>(PageComponent(name)).GetText();
     }
-
-    JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock mClock;
 
 private:
     std::string mTitle;
