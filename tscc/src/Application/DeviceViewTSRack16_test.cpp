@@ -1,7 +1,7 @@
 // The 0xE520 rack's device view in the application, on its simulated unit: a fader moved with the
 // mouse reaches the unit as a field write, a front-panel change reaches the fader, the page and
-// track shortcuts act on the view, a reset of the mixer loads its factory preset, and the preset
-// menu's prompts show in the window.
+// track shortcuts act on the view, a reset of the mixer loads its factory preset, the clock source
+// names the unit's rate, and the preset menu's prompts show in the window.
 
 #include "jucevelmaralib/src/widgets/Buttons/IButton.h"
 #include "simulator/models/Rack16Layout.h"
@@ -149,6 +149,22 @@ TEST_F(RackDeviceView, ThePresetNameOpensTheListOfTheMixersPresets)
     harness.Mouse().Click(name, Testing::SyntheticMouse::Centre(name));
     EXPECT_TRUE(harness.PumpUntil([this] { return !Shows("Preset List Dropdown"); }));
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+TEST(RackClockSource, NamesTheRateTheUnitRunsAt)
+{
+    struct Case {
+        int rate;
+        std::string shown;
+    };
+    for (const Case& unit : {Case{48000, "Internal (48.0 kHz)"}, Case{96000, "Internal (96.0 kHz)"}}) {
+        Testing::ApplicationHarness harness{
+            {{"TSRack16", kRackSerial, true, "\"sampleRate\": " + std::to_string(unit.rate)}}};
+        ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
+        EXPECT_TRUE(harness.PumpUntil([&] { return harness.TextOf("Clock Source Choice") == unit.shown; }))
+            << unit.rate << ": " << harness.TextOf("Clock Source Choice");
+        EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+    }
 }
 
 TEST_F(RackDeviceView, SaveAsAsksForTheNameAndDeleteAsksBeforeItRemovesThePreset)
