@@ -41,8 +41,12 @@ install(SCRIPT ${PROJECT_BINARY_DIR}/InstallDataLinks.cmake)
 
 set(linux_resources ${TESSARO_RESOURCES_DIR}/linux)
 foreach(program TessaroCenter ToolkitGallery)
-  install(FILES ${linux_resources}/${program}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${linux_resources}/${program}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  install(CODE "set(PROGRAM \"$<TARGET_FILE:${program}>\")
+set(DESKTOP_FILE \"${linux_resources}/${program}.desktop\")
+set(ICON_FILE \"${linux_resources}/${program}.svg\")
+set(APPLICATIONS_DIR \"${CMAKE_INSTALL_DATADIR}/applications\")
+set(ICONS_DIR \"${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps\")
+include(\"${PROJECT_SOURCE_DIR}/cmake/InstallMenuEntry.cmake\")")
 endforeach()
 set(TESSARO_UDEV_RULES_DIR /usr/lib/udev/rules.d)
 set(TESSARO_UDEV_RULE ${linux_resources}/60-tessaro.rules)
@@ -69,6 +73,9 @@ add_test(NAME Install.Programs
          COMMAND ${TESSARO_WITH_DISPLAY} ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/check_installed.py
                  ${stage}${stage_prefix})
 add_test(NAME Install.Clean COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage})
+add_test(NAME Install.MenuEntries
+         COMMAND ${CMAKE_COMMAND} -DSTAGE=${PROJECT_BINARY_DIR}/menu-entry-stage
+                 -P ${PROJECT_SOURCE_DIR}/cmake/CheckMenuEntryInstall.cmake)
 set_tests_properties(Install.Stage PROPERTIES FIXTURES_SETUP installed)
 set_tests_properties(Install.Layout Install.Programs PROPERTIES FIXTURES_REQUIRED installed)
 set_tests_properties(Install.Clean PROPERTIES FIXTURES_CLEANUP installed)

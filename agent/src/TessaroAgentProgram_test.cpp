@@ -2,6 +2,7 @@
 
 #include "agent/src/HttpConfig.h"
 #include "basictools/testing/RunningProgram.h"
+#include "basictools/testing/TestEnvironment.h"
 #include "server/src/testing/HostileClients.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,23 @@ TEST_F(TessaroAgentProgram, AnAgentWhosePortAnotherAgentHoldsSaysSoAndServesElse
     EXPECT_EQ(DevicesStatus(elsewhere), 200);
     EXPECT_EQ(second.Terminate(), 0) << second.Text();
     EXPECT_EQ(first->Terminate(), 0) << first->Text();
+}
+
+// With the shipped log configuration the log names the port the API serves on, as the HTTP API's
+// documentation tells its reader to look it up there.
+TEST_F(TessaroAgentProgram, TheShippedLogConfigurationLogsThePortTheApiServesOn)
+{
+    mTemp.WriteFile("share/log.conf", Velmara::Testing::ReadFile(
+                                          std::filesystem::path(TESSARO_TEST_RESOURCES_DIR) / "log.conf") +
+                                          "LogInRelease 1\n");
+    std::optional<Velmara::Testing::RunningProgram> agent;
+    const int port = StartOnAnyPort(agent);
+    ASSERT_GT(port, 0) << agent->Text();
+    EXPECT_NE(
+        agent->Text().find("HTTP API listening on http://127.0.0.1:" + std::to_string(port) + "/api/v1/"),
+        std::string::npos)
+        << agent->Text();
+    EXPECT_EQ(agent->Terminate(), 0) << agent->Text();
 }
 
 // Idle connections, request heads that never end and held event streams, all at once, leave an

@@ -98,6 +98,7 @@ std::optional<DriverStatus> RackBehaviour::Read(SimUnit& unit, SimRequest& reque
         return std::nullopt;
     RackUnit& rack = RackOf(unit);
     rack.RunDueEvents(unit.panelEvents, now);
+    rack.ShowClockRates(unit);
     const std::uint8_t code = request.request;
     if (const auto state = StateOf(code, StateRequest::GetState, CodesPerRequest)) {
         if (*state >= StateRequest::StateCount)

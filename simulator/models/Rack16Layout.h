@@ -35,6 +35,10 @@ constexpr std::uint16_t CueMixShowField = 48;
 constexpr std::uint16_t BassManagementFrequencyField = 89;
 constexpr std::uint16_t FactoryBassManagementHz = 80;
 
+// Volatiles fields of the rate each clock source runs at (internal, ADAT, word clock): the rate's
+// index among the family's rates (44100 ... 192000 Hz).
+constexpr std::uint16_t ClockFrequencyField = 10;
+
 // Globals fields the unit itself changes.
 constexpr std::uint16_t SerialNumberField = 5;
 constexpr std::uint16_t DeviceNameField = 7;

@@ -1,6 +1,7 @@
 #include "simulator/models/Rack16Unit.h"
 
 #include "simulator/models/SimWords.h"
+#include "simulator/models/Tessaro4Registers.h"
 
 #include <algorithm>
 #include <utility>
@@ -102,6 +103,20 @@ bool RackUnit::SetValue(std::uint8_t stateId, std::uint16_t index, std::uint16_t
     if (stateId == MainState && Value(GlobalsState, PresetHasChangedField, 0) == 0)
         SetValue(GlobalsState, PresetHasChangedField, 0, 1);
     return true;
+}
+
+void RackUnit::ShowClockRates(const SimUnit& unit)
+{
+    // The family's rate index, as the 0xE504 model's registers hold it.
+    const std::uint16_t index = Tessaro4::RateIndex(unit.sampleRate);
+    if (index == Tessaro4::NoRate)
+        return;
+    constexpr std::size_t kFrequencyFields = 3;
+    for (std::size_t source = 0; source < std::min(kFrequencyFields, unit.clockSources.size()); ++source) {
+        const auto field = static_cast<std::uint16_t>(ClockFrequencyField + source);
+        if (unit.clockSources[source].valid && Value(VolatilesState, field, 0) != index)
+            SetValue(VolatilesState, field, 0, index);
+    }
 }
 
 void RackUnit::StoreWord(std::uint8_t stateId, std::size_t word, std::uint16_t value)

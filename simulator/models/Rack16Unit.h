@@ -64,6 +64,9 @@ public:
     // The next GET_UPDATE of the record answers the flag (16-19).
     void AnswerNextUpdateWith(std::uint8_t stateId, std::uint8_t flag);
     std::size_t PendingChanges(std::uint8_t stateId) const { return mRecords[stateId].pending.size(); }
+    // The clock frequency fields of the sources whose signal is valid show the unit's rate; a field
+    // that changes is queued as a panel change is.
+    void ShowClockRates(const SimUnit& unit);
     // Applies the unit's panel events that are due: the clock of the first call starts their time.
     void RunDueEvents(const std::vector<SimPanelEvent>& events, std::chrono::milliseconds now);
     // Makes the event now, whatever its time; false when it does not apply.

@@ -1,6 +1,7 @@
 // The 0xE520 rack's device view in the application, on its simulated unit: a fader moved with the
 // mouse reaches the unit as a field write, a front-panel change reaches the fader, the page and
-// track shortcuts act on the view, and a reset of the mixer loads its factory preset.
+// track shortcuts act on the view, a reset of the mixer loads its factory preset, the clock source
+// names the unit's rate, and the preset menu's prompts show in the window.
 
 #include "jucevelmaralib/src/widgets/Buttons/IButton.h"
 #include "simulator/models/Rack16Layout.h"
@@ -8,6 +9,7 @@
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Application/testing/RackFieldWrites.h"
 #include "tscc/src/Controller/core/TessaroController.h"
+#include "tscc/src/gui/MixerPresetFolders.h"
 #include "tscc/src/gui/SoftwareMixerToolbar.h"
 #include "tscc/src/gui/TessaroView.h"
 
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -145,6 +148,50 @@ TEST_F(RackDeviceView, ThePresetNameOpensTheListOfTheMixersPresets)
     // A second click closes it.
     harness.Mouse().Click(name, Testing::SyntheticMouse::Centre(name));
     EXPECT_TRUE(harness.PumpUntil([this] { return !Shows("Preset List Dropdown"); }));
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+TEST(RackClockSource, NamesTheRateTheUnitRunsAt)
+{
+    struct Case {
+        int rate;
+        std::string shown;
+    };
+    for (const Case& unit : {Case{48000, "Internal (48.0 kHz)"}, Case{96000, "Internal (96.0 kHz)"}}) {
+        Testing::ApplicationHarness harness{
+            {{"TSRack16", kRackSerial, true, "\"sampleRate\": " + std::to_string(unit.rate)}}};
+        ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
+        EXPECT_TRUE(harness.PumpUntil([&] { return harness.TextOf("Clock Source Choice") == unit.shown; }))
+            << unit.rate << ": " << harness.TextOf("Clock Source Choice");
+        EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+    }
+}
+
+TEST_F(RackDeviceView, SaveAsAsksForTheNameAndDeleteAsksBeforeItRemovesThePreset)
+{
+    auto& toolbar = dynamic_cast<SoftwareMixerToolbar&>(harness.Get("Mixer Toolbar"));
+    const std::filesystem::path file = MixerPresetFolders::FromSystem().UserFile("Take");
+
+    // The settings menu's "Save preset as...".
+    toolbar.HandlePresetMenuResult(SoftwareMixerToolbar::kSaveAs);
+    ASSERT_TRUE(harness.PumpUntil([this] { return Shows("TextInputPopup"); })) << harness.LogText();
+    EXPECT_EQ(harness.TextOf("TextInputPopup Title"), "Save preset as");
+    ASSERT_TRUE(harness.TypeInto("TextInputPopup Text Entry", "Take"));
+    EXPECT_TRUE(harness.PumpUntil([this] { return !Shows("TextInputPopup"); }));
+    EXPECT_EQ(harness.TextOf("Toolbar_Preset_Name"), "Take");
+    EXPECT_TRUE(std::filesystem::exists(file));
+
+    // "Delete preset": Cancel keeps the file, Ok removes it.
+    for (const char* answer : {"MessagePopup Buttons 2", "MessagePopup Buttons 1"}) {
+        toolbar.HandlePresetMenuResult(SoftwareMixerToolbar::kDelete);
+        ASSERT_TRUE(harness.PumpUntil([this] { return Shows("MessagePopup"); })) << harness.LogText();
+        EXPECT_EQ(harness.TextOf("MessagePopup Message"), "Are you sure you want to delete preset {Take}?");
+        EXPECT_TRUE(std::filesystem::exists(file));
+        harness.ClickInTurn({answer});
+        EXPECT_TRUE(harness.PumpUntil([this] { return !Shows("MessagePopup"); }));
+    }
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(harness.PumpUntil([this] { return harness.TextOf("Toolbar_Preset_Name") == "Default"; }));
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 
