@@ -303,6 +303,38 @@ TEST_F(RackPresetSlots, ARenamedSlotReachesTheUnitAndTheUnitsNamesShow)
     EXPECT_THAT(harness.JuceAssertions(), IsEmpty());
 }
 
+// A name retyped after Ctrl+A while the window is activated during the edit (as when a click into
+// the inactive window starts it) reaches the unit whole; afterwards the window's shortcuts work.
+TEST_F(RackPresetSlots, ANameRetypedAfterCtrlAReachesTheUnit)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPage("Presets Button", "Presets Page"));
+    auto& box = dynamic_cast<JuceVelmaraLib::TextBox&>(harness.Get("Preset Slot 5 Name"));
+    ASSERT_TRUE(Shows("Preset Slot 5 Name", "Preset 5"));
+    juce::ComponentPeer& window = *box.getPeer();
+    const auto type = [&](const std::string& text) {
+        for (const char key : text)
+            window.handleKeyPress(juce::KeyPress(key, {}, static_cast<juce::juce_wchar>(key)));
+    };
+    // The click leaves the caret after the name.
+    Click("Preset Slot 5 Name");
+    ASSERT_TRUE(harness.PumpUntil([&] { return box.IsEditing() && box.GetEditor().hasKeyboardFocus(true); }));
+    type("Voc");
+    window.handleFocusGain();
+    window.handleKeyPress(juce::KeyPress('a', juce::ModifierKeys::commandModifier, 0));
+    EXPECT_EQ(box.GetEditor().getHighlightedText().toStdString(), "Preset 5Voc");
+    type("Keys");
+    window.handleKeyPress(juce::KeyPress(juce::KeyPress::returnKey));
+    const std::uint16_t slot5 = kFirstPresetNameField + 4;
+    EXPECT_TRUE(WaitForLast({kSetText + Rack::GlobalsState, slot5, 0, TextWithNul("Keys")}))
+        << UnitText(slot5).value_or("");
+    EXPECT_TRUE(Shows("Preset Slot 5 Name", "Keys"));
+
+    ASSERT_TRUE(harness.PumpUntil([&] { return !box.IsEditing(); }));
+    window.handleKeyPress(juce::KeyPress('5', juce::ModifierKeys::commandModifier, 0));
+    EXPECT_TRUE(harness.PumpUntil([this] { return harness.Get("Midi Page").isShowing(); }));
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
 TEST_F(RackSetupView, AMidiChannelDraggedInTheViewReachesTheUnitAsItsAssignment)
 {
     ASSERT_NO_FATAL_FAILURE(OpenPage("Midi Button", "Midi Page"));
@@ -349,7 +381,8 @@ TEST_F(RackSetupView, TheBankSizeIsTypedAsANumberAndShownWithItsUnit)
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 
-// The count is typed into the emptied box and reaches the unit. (A change made on the unit within
+// The count is typed into the emptied box, reaches the unit while the edit goes on and shows with
+// its unit after Return. (A change made on the unit within
 // the echo hold after the write is not shown, by the rack bindings' rule, so the window cannot be
 // asked to follow one at a time it does not control.)
 TEST_F(RackSetupView, TheBankSizeTypedIntoTheEmptiedBoxReachesTheUnit)
@@ -367,10 +400,12 @@ TEST_F(RackSetupView, TheBankSizeTypedIntoTheEmptiedBoxReachesTheUnit)
     };
     ASSERT_TRUE(press(juce::KeyPress(juce::KeyPress::backspaceKey), "")) << box.GetEditor().getText();
     ASSERT_TRUE(harness.PumpUntil([&] { return box.IsEditing(); })) << "emptying the box ended its edit";
-    ASSERT_TRUE(press(juce::KeyPress('4', {}, '4'), "4 ch")) << box.GetEditor().getText();
+    ASSERT_TRUE(press(juce::KeyPress('4', {}, '4'), "4")) << box.GetEditor().getText();
     ASSERT_TRUE(
         WaitForLast({kSetParam + Rack::GlobalsState, Ts16Fw::iMIDIMIXCTLCHANNELSPERBANK, 0, {0x04, 0x00}}))
         << "the box shows " << box.GetEditor().getText();
+    EXPECT_TRUE(box.IsEditing());
+    box.getPeer()->handleKeyPress(juce::KeyPress(juce::KeyPress::returnKey));
     ASSERT_TRUE(shows("4 ch")) << box.GetEditor().getText();
     EXPECT_EQ(harness.ValueOf("MidiMixCtlChannelsPerBank"), 4.0f);
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());

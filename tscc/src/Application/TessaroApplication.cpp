@@ -26,6 +26,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <memory>
 
 namespace Velmara::Tessaro {
 namespace {
@@ -105,6 +106,19 @@ void RegisterStateControllers(TessaroController& controller, TS4::ITessaro4Ui& v
         });
 }
 
+// The default focus of the window is its view (the window's own traverser's without one).
+class FocusToView : public juce::KeyboardFocusTraverser {
+public:
+    explicit FocusToView(juce::Component* view) : mView(view) {}
+    juce::Component* getDefaultComponent(juce::Component* parent) override
+    {
+        return mView != nullptr ? mView : juce::KeyboardFocusTraverser::getDefaultComponent(parent);
+    }
+
+private:
+    juce::Component* mView;
+};
+
 }  // namespace
 
 TessaroApplication::TessaroApplication(ApplicationSurroundings surroundings)
@@ -123,7 +137,8 @@ TessaroApplication::TessaroApplication(ApplicationSurroundings surroundings)
     LOG_INFO("gui", "TSCC Window Contruction.");
     setUsingNativeTitleBar(true);
     setResizable(false, false);
-    setWantsKeyboardFocus(true);
+    // JUCE gives an activated window the focus when it wants it, even from the text box being edited.
+    setWantsKeyboardFocus(false);
     setBackgroundColour(juce::Colour(0xFF000000u));
 }
 
@@ -131,6 +146,11 @@ TessaroApplication::~TessaroApplication()
 {
     // The window only borrows the view.
     clearContentComponent();
+}
+
+std::unique_ptr<juce::ComponentTraverser> TessaroApplication::createKeyboardFocusTraverser()
+{
+    return std::make_unique<FocusToView>(mView.get());
 }
 
 void TessaroApplication::initialise(const juce::String& commandLine)

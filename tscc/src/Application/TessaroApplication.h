@@ -54,6 +54,9 @@ public:
     bool backButtonPressed() override { return false; }
     juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
     void closeButtonPressed() override { systemRequestedQuit(); }
+    // The window takes no keyboard focus itself and hands it to the view: activated while a
+    // component inside it holds the focus (a text box being edited), it leaves the focus there.
+    std::unique_ptr<juce::ComponentTraverser> createKeyboardFocusTraverser() override;
 
     // Null before initialise and after shutdown.
     TessaroController* Controller() const { return mController.get(); }

@@ -51,8 +51,24 @@ void OpenGLRenderedSmartComponent::OnOpenGLContextClosing()
 {
     if (mCachedTexture != nullptr)
         mCachedTexture->releaseResources();
-    SetCachedTexture(nullptr);
+    if (juce::MessageManager::existsAndIsCurrentThread())
+        SetCachedTexture(nullptr);
+    else
+        RemoveCachedImageLater();
     SmartComponent::OnOpenGLContextClosing();
+}
+
+void OpenGLRenderedSmartComponent::RemoveCachedImageLater()
+{
+    // The texture is no longer drawn; the cached image, whose change repaints the component, goes
+    // on the message thread (which waits for this one meanwhile, so the weak reference is made
+    // safely) unless a new context has installed another texture by then.
+    mCachedTexture = nullptr;
+    juce::MessageManager::callAsync(
+        [component = juce::Component::SafePointer<OpenGLRenderedSmartComponent>(this)] {
+            if (component != nullptr && component->mCachedTexture == nullptr)
+                component->SetCachedTexture(nullptr);
+        });
 }
 
 void OpenGLRenderedSmartComponent::RenderOpenGL()

@@ -37,6 +37,10 @@ public:
     OpenGLGraphicalUtility* GetRenderState() const;
 
 private:
+    // Off the message thread: stops drawing the texture and removes the cached image from the
+    // message thread.
+    void RemoveCachedImageLater();
+
     CachedTexture* mCachedTexture = nullptr;
 };
 

@@ -1,6 +1,7 @@
 // A device GUI built while the window's OpenGL context lives (a switch to a unit of another model)
 // gets the context's resources, as the GUI built before the context did: every OpenGL-rendered
-// component of it has its frame buffer.
+// component of it has its frame buffer. The GUI released on the render thread touches no component
+// off the message thread (no JUCE assertion).
 
 #include "jucevelmaralib/src/graphics/opengl/OpenGLRenderedSmartComponent.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
@@ -72,6 +73,7 @@ TEST_P(DeviceGuiOpenGL, AGuiBuiltAfterTheContextGetsItsResources)
     EXPECT_TRUE(harness.PumpUntil([&] { return WithoutFrameBuffer(harness).empty(); }))
         << ::testing::PrintToString(WithoutFrameBuffer(harness));
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+    EXPECT_THAT(harness.JuceAssertions(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(OtherModels, DeviceGuiOpenGL,
