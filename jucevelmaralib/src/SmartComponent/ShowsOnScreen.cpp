@@ -37,19 +37,32 @@ bool IsMinimised(juce::Component& window, juce::ComponentPeer& peer, std::uint32
     return state->minimised;
 }
 
-}  // namespace
-
-bool ShowsOnScreen(const juce::Component& component)
+// The component's window when it and its ancestors are visible, else null.
+const juce::Component* VisibleWindowOf(const juce::Component& component)
 {
     const juce::Component* window = &component;
     for (const juce::Component* ancestor = &component; ancestor != nullptr;
          ancestor = ancestor->getParentComponent()) {
         if (!ancestor->isVisible())
-            return false;
+            return nullptr;
         window = ancestor;
     }
-    juce::ComponentPeer* peer = window->getPeer();
+    return window;
+}
+
+}  // namespace
+
+bool ShowsOnScreen(const juce::Component& component)
+{
+    const juce::Component* window = VisibleWindowOf(component);
+    juce::ComponentPeer* peer = window != nullptr ? window->getPeer() : nullptr;
     return peer != nullptr && !IsMinimised(const_cast<juce::Component&>(*window), *peer, juce::Time::getMillisecondCounter());
+}
+
+bool ShowsUnlessMinimised(const juce::Component& component)
+{
+    const juce::Component* window = VisibleWindowOf(component);
+    return window != nullptr && window->getPeer() != nullptr;
 }
 
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

@@ -17,5 +17,8 @@ inline constexpr std::uint32_t kMinimisedCheckMs = 100;
 // window and keeps the answer. The visibility of the component and its ancestors and the window's
 // place on the desktop are read at every call. GUI thread only.
 bool ShowsOnScreen(const juce::Component& component);
+// Whether it would show on the screen were its window not minimised: it and its ancestors visible,
+// its window on the desktop. Asks the window system nothing.
+bool ShowsUnlessMinimised(const juce::Component& component);
 
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

@@ -6,6 +6,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <utility>
@@ -23,8 +24,14 @@ public:
     const std::string& Name() const { return mName; }
     bool IsShowing() const
     {
-        const juce::Component* component = getComponent();
-        return !mGone && component != nullptr && JuceVelmaraLib::DeclarativeUI::ShowsOnScreen(*component);
+        const juce::Component* component = Watched();
+        return component != nullptr && JuceVelmaraLib::DeclarativeUI::ShowsOnScreen(*component);
+    }
+    // Showing, or hidden only by its window's minimised state, which no event announces.
+    bool ShowsUnlessMinimised() const
+    {
+        const juce::Component* component = Watched();
+        return component != nullptr && JuceVelmaraLib::DeclarativeUI::ShowsUnlessMinimised(*component);
     }
 
     using ComponentMovementWatcher::componentMovedOrResized;
@@ -40,6 +47,8 @@ public:
     }
 
 private:
+    const juce::Component* Watched() const { return mGone ? nullptr : getComponent(); }
+
     const std::string mName;
     const std::function<void()> mChanged;
     bool mGone = false;
@@ -49,7 +58,6 @@ ShowingPublisher::ShowingPublisher(ShowingComponents& target)
     : mTarget(target), mCheckTimer(JuceVelmaraLib::DeclarativeUI::MakeWidgetTimer([this] { Check(); }))
 {
     mTarget.Publish(mPublished);
-    mCheckTimer->Start(kCheckIntervalMs);
 }
 
 ShowingPublisher::~ShowingPublisher()
@@ -76,6 +84,13 @@ std::set<std::string, std::less<>> ShowingPublisher::ShowingNow() const
 
 void ShowingPublisher::Check()
 {
+    const bool minimisingMatters = std::any_of(mWatchers.begin(), mWatchers.end(), [](const auto& watcher) {
+        return watcher->ShowsUnlessMinimised();
+    });
+    if (!minimisingMatters)
+        mCheckTimer->Stop();
+    else if (!mCheckTimer->IsRunning())
+        mCheckTimer->Start(kCheckIntervalMs);
     std::set<std::string, std::less<>> showing = ShowingNow();
     if (showing == mPublished)
         return;

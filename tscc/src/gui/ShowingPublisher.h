@@ -21,8 +21,9 @@ class ShowingComponents;
 // Keeps a ShowingComponents up to date with which of the watched components are showing: at once
 // and when one is added, then whenever one of them starts or stops showing (its own or an ancestor's
 // visibility, a window coming) or it or an ancestor is deleted, and at every check (kCheckIntervalMs) for
-// what JUCE does not announce (a window minimised or taken off the desktop); empties it when it goes. GUI
-// thread only.
+// what JUCE does not announce (a window minimised or taken off the desktop); empties it when it goes. The
+// checks run only while a watched component shows or would show but for its window being minimised:
+// nothing else changes unannounced. GUI thread only.
 class ShowingPublisher {
 public:
     static constexpr int kCheckIntervalMs = 100;  // half the 0xE504 image read's period

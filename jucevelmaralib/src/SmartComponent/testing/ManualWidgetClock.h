@@ -7,6 +7,7 @@
 #include "basictools/log/LoggedCall.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +29,11 @@ public:
         return timer;
     }
     std::uint32_t NowMs() const override { return mNow; }
+    std::size_t RunningTimers() const
+    {
+        return static_cast<std::size_t>(
+            std::count_if(mTimers.begin(), mTimers.end(), [](const Timer* timer) { return timer->running; }));
+    }
 
     // Moves the clock forward, firing every due timer in time order (a tick may restart timers).
     void Advance(std::uint32_t ms)
