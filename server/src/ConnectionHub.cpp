@@ -3,6 +3,7 @@
 #include "server/src/RequestHead.h"
 #include "server/src/ServingThread.h"
 
+#include <poll.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <string_view>
 
 namespace Velmara::Companion {
@@ -47,6 +49,32 @@ void AnswerAndClose(int socket, std::string_view answer)
 Clock::time_point DeadlineOf(const PendingConnection& connection, const ServerSettings& settings)
 {
     return connection.since + (connection.requestStarted ? settings.requestTimeout : settings.idleTimeout);
+}
+
+// The shortest of the limits that the timekeeper enforces.
+Clock::duration ShortestLimit(const ServerSettings& settings)
+{
+    return std::min(settings.idleTimeout, settings.requestTimeout);
+}
+
+// How long a worker keeps a connection after a response: at most half the shortest limit, so
+// that a connection parked after its wait still has time before its deadline.
+Clock::duration NextRequestWait(const ServerSettings& settings)
+{
+    return std::min<Clock::duration>(settings.nextRequestWait, ShortestLimit(settings) / 2);
+}
+
+timespec TimespecOf(Clock::duration duration)
+{
+    const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(duration).count();
+    constexpr long long kPerSecond = 1'000'000'000;
+    return timespec{static_cast<std::time_t>(nanos / kPerSecond), static_cast<long>(nanos % kPerSecond)};
+}
+
+bool IsReadable(int descriptor)
+{
+    pollfd watched{descriptor, POLLIN, 0};
+    return ::poll(&watched, 1, 0) > 0;
 }
 
 enum class Reception { Open, Ended };
@@ -160,7 +188,9 @@ void ConnectionHub::Work()
     const ServingThreadScope serving(mOwner);
     while (true) {
         epoll_event event{};
+        mIdleWorkers.fetch_add(1);
         const int ready = ::epoll_wait(mEpoll, &event, 1, -1);
+        mIdleWorkers.fetch_sub(1);
         if (ready < 0 && errno != EINTR)
             return;
         if (ready <= 0)
@@ -177,6 +207,8 @@ void ConnectionHub::ServeConnection(Id id)
     PendingConnection connection;
     if (!Take(id, connection))
         return;
+    // No wait before this turn's first response: the connection came from the set.
+    Clock::time_point waitEnd{};
     while (true) {
         if (ReceiveArrived(connection, mSettings) == Reception::Ended) {
             Forget(id);
@@ -184,9 +216,16 @@ void ConnectionHub::ServeConnection(Id id)
             return;
         }
         switch (ArrivalOf(connection.received, mSettings)) {
-            case RequestArrival::Partial:
-                Park(id, std::move(connection));
+            case RequestArrival::Partial: {
+                const Await next = AwaitNext(id, connection, waitEnd);
+                if (next == Await::Arrived)
+                    continue;
+                if (next == Await::Over)
+                    Park(id, std::move(connection));
+                else
+                    CloseEvicted(id, connection.socket);
                 return;
+            }
             case RequestArrival::HeadTooLarge:
                 Forget(id);
                 AnswerAndClose(connection.socket, kHeadTooLarge);
@@ -210,7 +249,65 @@ void ConnectionHub::ServeConnection(Id id)
         ++connection.served;
         connection.since = Clock::now();
         connection.requestStarted = !connection.received.empty();
+        waitEnd = connection.since + NextRequestWait(mSettings);
     }
+}
+
+// Waits on a busy connection until more of its next request arrives, until end, until the hub
+// stops or until a new connection evicts it. While no worker waits on the set, the wait gives way
+// to it: it does not begin when a connection there is ready, and one waiter at a time watches the
+// set, ending its wait once a connection there is ready.
+ConnectionHub::Await ConnectionHub::AwaitNext(Id id, const PendingConnection& connection,
+                                              Clock::time_point end)
+{
+    const auto left = end - Clock::now();
+    const bool noneFree = mIdleWorkers.load() == 0;
+    if (left <= Clock::duration::zero() || (noneFree && IsReadable(mEpoll)) || !BeginAwait(id, connection))
+        return Await::Over;
+    const bool watching = noneFree && !mSetWatched.exchange(true);
+    // The set holds the wake-up descriptor: it is readable once the hub stops, too.
+    pollfd watched[] = {{connection.socket, POLLIN, 0}, {watching ? mEpoll : mWake, POLLIN, 0}};
+    const timespec timeout = TimespecOf(left);
+    const int ready = ::ppoll(watched, 2, &timeout, nullptr);
+    if (watching)
+        mSetWatched.store(false);
+    if (!EndAwait(id))
+        return Await::Evicted;
+    return ready > 0 && watched[1].revents == 0 ? Await::Arrived : Await::Over;
+}
+
+// Makes the busy connection evictable, as waiting since connection.since; false when stopping.
+bool ConnectionHub::BeginAwait(Id id, const PendingConnection& connection)
+{
+    std::lock_guard lock(mMutex);
+    if (mStopping)
+        return false;
+    Held& held = mHeld.find(id)->second;
+    held.awaiting = true;
+    held.connection.since = connection.since;
+    held.connection.requestStarted = connection.requestStarted;
+    return true;
+}
+
+// Ends the wait; false when the connection was evicted meanwhile.
+bool ConnectionHub::EndAwait(Id id)
+{
+    std::lock_guard lock(mMutex);
+    Held& held = mHeld.find(id)->second;
+    held.awaiting = false;
+    return !held.eviction.has_value();
+}
+
+// Closes a connection evicted while its worker waited, with the answer chosen at eviction.
+void ConnectionHub::CloseEvicted(Id id, int socket)
+{
+    std::string_view answer;
+    {
+        std::lock_guard lock(mMutex);
+        answer = *mHeld.find(id)->second.eviction;
+    }
+    Forget(id);
+    AnswerAndClose(socket, answer);
 }
 
 // Marks a waiting connection busy and moves its state out; false when it is gone or stopping.
@@ -262,7 +359,7 @@ bool ConnectionHub::EvictLongestWaitingLocked()
 {
     auto longest = mHeld.end();
     for (auto held = mHeld.begin(); held != mHeld.end(); ++held) {
-        if (held->second.busy)
+        if (held->second.busy && !(held->second.awaiting && !held->second.eviction))
             continue;
         const PendingConnection& candidate = held->second.connection;
         if (longest == mHeld.end())
@@ -274,16 +371,24 @@ bool ConnectionHub::EvictLongestWaitingLocked()
     }
     if (longest == mHeld.end())
         return false;
-    CloseLocked(longest, longest->second.connection.requestStarted ? kServiceUnavailable : std::string_view());
+    const std::string_view answer = longest->second.connection.requestStarted ? kServiceUnavailable
+                                                                              : std::string_view();
+    if (!longest->second.busy) {
+        CloseLocked(longest, answer);
+        return true;
+    }
+    // Its worker waits on the socket: ending the reading wakes it to close the connection.
+    longest->second.eviction = answer;
+    ::shutdown(longest->second.connection.socket, SHUT_RD);
     return true;
 }
 
 // Closes the waiting connections whose time is up. Sleeps until the nearest deadline, and never
-// longer than the shortest limit: a connection that starts waiting meanwhile has a deadline no
-// earlier than that.
+// longer than the shortest limit less the next-request wait: a connection that starts waiting
+// in the set meanwhile has a deadline no earlier than that.
 void ConnectionHub::KeepTime()
 {
-    const auto shortest = std::min(mSettings.idleTimeout, mSettings.requestTimeout);
+    const auto shortest = ShortestLimit(mSettings) - NextRequestWait(mSettings);
     std::unique_lock lock(mMutex);
     while (!mStopping) {
         const auto now = Clock::now();

@@ -3,10 +3,13 @@
 #include "server/src/PendingConnection.h"
 #include "server/src/ServerSettings.h"
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <unordered_map>
@@ -18,9 +21,12 @@ namespace Velmara::Companion {
 // next request in one epoll set, disarmed while a worker has it, so that idle and slow clients
 // hold no worker. The workers wait on the set themselves: the one that a connection wakes reads
 // what has arrived (RequestHead), serves the request once its head is in, with the body when the
-// head declares its length, and serves the next request at once when it is already there;
-// otherwise the connection goes back to waiting in the set. A timekeeper thread enforces the idle
-// time-out and the request's deadline while the request arrives; admission enforces the cap.
+// head declares its length, and serves the next request when it arrives within a short wait
+// after the response (ServerSettings::nextRequestWait); otherwise the connection goes back to
+// waiting in the set. While no worker waits on the set, the wait gives way to it: it does not
+// begin when another connection there is ready, and one waiter at a time watches the set and
+// ends its wait once a connection there is ready. A timekeeper thread enforces the idle time-out
+// and the request's deadline while the request arrives; admission enforces the cap.
 class ConnectionHub {
 public:
     // Serves the request that has arrived on the connection; true when the connection stays open.
@@ -46,13 +52,22 @@ private:
     struct Held {
         PendingConnection connection;  // its socket only, while busy
         bool busy = false;             // a worker has it
+        // Busy, its worker waiting for the next request: the connection may be evicted, which
+        // ends its reading and leaves the close, with this answer, to the worker.
+        bool awaiting = false;
+        std::optional<std::string_view> eviction{};
     };
     using Id = std::uint64_t;
+    enum class Await { Arrived, Over, Evicted };
 
     void Work();
     void KeepTime();
     void ServeConnection(Id id);
     bool Take(Id id, PendingConnection& connection);
+    Await AwaitNext(Id id, const PendingConnection& connection, std::chrono::steady_clock::time_point end);
+    bool BeginAwait(Id id, const PendingConnection& connection);
+    bool EndAwait(Id id);
+    void CloseEvicted(Id id, int socket);
     void Park(Id id, PendingConnection connection);
     void Forget(Id id);
     void CloseLocked(std::unordered_map<Id, Held>::iterator held, std::string_view answer);
@@ -68,6 +83,8 @@ private:
     bool mStopping = true;
     std::unordered_map<Id, Held> mHeld;
     Id mNextId = 1;
+    std::atomic<int> mIdleWorkers{0};      // workers waiting on the set
+    std::atomic<bool> mSetWatched{false};  // a worker waiting on its connection watches the set
     std::vector<std::thread> mWorkers;
     std::thread mTimekeeper;
 };

@@ -368,4 +368,97 @@ TEST_F(ShortLimitsTest, OversizedHeadIsRefused)
     EXPECT_TRUE(head.starts_with("HTTP/1.1 431")) << head;
 }
 
+// Long enough that no test reaches it; the server caps a wait at half the shortest limit.
+constexpr auto kNeverReached = 60s;
+
+ServerSettings OneWorkerWaiting(std::chrono::microseconds wait)
+{
+    ServerSettings settings;
+    settings.workerThreads = 1;
+    settings.idleTimeout = kNeverReached;
+    settings.requestTimeout = kNeverReached;
+    settings.nextRequestWait = wait;
+    return settings;
+}
+
+TEST_F(ShortLimitsTest, TheWaitForANextRequestGivesWayToAReadyConnection)
+{
+    const int port = Start(OneWorkerWaiting(kNeverReached));
+    RawHttpClient waitedOn(port, kPromptly);
+    RawHttpClient other(port, kPromptly);
+    ASSERT_TRUE(waitedOn.Send(Head("GET /missing HTTP/1.1", port)));
+    ASSERT_TRUE(waitedOn.ReadHead().value_or("(no answer)").starts_with("HTTP/1.1 404"));
+
+    // The only worker waits on the first connection, whose next request does not come.
+    ASSERT_TRUE(other.Send(Head("GET /missing HTTP/1.1", port)));
+    const std::string head = other.ReadHead().value_or("(no answer)");
+    EXPECT_TRUE(head.starts_with("HTTP/1.1 404")) << head;
+}
+
+struct SilenceCase {
+    const char* name;
+    std::chrono::microseconds wait;
+};
+
+void PrintTo(const SilenceCase& entry, std::ostream* out)
+{
+    *out << entry.name;
+}
+
+class SilentClientTest : public ShortLimitsTest, public testing::WithParamInterface<SilenceCase> {};
+
+// A client that sends nothing after its response keeps no other client waiting and is still
+// closed at the idle time-out, however long the wait for its next request.
+TEST_P(SilentClientTest, ASilentConnectionLeavesItsWorkerAndTimesOut)
+{
+    ServerSettings settings = OneWorkerWaiting(GetParam().wait);
+    settings.idleTimeout = 300ms;
+    const int port = Start(settings);
+
+    RawHttpClient silent(port, kPromptly);
+    RawHttpClient next(port, kPromptly);
+    ASSERT_TRUE(silent.Send(Head("GET /missing HTTP/1.1", port)));
+    ASSERT_TRUE(silent.ReadHead().value_or("(no answer)").starts_with("HTTP/1.1 404"));
+    ASSERT_TRUE(next.Send(Head("GET /missing HTTP/1.1", port)));
+    const std::string head = next.ReadHead().value_or("(no answer)");
+    EXPECT_TRUE(head.starts_with("HTTP/1.1 404")) << head;
+
+    EXPECT_TRUE(silent.WaitUntilClosed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, SilentClientTest,
+                         testing::Values(SilenceCase{"Short", 50ms},
+                                         SilenceCase{"BeyondTheIdleTime", kNeverReached}),
+                         [](const testing::TestParamInfo<SilenceCase>& info) { return info.param.name; });
+
+TEST_F(ShortLimitsTest, StopEndsTheWaitForANextRequest)
+{
+    const int port = Start(OneWorkerWaiting(kNeverReached));
+    RawHttpClient client(port, kPromptly);
+    ASSERT_TRUE(client.Send(Head("GET /missing HTTP/1.1", port)));
+    ASSERT_TRUE(client.ReadHead().value_or("(no answer)").starts_with("HTTP/1.1 404"));
+
+    auto stopped = std::async(std::launch::async, [this] { mServer->Stop(); });
+    EXPECT_EQ(stopped.wait_for(kPromptly), std::future_status::ready);
+    EXPECT_TRUE(client.WaitUntilClosed());
+}
+
+TEST_F(ShortLimitsTest, AConnectionWaitedOnMakesRoomForANewOne)
+{
+    ServerSettings settings = OneWorkerWaiting(kNeverReached);
+    settings.workerThreads = 2;
+    settings.maxConnections = 1;
+    const int port = Start(settings);
+
+    RawHttpClient waitedOn(port, kPromptly);
+    ASSERT_TRUE(waitedOn.Send(Head("GET /missing HTTP/1.1", port)));
+    ASSERT_TRUE(waitedOn.ReadHead().value_or("(no answer)").starts_with("HTTP/1.1 404"));
+
+    RawHttpClient newer(port, kPromptly);
+    ASSERT_TRUE(newer.Send(Head("GET /missing HTTP/1.1", port)));
+    const std::string head = newer.ReadHead().value_or("(no answer)");
+    EXPECT_TRUE(head.starts_with("HTTP/1.1 404")) << head;
+    EXPECT_TRUE(waitedOn.WaitUntilClosed());
+}
+
 }  // namespace

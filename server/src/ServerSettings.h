@@ -20,6 +20,11 @@ struct ServerSettings {
     std::chrono::milliseconds requestTimeout{10000};
     // How long a connection may wait for its next request.
     std::chrono::milliseconds idleTimeout{5000};
+    // How long a worker keeps a connection after a response for its next request before the
+    // connection waits among the idle ones; a client that answers at once is served without a
+    // hand-over between workers. Shorter when another connection is ready and no worker is free
+    // for it; at most half the shorter of the idle time-out and the request deadline.
+    std::chrono::microseconds nextRequestWait{2000};
     // One write of a response.
     std::chrono::milliseconds writeTimeout{5000};
     // Request line and headers together; larger heads are answered 431.
