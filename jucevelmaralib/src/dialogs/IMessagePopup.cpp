@@ -7,6 +7,8 @@
 #include "basictools/log/LoggedCall.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -202,10 +204,13 @@ void IMessagePopup::UpdateLayout(const std::string& text)
     mMessage->setSize(mMessage->getWidth(), messageHeight);
     mMessage->SetFont(drawable.GetFont(), true);
 
-    std::array<int, 3> distances{};
-    for (std::size_t i = 0; i < mButtons.size(); ++i)
-        if (mButtons[i].button != nullptr)
-            distances[i] = popup->getHeight() - mButtons[i].button->getY();
+    // The buttons and the checkbox under the message keep their distance from the bottom.
+    std::vector<std::pair<juce::Component*, int>> anchored;
+    for (const PopupButton& entry : mButtons)
+        if (entry.button != nullptr)
+            anchored.emplace_back(entry.button, popup->getHeight() - entry.button->getY());
+    if (mCheckbox.container != nullptr)
+        anchored.emplace_back(mCheckbox.container, popup->getHeight() - mCheckbox.container->getY());
 
     popup->setSize(popup->getWidth(), mChromeHeight + messageHeight);
     SmartComponent::StoreRelativeBoundsInParent(*popup);
@@ -213,12 +218,9 @@ void IMessagePopup::UpdateLayout(const std::string& text)
     for (SmartComponent* part : {mTitle, mSeparator, mMessage})
         if (part != nullptr)
             popup->SetOwnedChildRelativeBounds(part, part->getBounds());
-    for (std::size_t i = 0; i < mButtons.size(); ++i) {
-        ButtonBase* button = mButtons[i].button;
-        if (button == nullptr)
-            continue;
-        button->setTopLeftPosition(button->getX(), popup->getHeight() - distances[i]);
-        SmartComponent::StoreRelativeBoundsInParent(*button);
+    for (const auto& [part, distance] : anchored) {
+        part->setTopLeftPosition(part->getX(), popup->getHeight() - distance);
+        SmartComponent::StoreRelativeBoundsInParent(*part);
     }
     mLayoutInProgress = false;
     popup->repaint();

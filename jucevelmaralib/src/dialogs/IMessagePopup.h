@@ -48,8 +48,8 @@ public:
     // button of the list while it is ticked. Otherwise logs a warning on "gui".
     void SetCheckbox(const std::string& caption, Callback callback, std::vector<int> buttonIndices);
     void ResetCheckbox();
-    // Lays the message out in its width and makes the popup fit it, the buttons keeping their
-    // distance from the bottom (with auto-resize only).
+    // Lays the message out in its width and makes the popup fit it, the buttons and the checkbox
+    // keeping their distance from the bottom (with auto-resize only).
     void UpdateLayout(const std::string& text);
     // Runs the clicked button's callback, then the checkbox callback when it applies, and hides the
     // popup when the button closes and its callback agreed. Other components do nothing.

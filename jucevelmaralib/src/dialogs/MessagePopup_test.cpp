@@ -197,17 +197,21 @@ TEST_F(MessagePopupTest, AThrowingCallbackIsLoggedAndKeepsThePopupOpen)
     EXPECT_THAT(Lines("boom"), testing::SizeIs(1));
 }
 
-TEST_F(MessagePopupTest, ALongerMessageMakesThePopupTallerAndTheButtonsKeepTheirDistanceToTheBottom)
+TEST_F(MessagePopupTest,
+       ALongerMessageMakesThePopupTallerAndTheButtonsAndTheCheckboxKeepTheirDistanceToTheBottom)
 {
-    MessagePopup& popup = BuildPopup("MessagePopup");
+    MessagePopup& popup = BuildPopup("MessagePopup", Testing::CheckboxChildren("MessagePopup"));
+    const juce::Component& checkbox = *popup.GetCheckbox()->getParentComponent();
     popup.SetMessage("short");
     const int height = popup.getHeight();
     const int messageHeight = popup.GetMessageComponent()->getHeight();
     const int buttonGap = height - popup.GetButton(0)->getY();
+    const int checkboxGap = height - checkbox.getY();
     popup.SetMessage("a much longer message that needs several lines of text in the popup, more than one "
                      "or two, so that the message grows by a few lines at least");
     EXPECT_GT(popup.getHeight(), height);
     EXPECT_EQ(popup.getHeight() - popup.GetButton(0)->getY(), buttonGap);
+    EXPECT_EQ(popup.getHeight() - checkbox.getY(), checkboxGap);
     EXPECT_EQ(popup.GetMessageComponent()->getHeight() - messageHeight, popup.getHeight() - height);
 }
 

@@ -1,13 +1,17 @@
 // The 0xE520 rack's device view in the application, on its simulated unit: a fader moved with the
 // mouse reaches the unit as a field write, a front-panel change reaches the fader, the page and
 // track shortcuts act on the view, a reset of the mixer loads its factory preset, the clock source
-// names the unit's rate, and the preset menu's prompts show in the window.
+// names the unit's rate, and the preset menu's prompts show in the window, the delete prompt with its
+// "Don't show this again". With $TESSARO_SCREENSHOT_DIR set, that prompt is saved there as
+// "TSRack16DeletePrompt.png".
 
+#include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "jucevelmaralib/src/widgets/Buttons/IButton.h"
 #include "simulator/models/Rack16Layout.h"
 #include "simulator/models/Rack16Panel.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Application/testing/RackFieldWrites.h"
+#include "tscc/src/Application/testing/ScreenshotFile.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/gui/MixerPresetFolders.h"
 #include "tscc/src/gui/SoftwareMixerToolbar.h"
@@ -26,7 +30,10 @@
 namespace Velmara::Tessaro {
 namespace {
 
+using ::testing::Contains;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 namespace Rack = Simulator::Rack16;
 
 constexpr const char* kRackSerial = "TSRSIM0001";
@@ -73,6 +80,27 @@ protected:
         juce::Component& slider = harness.Get(fader);
         const juce::Point<float> centre = Testing::SyntheticMouse::Centre(slider);
         harness.Mouse().Drag(slider, centre, {centre.x, -4.0f * static_cast<float>(slider.getHeight())});
+    }
+
+    SoftwareMixerToolbar& Toolbar()
+    {
+        return dynamic_cast<SoftwareMixerToolbar&>(harness.Get("Mixer Toolbar"));
+    }
+    // The settings menu's "Save preset as...", answered with the name.
+    void SaveAs(const std::string& name)
+    {
+        Toolbar().HandlePresetMenuResult(SoftwareMixerToolbar::kSaveAs);
+        ASSERT_TRUE(harness.PumpUntil([this] { return Shows("TextInputPopup"); })) << harness.LogText();
+        EXPECT_EQ(harness.TextOf("TextInputPopup Title"), "Save preset as");
+        ASSERT_TRUE(harness.TypeInto("TextInputPopup Text Entry", name));
+        EXPECT_TRUE(harness.PumpUntil([this] { return !Shows("TextInputPopup"); }));
+        EXPECT_EQ(harness.TextOf("Toolbar_Preset_Name"), name);
+    }
+    // The settings menu's "Delete preset", up to its prompt.
+    void AskToDelete()
+    {
+        Toolbar().HandlePresetMenuResult(SoftwareMixerToolbar::kDelete);
+        ASSERT_TRUE(harness.PumpUntil([this] { return Shows("MessagePopup"); })) << harness.LogText();
     }
 
     Testing::ApplicationHarness harness{{{"TSRack16", kRackSerial}}};
@@ -169,22 +197,13 @@ TEST(RackClockSource, NamesTheRateTheUnitRunsAt)
 
 TEST_F(RackDeviceView, SaveAsAsksForTheNameAndDeleteAsksBeforeItRemovesThePreset)
 {
-    auto& toolbar = dynamic_cast<SoftwareMixerToolbar&>(harness.Get("Mixer Toolbar"));
     const std::filesystem::path file = MixerPresetFolders::FromSystem().UserFile("Take");
-
-    // The settings menu's "Save preset as...".
-    toolbar.HandlePresetMenuResult(SoftwareMixerToolbar::kSaveAs);
-    ASSERT_TRUE(harness.PumpUntil([this] { return Shows("TextInputPopup"); })) << harness.LogText();
-    EXPECT_EQ(harness.TextOf("TextInputPopup Title"), "Save preset as");
-    ASSERT_TRUE(harness.TypeInto("TextInputPopup Text Entry", "Take"));
-    EXPECT_TRUE(harness.PumpUntil([this] { return !Shows("TextInputPopup"); }));
-    EXPECT_EQ(harness.TextOf("Toolbar_Preset_Name"), "Take");
+    ASSERT_NO_FATAL_FAILURE(SaveAs("Take"));
     EXPECT_TRUE(std::filesystem::exists(file));
 
     // "Delete preset": Cancel keeps the file, Ok removes it.
     for (const char* answer : {"MessagePopup Buttons 2", "MessagePopup Buttons 1"}) {
-        toolbar.HandlePresetMenuResult(SoftwareMixerToolbar::kDelete);
-        ASSERT_TRUE(harness.PumpUntil([this] { return Shows("MessagePopup"); })) << harness.LogText();
+        ASSERT_NO_FATAL_FAILURE(AskToDelete());
         EXPECT_EQ(harness.TextOf("MessagePopup Message"), "Are you sure you want to delete preset {Take}?");
         EXPECT_TRUE(std::filesystem::exists(file));
         harness.ClickInTurn({answer});
@@ -192,6 +211,50 @@ TEST_F(RackDeviceView, SaveAsAsksForTheNameAndDeleteAsksBeforeItRemovesThePreset
     }
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_TRUE(harness.PumpUntil([this] { return harness.TextOf("Toolbar_Preset_Name") == "Default"; }));
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+// The delete prompt's "Don't show this again": ticked with Cancel it is not kept; ticked with Ok the
+// preset goes and later deletes happen without the prompt.
+TEST_F(RackDeviceView, DeleteOffersNotToAskAgainAndOkRemembersIt)
+{
+    constexpr const char* kWarnDelete = "Pref_WarnAboutPresetDelete";
+    const std::filesystem::path file = MixerPresetFolders::FromSystem().UserFile("Take");
+    ASSERT_NO_FATAL_FAILURE(SaveAs("Take"));
+
+    ASSERT_NO_FATAL_FAILURE(AskToDelete());
+    ASSERT_TRUE(harness.PumpUntil([this] { return Shows("MessagePopup Checkbox"); })) << harness.LogText();
+    EXPECT_EQ(harness.TextOf("MessagePopup Checkbox Text"), "Don't show this again");
+    const juce::Rectangle<int> popup = harness.Get("MessagePopup").getLocalBounds();
+    const juce::Rectangle<int> checkbox = harness.Get("MessagePopup Checkbox Container").getBounds();
+    EXPECT_TRUE(popup.contains(checkbox)) << checkbox.toString();
+    for (const char* other : {"MessagePopup Message", "MessagePopup Buttons 1", "MessagePopup Buttons 2"})
+        EXPECT_FALSE(harness.Get(other).getBounds().intersects(checkbox))
+            << other << " " << harness.Get(other).getBounds().toString() << " " << checkbox.toString();
+    auto& box = dynamic_cast<JuceVelmaraLib::ButtonBase&>(harness.Get("MessagePopup Checkbox"));
+    harness.ClickInTurn({"MessagePopup Checkbox"});
+    EXPECT_TRUE(box.GetToggleState());
+    juce::Component& window = *harness.View().getTopLevelComponent();
+    EXPECT_TRUE(Testing::SaveScreenshotIfAsked(
+        [&] { return window.createComponentSnapshot(window.getLocalBounds()); }, "TSRack16DeletePrompt.png"));
+    harness.ClickInTurn({"MessagePopup Buttons 2"});
+    ASSERT_TRUE(harness.PumpUntil([this] { return !Shows("MessagePopup"); }));
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(harness.Controller().GetPreference(kWarnDelete, false), "");
+
+    // The next prompt starts unticked.
+    ASSERT_NO_FATAL_FAILURE(AskToDelete());
+    EXPECT_FALSE(box.GetToggleState());
+    harness.ClickInTurn({"MessagePopup Checkbox", "MessagePopup Buttons 1"});
+    ASSERT_TRUE(harness.PumpUntil([this] { return !Shows("MessagePopup"); }));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(harness.Controller().GetPreference(kWarnDelete, false), "0.000000");
+
+    ASSERT_NO_FATAL_FAILURE(SaveAs("Take"));
+    Toolbar().HandlePresetMenuResult(SoftwareMixerToolbar::kDelete);
+    EXPECT_TRUE(harness.PumpUntil([&] { return !std::filesystem::exists(file); }));
+    EXPECT_FALSE(Shows("MessagePopup"));
+    EXPECT_THAT(harness.LogLines(), Not(Contains(HasSubstr("Trying to use a checkbox"))));
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 

@@ -161,7 +161,15 @@ void FirmwareFlow::DownloadLatestFirmware(const std::string& productId)
         StartTimer(kDownloadTimer, 20);
     } catch (const std::out_of_range& error) {
         LOG_ERROR("parameters", "Can't download latest firmware version: ", error.what());
+        ShowDownloadFailure(view);
     }
+}
+
+void FirmwareFlow::ShowDownloadFailure(ITessaroView* view)
+{
+    if (view != nullptr)
+        view->SetUpgradeProgress(true);
+    PostText("Upgrade Status", "Failed to download firmware.");
 }
 
 void FirmwareFlow::MonitorFirmwareDownload()
@@ -195,9 +203,7 @@ void FirmwareFlow::MonitorFirmwareDownload()
                 break;
             default:
                 LOG_ERROR("parameters", "Error while downloading latest firmware.");
-                if (view != nullptr)
-                    view->SetUpgradeProgress(true);
-                PostText("Upgrade Status", "Failed to download firmware.");
+                ShowDownloadFailure(view);
                 break;
         }
         if (view != nullptr)

@@ -125,6 +125,8 @@ private:
     void RefuseDownload(const Job& job);
     FwUpdate::FwUpdateErrorCode UploadFromDevice(const Job& job);
     void MonitorFirmwareDownload();
+    // A download that cannot end: the status bar stays up and says so.
+    void ShowDownloadFailure(ITessaroView* view);
 
     TessaroController& mController;
     IUserPrompts& mFiles;

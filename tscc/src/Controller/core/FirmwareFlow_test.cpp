@@ -318,6 +318,22 @@ TEST_F(FirmwareFlowTest, FailedDownloadIsShownAndNothingIsWritten)
     EXPECT_EQ(mSim->DfuTarget(), "");
 }
 
+// Without an update server the firmware product is unknown: the download fails at once and says so
+// instead of showing a download that never ends.
+TEST_F(FirmwareFlowTest, ADownloadOfAnUnknownProductIsShownAsFailed)
+{
+    CreateController();
+    FirmwareFlowServices services = Services();
+    services.settings.serverAddress.clear();
+    mController->SetFirmwareServices(std::move(services));
+    Initialise();
+    Flow().DownloadLatestFirmware("504");
+    mGui->Drain();
+    EXPECT_EQ(TextOf("Upgrade Status"), "Failed to download firmware.") << mLog.Text();
+    EXPECT_EQ(mLog.LinesWith("Can't download latest firmware version: ").size(), 1u) << mLog.Text();
+    EXPECT_FALSE(mTimers->IsRunning(FirmwareFlow::kDownloadTimer));
+}
+
 // A downloaded firmware file, a package or a raw image, as the server described it or altered on
 // disk after the download was verified (another image of the same size, the package's own CRCs
 // consistent).
