@@ -26,6 +26,7 @@ protected:
 
     bool Shows() const { return showing.IsShowing("watched"); }
 
+    juce::ScopedJuceInitialiser_GUI juce;
     JuceVelmaraLib::Testing::BareDisplay display;
     ManualWidgetClock clock;
     ShowingComponents showing;
