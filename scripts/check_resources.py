@@ -46,6 +46,7 @@ ACTION_CONTROLS = {"group_dispatcher"}
 SLIDER_VIEW = re.compile(r'SLIDER_VIEW\(\w+,\s*"([^"]+)"\)')
 # Controls the code binds by their place rather than by a title written in it.
 BOUND_BY_PLACE = [re.compile(r".+ Buttons [1-3]"),  # a popup's buttons, by the suffix " Buttons <n>"
+                  re.compile(r".+ Checkbox"),  # a popup's check box, by the suffix " Checkbox"
                   re.compile(r"Preset Row"),  # the mixer toolbar copies its list's first button per preset
                   re.compile(r".+_(LoadAs|SaveAs)")]  # a preset component's buttons open its dropdowns
 CPP_STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
