@@ -28,6 +28,7 @@ OpenGLGraphicalUtility* OpenGLRenderedSmartComponent::GetRenderState() const
 
 void OpenGLRenderedSmartComponent::SetCachedTexture(CachedTexture* texture)
 {
+    ++mCachedImageChanges;
     setCachedComponentImage(texture);
     mCachedTexture = texture;
     if (juce::MessageManager::existsAndIsCurrentThread())
@@ -44,7 +45,10 @@ void OpenGLRenderedSmartComponent::LayoutOwnedChildren()
 void OpenGLRenderedSmartComponent::OnOpenGLContextCreated()
 {
     SmartComponent::OnOpenGLContextCreated();
-    SetCachedTexture(new CachedTexture(*this));
+    if (juce::MessageManager::existsAndIsLockedByCurrentThread())
+        SetCachedTexture(new CachedTexture(*this));
+    else
+        ReplaceCachedImageLater(true);
 }
 
 void OpenGLRenderedSmartComponent::OnOpenGLContextClosing()
@@ -54,20 +58,21 @@ void OpenGLRenderedSmartComponent::OnOpenGLContextClosing()
     if (juce::MessageManager::existsAndIsCurrentThread())
         SetCachedTexture(nullptr);
     else
-        RemoveCachedImageLater();
+        ReplaceCachedImageLater(false);
     SmartComponent::OnOpenGLContextClosing();
 }
 
-void OpenGLRenderedSmartComponent::RemoveCachedImageLater()
+void OpenGLRenderedSmartComponent::ReplaceCachedImageLater(bool withTexture)
 {
-    // The texture is no longer drawn; the cached image, whose change repaints the component, goes
+    // Nothing is drawn until then. The cached image, whose change repaints the component, changes
     // on the message thread (which waits for this one meanwhile, so the weak reference is made
-    // safely) unless a new context has installed another texture by then.
+    // safely) unless it was changed or asked for again by then.
     mCachedTexture = nullptr;
+    const unsigned change = ++mCachedImageChanges;
     juce::MessageManager::callAsync(
-        [component = juce::Component::SafePointer<OpenGLRenderedSmartComponent>(this)] {
-            if (component != nullptr && component->mCachedTexture == nullptr)
-                component->SetCachedTexture(nullptr);
+        [component = juce::Component::SafePointer<OpenGLRenderedSmartComponent>(this), change, withTexture] {
+            if (component != nullptr && component->mCachedImageChanges == change)
+                component->SetCachedTexture(withTexture ? new CachedTexture(*component) : nullptr);
         });
 }
 

@@ -37,11 +37,13 @@ public:
     OpenGLGraphicalUtility* GetRenderState() const;
 
 private:
-    // Off the message thread: stops drawing the texture and removes the cached image from the
-    // message thread.
-    void RemoveCachedImageLater();
+    // Off the message thread: stops drawing the texture and, from the message thread, installs a
+    // new one (withTexture) or removes the cached image.
+    void ReplaceCachedImageLater(bool withTexture);
 
     CachedTexture* mCachedTexture = nullptr;
+    // Counts the cached image's changes, done and asked for: a later one cancels one asked for.
+    unsigned mCachedImageChanges = 0;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

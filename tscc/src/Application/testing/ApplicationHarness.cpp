@@ -18,7 +18,6 @@
 #include <sys/stat.h>
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 #include <stdexcept>
 
 namespace Velmara::Tessaro::Testing {
@@ -80,22 +79,6 @@ std::string NoisyMetersJson(int words, double dBFS)
         json += (json.empty() ? "" : ", ") + std::string("{\"channel\": ") + std::to_string(word) +
                 ", \"signal\": \"noise\", \"dBFS\": " + std::to_string(dBFS) + ", \"spreadDb\": 6}";
     return "\"meters\": [" + json + "]";
-}
-
-std::vector<std::string> RecordingJuceLogger::Assertions() const
-{
-    std::lock_guard<std::mutex> lock(mMutex);
-    return mAssertions;
-}
-
-void RecordingJuceLogger::logMessage(const juce::String& message)
-{
-    std::cerr << message << std::endl;
-    static const juce::String kAssertion = "JUCE Assertion failure in ";
-    if (!message.startsWith(kAssertion))
-        return;
-    std::lock_guard<std::mutex> lock(mMutex);
-    mAssertions.push_back(message.substring(kAssertion.length()).toStdString());
 }
 
 void RecordingPresetFileMessages::HideImportConfigWindow()

@@ -7,6 +7,7 @@
 #include "basictools/testing/TestEnvironment.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/SmartComponent/testing/PoseAsStandaloneApplication.h"
+#include "jucevelmaralib/src/SmartComponent/testing/RecordingJuceLogger.h"
 #include "simulator/src/Simulator.h"
 #include "tscc/src/Application/TessaroApplication.h"
 #include "tscc/src/Application/testing/SyntheticMouse.h"
@@ -19,7 +20,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,24 +75,6 @@ public:
 
 private:
     PresetFilePresenter mShown;
-};
-
-// While it lives, the messages JUCE logs come here: the assertions that fail (on any thread) are
-// recorded ("juce_Component.cpp:1941"), every message is written to the standard error as JUCE does.
-class RecordingJuceLogger : public juce::Logger {
-public:
-    RecordingJuceLogger() { juce::Logger::setCurrentLogger(this); }
-    ~RecordingJuceLogger() override { juce::Logger::setCurrentLogger(nullptr); }
-    RecordingJuceLogger(const RecordingJuceLogger&) = delete;
-    RecordingJuceLogger& operator=(const RecordingJuceLogger&) = delete;
-
-    std::vector<std::string> Assertions() const;
-
-private:
-    void logMessage(const juce::String& message) override;
-
-    mutable std::mutex mMutex;
-    std::vector<std::string> mAssertions;
 };
 
 // The application (TessaroApplication: its controller, view, state controllers and preset files)
@@ -212,7 +194,7 @@ private:
     Velmara::Testing::TempFolder mTemp;
     Velmara::Testing::ScopedEnvironment mEnvironment;
     Velmara::Testing::RecordingOutput mLog;
-    RecordingJuceLogger mJuceLog;
+    JuceVelmaraLib::DeclarativeUI::Testing::RecordingJuceLogger mJuceLog;
     JuceVelmaraLib::DeclarativeUI::Testing::PoseAsStandaloneApplication mStandalone;
     juce::ScopedJuceInitialiser_GUI mJuce;
     std::shared_ptr<Simulator::Simulator> mSim = std::make_shared<Simulator::Simulator>();
