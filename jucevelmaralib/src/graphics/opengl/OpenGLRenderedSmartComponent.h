@@ -4,6 +4,8 @@
 #include "jucevelmaralib/src/graphics/opengl/OpenGLGraphicalUtility.h"
 #include "jucevelmaralib/src/graphics/opengl/PaintedTexture.h"
 
+#include <atomic>
+
 namespace Velmara::JuceVelmaraLib {
 
 // A SmartComponent whose whole subtree is painted by the normal paint routines into an OpenGL
@@ -42,8 +44,9 @@ private:
     void ReplaceCachedImageLater(bool withTexture);
 
     CachedTexture* mCachedTexture = nullptr;
-    // Counts the cached image's changes, done and asked for: a later one cancels one asked for.
-    unsigned mCachedImageChanges = 0;
+    // Counts the cached image's changes, done and asked for (on either thread): a later one
+    // cancels one asked for.
+    std::atomic<unsigned> mCachedImageChanges = 0;
 };
 
 }  // namespace Velmara::JuceVelmaraLib
