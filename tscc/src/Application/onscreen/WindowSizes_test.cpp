@@ -8,9 +8,8 @@
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/GraduationComponent.h"
 #include "tscc/src/Application/onscreen/ColourDistance.h"
-#include "tscc/src/Application/testing/ScreenshotFile.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
-#include "tscc/src/gui/TessaroToolbar.h"
+#include "tscc/src/Application/testing/ScreenshotFile.h"
 #include "tscc/src/gui/TessaroView.h"
 
 #include <gtest/gtest.h>
@@ -121,13 +120,6 @@ protected:
         return true;
     }
 
-    // The toolbar's menu item of the size.
-    void ChooseSize(std::size_t index)
-    {
-        auto& toolbar = dynamic_cast<TessaroToolbar&>(harness.Get(TessaroView::kToolbar));
-        ASSERT_TRUE(toolbar.HandleSettingsMenuResult(TessaroToolbar::kFirstSize + static_cast<int>(index)));
-    }
-
     void StartOnTheMixerPage()
     {
         if (GetParam())
@@ -186,7 +178,7 @@ TEST_P(WindowSizesOnScreen, EverySizeShowsItsOwnLayoutWithWholeTexts)
         steps.push_back(i);
     for (const std::size_t step : steps) {
         SCOPED_TRACE(sizes[step]);
-        ChooseSize(step);
+        ASSERT_TRUE(harness.ChooseWindowSize(step));
         ExpectTheWindowAt(sizes[step]);
         for (const SmartComponent* component : whole)
             EXPECT_TRUE(ShowsWholeText(*component))
@@ -207,7 +199,7 @@ TEST_P(WindowSizesOnScreen, TheSmallestSizeIsKeptAndShownWholeWhenStartedAgain)
     if (HasFatalFailure())
         return;
     const std::string smallest = harness.View().GetResolutions().front();
-    ChooseSize(0);
+    ASSERT_TRUE(harness.ChooseWindowSize(0));
     ExpectTheWindowAt(smallest);
     harness.Stop();
     StartOnTheMixerPage();

@@ -11,6 +11,7 @@
 #include "simulator/src/SimUnitsFile.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/Controller/preferences/Preferences.h"
+#include "tscc/src/gui/TessaroToolbar.h"
 #include "tscc/src/gui/TessaroUIBuilder.h"
 #include "tscc/src/gui/TessaroView.h"
 #include "velmarausblib/src/driverapi/DriverBackends.h"
@@ -186,6 +187,15 @@ void ApplicationHarness::ClickInTurn(const std::vector<std::string>& titles)
         JuceVelmaraLib::DeclarativeUI::SmartComponent& component = Get(title);
         mMouse.Click(component, SyntheticMouse::Centre(component));
     }
+}
+
+bool ApplicationHarness::ChooseWindowSize(std::size_t index)
+{
+    auto& toolbar = dynamic_cast<TessaroToolbar&>(Get(TessaroView::kToolbar));
+    const std::vector<std::string> sizes = View().GetResolutions();
+    return index < sizes.size() &&
+           toolbar.HandleSettingsMenuResult(TessaroToolbar::kFirstSize + static_cast<int>(index)) &&
+           PumpUntil([&] { return View().GetCurrentResolution() == sizes[index]; });
 }
 
 bool ApplicationHarness::PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)

@@ -18,6 +18,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -153,6 +154,9 @@ public:
     SyntheticMouse& Mouse() { return mMouse; }
     // Clicks the components of these titles in turn, each at its centre.
     void ClickInTurn(const std::vector<std::string>& titles);
+    // Chooses the size of that index of the settings menu's "Resize Window" (the view's
+    // resolutions, smallest first), then pumps until the window is at it; false when it is not.
+    bool ChooseWindowSize(std::size_t index);
     // Picks the item of the widget's parameter as its menu would (combo boxes open modal menus).
     void Choose(const std::string& title, const std::string& item);
     // Clicks into the text box of that title, selects what it holds (Ctrl+A), types the text over
