@@ -1,9 +1,10 @@
 // The 0xE520 rack's device view in the application, on its simulated unit: a fader moved with the
 // mouse reaches the unit as a field write, a front-panel change reaches the fader, the page and
 // track shortcuts act on the view, a reset of the mixer loads its factory preset, the clock source
-// names the unit's rate, and the preset menu's prompts show in the window, the delete prompt with its
-// "Don't show this again". With $TESSARO_SCREENSHOT_DIR set, that prompt is saved there as
-// "TSRack16DeletePrompt.png".
+// names the unit's rate, the preset list shows each preset whole and loads the one clicked, and the
+// preset menu's prompts show in the window, the delete prompt with its "Don't show this again". With
+// $TESSARO_SCREENSHOT_DIR set, that prompt is saved there as "TSRack16DeletePrompt.png", and the preset list
+// as "TSRack16PresetList.png".
 
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "jucevelmaralib/src/widgets/Buttons/IButton.h"
@@ -176,6 +177,38 @@ TEST_F(RackDeviceView, ThePresetNameOpensTheListOfTheMixersPresets)
     // A second click closes it.
     harness.Mouse().Click(name, Testing::SyntheticMouse::Centre(name));
     EXPECT_TRUE(harness.PumpUntil([this] { return !Shows("Preset List Dropdown"); }));
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+// The list shows every preset in a row of its own, from its top, none cut off; a row's click loads
+// its preset.
+TEST_F(RackDeviceView, ThePresetListShowsEachPresetWholeAndLoadsTheOneClicked)
+{
+    ASSERT_NO_FATAL_FAILURE(SaveAs("Take"));
+    juce::Component& name = harness.Get("Toolbar_Preset_Name");
+    harness.Mouse().Click(name, Testing::SyntheticMouse::Centre(name));
+    ASSERT_TRUE(harness.PumpUntil([this] { return Shows("Preset List Dropdown"); }));
+    const std::vector<JuceVelmaraLib::IButton*> rows = Toolbar().GetRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->GetText(), "Default");
+    EXPECT_EQ(rows[1]->GetText(), "Take");
+    juce::Component& list = harness.Get("Preset List Dropdown");
+    const int rowHeight = list.getHeight() / static_cast<int>(rows.size());
+    int top = 0;
+    for (JuceVelmaraLib::IButton* row : rows) {
+        const juce::Rectangle<int> area = list.getLocalArea(row, row->getLocalBounds());
+        EXPECT_EQ(area.getY(), top) << row->GetText() << " " << area.toString();
+        EXPECT_EQ(area.getHeight(), rowHeight) << row->GetText() << " " << area.toString();
+        top = area.getBottom();
+    }
+    juce::Component& window = *harness.View().getTopLevelComponent();
+    EXPECT_TRUE(Testing::SaveScreenshotIfAsked(
+        [&] { return window.createComponentSnapshot(window.getLocalBounds()); }, "TSRack16PresetList.png"));
+
+    harness.Mouse().Click(*rows[0], Testing::SyntheticMouse::Centre(*rows[0]));
+    EXPECT_TRUE(harness.PumpUntil([this] { return harness.TextOf("Toolbar_Preset_Name") == "Default"; }))
+        << harness.TextOf("Toolbar_Preset_Name");
+    EXPECT_FALSE(Shows("Preset List Dropdown"));
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 
