@@ -2,9 +2,10 @@
 // mouse reaches the unit as a field write, a front-panel change reaches the fader, the page and
 // track shortcuts act on the view, a reset of the mixer loads its factory preset, the clock source
 // names the unit's rate, the preset list shows each preset whole and loads the one clicked, and the
-// preset menu's prompts show in the window, the delete prompt with its "Don't show this again". With
-// $TESSARO_SCREENSHOT_DIR set, that prompt is saved there as "TSRack16DeletePrompt.png", and the preset list
-// as "TSRack16PresetList.png".
+// preset menu's prompts show in the window, the delete prompt with its "Don't show this again", and a
+// mix change marks the preset modified so that a load asks to save it first. With
+// $TESSARO_SCREENSHOT_DIR set, that prompt is saved there as "TSRack16DeletePrompt.png", the preset list
+// as "TSRack16PresetList.png" and the prompt to save changes as "TSRack16SaveChangesPrompt.png".
 
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "jucevelmaralib/src/widgets/Buttons/IButton.h"
@@ -96,6 +97,39 @@ protected:
         ASSERT_TRUE(harness.TypeInto("TextInputPopup Text Entry", name));
         EXPECT_TRUE(harness.PumpUntil([this] { return !Shows("TextInputPopup"); }));
         EXPECT_EQ(harness.TextOf("Toolbar_Preset_Name"), name);
+    }
+    // The row of that preset clicked in the list that the name opens.
+    void ClickInPresetList(const std::string& preset)
+    {
+        juce::Component& name = harness.Get("Toolbar_Preset_Name");
+        harness.Mouse().Click(name, Testing::SyntheticMouse::Centre(name));
+        ASSERT_TRUE(harness.PumpUntil([this] { return Shows("Preset List Dropdown"); }));
+        const std::vector<JuceVelmaraLib::IButton*> rows = Toolbar().GetRows();
+        const auto row = std::find_if(rows.begin(), rows.end(), [&preset](JuceVelmaraLib::IButton* entry) {
+            return entry->GetText() == preset;
+        });
+        ASSERT_NE(row, rows.end()) << preset;
+        harness.Mouse().Click(**row, Testing::SyntheticMouse::Centre(**row));
+    }
+    void ClickMainOneMute()
+    {
+        juce::Component& mute = harness.Get("Main 1 Mute");
+        harness.Mouse().Click(mute, Testing::SyntheticMouse::Centre(mute));
+    }
+    bool NameShows(const std::string& name)
+    {
+        return harness.PumpUntil([&] { return harness.TextOf("Toolbar_Preset_Name") == name; });
+    }
+    // The unit's records read twice after the requests are cleared: what it held then is shown.
+    bool WaitForTwoReads()
+    {
+        harness.Sim().ClearRequests();
+        return harness.PumpUntil([this] {
+            const std::vector<Simulator::SimRequest> requests = harness.Requests();
+            return std::count_if(requests.begin(), requests.end(), [](const Simulator::SimRequest& request) {
+                       return request.operation == "ClassVendorRequestIn";
+                   }) >= 2;
+        });
     }
     // The settings menu's "Delete preset", up to its prompt.
     void AskToDelete()
@@ -209,6 +243,44 @@ TEST_F(RackDeviceView, ThePresetListShowsEachPresetWholeAndLoadsTheOneClicked)
     EXPECT_TRUE(harness.PumpUntil([this] { return harness.TextOf("Toolbar_Preset_Name") == "Default"; }))
         << harness.TextOf("Toolbar_Preset_Name");
     EXPECT_FALSE(Shows("Preset List Dropdown"));
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+// A mix change marks the preset modified; a load asks first to save it, and a load's own changes do
+// not mark the loaded preset.
+TEST_F(RackDeviceView, AMixChangeMarksThePresetModifiedAndALoadAsksToSaveIt)
+{
+    EXPECT_TRUE(WaitForTwoReads()) << harness.LogText();
+    EXPECT_EQ(harness.TextOf("Toolbar_Preset_Name"), "Default");
+    ASSERT_TRUE(Press('2', juce::ModifierKeys::ctrlModifier));
+    ClickMainOneMute();
+    EXPECT_TRUE(NameShows("Default *")) << harness.TextOf("Toolbar_Preset_Name");
+    EXPECT_TRUE(WaitForTwoReads()) << harness.LogText();
+    ASSERT_NO_FATAL_FAILURE(SaveAs("Muted"));
+
+    // "Default" unmutes channel 1; nothing asks, and the unit's state read after it is no change.
+    ASSERT_NO_FATAL_FAILURE(ClickInPresetList("Default"));
+    EXPECT_TRUE(NameShows("Default")) << harness.TextOf("Toolbar_Preset_Name");
+    EXPECT_FALSE(Shows("MessagePopup"));
+    EXPECT_EQ(harness.ValueOf("MainMixMuteChannel_1"), 0.0f);
+    EXPECT_TRUE(WaitForTwoReads()) << harness.LogText();
+    EXPECT_EQ(harness.TextOf("Toolbar_Preset_Name"), "Default");
+
+    ClickMainOneMute();
+    EXPECT_TRUE(NameShows("Default *")) << harness.TextOf("Toolbar_Preset_Name");
+    ASSERT_NO_FATAL_FAILURE(ClickInPresetList("Muted"));
+    ASSERT_TRUE(harness.PumpUntil([this] { return Shows("MessagePopup"); })) << harness.LogText();
+    EXPECT_EQ(harness.TextOf("MessagePopup Message"), "Save changes to {Default} before loading?");
+    juce::Component& window = *harness.View().getTopLevelComponent();
+    EXPECT_TRUE(Testing::SaveScreenshotIfAsked(
+        [&] { return window.createComponentSnapshot(window.getLocalBounds()); },
+        "TSRack16SaveChangesPrompt.png"));
+    ASSERT_EQ(harness.TextOf("MessagePopup Buttons 2"), "Discard");
+    harness.ClickInTurn({"MessagePopup Buttons 2"});
+    EXPECT_TRUE(NameShows("Muted")) << harness.TextOf("Toolbar_Preset_Name");
+    EXPECT_FALSE(Shows("MessagePopup"));
+    EXPECT_TRUE(WaitForTwoReads()) << harness.LogText();
+    EXPECT_EQ(harness.TextOf("Toolbar_Preset_Name"), "Muted");
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 

@@ -13,6 +13,7 @@
 #include "jucevelmaralib/src/windows/TopLevelComponent.h"
 #include "localization/src/RuntimeTextTranslation.h"
 #include "tscc/src/Controller/params/MixerPresetFile.h"
+#include "tscc/src/Controller/params/MixerPresetWatch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,7 +100,9 @@ SoftwareMixerToolbar::SoftwareMixerToolbar(
     : SmartComponent(name),
       ISmartComponentListener(name + "_Listener"),
       IViewControlled(generator, paramIds, this),
-      mServices(std::move(services))
+      mServices(std::move(services)),
+      mWatch(std::make_unique<MixerPresetWatch>(mServices.presetFile->GetParameters(),
+                                                [this] { MarkModified(); }))
 {}
 
 SoftwareMixerToolbar::~SoftwareMixerToolbar()
@@ -318,6 +321,16 @@ void SoftwareMixerToolbar::LoadPreset(const MixerPresetEntry& entry)
     mModified = false;
     UpdatePresetNameDisplay();
     PushStateToParameters();
+}
+
+void SoftwareMixerToolbar::MarkModified()
+{
+    if (mModified)
+        return;
+    mModified = true;
+    UpdatePresetNameDisplay();
+    if (GetParams().size() > kModifiedParam)
+        SetParamValue(GetParamIdFromIdx(kModifiedParam), 1.0f, true);
 }
 
 void SoftwareMixerToolbar::SavePreset()

@@ -22,6 +22,7 @@ class ATopLevelComponent;
 namespace Velmara::Tessaro {
 
 class MixerPresetFile;
+class MixerPresetWatch;
 
 // What the mixer preset toolbar asks of the application besides the preset values.
 class ISoftwareMixerToolbarHost {
@@ -49,6 +50,8 @@ public:
 // import, export, rename, delete). Factory presets are read from the program data, the user's are
 // written to the user data folder (MixerPresetFolders); values are read, written and reset by the
 // MixerPresetFile. Bound parameters, in order: preset name (text), modified, factory, reset request.
+// A change of a value the preset file holds, by the user or the unit, marks the preset modified;
+// the toolbar's own loads and resets end unmarked.
 // File and folder errors are logged and shown in the message popup; the menu is built and its
 // result handled apart from showing it.
 class SoftwareMixerToolbar : public JuceVelmaraLib::DeclarativeUI::SmartComponent,
@@ -130,6 +133,8 @@ private:
     enum class Overwrite { New, SaveAs, Rename };
 
     void LoadPreset(const MixerPresetEntry& entry);
+    // A preset value changed: a load, a reset or a save clears the mark again once it has written.
+    void MarkModified();
     MixerPresetEntry DefaultEntry() const;
     void UpdatePresetNameDisplay();
     void PushStateToParameters();
@@ -155,6 +160,7 @@ private:
     void StopListening(JuceVelmaraLib::DeclarativeUI::SmartComponent* component);
 
     Services mServices;
+    std::unique_ptr<MixerPresetWatch> mWatch;
     juce::Component::SafePointer<JuceVelmaraLib::IButton> mSettings;
     juce::Component::SafePointer<JuceVelmaraLib::IButton> mName;
     juce::Component::SafePointer<JuceVelmaraLib::IButton> mPrevious;

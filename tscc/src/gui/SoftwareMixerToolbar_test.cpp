@@ -245,6 +245,34 @@ TEST_F(SoftwareMixerToolbarTest, SaveAsWritesTheUserFileAndPublishesTheState)
     EXPECT_THAT(mToolbar->GetPresetList(), ElementsAre(MixerPresetEntry{"MyMix", false, file}));
 }
 
+// A preset value's change marks the preset modified; a value written again unchanged, as the unit's
+// reads write it, does not.
+TEST_F(SoftwareMixerToolbarTest, AChangedPresetValueMarksThePresetModified)
+{
+    struct Case {
+        std::string name;
+        std::string text;
+        float value;
+        bool marks;
+    };
+    const std::vector<Case> cases = {
+        {"Gain", "", 0.5f, false},
+        {"Label", "Mix", 0.0f, false},
+        {"Gain", "", 0.25f, true},
+        {"Label", "Other", 0.0f, true},
+    };
+    ASSERT_NO_FATAL_FAILURE(Build());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + " " + c.text + " " + std::to_string(c.value));
+        mController->SetParameterInGuiThread(Id("Preset Modified"), "", false, 0.0f);
+        ASSERT_FALSE(mToolbar->IsModified());
+        mController->SetParameterInGuiThread(Id(c.name), c.text, false, c.value);
+        EXPECT_EQ(mToolbar->IsModified(), c.marks);
+        EXPECT_EQ(Value("Preset Modified"), c.marks ? 1.0f : 0.0f);
+        EXPECT_EQ(NameShown(), c.marks ? "Default *" : "Default");
+    }
+}
+
 TEST_F(SoftwareMixerToolbarTest, SaveRewritesAModifiedUserPresetAndAsksANameForAFactoryOne)
 {
     struct Case {

@@ -24,8 +24,18 @@ bool IsText(const USBParameter& parameter)
     return parameter.mValue.GetType() != ParamValue::kType_Float;
 }
 
-// The preset parameters of the set, by ascending id.
-std::vector<USBParameter*> PresetParameters(USBParameterSet& parameters)
+std::optional<float> ReadFloat(const std::string& text)
+{
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::vector<USBParameter*> MixerPresetParameters(USBParameterSet& parameters)
 {
     std::vector<USBParameter*> found;
     for (auto* map :
@@ -38,17 +48,6 @@ std::vector<USBParameter*> PresetParameters(USBParameterSet& parameters)
     return found;
 }
 
-std::optional<float> ReadFloat(const std::string& text)
-{
-    float value = 0.0f;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-}  // namespace
-
 MixerPresetFile::MixerPresetFile(USBParameterSet& parameters, ApplyChange apply)
     : mParameters(parameters), mApply(std::move(apply))
 {}
@@ -57,7 +56,7 @@ std::string MixerPresetFile::Compose() const
 {
     std::ostringstream out;
     out << "PresetVersion: " << kPresetVersion << '\n' << std::setprecision(7);
-    for (const USBParameter* parameter : PresetParameters(mParameters)) {
+    for (const USBParameter* parameter : MixerPresetParameters(mParameters)) {
         out << parameter->mName << '\n';
         if (IsText(*parameter))
             out << parameter->GetValueAsString() << '\n';
@@ -131,7 +130,7 @@ void MixerPresetFile::Apply(const std::string& text) const
 
 void MixerPresetFile::ResetToDefaults() const
 {
-    for (const USBParameter* parameter : PresetParameters(mParameters)) {
+    for (const USBParameter* parameter : MixerPresetParameters(mParameters)) {
         if (IsText(*parameter)) {
             const std::string text = parameter->GetDefaultValueAsString();
             if (text != parameter->GetValueAsString())

@@ -4,12 +4,17 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Velmara {
 class USBParameterSet;
+struct USBParameter;
 }
 
 namespace Velmara::Tessaro {
+
+// The parameters a preset file holds: those of the set saved in presets, by ascending id.
+std::vector<USBParameter*> MixerPresetParameters(USBParameterSet& parameters);
 
 // The software-mixer preset files (".bvp"): the values of every preset parameter of a parameter set
 // as text, "PresetVersion: 1" and then a name line and a value line per parameter in id order.
@@ -33,6 +38,8 @@ public:
     void Apply(const std::string& text) const;
     // Applies the default of every preset parameter whose value differs from it.
     void ResetToDefaults() const;
+
+    USBParameterSet& GetParameters() const { return mParameters; }
 
 private:
     USBParameterSet& mParameters;
