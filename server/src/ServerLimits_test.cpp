@@ -454,9 +454,16 @@ TEST_F(ShortLimitsTest, AConnectionWaitedOnMakesRoomForANewOne)
     ASSERT_TRUE(waitedOn.Send(Head("GET /missing HTTP/1.1", port)));
     ASSERT_TRUE(waitedOn.ReadHead().value_or("(no answer)").starts_with("HTTP/1.1 404"));
 
-    RawHttpClient newer(port, kPromptly);
-    ASSERT_TRUE(newer.Send(Head("GET /missing HTTP/1.1", port)));
-    const std::string head = newer.ReadHead().value_or("(no answer)");
+    // Until its worker is in the wait, the first connection is being served and cannot make room:
+    // a newer one is refused with 503 then, and tries again.
+    std::string head;
+    for (const auto until = std::chrono::steady_clock::now() + kPromptly;
+         !head.starts_with("HTTP/1.1 404") && std::chrono::steady_clock::now() < until;) {
+        RawHttpClient newer(port, kPromptly);
+        ASSERT_TRUE(newer.Send(Head("GET /missing HTTP/1.1", port)));
+        head = newer.ReadHead().value_or("(no answer)");
+        ASSERT_TRUE(head.starts_with("HTTP/1.1 404") || head.starts_with("HTTP/1.1 503")) << head;
+    }
     EXPECT_TRUE(head.starts_with("HTTP/1.1 404")) << head;
     EXPECT_TRUE(waitedOn.WaitUntilClosed());
 }
