@@ -3,7 +3,6 @@
 #include "tscc/src/Controller/params/MixerPresetFile.h"
 #include "tscc/src/Controller/params/USBParameterSet.h"
 
-#include <stdexcept>
 #include <utility>
 
 namespace Velmara::Tessaro {
@@ -19,14 +18,8 @@ MixerPresetWatch::MixerPresetWatch(USBParameterSet& parameters, std::function<vo
 
 MixerPresetWatch::~MixerPresetWatch()
 {
-    // After a model switch a parameter may be gone: there is nothing to detach from then.
-    for (const auto& entry : mSeen) {
-        try {
-            if (mParameters.GetParamOrDummy(entry.first).mId != -1)
-                mParameters.DetachView(entry.first, this);
-        } catch (const std::out_of_range&) {
-        }
-    }
+    for (const auto& entry : mSeen)
+        mParameters.DetachViewIfPresent(entry.first, this);
 }
 
 void MixerPresetWatch::UpdateViewFromModel(std::uint32_t paramId)

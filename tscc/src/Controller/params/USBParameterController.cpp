@@ -12,7 +12,6 @@
 #include <cstring>
 #include <limits>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 
 namespace Velmara::Tessaro {
@@ -99,14 +98,7 @@ USBParameterController::~USBParameterController()
 {
     if (!mView)
         return;
-    // After a model switch the parameter may be gone: there is nothing to detach from then.
-    try {
-        USBParameterSet& set = mHost->GetParameterSet();
-        const std::int32_t id = set.GetParamOrDummy(mParamId).mId;
-        if (id != -1)
-            set.DetachView(id, mView);
-    } catch (const std::out_of_range&) {
-    }
+    mHost->GetParameterSet().DetachViewIfPresent(mParamId, mView);
 }
 
 USBParameter& USBParameterController::Param() const

@@ -298,4 +298,13 @@ void USBParameterSet::DetachView(std::int32_t id, USBParameter::View* view)
     }
 }
 
+void USBParameterSet::DetachViewIfPresent(std::int32_t id, USBParameter::View* view)
+{
+    try {
+        if (GetParamOrDummy(id).mId != -1)
+            DetachView(id, view);
+    } catch (const std::out_of_range&) {
+    }
+}
+
 }  // namespace Velmara

@@ -77,6 +77,9 @@ public:
 
     void AttachView(std::int32_t id, USBParameter::View* view);
     void DetachView(std::int32_t id, USBParameter::View* view);
+    // As DetachView, for a parameter that a model switch may have taken away: then there is nothing
+    // to detach from.
+    void DetachViewIfPresent(std::int32_t id, USBParameter::View* view);
 
     const ParameterMap& GetBaseParams() const { return mBaseParams; }
     ParameterMap& GetDeviceParams() { return mDeviceParams; }
