@@ -1,10 +1,12 @@
 // The missing samples page through the window: the popup lists the preset's three slots whose kit
 // has moved, "Locate" (a click on a row's button) relinks both slots that miss the kick to the
-// file the chooser answers, and the popup closes once the snare is located too.
+// file the chooser answers, and the popup closes once the snare is located too. The popup, shown
+// while the page is built, has the keyboard focus once the page shows.
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/model/ParameterHost.h"
 #include "jucevelmaralib/src/SampleBrowser/SampleMissingPopup.h"
+#include "jucevelmaralib/src/SmartComponent/testing/RecordingJuceLogger.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/widgets/Buttons/IButton.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/testing/FakeFileChooser.h"
@@ -66,12 +68,16 @@ protected:
     }
 
     JuceVelmaraLib::Testing::FakeFileChooser mChooser;
+    JuceVelmaraLib::DeclarativeUI::Testing::RecordingJuceLogger mJuceLog;
 };
 
 TEST_F(GalleryMissingSamplesTest, LocatingAMovedFileRelinksEverySlotMissingItAndTheLastClosesThePopup)
 {
     SampleMissingPopup& popup = OpenPage();
     ASSERT_TRUE(popup.isShowing());
+    // Shown while its page was built, it takes the keyboard focus as the page shows.
+    EXPECT_TRUE(popup.hasKeyboardFocus(true));
+    EXPECT_THAT(mJuceLog.Assertions(), ElementsAre());
     EXPECT_THAT(RowFiles(popup),
                 ElementsAre("Moved Kit/Kick.wav", "Moved Kit/Kick.wav", "Moved Kit/Snare.wav"));
     EXPECT_EQ(popup.GetRowButton(0).GetText(), "Locate");

@@ -29,6 +29,27 @@ std::vector<std::string> SplitNames(const std::string& text)
 
 }  // namespace
 
+// Takes the focus for a panel shown while it was off screen, once it and its parents show.
+class ATopLevelComponent::FocusWhenShowing : public juce::ComponentMovementWatcher {
+public:
+    explicit FocusWhenShowing(ATopLevelComponent& panel) : ComponentMovementWatcher(&panel), mPanel(panel) {}
+
+    bool pending = false;
+
+private:
+    void componentMovedOrResized(bool, bool) override {}
+    void componentPeerChanged() override {}
+    void componentVisibilityChanged() override
+    {
+        if (pending && mPanel.isShowing()) {
+            pending = false;
+            mPanel.grabKeyboardFocus();
+        }
+    }
+
+    ATopLevelComponent& mPanel;
+};
+
 ATopLevelComponent::ATopLevelComponent(const std::string& name, std::uint8_t flags)
     : OpenGLRenderedSmartComponent(name),
       ISmartComponentListener(name),
@@ -133,13 +154,26 @@ void ATopLevelComponent::Show()
     mTransparentPanel.toFront(false);
     setAlwaysOnTop(true);
     toFront(false);
-    grabKeyboardFocus();
+    TakeTheFocus();
     if (mOpenFinished)
         (*mOpenFinished)();
 }
 
+void ATopLevelComponent::TakeTheFocus()
+{
+    if (isShowing()) {
+        grabKeyboardFocus();
+        return;
+    }
+    if (!mFocusWhenShowing)
+        mFocusWhenShowing = std::make_unique<FocusWhenShowing>(*this);
+    mFocusWhenShowing->pending = true;
+}
+
 void ATopLevelComponent::Hide()
 {
+    if (mFocusWhenShowing)
+        mFocusWhenShowing->pending = false;
     mTransparentPanel.setVisible(false);
     setAlwaysOnTop(false);
     if (mFocusOwner) {

@@ -14,7 +14,8 @@ namespace Velmara::JuceVelmaraLib {
 
 // A panel shown above the rest of the interface ("toplevel"): hidden until Show, which spreads
 // a transparent panel over the parent (catching clicks outside, darkening the parent when asked),
-// keeps the component in front and takes the keyboard focus; Hide gives the focus back. It is
+// keeps the component in front and takes the keyboard focus (when shown inside a container that is
+// not on screen yet, as it comes on screen); Hide gives the focus back. It is
 // centred in its parent or placed against a reference component. With the view's OpenGL context
 // the component and its transparent panel are drawn as textures in the OpenGL pass, in their place
 // in the z-order: over the OpenGL content (meters) of the components beneath them.
@@ -74,8 +75,11 @@ protected:
     void TransparentPanelClicked();
 
 private:
+    class FocusWhenShowing;
+
     void SetFlag(Flag flag, bool on);
     void ForgetFocusOwner();
+    void TakeTheFocus();
 
     std::unique_ptr<boost::signals2::signal<void()>> mOpenFinished;
     OpenGLRenderedSmartComponent mTransparentPanel;
@@ -85,6 +89,7 @@ private:
     juce::Colour mDarkeningColour{kDefaultDarkening};
     bool mOverlayDisabled = false;
     ReferencePosition mContainerPosition;
+    std::unique_ptr<FocusWhenShowing> mFocusWhenShowing;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

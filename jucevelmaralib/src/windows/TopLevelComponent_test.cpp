@@ -2,6 +2,7 @@
 #include "jucevelmaralib/src/windows/Window.h"
 #include "jucevelmaralib/src/windows/testing/WindowsTestSupport.h"
 
+#include "jucevelmaralib/src/SmartComponent/testing/RecordingJuceLogger.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 
 #include "declarativecore/testing/XmlTestSupport.h"
@@ -71,11 +72,17 @@ class TopLevelOnScreen : public Testing::WindowsBuilderTest {
 protected:
     void BuildPanel(const std::string& attributes)
     {
-        ASSERT_TRUE(Build(DeclarativeUI::Testing::GuiFile(R"(<components>
-            <smartcomponent title="Field" x="0" y="0" w="50" h="20"/>
-            <toplevel x="0" y="0" title="Pop" w="100" h="60" )" + attributes +
-                                                          R"(/>
-            </components>)")))
+        ASSERT_NO_FATAL_FAILURE(BuildOnScreen(R"(<smartcomponent title="Field" x="0" y="0" w="50" h="20"/>
+            <toplevel x="0" y="0" title="Pop" w="100" h="60" )" +
+                                              attributes + "/>"));
+        field->grabKeyboardFocus();
+        WaitUntil([&] { return field->hasKeyboardFocus(false); });
+    }
+
+    // Components with a field named "Field" and a panel named "Pop", on screen.
+    void BuildOnScreen(const std::string& components)
+    {
+        ASSERT_TRUE(Build(DeclarativeUI::Testing::GuiFile("<components>" + components + "</components>")))
             << builder->GetLastError();
         root->addToDesktop(0);
         root->setVisible(true);
@@ -83,8 +90,6 @@ protected:
         field->setWantsKeyboardFocus(true);
         top = &ComponentAs<ATopLevelComponent>("Pop");
         WaitUntil([&] { return root->isShowing(); });
-        field->grabKeyboardFocus();
-        WaitUntil([&] { return field->hasKeyboardFocus(false); });
     }
 
     // Runs the message loop until the condition holds (the X server answers asynchronously).
@@ -126,6 +131,36 @@ TEST_F(TopLevelOnScreen, ShowDarkensTheParentTakesTheFocusAndHideGivesItBack)
     EXPECT_FALSE(top->isAlwaysOnTop());
     EXPECT_EQ(top->GetRememberedFocusOwner(), nullptr);
     WaitUntil([&] { return field->hasKeyboardFocus(false); });
+    EXPECT_TRUE(field->hasKeyboardFocus(false));
+}
+
+// A panel shown inside a page that is not on screen yet (a page built hidden) takes the focus when
+// the page shows, and not when it was hidden again before that.
+TEST_F(TopLevelOnScreen, APanelShownInAHiddenPageTakesTheFocusWhenThePageShows)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildOnScreen(R"(<smartcomponent title="Field" x="0" y="0" w="50" h="20"/>
+        <smartcomponent title="Page" x="0" y="0" w="FILL" h="FILL" hide="1">
+          <toplevel x="0" y="0" title="Pop" w="100" h="60"/>
+        </smartcomponent>)"));
+    juce::Component& page = Component("Page");
+    DeclarativeUI::Testing::RecordingJuceLogger juceLog;
+
+    top->Show();
+    EXPECT_TRUE(top->isVisible());
+    EXPECT_FALSE(top->hasKeyboardFocus(false));
+    page.setVisible(true);
+    WaitUntil([&] { return top->hasKeyboardFocus(false); });
+    EXPECT_TRUE(top->hasKeyboardFocus(false));
+    EXPECT_EQ(juceLog.Assertions(), std::vector<std::string>{});
+
+    top->Hide();
+    page.setVisible(false);
+    top->Show();
+    top->Hide();
+    field->grabKeyboardFocus();
+    WaitUntil([&] { return field->hasKeyboardFocus(false); });
+    page.setVisible(true);
+    WaitUntil([&] { return top->hasKeyboardFocus(false); });
     EXPECT_TRUE(field->hasKeyboardFocus(false));
 }
 
