@@ -1,12 +1,15 @@
 // The 0xE520 rack's device view in the application, on its simulated unit: a fader moved with the
 // mouse reaches the unit as a field write, a front-panel change reaches the fader, the page and
 // track shortcuts act on the view, a reset of the mixer loads its factory preset, the clock source
-// names the unit's rate, the preset list shows each preset whole and loads the one clicked, and the
-// preset menu's prompts show in the window, the delete prompt with its "Don't show this again", and a
-// mix change marks the preset modified so that a load asks to save it first. With
-// $TESSARO_SCREENSHOT_DIR set, that prompt is saved there as "TSRack16DeletePrompt.png", the preset list
-// as "TSRack16PresetList.png" and the prompt to save changes as "TSRack16SaveChangesPrompt.png".
+// names the unit's rate, the preset list shows each preset whole, marks the current one and loads
+// the one clicked, and the preset menu's prompts show in the window, the delete prompt with its
+// "Don't show this again", and a mix change marks the preset modified so that a load asks to save
+// it first. With $TESSARO_SCREENSHOT_DIR set, that prompt is saved there as
+// "TSRack16DeletePrompt.png", the preset list as "TSRack16PresetList.png" and the prompt to save
+// changes as "TSRack16SaveChangesPrompt.png".
 
+#include "jucevelmaralib/src/graphics/opengl/testing/PixelCompare.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "jucevelmaralib/src/widgets/Buttons/IButton.h"
 #include "simulator/models/Rack16Layout.h"
@@ -98,13 +101,19 @@ protected:
         EXPECT_TRUE(harness.PumpUntil([this] { return !Shows("TextInputPopup"); }));
         EXPECT_EQ(harness.TextOf("Toolbar_Preset_Name"), name);
     }
-    // The row of that preset clicked in the list that the name opens.
-    void ClickInPresetList(const std::string& preset)
+    // The list's rows once a click on the name opened it (none when it did not open).
+    std::vector<JuceVelmaraLib::IButton*> OpenPresetList()
     {
         juce::Component& name = harness.Get("Toolbar_Preset_Name");
         harness.Mouse().Click(name, Testing::SyntheticMouse::Centre(name));
-        ASSERT_TRUE(harness.PumpUntil([this] { return Shows("Preset List Dropdown"); }));
-        const std::vector<JuceVelmaraLib::IButton*> rows = Toolbar().GetRows();
+        if (!harness.PumpUntil([this] { return Shows("Preset List Dropdown"); }))
+            return {};
+        return Toolbar().GetRows();
+    }
+    // The row of that preset clicked in the list that the name opens.
+    void ClickInPresetList(const std::string& preset)
+    {
+        const std::vector<JuceVelmaraLib::IButton*> rows = OpenPresetList();
         const auto row = std::find_if(rows.begin(), rows.end(), [&preset](JuceVelmaraLib::IButton* entry) {
             return entry->GetText() == preset;
         });
@@ -219,10 +228,7 @@ TEST_F(RackDeviceView, ThePresetNameOpensTheListOfTheMixersPresets)
 TEST_F(RackDeviceView, ThePresetListShowsEachPresetWholeAndLoadsTheOneClicked)
 {
     ASSERT_NO_FATAL_FAILURE(SaveAs("Take"));
-    juce::Component& name = harness.Get("Toolbar_Preset_Name");
-    harness.Mouse().Click(name, Testing::SyntheticMouse::Centre(name));
-    ASSERT_TRUE(harness.PumpUntil([this] { return Shows("Preset List Dropdown"); }));
-    const std::vector<JuceVelmaraLib::IButton*> rows = Toolbar().GetRows();
+    const std::vector<JuceVelmaraLib::IButton*> rows = OpenPresetList();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->GetText(), "Default");
     EXPECT_EQ(rows[1]->GetText(), "Take");
@@ -243,6 +249,56 @@ TEST_F(RackDeviceView, ThePresetListShowsEachPresetWholeAndLoadsTheOneClicked)
     EXPECT_TRUE(harness.PumpUntil([this] { return harness.TextOf("Toolbar_Preset_Name") == "Default"; }))
         << harness.TextOf("Toolbar_Preset_Name");
     EXPECT_FALSE(Shows("Preset List Dropdown"));
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+// The colour the screen shows in a row left of its centred name.
+juce::PixelARGB ShownBesideTheName(const JuceVelmaraLib::Testing::ScreenPixels& screen,
+                                   const juce::Component& row)
+{
+    const juce::Image shown = screen.Grab(row);
+    if (!shown.isValid())
+        return {};
+    return shown.getPixelAt(shown.getWidth() / 16, shown.getHeight() / 2).getPixelARGB();
+}
+
+// Whether the current preset's row alone is drawn apart: in a colour far from every other row's,
+// while the other rows look alike.
+bool OnlyTheCurrentRowStandsOut(const JuceVelmaraLib::Testing::ScreenPixels& screen,
+                                const std::vector<JuceVelmaraLib::IButton*>& rows, const std::string& current)
+{
+    constexpr int kApart = 48;
+    constexpr int kAlike = 2;
+    std::vector<juce::PixelARGB> marked, others;
+    for (JuceVelmaraLib::IButton* row : rows)
+        (row->GetText() == current ? marked : others).push_back(ShownBesideTheName(screen, *row));
+    if (marked.size() != 1)
+        return false;
+    return std::all_of(others.begin(), others.end(), [&](juce::PixelARGB other) {
+        return JuceVelmaraLib::Testing::LargestColourDifference(other, marked[0]) >= kApart &&
+               JuceVelmaraLib::Testing::LargestColourDifference(other, others[0]) <= kAlike;
+    });
+}
+
+// The list marks the current preset's row: it alone is active and drawn apart on the screen; a load
+// from the list moves the mark to the loaded preset's row.
+TEST_F(RackDeviceView, ThePresetListMarksTheCurrentPreset)
+{
+    ASSERT_NO_FATAL_FAILURE(SaveAs("Take"));
+    const JuceVelmaraLib::Testing::ScreenPixels screen;
+    for (const std::string current : {"Take", "Default"}) {
+        const std::vector<JuceVelmaraLib::IButton*> rows = OpenPresetList();
+        ASSERT_EQ(rows.size(), 2u) << current;
+        for (JuceVelmaraLib::IButton* row : rows)
+            EXPECT_EQ(row->GetToggleState(), row->GetText() == current) << current << ": " << row->GetText();
+        EXPECT_TRUE(harness.PumpUntil([&] { return OnlyTheCurrentRowStandsOut(screen, rows, current); }))
+            << current;
+        // The other preset loaded from the list: the next pass finds the mark on its row.
+        JuceVelmaraLib::IButton& other = *rows[current == "Take" ? 0 : 1];
+        const std::string loaded = other.GetText();
+        harness.Mouse().Click(other, Testing::SyntheticMouse::Centre(other));
+        EXPECT_TRUE(NameShows(loaded)) << harness.TextOf("Toolbar_Preset_Name");
+    }
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 
