@@ -21,6 +21,15 @@ FRONT_PANEL = ("PHONES_1_SRC", "PHONES_1_MONO", "PHONES_2_MONO", "PHONES_2_SRC",
                "CH_1_PHASE", "CH_1_48V", "TALKBACK", "SPEAKER_AB", "MAIN_MUTE", "MAIN_DIM", "MAIN_MONO",
                "MAIN_SRC", "CH_2_INST", "CH_2_20DB", "CH_2_PHASE", "CH_2_48V")
 
+# What each choice of the import window brings back. The mixer (the inputs' solo, mute, pan,
+# volume and links, the mix output and its assignment) and the power mode always come back. The
+# unit takes its external clock from its digital input, so that input goes with the clock.
+IMPORT_OPTIONS = {
+    "audio": ("Channel ", "Phono/Line ", "Talkback ", "Phone ", "Master ", "Balance AB", "Volume Link",
+              "Digital Out", "ADAT Enabled"),
+    "clock": ("Digital In", "WordClock Load"),
+}
+
 
 def enumeration(p):
     inputs = range(1, 13)
@@ -110,7 +119,7 @@ def gui(p):
 
 
 def description():
-    p = Params()
+    p = Params(IMPORT_OPTIONS)
     for part in (enumeration, controller, firmware_status, gui):
         part(p)
     return document("gen_tessaro2_params.py", usb_element("0xE502", "TS2", 502, CLOCK_SOURCES, True), p)

@@ -17,6 +17,14 @@ CLOCK_SOURCES = ("Internal", "S/PDIF", "ADAT", "Word Clock")
 MIXER_CHOICES = ("Mixer 1", "Mixer 2", "Mixer 3")
 OUTPUT_SOURCES = MIXER_CHOICES + ("USB 1-2", "USB 3-4", "USB 5-6")
 
+# What each choice of the import window brings back. The mixers (their channels and output
+# levels) always come back.
+IMPORT_OPTIONS = {
+    "audio": ("Input ", "Analog Output ", "ADAT Output ", "SPDIF ", "Speakers ", "Phones ", "Output Ground Lift",
+              "Talkback ", "Listen ", "Bluetooth Routing", "Loopback Source", "SMUX Mode", "Digital Coax Format"),
+    "clock": ("Wordclock ",),
+}
+
 
 def controller_and_device(p):
     for name in ("IsInit", "Suspend Links", "Unsuspend Links", "Clock Locked", "Reset Clock Locked",
@@ -170,7 +178,7 @@ def gui(p):
 
 
 def description():
-    p = Params()
+    p = Params(IMPORT_OPTIONS)
     for part in (controller_and_device, firmware_status, monitoring, inputs, mixers, outputs, meters, gui):
         part(p)
     return document("gen_tessaro4_params.py", usb_element("0xE504", "TSLoft", 504, CLOCK_SOURCES, True), p)

@@ -18,6 +18,13 @@ CLOCK_SOURCES = ("Internal", "ADAT", "Word Clock")
 PAIR_SOURCES = ("Mixer", "USB", "Analog In", "ADAT In")
 LOOPBACK_SOURCES = ("Off",) + PAIR_SOURCES
 
+# What each choice of the import window brings back. The mixer (its channels and output level)
+# and the device mode always come back.
+IMPORT_OPTIONS = {
+    "audio": ("Input ", "Speakers ", "Phones ", "Analog ", "ADAT ", "Loopback Source", "SMUX Mode"),
+    "clock": ("Wordclock ",),
+}
+
 
 def controller_and_device(p):
     for name in ("IsInit", "Suspend Links", "Unsuspend Links", "ADAT On", "ASIO Enabled", "SetCurrentAsioDevice",
@@ -94,7 +101,7 @@ def gui(p):
 
 
 def description():
-    p = Params(datasize=4)
+    p = Params(IMPORT_OPTIONS, datasize=4)
     for part in (controller_and_device, inputs, mixer, monitoring_and_outputs, meters, firmware_status, gui):
         part(p)
     return document("gen_tessaroex_params.py", usb_element("0xE50E", "TSOctavo", 510, CLOCK_SOURCES, True), p)

@@ -47,6 +47,20 @@ METERS = ([f"Input {n} Vu" for n in range(32)] + [f"Analog Output {n} Vu" for n 
           + ["Mixer Output Cue Vu L", "Mixer Output Cue Vu R"] + [f"Input {n} Vu" for n in range(32, 64)]
           + ["Loopback Left Vu", "Loopback Right Vu"] + [f"Immersive Channel {n} Vu" for n in range(16)])
 
+# What each choice of the import window brings back. The software mixer (the values of its
+# presets) and the unit's own options (clip and peak meters, mute button, power cut, options) always
+# come back. The DIN ports' MIDI clock is a MIDI setting.
+IMPORT_OPTIONS = {
+    "audio": ("ForceRearInput_", "ConsumerMode", "InstLineMode", "PhaseFront", "PhaseBack", "HpfFront", "HpfBack",
+              "InputGain", "InputLink", "Act48V", "MonoSpeakers", "DimSpeakers", "DimVal", "AltSpk",
+              "GroundLiftOutputs", "FrontOutputMode", "OutputGain_", "OutputLink_", "AdatOutputGain_",
+              "MonitorLevelLock", "MonitorReferenceLevel", "MuteSpeakers", "TrimPhones", "LevelSpeakers",
+              "MonitoringButtonMode", "ForceDoubleSmux", "OutputSourceSelection_", "Matrix_", "CueSelection",
+              "CueModeEnabled", "Immersive", "ImDst", "BassManagementMixLevel"),
+    "midi": ("Midi", "MIDIMIXCTL"),
+    "clock": ("ClockSrcSelected", "ImpedanceWordClock", "PassThruWordClock"),
+}
+
 
 def numbers(count):
     return [str(n) for n in range(count)]
@@ -367,7 +381,7 @@ def view_only(p):
 
 
 def parameters():
-    p = Params(datasize=4)
+    p = Params(IMPORT_OPTIONS, datasize=4)
     # The view's own parameters come last, so that adding them keeps the identifiers of the others.
     for part in (controller, inputs, mixer, monitoring_and_outputs, routing, clock_and_midi, midi_mix_control, immersive,
                  device_and_globals, names, meters, mixer_presets, view_only):

@@ -19,19 +19,37 @@ def items(texts):
     return "".join(f'<item text={quoteattr(str(text))}/>' for text in texts)
 
 
-class Params:
-    """Parameter elements in the order they are added; a name added twice is kept once."""
+# The choices of the import window of a device preset file ("Audio settings", "MIDI settings",
+# "Clock settings"), each given as the name prefixes of the parameters it imports.
+IMPORT_OPTIONS = ("audio", "midi", "clock")
 
-    def __init__(self, **common):
+
+def import_flag(options, name, values):
+    """The attribute that puts an exported parameter under its import option, if it has one."""
+    if values.get("exportableparam") == "false":
+        return {}
+    for option in IMPORT_OPTIONS:
+        if name.startswith(tuple(options.get(option, ()))):
+            return {f"optional_{option}_import": "true"}
+    return {}
+
+
+class Params:
+    """Parameter elements in the order they are added; a name added twice is kept once. An
+    exported parameter whose name starts with a prefix of import_options[option] gets that option's
+    flag: an import skips it while the user leaves the option unticked."""
+
+    def __init__(self, import_options=None, **common):
         self.lines = []
         self.names = set()
         self.common = common  # attributes every numeric parameter carries
+        self.import_options = import_options or {}
 
     def add(self, name, body="", **values):
         if name in self.names:
             return
         self.names.add(name)
-        values = dict(paramid="next", **values)
+        values = dict(paramid="next", **values, **import_flag(self.import_options, name, values))
         if body:
             self.lines.append(f'    <param name={quoteattr(name)}{attrs(**values)}>{body}</param>')
         else:
@@ -133,16 +151,16 @@ def firmware_status(p):
 
 def usb_element(product_id, sku, velmara_id, clock_sources, firmware_actions=False):
     """The "usb" element: the sample rate and clock source of clock entity 40 (both go into device
-    preset files), the two ASIO settings and, with firmware_actions, the action parameters of the firmware update (a DFU interface)."""
+    preset files, under the "Clock settings" import option), the two ASIO settings and, with firmware_actions, the action parameters of the firmware update (a DFU interface)."""
     clock_ids = ",".join(f"{i:X}" for i in range(1, len(clock_sources) + 1))
     return [
         f'  <usb vendor-id="0x7E55" product-id="{product_id}" sku="{sku}" velmara-product-id="{velmara_id}">',
         '    <interface interface-id="0" type="audio-control">',
         '      <entity entity-id="40">',
-        f'        <param name="Sample Rate" type="sample-rate" exportableparam="true" paramid="next" valtype="enum">'
-        f'{items(SAMPLE_RATES)}</param>',
-        f'        <param name="Clock Source" type="clock" exportableparam="true" clock-ids="{clock_ids}" paramid="next"'
-        f' valtype="enum">'
+        f'        <param name="Sample Rate" type="sample-rate" exportableparam="true" optional-clock-import="true"'
+        f' paramid="next" valtype="enum">{items(SAMPLE_RATES)}</param>',
+        f'        <param name="Clock Source" type="clock" exportableparam="true" optional-clock-import="true"'
+        f' clock-ids="{clock_ids}" paramid="next" valtype="enum">'
         f'{items(clock_sources)}</param>',
         "      </entity>",
         "    </interface>",

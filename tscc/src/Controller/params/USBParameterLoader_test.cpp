@@ -263,6 +263,40 @@ TEST_F(LoaderTest, ApplicationAttributesDefaultsAndData)
     EXPECT_EQ(mLog.LinesWith("Unknown valtype (number) for parameter BASE_Odd").size(), 1u);
 }
 
+// The import options: every one on a parameter of "internal", only the clock one on a typed
+// parameter of "usb"; each sets its own flag and leaves the parameter exported.
+TEST_F(LoaderTest, ImportOptionAttributesSetTheirFlags)
+{
+    ASSERT_TRUE(Load(std::string(kUsb) + R"( velmara-product-id="12">
+        <interface interface-id="0" type="audio-control">
+          <param name="Rate" paramid="next" type="sample-rate" entity-id="40" exportableparam="true"
+                 optional-clock-import="true"/>
+          <param name="Wired" paramid="next" type="sample-rate" entity-id="41" exportableparam="true"
+                 optional-audio-import="true" optional-midi-import="true"/>
+        </interface></usb>
+      <internal>
+        <param name="Pad" paramid="next" optional-audio-import="true"/>
+        <param name="Thru" paramid="next" optional-midi-import="1"/>
+        <param name="Word" paramid="next" optional-clock-import="true"/>
+        <param name="Fader" paramid="next" optional-clock-import="false"/>
+      </internal>)"));
+    const struct {
+        const char* name;
+        std::uint32_t flags;
+    } expected[] = {
+        {"Rate", kFlagOptionalClockImport}, {"Wired", 0},
+        {"Pad", kFlagOptionalAudioImport},  {"Thru", kFlagOptionalMidiImport},
+        {"Word", kFlagOptionalClockImport}, {"Fader", 0},
+    };
+    constexpr std::uint32_t kImportFlags = kFlagOptionalAudioImport | kFlagOptionalMidiImport |
+                                           kFlagOptionalClockImport;
+    for (const auto& e : expected) {
+        const USBParameter& parameter = ByName(e.name);
+        EXPECT_EQ(parameter.mFlags & kImportFlags, e.flags) << e.name;
+        EXPECT_TRUE(parameter.HasFlag(kFlagExportable)) << e.name;
+    }
+}
+
 TEST_F(LoaderTest, IncludedFilesResolveAgainstTheirOwnFolderAndNestBoundedly)
 {
     mFolder.WriteFile("model/parts/more.xml", R"(<rootnode><internal>
