@@ -1,8 +1,12 @@
 // The description bar names the control under the pointer, and only while the pointer is over it,
-// and says what each mixer strip's controls do: on the real window, moved by mouse events.
+// and says what each mixer strip's controls do; the value popup of a strip's fader and pan knob reads
+// as the value under them: on the real window, moved by mouse events. With $TESSARO_SCREENSHOT_DIR
+// set, the popup of a pan knob is saved there as "<model>PanValuePopup.png".
 
 #include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
+#include "jucevelmaralib/src/widgets/Tooltips/TooltipComponent.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
+#include "tscc/src/Application/testing/ScreenshotFile.h"
 #include "tscc/src/gui/TessaroToolbar.h"
 #include "tscc/src/gui/TessaroView.h"
 
@@ -11,6 +15,7 @@
 #include <chrono>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -139,6 +144,81 @@ TEST_P(StripCaptionsOfEachModel, EachStripControlNamesWhatItDoes)
 
 INSTANTIATE_TEST_SUITE_P(Models, StripCaptionsOfEachModel, ::testing::ValuesIn(kStripCaptions),
                          [](const ::testing::TestParamInfo<StripCaptions>& info) { return info.param.unit.model; });
+
+// The value popup of a strip's fader and pan knob reads as the values under them do.
+struct StripValuePopups {
+    Testing::HarnessUnit unit;
+    std::vector<std::string> page;  // pressed in turn to show the strip
+    std::string half;               // the strip half whose controls are hovered
+};
+
+void PrintTo(const StripValuePopups& row, std::ostream* out)
+{
+    *out << row.unit.model;
+}
+
+const StripValuePopups kStripValuePopups[] = {
+    {{"TS2", "TS2SIM0001"}, {"Main Mixer Button"}, "In 1"},
+    {{"TSRack16", "TSRSIM0001"}, {"Main Mixer Button"}, "Main 1"},
+};
+
+// The popup the message manager shows, when one shows.
+const JuceVelmaraLib::TooltipComponent* ShownPopup(juce::Component& component)
+{
+    if (const auto* popup = dynamic_cast<const JuceVelmaraLib::TooltipComponent*>(&component))
+        return popup->isShowing() ? popup : nullptr;
+    for (juce::Component* child : component.getChildren())
+        if (const auto* popup = ShownPopup(*child))
+            return popup;
+    return nullptr;
+}
+
+class StripValuePopupsOfEachModel : public ::testing::TestWithParam<StripValuePopups> {
+protected:
+    std::string PopupText()
+    {
+        const auto* popup = ShownPopup(*harness.View().getTopLevelComponent());
+        return popup == nullptr ? std::string() : popup->GetShownText();
+    }
+
+    Testing::ApplicationHarness harness{{GetParam().unit}};
+};
+
+TEST_P(StripValuePopupsOfEachModel, ThePopupReadsAsTheControlsValue)
+{
+    ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
+    harness.ClickInTurn(GetParam().page);
+    const std::string& half = GetParam().half;
+    for (const auto& [control, valueTitle, expected] :
+         {std::tuple<std::string, std::string, std::string>{half + " Fader", half + " Level Value", "0.0 dB"},
+          {half + " Pan", half + " Pan Value", "C"}}) {
+        SCOPED_TRACE(control);
+        auto& widget = harness.Get(control);
+        // Copies: a lambda may not capture a structured binding (clang 14).
+        const std::string shown = expected;
+        const std::string value = valueTitle;
+        ASSERT_TRUE(harness.PumpUntil([&] { return widget.isShowing() && harness.TextOf(value) == shown; }))
+            << harness.TextOf(value);
+        // Put over it again while the loop runs: the display's own pointer, elsewhere, may take it away.
+        EXPECT_TRUE(harness.PumpUntil(
+            [&] {
+                harness.Mouse().Move(widget, Testing::SyntheticMouse::Centre(widget));
+                return PopupText() == shown;
+            },
+            std::chrono::milliseconds(5000)))
+            << PopupText();
+    }
+    juce::Component& window = *harness.View().getTopLevelComponent();
+    EXPECT_TRUE(Testing::SaveScreenshotIfAsked(
+        [&] { return window.createComponentSnapshot(window.getLocalBounds()); },
+        GetParam().unit.model + "PanValuePopup.png"));
+    EXPECT_TRUE(harness.ErrorLines().empty()) << harness.LogText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, StripValuePopupsOfEachModel, ::testing::ValuesIn(kStripValuePopups),
+                         [](const ::testing::TestParamInfo<StripValuePopups>& info) {
+                             return info.param.unit.model;
+                         });
 
 }  // namespace
 }  // namespace Velmara::Tessaro
