@@ -1,7 +1,7 @@
 // The description bar names the control under the pointer, and only while the pointer is over it,
 // and says what each mixer strip's controls do; the value popup of a strip's fader and pan knob reads
 // as the value under them: on the real window, moved by mouse events. With $TESSARO_SCREENSHOT_DIR
-// set, the popup of a pan knob is saved there as "<model>PanValuePopup.png".
+// set, the popup of a pan knob turned off the centre is saved there as "<model>PanValuePopup.png".
 
 #include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 #include "jucevelmaralib/src/widgets/Tooltips/TooltipComponent.h"
@@ -15,7 +15,6 @@
 #include <chrono>
 #include <ostream>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -159,7 +158,17 @@ void PrintTo(const StripValuePopups& row, std::ostream* out)
 
 const StripValuePopups kStripValuePopups[] = {
     {{"TS2", "TS2SIM0001"}, {"Main Mixer Button"}, "In 1"},
+    {{"TSLoft", "TSLSIM0001"}, {"Main Mixer Button", "Mixer 2 Tab"}, "Mixer 2 Analog 1"},
+    {{"TSOctavo", "TSOSIM0001"}, {"Main Mixer Button", "Analog Channels Button"}, "Mixer Analog 1"},
     {{"TSRack16", "TSRSIM0001"}, {"Main Mixer Button"}, "Main 1"},
+};
+
+// One control of the strip half, the text under it that shows its value, and that text at the
+// control's default.
+struct ValuedControl {
+    std::string control;
+    std::string value;
+    std::string atDefault;
 };
 
 // The popup the message manager shows, when one shows.
@@ -175,10 +184,42 @@ const JuceVelmaraLib::TooltipComponent* ShownPopup(juce::Component& component)
 
 class StripValuePopupsOfEachModel : public ::testing::TestWithParam<StripValuePopups> {
 protected:
+    std::vector<ValuedControl> Controls() const
+    {
+        const std::string& half = GetParam().half;
+        return {{half + " Fader", half + " Level Value", "0.0 dB"},
+                {half + " Pan", half + " Pan Value", "C"}};
+    }
+
     std::string PopupText()
     {
         const auto* popup = ShownPopup(*harness.View().getTopLevelComponent());
         return popup == nullptr ? std::string() : popup->GetShownText();
+    }
+
+    // Puts the pointer over the control until the popup reads the text; false when it never does.
+    bool PopupComesToRead(juce::Component& control, const std::string& text)
+    {
+        // Put over it again while the loop runs: the display's own pointer, elsewhere, may take it away.
+        return harness.PumpUntil(
+            [&] {
+                harness.Mouse().Move(control, Testing::SyntheticMouse::Centre(control));
+                return PopupText() == text;
+            },
+            std::chrono::milliseconds(5000));
+    }
+
+    void ShowTheStrip()
+    {
+        ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
+        harness.ClickInTurn(GetParam().page);
+        for (const ValuedControl& row : Controls()) {
+            auto& control = harness.Get(row.control);
+            ASSERT_TRUE(harness.PumpUntil([&] {
+                return control.isShowing() && harness.TextOf(row.value) == row.atDefault;
+            })) << row.control
+                << ": " << harness.TextOf(row.value);
+        }
     }
 
     Testing::ApplicationHarness harness{{GetParam().unit}};
@@ -186,27 +227,26 @@ protected:
 
 TEST_P(StripValuePopupsOfEachModel, ThePopupReadsAsTheControlsValue)
 {
-    ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
-    harness.ClickInTurn(GetParam().page);
-    const std::string& half = GetParam().half;
-    for (const auto& [control, valueTitle, expected] :
-         {std::tuple<std::string, std::string, std::string>{half + " Fader", half + " Level Value", "0.0 dB"},
-          {half + " Pan", half + " Pan Value", "C"}}) {
-        SCOPED_TRACE(control);
-        auto& widget = harness.Get(control);
-        // Copies: a lambda may not capture a structured binding (clang 14).
-        const std::string shown = expected;
-        const std::string value = valueTitle;
-        ASSERT_TRUE(harness.PumpUntil([&] { return widget.isShowing() && harness.TextOf(value) == shown; }))
-            << harness.TextOf(value);
-        // Put over it again while the loop runs: the display's own pointer, elsewhere, may take it away.
-        EXPECT_TRUE(harness.PumpUntil(
-            [&] {
-                harness.Mouse().Move(widget, Testing::SyntheticMouse::Centre(widget));
-                return PopupText() == shown;
-            },
-            std::chrono::milliseconds(5000)))
-            << PopupText();
+    ShowTheStrip();
+    for (const ValuedControl& row : Controls()) {
+        SCOPED_TRACE(row.control);
+        EXPECT_TRUE(PopupComesToRead(harness.Get(row.control), row.atDefault)) << PopupText();
+    }
+    EXPECT_TRUE(harness.ErrorLines().empty()) << harness.LogText();
+}
+
+TEST_P(StripValuePopupsOfEachModel, AfterADragThePopupFollowsTheValue)
+{
+    ShowTheStrip();
+    for (const ValuedControl& row : Controls()) {
+        SCOPED_TRACE(row.control);
+        auto& control = harness.Get(row.control);
+        const juce::Point<float> centre = Testing::SyntheticMouse::Centre(control);
+        harness.Mouse().Drag(control, centre, centre.translated(0.0f, 9.0f));
+        ASSERT_TRUE(harness.PumpUntil([&] { return harness.TextOf(row.value) != row.atDefault; }))
+            << harness.TextOf(row.value);
+        const std::string moved = harness.TextOf(row.value);
+        EXPECT_TRUE(PopupComesToRead(control, moved)) << moved << " under it, the popup: " << PopupText();
     }
     juce::Component& window = *harness.View().getTopLevelComponent();
     EXPECT_TRUE(Testing::SaveScreenshotIfAsked(
