@@ -1,8 +1,12 @@
 // The description bar names the control under the pointer, and only while the pointer is over it,
-// and says what each mixer strip's controls do: on the real window, moved by mouse events.
+// and says what each mixer strip's controls do; the value popup of a strip's fader and pan knob reads
+// as the value under them: on the real window, moved by mouse events. With $TESSARO_SCREENSHOT_DIR
+// set, the popup of a pan knob turned off the centre is saved there as "<model>PanValuePopup.png".
 
 #include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
+#include "jucevelmaralib/src/widgets/Tooltips/TooltipComponent.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
+#include "tscc/src/Application/testing/ScreenshotFile.h"
 #include "tscc/src/gui/TessaroToolbar.h"
 #include "tscc/src/gui/TessaroView.h"
 
@@ -139,6 +143,122 @@ TEST_P(StripCaptionsOfEachModel, EachStripControlNamesWhatItDoes)
 
 INSTANTIATE_TEST_SUITE_P(Models, StripCaptionsOfEachModel, ::testing::ValuesIn(kStripCaptions),
                          [](const ::testing::TestParamInfo<StripCaptions>& info) { return info.param.unit.model; });
+
+// The value popup of a strip's fader and pan knob reads as the values under them do.
+struct StripValuePopups {
+    Testing::HarnessUnit unit;
+    std::vector<std::string> page;  // pressed in turn to show the strip
+    std::string half;               // the strip half whose controls are hovered
+};
+
+void PrintTo(const StripValuePopups& row, std::ostream* out)
+{
+    *out << row.unit.model;
+}
+
+const StripValuePopups kStripValuePopups[] = {
+    {{"TS2", "TS2SIM0001"}, {"Main Mixer Button"}, "In 1"},
+    {{"TSLoft", "TSLSIM0001"}, {"Main Mixer Button", "Mixer 2 Tab"}, "Mixer 2 Analog 1"},
+    {{"TSOctavo", "TSOSIM0001"}, {"Main Mixer Button", "Analog Channels Button"}, "Mixer Analog 1"},
+    {{"TSRack16", "TSRSIM0001"}, {"Main Mixer Button"}, "Main 1"},
+};
+
+// One control of the strip half, the text under it that shows its value, and that text at the
+// control's default.
+struct ValuedControl {
+    std::string control;
+    std::string value;
+    std::string atDefault;
+};
+
+// The popup the message manager shows, when one shows.
+const JuceVelmaraLib::TooltipComponent* ShownPopup(juce::Component& component)
+{
+    if (const auto* popup = dynamic_cast<const JuceVelmaraLib::TooltipComponent*>(&component))
+        return popup->isShowing() ? popup : nullptr;
+    for (juce::Component* child : component.getChildren())
+        if (const auto* popup = ShownPopup(*child))
+            return popup;
+    return nullptr;
+}
+
+class StripValuePopupsOfEachModel : public ::testing::TestWithParam<StripValuePopups> {
+protected:
+    std::vector<ValuedControl> Controls() const
+    {
+        const std::string& half = GetParam().half;
+        return {{half + " Fader", half + " Level Value", "0.0 dB"},
+                {half + " Pan", half + " Pan Value", "C"}};
+    }
+
+    std::string PopupText()
+    {
+        const auto* popup = ShownPopup(*harness.View().getTopLevelComponent());
+        return popup == nullptr ? std::string() : popup->GetShownText();
+    }
+
+    // Puts the pointer over the control until the popup reads the text; false when it never does.
+    bool PopupComesToRead(juce::Component& control, const std::string& text)
+    {
+        // Put over it again while the loop runs: the display's own pointer, elsewhere, may take it away.
+        return harness.PumpUntil(
+            [&] {
+                harness.Mouse().Move(control, Testing::SyntheticMouse::Centre(control));
+                return PopupText() == text;
+            },
+            std::chrono::milliseconds(5000));
+    }
+
+    void ShowTheStrip()
+    {
+        ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
+        harness.ClickInTurn(GetParam().page);
+        for (const ValuedControl& row : Controls()) {
+            auto& control = harness.Get(row.control);
+            ASSERT_TRUE(harness.PumpUntil([&] {
+                return control.isShowing() && harness.TextOf(row.value) == row.atDefault;
+            })) << row.control
+                << ": " << harness.TextOf(row.value);
+        }
+    }
+
+    Testing::ApplicationHarness harness{{GetParam().unit}};
+};
+
+TEST_P(StripValuePopupsOfEachModel, ThePopupReadsAsTheControlsValue)
+{
+    ShowTheStrip();
+    for (const ValuedControl& row : Controls()) {
+        SCOPED_TRACE(row.control);
+        EXPECT_TRUE(PopupComesToRead(harness.Get(row.control), row.atDefault)) << PopupText();
+    }
+    EXPECT_TRUE(harness.ErrorLines().empty()) << harness.LogText();
+}
+
+TEST_P(StripValuePopupsOfEachModel, AfterADragThePopupFollowsTheValue)
+{
+    ShowTheStrip();
+    for (const ValuedControl& row : Controls()) {
+        SCOPED_TRACE(row.control);
+        auto& control = harness.Get(row.control);
+        const juce::Point<float> centre = Testing::SyntheticMouse::Centre(control);
+        harness.Mouse().Drag(control, centre, centre.translated(0.0f, 9.0f));
+        ASSERT_TRUE(harness.PumpUntil([&] { return harness.TextOf(row.value) != row.atDefault; }))
+            << harness.TextOf(row.value);
+        const std::string moved = harness.TextOf(row.value);
+        EXPECT_TRUE(PopupComesToRead(control, moved)) << moved << " under it, the popup: " << PopupText();
+    }
+    juce::Component& window = *harness.View().getTopLevelComponent();
+    EXPECT_TRUE(Testing::SaveScreenshotIfAsked(
+        [&] { return window.createComponentSnapshot(window.getLocalBounds()); },
+        GetParam().unit.model + "PanValuePopup.png"));
+    EXPECT_TRUE(harness.ErrorLines().empty()) << harness.LogText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, StripValuePopupsOfEachModel, ::testing::ValuesIn(kStripValuePopups),
+                         [](const ::testing::TestParamInfo<StripValuePopups>& info) {
+                             return info.param.unit.model;
+                         });
 
 }  // namespace
 }  // namespace Velmara::Tessaro

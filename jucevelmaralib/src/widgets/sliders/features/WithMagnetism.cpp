@@ -393,7 +393,8 @@ void WithMagnetism::CollectParameters(std::vector<DeclarativeUI::ParameterDescri
 {
     ISlider& slider = *GetSlider();
     const int main = slider.GetMainParameterId();
-    const std::string text = GetValueText(slider.GetDisplayedValue(main));
+    // The zone's own text: the slider's GetValueText overrides this one and falls back to the raw value.
+    const std::string text = WithMagnetism::GetValueText(slider.GetDisplayedValue(main));
     if (text.empty())
         return;
     const IParameterController* displayed = slider.GetParamController(slider.GetPaintedParameterId());

@@ -8,7 +8,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
@@ -165,6 +167,32 @@ TEST_F(MagnetismTest, ZoneTextsEvaluateTheirFields)
     for (const Case& c : cases)
         EXPECT_EQ(ZoneText(c.value), c.text) << c.value;
     EXPECT_EQ(slider.GetValueText(0.374f), "-6.3 dB") << "the zone text replaces the value text";
+}
+
+// The description that the value popup shows: the zone's text where the value has one, else the
+// parameter's own text (not the slider's value text, which falls back to the raw value).
+TEST_F(MagnetismTest, TheDescriptionReadsTheZoneTextElseTheParametersText)
+{
+    generator.setups[1].value = 0.25f;
+    generator.setups[1].valueText = "-6.0";
+    struct Case {
+        const char* zones;
+        const char* attributes;
+        const char* text;
+    };
+    const Case cases[] = {
+        {R"(<zone val-from="0" val-to="1"/>)", "", "-6.0"},
+        {R"(<zone val-from="0" val-to="1"/>)", R"(show-standard-tooltip="@ dB")", "-6.0 dB"},
+        {R"(<zone val-from="0" val-to="0.5" tooltip="L"/><zone val-to="1"/>)", "", "L"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.zones) + c.attributes);
+        ISlider& slider = Make(c.zones, c.attributes);
+        std::vector<DeclarativeUI::ParameterDescription> list;
+        slider.DescribeParameterWithValue(list);
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0].valueText, c.text);
+    }
 }
 
 TEST_F(MagnetismTest, ABadFieldGivesNoText)
