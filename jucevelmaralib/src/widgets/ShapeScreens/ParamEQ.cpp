@@ -14,6 +14,7 @@ namespace Velmara::JuceVelmaraLib {
 namespace {
 
 constexpr float kLeft = 0.0f, kRight = 1.0f, kTop = 1.0f, kBottom = 0.0f;
+constexpr int kLevelLabelWidth = static_cast<int>(kLeft) - 4;
 constexpr int kMinFrequency = 12, kMaxFrequency = 20000;
 constexpr float kLevelRange = 30.0f;
 constexpr std::array<float, ParamEQ::kBandCount> kDefaultFrequencies{0.0f, 0.5f, 0.5f, 0.5f, 0.7f};
@@ -298,9 +299,12 @@ void ParamEQ::DrawLevelGrid(juce::Graphics& g) const
             g.fillRect(kLeft, y, xEnd - kLeft, 1.0f);
         else if (i > -c && i < c)
             g.drawDashedLine({kLeft, y, xEnd, y}, dashes, 2, scale);
+        // The labels sit in the margin left of the curve; without one there is no room to draw them.
+        if (kLevelLabelWidth <= 0)
+            continue;
         g.setColour(mAttributes.colour);
-        g.drawText(ParamEq::FormatFrequencyLabel(v) + " db", 0, static_cast<int>(y) - 4,
-                   static_cast<int>(kLeft) - 4, 8, juce::Justification::centred);
+        g.drawText(ParamEq::FormatFrequencyLabel(v) + " db", 0, static_cast<int>(y) - 4, kLevelLabelWidth, 8,
+                   juce::Justification::centred);
     }
 }
 

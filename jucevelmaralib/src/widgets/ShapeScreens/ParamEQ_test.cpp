@@ -1,9 +1,13 @@
 #include "jucevelmaralib/src/widgets/ShapeScreens/ParamEQ.h"
 
+#include "jucevelmaralib/src/SmartComponent/testing/RecordingJuceLogger.h"
 #include "jucevelmaralib/src/widgets/ShapeScreens/testing/ShapeScreensTest.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
@@ -176,10 +180,12 @@ TEST_F(ParamEQTest, DrawsTheGridAndTheCurveInItsColour)
 {
     ParamEQ& eq = BuildEditor(R"(freq-lines="4" draw-glow="1")");
     juce::Image image(juce::Image::ARGB, 300, 101, true);
+    DeclarativeUI::Testing::RecordingJuceLogger juceLog;
     {
         juce::Graphics g(image);
         eq.Draw(g);
     }
+    EXPECT_EQ(juceLog.Assertions(), std::vector<std::string>{});
     EXPECT_GT(image.getPixelAt(150, 51).getGreen(), 200);
     EXPECT_EQ(image.getPixelAt(150, 51).getRed(), 0);
     const int gridX =
