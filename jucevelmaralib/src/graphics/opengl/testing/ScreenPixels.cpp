@@ -1,5 +1,7 @@
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 
+#include "jucevelmaralib/src/graphics/opengl/testing/PixelCompare.h"
+
 // Last: Xlib's macros (None, Bool, Status, ...) reach nothing but this file, which the unity build
 // leaves alone.
 #include <X11/Xlib.h>
@@ -50,6 +52,16 @@ juce::Image ScreenPixels::Grab(const juce::Component& component) const
     }
     XDestroyImage(grabbed);
     return image;
+}
+
+int ShownDistanceBesideTheCaption(const ScreenPixels& screen, const juce::Component& component,
+                                  juce::Colour colour)
+{
+    const juce::Image shown = screen.Grab(component);
+    if (!shown.isValid())
+        return 256;
+    return LargestColourDifference(
+        shown.getPixelAt(shown.getWidth() / 16, shown.getHeight() / 2).getPixelARGB(), colour.getPixelARGB());
 }
 
 }  // namespace Velmara::JuceVelmaraLib::Testing

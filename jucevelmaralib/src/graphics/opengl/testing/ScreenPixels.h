@@ -24,4 +24,10 @@ private:
     _XDisplay* mDisplay;
 };
 
+// How far the colour the display shows inside the component, a sixteenth of its width from its left
+// edge and half way down (beside a centred caption), is from the colour: the largest difference of
+// red, green or blue; 256 when the display cannot be read.
+int ShownDistanceBesideTheCaption(const ScreenPixels& screen, const juce::Component& component,
+                                  juce::Colour colour);
+
 }  // namespace Velmara::JuceVelmaraLib::Testing
