@@ -54,14 +54,19 @@ juce::Image ScreenPixels::Grab(const juce::Component& component) const
     return image;
 }
 
+int ShownDistanceAt(const ScreenPixels& screen, const juce::Component& component, juce::Point<int> point,
+                    juce::Colour colour)
+{
+    const juce::Image shown = screen.Grab(component);
+    if (!shown.isValid() || !shown.getBounds().contains(point))
+        return 256;
+    return LargestColourDifference(shown.getPixelAt(point.x, point.y).getPixelARGB(), colour.getPixelARGB());
+}
+
 int ShownDistanceBesideTheCaption(const ScreenPixels& screen, const juce::Component& component,
                                   juce::Colour colour)
 {
-    const juce::Image shown = screen.Grab(component);
-    if (!shown.isValid())
-        return 256;
-    return LargestColourDifference(
-        shown.getPixelAt(shown.getWidth() / 16, shown.getHeight() / 2).getPixelARGB(), colour.getPixelARGB());
+    return ShownDistanceAt(screen, component, {component.getWidth() / 16, component.getHeight() / 2}, colour);
 }
 
 }  // namespace Velmara::JuceVelmaraLib::Testing

@@ -24,9 +24,12 @@ private:
     _XDisplay* mDisplay;
 };
 
-// How far the colour the display shows inside the component, a sixteenth of its width from its left
-// edge and half way down (beside a centred caption), is from the colour: the largest difference of
-// red, green or blue; 256 when the display cannot be read.
+// How far the colour the display shows at the point of the component is from the colour: the
+// largest difference of red, green or blue; 256 when the display cannot be read.
+int ShownDistanceAt(const ScreenPixels& screen, const juce::Component& component, juce::Point<int> point,
+                    juce::Colour colour);
+// ShownDistanceAt a sixteenth of the component's width from its left edge, half way down (beside a
+// centred caption).
 int ShownDistanceBesideTheCaption(const ScreenPixels& screen, const juce::Component& component,
                                   juce::Colour colour);
 
