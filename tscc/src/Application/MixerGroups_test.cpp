@@ -1,11 +1,19 @@
 // The smaller models' mixer strips through the window: two selected channels moved by one fader,
 // each fader over its track and the dB scale beside it marking where the fader stands for its dB,
-// the channel groups the TSOctavo's editor sets, and the groups kept across restarts.
+// the channel groups the TSOctavo's editor sets, its buttons' on state on the screen, and the
+// groups kept across restarts.
 
+#include "declarativecore/SShared.h"
 #include "jucevelmaralib/src/actions/GroupDispatcher/GroupDispatcher.h"
+#include "jucevelmaralib/src/graphics/AColour.h"
+#include "jucevelmaralib/src/graphics/TextDrawable.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/GraduationComponent.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
+#include "tscc/src/Application/testing/ScreenshotFile.h"
+#include "tscc/src/gui/TessaroUIBuilder.h"
+#include "tscc/src/gui/TessaroView.h"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +193,53 @@ TEST(MixerGroups, TheEditorPutsAChannelIntoAGroupAndOutAgain)
         return std::lround(harness.ScaledValueOf("Mixer Analog 3 Group")) == 0 && !mark.isEnabled() &&
                mark.Border().GetColour() == juce::Colour(JuceVelmaraLib::BorderOfGroup(0, false).colour);
     })) << harness.ScaledValueOf("Mixer Analog 3 Group");
+    EXPECT_TRUE(harness.ErrorLines().empty()) << harness.LogText();
+}
+
+// The group editor's buttons on the screen: Edit on is drawn in the accent colour, a group's button on
+// in the group's colour; off, neither is.
+TEST(MixerGroups, TheEditorsButtonsShowTheirOnState)
+{
+    constexpr int kSameColour = 8;
+    constexpr int kApart = 48;
+    Testing::ApplicationHarness harness{"TSOctavo", "TSOSIM0001"};
+    ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
+    harness.ClickInTurn({"Main Mixer Button", "Analog Channels Button"});
+    const std::string edit = "Main Mixer Groups_Edit";
+    const std::string one = "Main Mixer Groups_Group1";
+    const std::string two = "Main Mixer Groups_Group2";
+    // A group's colour is the one its number shows in.
+    const juce::Colour groupOne = harness.Get(one).Text().GetTextColour();
+    const juce::Colour groupTwo = harness.Get(two).Text().GetTextColour();
+    const juce::Colour accent = JuceVelmaraLib::AColour::FindColourConstant(
+                                    harness.View().GetDeviceBuilder()->GetShared(), "COLOR_ACCENT")
+                                    .value_or(juce::Colours::transparentBlack);
+    const JuceVelmaraLib::Testing::ScreenPixels screen;
+    const auto distance = [&](const std::string& title, juce::Colour colour) {
+        return JuceVelmaraLib::Testing::ShownDistanceBesideTheCaption(screen, harness.Get(title), colour);
+    };
+    const auto shows = [&](const std::string& title, juce::Colour colour) {
+        return harness.PumpUntil([&] { return distance(title, colour) <= kSameColour; });
+    };
+    const auto showsApartFrom = [&](const std::string& title, juce::Colour colour) {
+        return harness.PumpUntil([&] { return distance(title, colour) >= kApart; });
+    };
+    ASSERT_TRUE(showsApartFrom(edit, accent)) << distance(edit, accent);
+
+    harness.ClickInTurn({edit});
+    EXPECT_TRUE(shows(edit, accent)) << distance(edit, accent);
+    EXPECT_TRUE(showsApartFrom(two, groupTwo)) << distance(two, groupTwo);
+    harness.ClickInTurn({two});
+    EXPECT_TRUE(shows(two, groupTwo)) << distance(two, groupTwo);
+    EXPECT_TRUE(showsApartFrom(one, groupOne)) << distance(one, groupOne);
+    EXPECT_TRUE(shows(edit, accent)) << distance(edit, accent);
+    juce::Component& window = *harness.View().getTopLevelComponent();
+    EXPECT_TRUE(Testing::SaveScreenshotIfAsked(
+        [&] { return window.createComponentSnapshot(window.getLocalBounds()); }, "TSOctavoMixerGroups.png"));
+
+    harness.ClickInTurn({edit});
+    EXPECT_TRUE(showsApartFrom(edit, accent)) << distance(edit, accent);
+    EXPECT_TRUE(showsApartFrom(two, groupTwo)) << distance(two, groupTwo);
     EXPECT_TRUE(harness.ErrorLines().empty()) << harness.LogText();
 }
 

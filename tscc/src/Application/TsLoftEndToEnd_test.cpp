@@ -1,11 +1,17 @@
 // The 0xE504 unit end to end: the application in the test's process, its GUI driven by mouse
 // events, the simulated unit answering.
 
+#include "declarativecore/SShared.h"
+#include "jucevelmaralib/src/graphics/AColour.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "jucevelmaralib/src/widgets/comboboxes/Combobox.h"
 #include "simulator/models/Tessaro4Panel.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Controller/core/TessaroPresetFileManager.h"
 #include "tscc/src/StateControllers/testing/ModelTesting.h"
+#include "tscc/src/gui/TessaroUIBuilder.h"
+#include "tscc/src/gui/TessaroView.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -200,6 +206,36 @@ TEST_F(TsLoftEndToEnd, ATabsMenuCopiesItsMixAnotherTabsPastesItAndResetsIt)
     })) << harness.ScaledValueOf("Mixer 2 Analog 1 Level") << " dB, mute "
         << harness.ValueOf("Mixer 2 Analog 1 Mute");
     EXPECT_TRUE(mixShows(1, level, mute)) << "the copied mix is left alone";
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+// The tab of the mix shown is on and underlined in the accent colour on the screen; the others are not.
+TEST_F(TsLoftEndToEnd, TheShownMixsTabIsUnderlinedInTheAccentColour)
+{
+    constexpr int kSameColour = 8;
+    constexpr int kApart = 48;
+    const juce::Colour accent = JuceVelmaraLib::AColour::FindColourConstant(
+                                    harness.View().GetDeviceBuilder()->GetShared(), "COLOR_ACCENT")
+                                    .value_or(juce::Colours::transparentBlack);
+    const JuceVelmaraLib::Testing::ScreenPixels screen;
+    const auto underline = [&](const std::string& tab) {
+        const juce::Component& button = harness.Get(tab);
+        return JuceVelmaraLib::Testing::ShownDistanceAt(
+            screen, button, {button.getWidth() / 2, button.getHeight() - 1}, accent);
+    };
+    const std::vector<std::string> tabs{"Mixer 1 Tab", "Mixer 2 Tab", "Mixer 3 Tab"};
+    for (const std::string& shown : {tabs[1], tabs[0]}) {
+        Click(shown);
+        for (const std::string& tab : tabs) {
+            const bool on = tab == shown;
+            EXPECT_EQ(dynamic_cast<JuceVelmaraLib::ButtonBase&>(harness.Get(tab)).GetToggleState(), on)
+                << tab << " with " << shown << " shown";
+            EXPECT_TRUE(harness.PumpUntil([&] {
+                return on ? underline(tab) <= kSameColour : underline(tab) >= kApart;
+            })) << tab
+                << " with " << shown << " shown: " << underline(tab);
+        }
+    }
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 

@@ -1,5 +1,7 @@
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 
+#include "jucevelmaralib/src/graphics/opengl/testing/PixelCompare.h"
+
 // Last: Xlib's macros (None, Bool, Status, ...) reach nothing but this file, which the unity build
 // leaves alone.
 #include <X11/Xlib.h>
@@ -50,6 +52,21 @@ juce::Image ScreenPixels::Grab(const juce::Component& component) const
     }
     XDestroyImage(grabbed);
     return image;
+}
+
+int ShownDistanceAt(const ScreenPixels& screen, const juce::Component& component, juce::Point<int> point,
+                    juce::Colour colour)
+{
+    const juce::Image shown = screen.Grab(component);
+    if (!shown.isValid() || !shown.getBounds().contains(point))
+        return 256;
+    return LargestColourDifference(shown.getPixelAt(point.x, point.y).getPixelARGB(), colour.getPixelARGB());
+}
+
+int ShownDistanceBesideTheCaption(const ScreenPixels& screen, const juce::Component& component,
+                                  juce::Colour colour)
+{
+    return ShownDistanceAt(screen, component, {component.getWidth() / 16, component.getHeight() / 2}, colour);
 }
 
 }  // namespace Velmara::JuceVelmaraLib::Testing

@@ -24,4 +24,13 @@ private:
     _XDisplay* mDisplay;
 };
 
+// How far the colour the display shows at the point of the component is from the colour: the
+// largest difference of red, green or blue; 256 when the display cannot be read.
+int ShownDistanceAt(const ScreenPixels& screen, const juce::Component& component, juce::Point<int> point,
+                    juce::Colour colour);
+// ShownDistanceAt a sixteenth of the component's width from its left edge, half way down (beside a
+// centred caption).
+int ShownDistanceBesideTheCaption(const ScreenPixels& screen, const juce::Component& component,
+                                  juce::Colour colour);
+
 }  // namespace Velmara::JuceVelmaraLib::Testing
