@@ -17,12 +17,13 @@ struct DeviceEntry {
     std::weak_ptr<TessaroLib::TSDevice> device;
 };
 
-// The host's present devices, handed to the API library in place of the device manager. Snapshot
-// is taken under the host's own lock and may be called from any thread; entries keep the host's
-// order.
+// The host's present devices, handed to the API library in place of the device manager. Both calls
+// look under the host's own lock and may be called from any thread; entries keep the host's order.
 class IDeviceDirectory {
 public:
     virtual std::vector<DeviceEntry> Snapshot() const = 0;
+    // The device of the first present entry with the serial, or null; copies no other entry.
+    virtual std::shared_ptr<TessaroLib::TSDevice> Find(const std::string& serial) const = 0;
 
 protected:
     ~IDeviceDirectory() = default;

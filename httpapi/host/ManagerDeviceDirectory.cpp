@@ -13,4 +13,9 @@ std::vector<DeviceEntry> ManagerDeviceDirectory::Snapshot() const
     return entries;
 }
 
+std::shared_ptr<TessaroLib::TSDevice> ManagerDeviceDirectory::Find(const std::string& serial) const
+{
+    return mManager.GetDeviceBySerial(serial);
+}
+
 }  // namespace Velmara::httpweld

@@ -15,6 +15,7 @@ public:
     explicit ManagerDeviceDirectory(const TessaroLib::TSManager& manager) : mManager(manager) {}
 
     std::vector<DeviceEntry> Snapshot() const override;
+    std::shared_ptr<TessaroLib::TSDevice> Find(const std::string& serial) const override;
 
 private:
     const TessaroLib::TSManager& mManager;

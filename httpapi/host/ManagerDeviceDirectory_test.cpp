@@ -41,6 +41,10 @@ TEST(ManagerDeviceDirectory, ListsTheManagersUnitsWithTheirDevices)
             EXPECT_EQ(device->GetProductId(), ProductId::TS4);
         }
         EXPECT_EQ(serials, (std::set<std::string>{"A", "B"}));
+        const auto found = directory.Find("B");
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->GetProductId(), ProductId::TS4);
+        EXPECT_FALSE(directory.Find("C"));
     }
     USB::DriverBackends::Unregister("sim");
 }

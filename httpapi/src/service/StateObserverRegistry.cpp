@@ -106,14 +106,7 @@ std::set<std::string> StateObserverRegistry::GetSerials() const
 
 std::shared_ptr<TSDevice> StateObserverRegistry::FindDevice(const std::string& serial) const
 {
-    for (const DeviceEntry& entry : mDevices.Snapshot()) {
-        if (entry.serial != serial)
-            continue;
-        // A unit may list an entry without a device first (a rack's communication interface).
-        if (auto device = entry.device.lock())
-            return device;
-    }
-    return nullptr;
+    return mDevices.Find(serial);
 }
 
 const ResourceTable* StateObserverRegistry::FindModelTable(TSDevice& device) const
@@ -336,11 +329,7 @@ void StateObserverRegistry::SetChangeSignal(std::function<void()> signal)
 
 const ResourceTable& StateObserverRegistry::TableOf(const std::string& target) const
 {
-    const std::set<std::string> serials = GetSerials();
-    std::string serial = IsDefaultTarget(target) ? std::string() : FirstSerial(target);
-    if (IsDefaultTarget(target) && !serials.empty())
-        serial = *serials.begin();
-    if (const auto device = FindDevice(serial))
+    if (const auto device = FindDevice(ReadSerial(target)))
         if (const ResourceTable* table = FindModelTable(*device))
             return *table;
     return mGlobal;

@@ -15,6 +15,15 @@ public:
         return mEntries;
     }
 
+    std::shared_ptr<TessaroLib::TSDevice> Find(const std::string& serial) const override
+    {
+        std::lock_guard lock(mMutex);
+        for (const DeviceEntry& entry : mEntries)
+            if (auto device = entry.device.lock(); device && entry.serial == serial)
+                return device;
+        return nullptr;
+    }
+
     void Add(const std::string& serial, const std::shared_ptr<TessaroLib::TSDevice>& device)
     {
         std::lock_guard lock(mMutex);
