@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -58,6 +59,11 @@ struct TitlesCase {
     // The first step shows the page.
     std::vector<Step> steps;
 };
+
+void PrintTo(const TitlesCase& titlesCase, std::ostream* out)
+{
+    *out << titlesCase.what;
+}
 
 class DeferredTitles : public BuilderTest,
                        public ::testing::WithParamInterface<std::tuple<TitlesCase, bool>> {
