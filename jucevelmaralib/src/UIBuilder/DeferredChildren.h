@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
@@ -42,6 +43,15 @@ private:
     BuildConstants mOther;
 };
 
+// The titles under a hidden container in the order of its subtree, and the stretch of them under
+// each container inside it (by element and title): a container inside that waits in turn, once the
+// outer one is built, takes its stretch instead of walking its subtree again.
+struct TitleIndex {
+    using Stretch = std::pair<std::size_t, std::size_t>;
+    std::vector<std::string> titles;
+    std::map<std::pair<const XmlNode*, std::string>, Stretch> containers;
+};
+
 // The children of hidden containers, built when the container is first shown or when a name among
 // them is looked up, and the actions that named them meanwhile. While the actions section runs,
 // a look-up of such a name throws WaitForChildren instead, so that the action waits for them too.
@@ -61,6 +71,8 @@ public:
         float scale = 1.0f;
         // The titles its children will register, and of the actions waiting for it.
         std::unordered_set<std::string> names;
+        // Where the names came from, for the containers inside.
+        std::shared_ptr<const TitleIndex> titles;
         // The actions waiting: walk of the actions section -> its leaves, by position.
         std::map<std::size_t, std::set<std::size_t>> waitingActions;
     };

@@ -335,9 +335,16 @@ private:
     // The hidden component whose first showing builds the container's children: the container, or
     // for an element of DeferChildrenOf the nearest hidden one above it below the root; null for none.
     juce::Component* HiddenHolder(std::string_view elementName, SmartComponent& container) const;
-    // The titles that building the element's children would register; false when a child has no
-    // title or comes from another file (the build then says what is wrong, or reads the file).
-    bool CollectTitles(XmlNode& element, std::unordered_set<std::string>& titles);
+    // An element whose hidden instances may wait for their children.
+    bool MayDefer(std::string_view elementName) const;
+    // The titles that building the container's children would register, from the index of the
+    // hidden container being built around it when that holds them, else from a walk of its subtree;
+    // null when a child has no title or comes from another file (the build then says what is wrong,
+    // or reads the file).
+    std::shared_ptr<const TitleIndex> IndexTitles(XmlNode& element, const std::string& title,
+                                                  std::unordered_set<std::string>& names);
+    // Appends the titles of the element's subtree to the index; false as for IndexTitles.
+    bool CollectTitles(XmlNode& element, TitleIndex& index);
     void BuildWaitingChildren(DeferredChildren::Entry& entry);
     void RunWaitingActions(const DeferredChildren::Entry& entry);
     // The after-load steps of what a build of waiting children added after the whole GUI's.
@@ -450,6 +457,8 @@ private:
     int mLateBuilds = 0;
     std::size_t mLateErrors = 0;
     std::function<void(const std::function<void()>& build)> mDeferredBuildScope;
+    // The titles of the waiting container whose children are being built.
+    std::shared_ptr<const TitleIndex> mBuildingTitles;
     std::multimap<std::string, WaitingUse> mWaitingUses;
     std::array<juce::Component::SafePointer<SmartComponent>, kPresetToolbarParts.size()> mPresetToolbarParts;
     DeferredChildren mDeferred{[this](DeferredChildren::Entry& entry) { BuildWaitingChildren(entry); }};

@@ -143,13 +143,13 @@ SmartComponent* UIBuilder::AddComponent(SmartComponent* parent, std::unique_ptr<
     return added;
 }
 
-bool UIBuilder::CollectTitles(XmlNode& element, std::unordered_set<std::string>& titles)
+bool UIBuilder::CollectTitles(XmlNode& element, TitleIndex& index)
 {
     bool complete = true;
     ForEachChildNode(element, mShared, NumericLoopVariables, [&](XmlNode* child) {
         const std::string name = ResolveGenericElementName(*child, mShared);
         if (name == "components") {
-            complete = CollectTitles(*child, titles) && complete;
+            complete = CollectTitles(*child, index) && complete;
             return;
         }
         if (name == "params" || IsSkipped(name))
@@ -159,10 +159,15 @@ bool UIBuilder::CollectTitles(XmlNode& element, std::unordered_set<std::string>&
             complete = false;  // the build says what is wrong
             return;
         }
-        titles.insert(mShared.BasicShared::ResolveConstants(ValueOf(*title)));
+        index.titles.push_back(mShared.BasicShared::ResolveConstants(ValueOf(*title)));
         const ComponentFactory::Entry* entry = mFactory.Find(name);
-        if (!entry || !entry->buildsOwnChildren)
-            complete = CollectTitles(*child, titles) && complete;
+        if (entry && entry->buildsOwnChildren)
+            return;
+        const std::size_t first = index.titles.size();
+        complete = CollectTitles(*child, index) && complete;
+        if (index.titles.size() > first && MayDefer(name))
+            index.containers.emplace(std::pair{child, index.titles[first - 1]},
+                                     TitleIndex::Stretch{first, index.titles.size()});
     });
     return complete;
 }

@@ -7,6 +7,11 @@
 
 #include "basictools/log/CLog.h"
 
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <utility>
+
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
 namespace {
@@ -41,7 +46,8 @@ bool UIBuilder::DeferChildren(const std::string& elementName, XmlNode& element, 
     if (!shownBy)
         return false;
     auto entry = std::make_unique<DeferredChildren::Entry>();
-    if (!CollectTitles(element, entry->names) || entry->names.empty())
+    entry->titles = IndexTitles(element, container.GetName(), entry->names);
+    if (!entry->titles || entry->names.empty())
         return false;
     entry->container = &container;
     entry->shownBy = shownBy;
@@ -53,6 +59,29 @@ bool UIBuilder::DeferChildren(const std::string& elementName, XmlNode& element, 
     entry->scale = mScale.factor;
     mDeferred.Add(std::move(entry));
     return true;
+}
+
+std::shared_ptr<const TitleIndex> UIBuilder::IndexTitles(XmlNode& element, const std::string& title,
+                                                         std::unordered_set<std::string>& names)
+{
+    if (mBuildingTitles) {
+        const auto found = mBuildingTitles->containers.find(std::pair{&element, title});
+        if (found != mBuildingTitles->containers.end()) {
+            const auto [first, last] = found->second;
+            names.insert(mBuildingTitles->titles.begin() + first, mBuildingTitles->titles.begin() + last);
+            return mBuildingTitles;
+        }
+    }
+    auto index = std::make_shared<TitleIndex>();
+    if (!CollectTitles(element, *index))
+        return nullptr;
+    names.insert(index->titles.begin(), index->titles.end());
+    return index;
+}
+
+bool UIBuilder::MayDefer(std::string_view elementName) const
+{
+    return IsContainer(elementName) || mDeferredElements.contains(elementName);
 }
 
 juce::Component* UIBuilder::HiddenHolder(std::string_view elementName, SmartComponent& container) const
@@ -102,18 +131,20 @@ void UIBuilder::BuildWaitingChildren(DeferredChildren::Entry& entry)
     const std::size_t firstListener = mAddedListeners.size();
     const auto build = [&] {
         const auto timer = PhaseTimer("Children of " + entry.container->GetName(), ELogLevel::info);
-        // The container's place and the tree's scale come back after the build.
+        // The container's place, the tree's scale and the titles of an enclosing build come back after.
         struct Restore {
             UIBuilder& builder;
             SmartComponent& container;
+            std::shared_ptr<const TitleIndex> titles;
             const juce::Rectangle<int> bounds = container.getBounds();
             const float scale = builder.mScale.factor;
             ~Restore()
             {
                 builder.SetRootScale(scale);
                 container.setBounds(bounds);
+                builder.mBuildingTitles = std::move(titles);
             }
-        } restore{*this, *entry.container};
+        } restore{*this, *entry.container, std::exchange(mBuildingTitles, entry.titles)};
         const ScopedBuildConstants constants(mShared, std::move(entry.constants));
         SetRootScale(entry.scale);
         entry.container->setSize(entry.width, entry.height);
