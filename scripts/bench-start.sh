@@ -10,7 +10,7 @@
 # window had when it was first mapped, and the median of the device view's build timings from the
 # log ("UIBuilder::BuildUI" and two of its phases: the components, the after-load hooks).
 # "gallery" starts ToolkitGallery instead, ready at its "First page shown." (logged once its first
-# page, "Slider types", is built and shown).
+# page, "Slider types" or the one $GALLERY_PAGE names, is built and shown).
 #
 # Usage: bench-start.sh [<rounds>] [<model>...]
 #   <rounds>  how many starts of each program (default 5)
@@ -88,7 +88,7 @@ for model in "${models[@]}"; do
   printf '{"units": [{"model": "%s", "serial": "BENCH0001", "meters": []}]}\n' "$model" >"$scratch/units.json"
   for file in mapped ready bare-mapped bare-ready first build components after; do : >"$scratch/$file"; done
   if [[ "$model" == gallery ]]; then
-    program=("$build/bin/ToolkitGallery" --page "Slider types") shown="First page shown."
+    program=("$build/bin/ToolkitGallery" --page "${GALLERY_PAGE:-Slider types}") shown="First page shown."
   else
     read -ra extra <<<"${CENTER_ARGS:-}"
     program=("$build/bin/TessaroCenter" --disable-auto-update "${extra[@]}") shown="App Initialise done."

@@ -1,5 +1,7 @@
 #include "gallery/src/GalleryBuilder.h"
 
+#include "gallery/src/GalleryPresetSource.h"
+
 #include "gallery/src/model/HostParameter.h"
 #include "gallery/src/model/ParameterHost.h"
 #include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
@@ -7,12 +9,23 @@
 namespace Velmara::Gallery {
 
 GalleryBuilder::GalleryBuilder(JuceVelmaraLib::DeclarativeUI::SmartComponent* root, ParameterHost& host,
-                               std::map<std::string, std::string>& preferences,
-                               JuceVelmaraLib::IPresetManager* presets)
-    : UIBuilder(root, presets, JuceVelmaraLib::BasicMidiAssignmentManager::GetInstance()),
+                               std::map<std::string, std::string>& preferences, GalleryPresetSource* presets)
+    : UIBuilder(root, nullptr, JuceVelmaraLib::BasicMidiAssignmentManager::GetInstance()),
       mHost(host),
-      mPreferences(preferences)
+      mPreferences(preferences),
+      mPresets(presets)
 {}
+
+JuceVelmaraLib::IPresetManager* GalleryBuilder::GetPresetManager() const
+{
+    return mPresets != nullptr ? &mPresets->GetLibrary().GetPresetManager() : nullptr;
+}
+
+JuceVelmaraLib::IPresetManager* GalleryBuilder::FindPresetManager() const
+{
+    GalleryPresetLibrary* library = mPresets != nullptr ? mPresets->FindLibrary() : nullptr;
+    return library != nullptr ? &library->GetPresetManager() : nullptr;
+}
 
 void GalleryBuilder::UseCompatibilityMode()
 {

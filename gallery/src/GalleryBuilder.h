@@ -7,16 +7,17 @@
 
 namespace Velmara::Gallery {
 
+class GalleryPresetSource;
 class ParameterHost;
 
 // The gallery's builder: widgets are bound to the host's parameters by name, the preferences are
-// the given map (the chosen skin and language among them) and the preset widgets browse the given
-// manager's presets (none without one). Host, map and manager outlive the builder.
+// the given map (the chosen skin and language among them) and the preset widgets browse the presets
+// of the source's library (none without a source), which the first widget asking for the preset
+// manager makes. Host, map and source outlive the builder.
 class GalleryBuilder : public JuceVelmaraLib::DeclarativeUI::UIBuilder {
 public:
     GalleryBuilder(JuceVelmaraLib::DeclarativeUI::SmartComponent* root, ParameterHost& host,
-                   std::map<std::string, std::string>& preferences,
-                   JuceVelmaraLib::IPresetManager* presets = nullptr);
+                   std::map<std::string, std::string>& preferences, GalleryPresetSource* presets = nullptr);
 
     // A controller over the host's parameter; null for an id the host does not have.
     JuceVelmaraLib::IParameterController* CreateParameterController(
@@ -31,12 +32,17 @@ public:
     // Builds as the older product: its name and the compatibility option.
     void UseCompatibilityMode();
 
+    // The library's manager, the library made first when no page made it yet.
+    JuceVelmaraLib::IPresetManager* GetPresetManager() const override;
+    JuceVelmaraLib::IPresetManager* FindPresetManager() const override;
+
     std::string GetPreference(const std::string& name) const override;
     void SetPreference(const std::string& name, const std::string& value) override;
 
 private:
     ParameterHost& mHost;
     std::map<std::string, std::string>& mPreferences;
+    GalleryPresetSource* mPresets;
     std::string mProductName = "ToolkitGallery";
 };
 

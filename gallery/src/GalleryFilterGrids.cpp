@@ -100,16 +100,19 @@ void ShowPreviews(JuceVelmaraLib::SmartFilledComponent& grid,
 
 }  // namespace
 
-void ShowFilterGrids(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder,
-                     JuceVelmaraLib::IPresetManager& presets)
+void ShowFilterGrids(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder)
 {
-    auto* browser = dynamic_cast<PresetBrowserController*>(presets.GetPresetBrowserController());
     auto* types = FindPageGrid<JuceVelmaraLib::SimpleFilledComponent>(builder, "Type Names");
     auto* tags = FindPageGrid<JuceVelmaraLib::EditableSmartFilledComponent>(builder, "Tag Names");
     auto* icons = FindPageGrid<JuceVelmaraLib::SmartFilledIcon>(builder, "Bank Icons");
     auto* pictures = FindPageGrid<JuceVelmaraLib::SmartFilledWithImage>(builder, "Bank Pictures");
-    if (browser == nullptr ||
-        (types == nullptr && tags == nullptr && icons == nullptr && pictures == nullptr))
+    if (types == nullptr && tags == nullptr && icons == nullptr && pictures == nullptr)
+        return;
+    JuceVelmaraLib::IPresetManager* presets = builder.GetPresetManager();
+    auto* browser = presets != nullptr
+                        ? dynamic_cast<PresetBrowserController*>(presets->GetPresetBrowserController())
+                        : nullptr;
+    if (browser == nullptr)
         return;
     browser->RefreshFilterViews();
     if (types != nullptr)

@@ -1,7 +1,6 @@
 #pragma once
 
 namespace Velmara::JuceVelmaraLib {
-class IPresetManager;
 namespace DeclarativeUI {
 class UIBuilder;
 }
@@ -17,7 +16,6 @@ namespace Velmara::Gallery {
 // previews the category writes into the label "Preview Shown") and "Title Banks" (title buttons
 // bound to the bank category), each present one is filled. The banks' pictures are drawn into the
 // library's bank image folder the first time. A page without them is left alone.
-void ShowFilterGrids(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder,
-                     JuceVelmaraLib::IPresetManager& presets);
+void ShowFilterGrids(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder);
 
 }  // namespace Velmara::Gallery

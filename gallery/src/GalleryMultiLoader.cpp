@@ -64,18 +64,20 @@ PresetData LayeredSet()
 
 }  // namespace
 
-void ShowMultiPreset(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder,
-                     JuceVelmaraLib::IPresetManager& presets)
+void ShowMultiPreset(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder)
 {
     if (dynamic_cast<JuceVelmaraLib::PresetMultiLoaderComponent*>(
             builder.FindComponent("Gallery Multi Loader")) == nullptr)
         return;
-    if (presets.GetParamWrapper() == nullptr)
-        presets.SetParamWrapper(std::make_unique<GalleryVoiceLevels>());
-    if (presets.GetCurrentPreset().id.mode != 1)
-        presets.SetCurrentPreset(LayeredSet(), "", 0);
+    JuceVelmaraLib::IPresetManager* presets = builder.GetPresetManager();
+    if (presets == nullptr)
+        return;
+    if (presets->GetParamWrapper() == nullptr)
+        presets->SetParamWrapper(std::make_unique<GalleryVoiceLevels>());
+    if (presets->GetCurrentPreset().id.mode != 1)
+        presets->SetCurrentPreset(LayeredSet(), "", 0);
     else
-        presets.NotifyListeners(JuceVelmaraLib::IPresetManager::kCurrentPresetChanged);
+        presets->NotifyListeners(JuceVelmaraLib::IPresetManager::kCurrentPresetChanged);
 }
 
 }  // namespace Velmara::Gallery

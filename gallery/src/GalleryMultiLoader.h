@@ -1,7 +1,6 @@
 #pragma once
 
 namespace Velmara::JuceVelmaraLib {
-class IPresetManager;
 namespace DeclarativeUI {
 class UIBuilder;
 }
@@ -15,7 +14,6 @@ namespace Velmara::Gallery {
 // the current preset is a multi preset already, the multi preset "Layered Set" of three voices
 // holding "Warm Analog Pad", "Saw Stack" and "Warm Analog Pad" becomes current, which the panel
 // shows as two groups. Other pages are left alone.
-void ShowMultiPreset(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder,
-                     JuceVelmaraLib::IPresetManager& presets);
+void ShowMultiPreset(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder);
 
 }  // namespace Velmara::Gallery

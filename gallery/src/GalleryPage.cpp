@@ -8,6 +8,7 @@
 #include "gallery/src/GalleryPageParameters.h"
 #include "gallery/src/GalleryPresetFilters.h"
 #include "gallery/src/GalleryPresetInfo.h"
+#include "gallery/src/GalleryPresetSource.h"
 #include "gallery/src/GallerySamples.h"
 #include "gallery/src/GalleryStore.h"
 #include "gallery/src/GalleryStreams.h"
@@ -75,8 +76,7 @@ const std::vector<std::string>& PageSizes()
     return sizes;
 }
 
-GalleryPage::GalleryPage(const std::string& file, const PageLook& look,
-                         JuceVelmaraLib::IPresetManager* presets, const std::string& localPresetsFolder,
+GalleryPage::GalleryPage(const std::string& file, const PageLook& look, GalleryPresetSource* presets,
                          const std::string& filesFolder, const JuceVelmaraLib::IScaleProvider* view)
     : mRoot(std::make_unique<JuceVelmaraLib::DeclarativeUI::SmartComponent>("Gallery Page"))
 {
@@ -86,24 +86,17 @@ GalleryPage::GalleryPage(const std::string& file, const PageLook& look,
         mPreferences["__SKIN__"] = look.skin;
     mPreferences["__LANGUAGE__"] = look.language;
     mBuilder = std::make_unique<GalleryBuilder>(mRoot.get(), mHost, mPreferences, presets);
-    if (!localPresetsFolder.empty())
-        mBuilder->GetShared().guiFolder = localPresetsFolder;
+    if (presets != nullptr)
+        mBuilder->GetShared().guiFolder = presets->GetLocalPresetsFolder().string();
     if (!filesFolder.empty()) {
         mBuilder->GetShared().AddStringConstant(GalleryFileFolder::kConstant, filesFolder, true);
         mSamplesRoot = std::filesystem::path(filesFolder) / GalleryFileFolder::kSampleBanks;
-        mUndo = presets != nullptr ? presets->GetUndoRecorder() : nullptr;
+        mUndo = presets != nullptr ? &presets->GetUndoSystem() : nullptr;
     }
     try {
         Build(file, look);
-        if (presets != nullptr && IsBuilt()) {
-            BindPresetFilters(*mBuilder, *presets);
-            ShowPresetInfo(*mBuilder, *presets);
-            ShowMultiPreset(*mBuilder, *presets);
-            ShowFilterGrids(*mBuilder, *presets);
-            ShowSoundStore(*mBuilder, *presets);
-            LendPageParameters(*mRoot, *presets, mHost, mOwnParametersFrom);
-            mPresets = presets;
-        }
+        if (presets != nullptr && IsBuilt())
+            ShowPresets();
     } catch (const std::exception& error) {
         Fail(file, error.what());
     }
@@ -111,8 +104,8 @@ GalleryPage::GalleryPage(const std::string& file, const PageLook& look,
 
 GalleryPage::~GalleryPage()
 {
-    if (mPresets != nullptr)
-        TakeBackPageParameters(*mPresets, mHost);
+    if (JuceVelmaraLib::IPresetManager* presets = mBuilder->FindPresetManager())
+        TakeBackPageParameters(*presets, mHost);
     mLevels.reset();
     if (mRoot != nullptr)
         CloseTutorialEditors(*mRoot);
@@ -143,6 +136,18 @@ void GalleryPage::Build(const std::string& file, const PageLook& look)
     ShowImageFrames(*mRoot);
     mLevels = std::make_unique<FakeLevelDriver>(mHost, ReadFakeLevels(*parsed->GetRoot()),
                                                 ReadFakeFeedbacks(*parsed->GetRoot()));
+}
+
+// What a product does with its preset widgets once their page is built; each step asks for the
+// preset manager only on a page that holds its widgets.
+void GalleryPage::ShowPresets()
+{
+    BindPresetFilters(*mBuilder);
+    ShowPresetInfo(*mBuilder);
+    ShowMultiPreset(*mBuilder);
+    ShowFilterGrids(*mBuilder);
+    ShowSoundStore(*mBuilder);
+    LendPageParameters(*mRoot, *mBuilder, mHost, mOwnParametersFrom);
 }
 
 void GalleryPage::AddParameters(const PageLook& look)

@@ -22,6 +22,7 @@ namespace Velmara::Gallery {
 
 class FakeLevelDriver;
 class GalleryBuilder;
+class GalleryPresetSource;
 class GallerySamples;
 class GalleryStreams;
 
@@ -40,16 +41,16 @@ const std::vector<std::string>& PageSizes();
 // component tree. GUI thread only.
 class GalleryPage {
 public:
-    // Builds the file (a full path), its preset widgets over the manager's presets (not owned, may
-    // be null), its local preset managers over the factory presets below localPresetsFolder (the
-    // program's resources folder when empty), its file widgets over filesFolder
+    // Builds the file (a full path), its preset widgets over the source's library (not owned, may be
+    // null; the library is made only when a widget of the page asks for its preset manager), its
+    // local preset managers over the source's envelope presets (the program's resources folder
+    // without a source), its file widgets over filesFolder
     // (GalleryFileFolder::kConstant; none when empty) and its sample widgets over the path parameters
-    // and the sample banks there (the manager's undo history records their imports), its root over the
+    // and the sample banks there (the source's undo history records their imports), its root over the
     // view's scale provider (not owned; null: none), whose OpenGL render state its widgets draw with.
     // Never throws: a page that does not build keeps the reason in GetError, logged on the "gallery"
     // channel, and an empty root.
-    GalleryPage(const std::string& file, const PageLook& look,
-                JuceVelmaraLib::IPresetManager* presets = nullptr, const std::string& localPresetsFolder = {},
+    GalleryPage(const std::string& file, const PageLook& look, GalleryPresetSource* presets = nullptr,
                 const std::string& filesFolder = {}, const JuceVelmaraLib::IScaleProvider* view = nullptr);
     ~GalleryPage();
     GalleryPage(const GalleryPage&) = delete;
@@ -70,6 +71,7 @@ public:
 
 private:
     void Build(const std::string& file, const PageLook& look);
+    void ShowPresets();
     void AddParameters(const PageLook& look);
     void ShowValues();
     void Fail(const std::string& file, const std::string& reason);
@@ -78,8 +80,6 @@ private:
     ParameterHost mHost;
     std::filesystem::path mSamplesRoot;
     JuceVelmaraLib::IPresetUndoRecorder* mUndo = nullptr;
-    // The manager the page's preset widgets were built over, once built.
-    JuceVelmaraLib::IPresetManager* mPresets = nullptr;
     // Plays the page's stream parameters; goes after the components that read them.
     std::unique_ptr<GalleryStreams> mStreams;
     std::unique_ptr<GallerySamples> mSamples;

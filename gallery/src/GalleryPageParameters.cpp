@@ -3,6 +3,7 @@
 #include "gallery/src/model/ParameterHost.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/PresetManager/IPresetParamWrapper.h"
+#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 #include "jucevelmaralib/src/midi/widgets/MidiAssignmentResultList.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -63,11 +64,13 @@ bool HoldsMidiList(juce::Component& component)
 
 }  // namespace
 
-void LendPageParameters(juce::Component& page, JuceVelmaraLib::IPresetManager& presets, ParameterHost& host,
-                        std::size_t first)
+void LendPageParameters(juce::Component& page, JuceVelmaraLib::DeclarativeUI::UIBuilder& builder,
+                        ParameterHost& host, std::size_t first)
 {
-    if (HoldsMidiList(page))
-        presets.SetParamWrapper(std::make_unique<PageParameters>(host, first));
+    if (!HoldsMidiList(page))
+        return;
+    if (JuceVelmaraLib::IPresetManager* presets = builder.GetPresetManager())
+        presets->SetParamWrapper(std::make_unique<PageParameters>(host, first));
 }
 
 void TakeBackPageParameters(JuceVelmaraLib::IPresetManager& presets, const ParameterHost& host)

@@ -4,6 +4,9 @@
 
 namespace Velmara::JuceVelmaraLib {
 class IPresetManager;
+namespace DeclarativeUI {
+class UIBuilder;
+}
 }  // namespace Velmara::JuceVelmaraLib
 
 namespace juce {
@@ -16,11 +19,11 @@ class ParameterHost;
 
 // A page holding a MIDI assignment list ("midiassignmentresultlist") lends its own parameters (the
 // host's specs from `first` on: host ids, spec names as keys, normalised values) to the gallery's
-// preset manager while it is shown, so that the list's "Midi Assign From List" offers
+// preset manager (the builder's) while it is shown, so that the list's "Midi Assign From List" offers
 // them: LendPageParameters once the page is built (other pages are left alone),
 // TakeBackPageParameters before the host goes (the manager is left without parameters).
-void LendPageParameters(juce::Component& page, JuceVelmaraLib::IPresetManager& presets, ParameterHost& host,
-                        std::size_t first);
+void LendPageParameters(juce::Component& page, JuceVelmaraLib::DeclarativeUI::UIBuilder& builder,
+                        ParameterHost& host, std::size_t first);
 void TakeBackPageParameters(JuceVelmaraLib::IPresetManager& presets, const ParameterHost& host);
 
 }  // namespace Velmara::Gallery

@@ -10,16 +10,19 @@ namespace Velmara::Gallery {
 
 using JuceVelmaraLib::FilterCategory;
 
-void BindPresetFilters(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder,
-                       JuceVelmaraLib::IPresetManager& presets)
+void BindPresetFilters(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder)
 {
-    auto* browser =
-        dynamic_cast<JuceVelmaraLib::PresetBrowserController*>(presets.GetPresetBrowserController());
     auto* banks = dynamic_cast<JuceVelmaraLib::SmartFilledComponent*>(builder.FindComponent("Bank Filter"));
     auto* types = dynamic_cast<JuceVelmaraLib::SmartFilledTypes*>(builder.FindComponent("Type Filter"));
     auto* chips =
         dynamic_cast<JuceVelmaraLib::ActiveFiltersComponent*>(builder.FindComponent("Active Filters"));
-    if (browser == nullptr || (banks == nullptr && types == nullptr && chips == nullptr))
+    if (banks == nullptr && types == nullptr && chips == nullptr)
+        return;
+    JuceVelmaraLib::IPresetManager* presets = builder.GetPresetManager();
+    auto* browser = presets != nullptr ? dynamic_cast<JuceVelmaraLib::PresetBrowserController*>(
+                                             presets->GetPresetBrowserController())
+                                       : nullptr;
+    if (browser == nullptr)
         return;
     browser->RefreshFilterViews();
     if (banks != nullptr)

@@ -1,7 +1,6 @@
 #pragma once
 
 namespace Velmara::JuceVelmaraLib {
-class IPresetManager;
 namespace DeclarativeUI {
 class UIBuilder;
 }
@@ -14,7 +13,6 @@ namespace Velmara::Gallery {
 // their subtypes) of the manager's browser controller, "Active Filters" shows its active filter
 // list, after the categories' values are read from the library. A page without them, or a manager
 // without a browser controller, is left alone.
-void BindPresetFilters(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder,
-                       JuceVelmaraLib::IPresetManager& presets);
+void BindPresetFilters(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder);
 
 }  // namespace Velmara::Gallery

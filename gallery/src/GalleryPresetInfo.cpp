@@ -7,16 +7,17 @@
 
 namespace Velmara::Gallery {
 
-void ShowPresetInfo(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder,
-                    JuceVelmaraLib::IPresetManager& presets)
+void ShowPresetInfo(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder)
 {
-    auto* browser =
-        dynamic_cast<JuceVelmaraLib::PresetBrowserController*>(presets.GetPresetBrowserController());
     auto* viewer = dynamic_cast<JuceVelmaraLib::PresetInfoViewer*>(builder.FindComponent("Preset Info"));
-    if (browser == nullptr || viewer == nullptr)
+    JuceVelmaraLib::IPresetManager* presets = viewer != nullptr ? builder.GetPresetManager() : nullptr;
+    auto* browser = presets != nullptr ? dynamic_cast<JuceVelmaraLib::PresetBrowserController*>(
+                                             presets->GetPresetBrowserController())
+                                       : nullptr;
+    if (browser == nullptr)
         return;
     browser->UpdateBrowser(true, false);
-    if (presets.GetCurrentPresetPath().empty() && browser->onLoadPreset &&
+    if (presets->GetCurrentPresetPath().empty() && browser->onLoadPreset &&
         !browser->GetModel().Results().empty())
         browser->onLoadPreset(0);
     viewer->UpdateInfo();

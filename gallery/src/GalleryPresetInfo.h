@@ -1,7 +1,6 @@
 #pragma once
 
 namespace Velmara::JuceVelmaraLib {
-class IPresetManager;
 namespace DeclarativeUI {
 class UIBuilder;
 }
@@ -12,7 +11,6 @@ namespace Velmara::Gallery {
 // What a product's browser does for its information viewer once its page is built: on a page with
 // a viewer titled "Preset Info" the browser lists the library, its first result becomes the current
 // preset when there is none, and the viewer shows it. Other pages are left alone.
-void ShowPresetInfo(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder,
-                    JuceVelmaraLib::IPresetManager& presets);
+void ShowPresetInfo(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder);
 
 }  // namespace Velmara::Gallery

@@ -22,7 +22,6 @@
 #include <juce_events/juce_events.h>
 
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -127,32 +126,6 @@ PresetData MakePreset(const FixturePreset& preset)
     return data;
 }
 
-// Attack, decay and release of each envelope preset, in the order the manager lists them.
-const std::vector<std::vector<const char*>> kEnvelopeValues = {{"0.5", "0.9", "1.0"},
-                                                               {"0.7", "0.5", "0.8"},
-                                                               {"0.0", "0.2", "0.1"},
-                                                               {"0.0", "0.1", "0.05"},
-                                                               {"0.9", "0.3", "0.6"}};
-
-std::string EnvelopePresetText(const std::vector<const char*>& values)
-{
-    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<rootnode><protection flag=\"Factory\"/>"
-                       "<size nb-params=\"" +
-                       std::to_string(values.size()) + "\"/>";
-    for (std::size_t id = 0; id < values.size(); ++id)
-        text += "<param id=\"" + std::to_string(id) + "\" value=\"" + values[id] + "\"/>";
-    return text + "</rootnode>\n";
-}
-
-void WriteFixtureFile(const std::filesystem::path& path, const std::string& text)
-{
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream file(path, std::ios::binary);
-    file << text;
-    if (!file)
-        throw std::runtime_error("cannot write the gallery's file " + path.string());
-}
-
 void PostToMessageThread(std::function<void()> call)
 {
     juce::MessageManager::callAsync(std::move(call));
@@ -160,11 +133,8 @@ void PostToMessageThread(std::function<void()> call)
 
 }  // namespace
 
-const std::vector<std::string> GalleryPresetLibrary::kEnvelopePresets = {"Drone", "Pad", "Pluck", "Stab",
-                                                                         "Swell"};
-
-GalleryPresetLibrary::GalleryPresetLibrary()
-    : mFolder(MakeGalleryTemporaryFolder("presets")), mUndo(std::make_unique<GalleryUndoSystem>())
+GalleryPresetLibrary::GalleryPresetLibrary(GalleryUndoSystem& undo)
+    : mFolder(MakeGalleryTemporaryFolder("presets")), mUndo(undo)
 {
     JuceVelmaraLib::InstrumentRegistry::Register(kProduct, ProductInfo());
     JuceVelmaraLib::SetCurrentProductId(kProduct);
@@ -177,9 +147,9 @@ GalleryPresetLibrary::GalleryPresetLibrary()
     mStore = browser.get();
     std::filesystem::create_directories(GetSoundDesignExportFolder() / "recommendation");
     mManager = std::make_unique<GalleryPresetManager>(
-        *mUndo, std::map<std::string, std::string>{
-                    {"SoundDesign_export_folder_path", GetSoundDesignExportFolder().string()},
-                    {"SoundDesign_development_folder_path", GetDevelopmentFolder().string()}});
+        mUndo, std::map<std::string, std::string>{
+                   {"SoundDesign_export_folder_path", GetSoundDesignExportFolder().string()},
+                   {"SoundDesign_development_folder_path", GetDevelopmentFolder().string()}});
     JuceVelmaraLib::FactoryBankNameRegistry::Add(kFactoryBank);
     mManager->SetPresetBrowserController(std::move(browser));
     mStore->SetPresetManager(mManager.get());
@@ -188,7 +158,6 @@ GalleryPresetLibrary::GalleryPresetLibrary()
     mBrowser->onLoadPreset = [this](int index) { LoadResult(index); };
     WritePresets();
     FillStoreCatalogue(*mStore, GetProductFolder(), mFolder / "samples");
-    WriteEnvelopePresets();
     WriteDevelopmentTree();
     TagPresets();
     mPlaylists =
@@ -239,11 +208,6 @@ std::filesystem::path GalleryPresetLibrary::GetSoundDesignExportFolder() const
     return mFolder / "sounddesign";
 }
 
-std::filesystem::path GalleryPresetLibrary::GetLocalPresetsFolder() const
-{
-    return mFolder / "local";
-}
-
 std::filesystem::path GalleryPresetLibrary::GetDevelopmentFolder() const
 {
     return mFolder / "development";
@@ -256,15 +220,8 @@ void GalleryPresetLibrary::WriteDevelopmentTree() const
         std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<rootnode><samplesmanager value=\"") +
         ProductInfo().InstrumentName + "\"><sample param=\"" + kSampleSlot + "\"/><sample param=\"" +
         kPreviewSlot + "\" preview=\"1\"/></samplesmanager></rootnode>\n";
-    WriteFixtureFile(tree / "jucevelmaralib/data/resources/samples/SamplesParameters.xml", slots);
-    WriteFixtureFile(tree / "data/sample" / ProductInfo().PresetFolderName / kFactorySample, "RIFF");
-}
-
-void GalleryPresetLibrary::WriteEnvelopePresets() const
-{
-    const std::filesystem::path folder = GetLocalPresetsFolder() / "resources" / "envelopes" / "Factory";
-    for (std::size_t i = 0; i < kEnvelopePresets.size(); ++i)
-        WriteFixtureFile(folder / (kEnvelopePresets[i] + ".env"), EnvelopePresetText(kEnvelopeValues[i]));
+    WriteGalleryFixtureFile(tree / "jucevelmaralib/data/resources/samples/SamplesParameters.xml", slots);
+    WriteGalleryFixtureFile(tree / "data/sample" / ProductInfo().PresetFolderName / kFactorySample, "RIFF");
 }
 
 void GalleryPresetLibrary::WritePresets()

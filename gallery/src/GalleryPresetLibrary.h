@@ -21,11 +21,12 @@ class GalleryUndoSystem;
 
 // The presets the gallery's preset pages browse: a product of its own ("Gallery Synth") whose
 // preset files are written into a temporary folder, scanned into a database there, some of them
-// tagged, a playlist with two songs and a few envelope presets. The pages' builders reach it through its
+// tagged, a playlist with two songs. The pages' builders reach it through its
 // preset manager, which holds the browser controller; the browser holds the playlist controller and has the
 // manager as its host, and a result it is asked to load becomes the manager's current preset. The folder goes
 // with the object. Message thread only; one at a time (it registers the product and makes it the
-// current one). The browser controller is the store's too, over the catalogue of GalleryStore.h.
+// current one). The browser controller is the store's too, over the catalogue of GalleryStore.h. The
+// manager's undo history is the given one, which outlives the library.
 class GalleryPresetLibrary {
 public:
     static constexpr std::int32_t kProduct = 4400;
@@ -33,7 +34,7 @@ public:
     // The factory bank the sound-design manager's "Import As Factory" offers.
     static constexpr const char* kFactoryBank = "Gallery Factory";
 
-    GalleryPresetLibrary();
+    explicit GalleryPresetLibrary(GalleryUndoSystem& undo);
     ~GalleryPresetLibrary();
     GalleryPresetLibrary(const GalleryPresetLibrary&) = delete;
     GalleryPresetLibrary& operator=(const GalleryPresetLibrary&) = delete;
@@ -42,18 +43,11 @@ public:
     JuceVelmaraLib::PresetBrowserController& GetBrowser();
     JuceVelmaraLib::SoundStoreController& GetStore();
     JuceVelmaraLib::PlaylistController& GetPlaylists();
-    // The undo history the preset manager answers (GetUndoRecorder).
-    GalleryUndoSystem& GetUndoSystem() { return *mUndo; }
     // The product's folder: "User/<bank>/<preset>" below it.
     std::filesystem::path GetProductFolder() const;
     // Where the sound-design manager writes its exports (its export folder setting at first), with
     // the "recommendation" folder of its recommendation runs.
     std::filesystem::path GetSoundDesignExportFolder() const;
-    // The folder whose "resources/envelopes/Factory" holds the envelope presets of the pages' local
-    // preset managers ("envelopes", extension "env"): kEnvelopePresets, each setting a block's
-    // attack, decay and release.
-    std::filesystem::path GetLocalPresetsFolder() const;
-    static const std::vector<std::string> kEnvelopePresets;
     // The sound-design manager's development tree (its development folder setting): the product's
     // sample slots in "SamplesParameters.xml" (kSampleSlot, and kPreviewSlot, a preview slot) and
     // its factory samples in "data/sample/Gallery Synth" (the product names no component: the
@@ -70,14 +64,13 @@ public:
 
 private:
     void WritePresets();
-    void WriteEnvelopePresets() const;
     void WriteDevelopmentTree() const;
     void TagPresets();
     void MakePlaylist();
     void LoadResult(int index);
 
     std::filesystem::path mFolder;
-    std::unique_ptr<GalleryUndoSystem> mUndo;
+    GalleryUndoSystem& mUndo;
     std::unique_ptr<JuceVelmaraLib::BasicPresetManager> mManager;
     std::unique_ptr<JuceVelmaraLib::PresetManagerBrowserHost> mHost;
     JuceVelmaraLib::PresetBrowserController* mBrowser = nullptr;

@@ -1,6 +1,7 @@
 // The gallery's fixture presets: listed by the browser, some tagged, two songs in the playlist, and
 // nothing left on disk afterwards.
 #include "gallery/src/GalleryPresetLibrary.h"
+#include "gallery/src/GalleryUndoSystem.h"
 
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
@@ -30,7 +31,8 @@ TEST(GalleryPresetLibraryTest, TheBrowserListsTheFixtureWithTagsAndAPlaylist)
     Velmara::Testing::LogCapture log{{"gallery", "preset", "database", "playlists"}, "error"};
     std::filesystem::path folder;
     {
-        GalleryPresetLibrary library;
+        GalleryUndoSystem undo;
+        GalleryPresetLibrary library(undo);
         folder = library.GetProductFolder();
         PresetBrowserController& browser = library.GetBrowser();
         EXPECT_EQ(library.GetPresetManager().GetPresetBrowserController(), &browser);

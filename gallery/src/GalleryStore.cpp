@@ -82,11 +82,14 @@ void FillStoreCatalogue(SoundStoreController& store, const std::filesystem::path
     WriteText(samplesFolder / "s.wav", "an older sample");
 }
 
-void ShowSoundStore(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder,
-                    JuceVelmaraLib::IPresetManager& presets)
+void ShowSoundStore(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder)
 {
-    auto* store = dynamic_cast<SoundStoreController*>(presets.GetPresetBrowserController());
-    if (store != nullptr && builder.FindComponent("Sound Store") != nullptr)
+    if (builder.FindComponent("Sound Store") == nullptr)
+        return;
+    JuceVelmaraLib::IPresetManager* presets = builder.GetPresetManager();
+    if (auto* store = presets != nullptr
+                          ? dynamic_cast<SoundStoreController*>(presets->GetPresetBrowserController())
+                          : nullptr)
         store->UpdateSearch(true);
 }
 

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 namespace Velmara::JuceVelmaraLib {
-class IPresetManager;
 class SoundStoreController;
 namespace DeclarativeUI {
 class UIBuilder;
@@ -23,7 +22,6 @@ void FillStoreCatalogue(JuceVelmaraLib::SoundStoreController& store,
 
 // On a page with the store page ("Sound Store", which binds itself to the library's store), the
 // store's lists are filled as when the store is shown.
-void ShowSoundStore(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder,
-                    JuceVelmaraLib::IPresetManager& presets);
+void ShowSoundStore(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder);
 
 }  // namespace Velmara::Gallery

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -74,6 +75,15 @@ std::size_t RemoveStaleGalleryFolders()
             ++removed;
     }
     return removed;
+}
+
+void WriteGalleryFixtureFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    if (!file)
+        throw std::runtime_error("cannot write the gallery's file " + path.string());
 }
 
 }  // namespace Velmara::Gallery

@@ -18,4 +18,8 @@ std::filesystem::path MakeGalleryTemporaryFolder(const std::string& kind);
 // processes, of other users, links and other names are left alone. Returns how many it removed.
 std::size_t RemoveStaleGalleryFolders();
 
+// Writes a fixture file of such a folder, making its parent folders; throws std::runtime_error
+// when it cannot.
+void WriteGalleryFixtureFile(const std::filesystem::path& path, const std::string& text);
+
 }  // namespace Velmara::Gallery

@@ -59,15 +59,7 @@ void GalleryView::DropPage()
         mPage->GetHost().RemoveListener(mReadoutListener);
     mReadoutListener = 0;
     mPage.reset();
-    if (mPresets)
-        mPresets->GetUndoSystem().Clear();
-}
-
-GalleryPresetLibrary& GalleryView::GetPresetLibrary()
-{
-    if (!mPresets)
-        mPresets = std::make_unique<GalleryPresetLibrary>();
-    return *mPresets;
+    mPresets.GetUndoSystem().Clear();
 }
 
 const GalleryFileFolder& GalleryView::GetFileFolder()
@@ -92,9 +84,7 @@ void GalleryView::ShowPage(int index)
     const PageEntry& entry = mPages[static_cast<std::size_t>(index)];
     mTitle.setText(entry.description.title, juce::dontSendNotification);
     mDescription.setText(entry.description.description, juce::dontSendNotification);
-    GalleryPresetLibrary& presets = GetPresetLibrary();
-    mPage = std::make_unique<GalleryPage>(entry.file, mLook, &presets.GetPresetManager(),
-                                          presets.GetLocalPresetsFolder().string(),
+    mPage = std::make_unique<GalleryPage>(entry.file, mLook, &mPresets,
                                           GetFileFolder().GetPath().generic_string(), mFrame.GetViewScale());
     mError.setText(mPage->IsBuilt() ? juce::String() : "This page did not build: " + mPage->GetError(),
                    juce::dontSendNotification);

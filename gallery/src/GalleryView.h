@@ -4,7 +4,7 @@
 #include "gallery/src/GalleryLookBar.h"
 #include "gallery/src/GalleryPage.h"
 #include "gallery/src/GalleryPageFrame.h"
-#include "gallery/src/GalleryPresetLibrary.h"
+#include "gallery/src/GalleryPresetSource.h"
 #include "gallery/src/GalleryReadout.h"
 #include "gallery/src/model/PageList.h"
 
@@ -44,8 +44,11 @@ public:
     int GetShownIndex() const { return mShown; }
     // Null before the first page.
     GalleryPage* GetPage() const { return mPage.get(); }
-    // The preset library every page of the window browses, written when first asked for.
-    GalleryPresetLibrary& GetPresetLibrary();
+    // The preset library every page of the window browses, written when first asked for (by a page
+    // whose widgets ask for its preset manager, or here).
+    GalleryPresetLibrary& GetPresetLibrary() { return mPresets.GetLibrary(); }
+    // Null while no page asked for it.
+    GalleryPresetLibrary* FindPresetLibrary() const { return mPresets.FindLibrary(); }
     // The files the file browser pages browse, written when first asked for (or by WriteFilesAhead).
     const GalleryFileFolder& GetFileFolder();
     // Starts writing those files on a worker thread, for the first page built to take them.
@@ -80,9 +83,9 @@ private:
     GalleryReadout mReadout;
     Platform::OpenGLChoice mDrawing;
     GalleryPageFrame mFrame;
-    // The presets of the preset pages and the files of the browser pages, written for the first
-    // page built; they outlive the page.
-    std::unique_ptr<GalleryPresetLibrary> mPresets;
+    // The presets of the preset pages, written for the first page that asks, and the files of the
+    // browser pages, written for the first page built; they outlive the page.
+    GalleryPresetSource mPresets;
     std::unique_ptr<GalleryFileFolder> mFiles;
     std::future<std::unique_ptr<GalleryFileFolder>> mFilesWritten;
     std::unique_ptr<GalleryPage> mPage;

@@ -135,8 +135,8 @@ bool UIBuilder::BuildUI(const std::string& xmlFile, const std::string& instrumen
     const bool built = alternateFile.empty() ? BuildUIFromXML(mMainFile, componentsNode)
                                              : UIBuilder::BuildUIFromXML(alternateFile, nullptr);
     // The preset toolbar asked for this rebuild.
-    if (mPresetManager)
-        mPresetManager->SetRebuildRequested(false);
+    if (IPresetManager* presets = FindPresetManager())
+        presets->SetRebuildRequested(false);
     return built;
 }
 

@@ -224,8 +224,10 @@ public:
     SShared& GetShared() { return mShared; }
     SmartComponent* GetRoot() const { return mRoot; }
     BasicMidiAssignmentManager* GetMidiAssignmentManager() const { return mMidiManager; }
-    // Null when the builder was made without one.
-    IPresetManager* GetPresetManager() const { return mPresetManager; }
+    // Null when the builder was made without one; a builder may make its manager when first asked.
+    virtual IPresetManager* GetPresetManager() const { return mPresetManager; }
+    // The manager when there is one already, without making one.
+    virtual IPresetManager* FindPresetManager() const { return mPresetManager; }
     // The keyboard-access layers of the last build; null when it declared none.
     IAccessibilityLayers* GetAccessibilityLayers() const { return mAccessibilityLayers.get(); }
     const std::map<std::string, std::int64_t>& GetElementCreationTimes() const { return mElementTimes; }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "gallery/src/GalleryPresetLibrary.h"
+#include "gallery/src/GalleryUndoSystem.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace Velmara::Gallery {
+
+// What the pages of a window share for their presets: the undo history and the envelope presets of
+// the pages' local preset managers from the start, and the preset library, made when a page first
+// asks for it (its making registers the library's product: a page that browses no preset never
+// pays for it). The undo history outlives the library, whose manager answers it. Message thread
+// only.
+class GalleryPresetSource {
+public:
+    GalleryPresetSource();
+    ~GalleryPresetSource();
+    GalleryPresetSource(const GalleryPresetSource&) = delete;
+    GalleryPresetSource& operator=(const GalleryPresetSource&) = delete;
+
+    // Makes the library on the first call.
+    GalleryPresetLibrary& GetLibrary();
+    // Null until a page asked for the library.
+    GalleryPresetLibrary* FindLibrary() const { return mLibrary.get(); }
+    GalleryUndoSystem& GetUndoSystem() { return mUndo; }
+    // The folder whose "resources/envelopes/Factory" holds the envelope presets of the pages' local
+    // preset managers ("envelopes", extension "env"): kEnvelopePresets, each setting a block's
+    // attack, decay and release. It goes with the object.
+    const std::filesystem::path& GetLocalPresetsFolder() const { return mLocalFolder; }
+    static const std::vector<std::string> kEnvelopePresets;
+
+private:
+    void WriteEnvelopePresets() const;
+
+    GalleryUndoSystem mUndo;
+    std::filesystem::path mLocalFolder;
+    std::unique_ptr<GalleryPresetLibrary> mLibrary;
+};
+
+}  // namespace Velmara::Gallery
