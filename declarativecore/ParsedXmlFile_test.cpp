@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI::Test {
 namespace {
@@ -39,6 +41,30 @@ TEST(ParsedXmlFile, RefusesEmptyAndMalformedTexts)
         StartsWith("Failed to parse file: gui/y.xml\nwith message: \"not UTF-8 text at byte 7\""));
     xml_tools::ParseString("<a t=\"\xC3\xA9t\xC3\xA9\"/>", parsed, false);
     EXPECT_STREQ(parsed->GetRoot()->first_attribute()->value(), "\xC3\xA9t\xC3\xA9");
+}
+
+// The check skips ASCII a word at a time: bad bytes before, at and after a word's end, behind
+// valid multi-byte characters, are found at their offset.
+TEST(ParsedXmlFile, FindsTheFirstBadByteWhereverItIs)
+{
+    struct Case {
+        std::string text;
+        std::size_t badByte;
+    };
+    const std::string head = "<a t=\"";  // 6 bytes
+    const std::vector<Case> cases = {
+        {head + "\xFF\"/>", 6},
+        {head + "ab\xFF\"/>", 8},
+        {head + "abc\xFF\"/>", 9},
+        {head + "0123456789\xFF\"/>", 16},
+        {head + "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xFF\"/>", 16},
+        {head + "0123456789\xC3\xA9xyz\xC3\"/>", 21},
+    };
+    for (const Case& c : cases)
+        EXPECT_THAT(ErrorOf([&] { ParsedXmlFile(ParsedXmlFile::kDefaultNodes, "x", c.text); }),
+                    StartsWith("Failed to parse file: x\nwith message: \"not UTF-8 text at byte " +
+                               std::to_string(c.badByte) + "\""))
+            << c.badByte;
 }
 
 TEST(LoadParsedXmlFile, ReadsFilesAndNamesThemWithForwardSlashes)

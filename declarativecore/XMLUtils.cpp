@@ -86,9 +86,11 @@ XmlAttribute* FindStyledAttribute(const XmlNode* style, const XmlNode* node, std
 XmlAttribute* FindStyledPrefixedAttribute(std::string_view name, std::string_view prefix, const XmlNode* node,
                                           const XmlNode* style)
 {
-    const std::string fullName = std::string(prefix) + std::string(name);
+    // Most look-ups have no prefix: the name is then used as it is, without a copy.
+    const std::string prefixed = prefix.empty() ? std::string() : std::string(prefix) + std::string(name);
+    const std::string_view fullName = prefix.empty() ? name : std::string_view(prefixed);
     if (!node)
-        THROW_XMLUTILS_ERROR("Node null when accessing to attribute " + fullName);
+        THROW_XMLUTILS_ERROR("Node null when accessing to attribute " + std::string(fullName));
     return FindStyledAttribute(style, node, fullName);
 }
 

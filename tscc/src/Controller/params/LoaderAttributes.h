@@ -15,9 +15,9 @@ inline constexpr const char* kCategory = "parameters";
 inline constexpr const char* kUnknownName = "UNKNOWN_IDX";
 
 // The attribute's text as written; null when absent.
-inline const char* Attr(const xml_tools::Node& node, const char* name)
+inline const char* Attr(const xml_tools::Node& node, std::string_view name)
 {
-    const auto* attribute = node.first_attribute(name);
+    const auto* attribute = node.first_attribute(name.data(), name.size());
     return attribute ? attribute->value() : nullptr;
 }
 
@@ -39,7 +39,7 @@ inline float Float(const char* text)
 }
 
 // "0", "false", "1" or "true"; nothing when the attribute is absent; any other text throws.
-inline std::optional<bool> ReadBool(const xml_tools::Node& node, const char* attribute,
+inline std::optional<bool> ReadBool(const xml_tools::Node& node, std::string_view attribute,
                                     std::string_view nodeName)
 {
     const char* text = Attr(node, attribute);

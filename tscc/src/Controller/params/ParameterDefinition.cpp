@@ -14,6 +14,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <span>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace Velmara {
 
@@ -72,7 +75,7 @@ void ApplyInitialData(const xml_tools::Node& node, USBParameter& parameter)
 
 // The application attributes that set or clear one flag, with their default when absent.
 struct FlagAttribute {
-    const char* name;
+    std::string_view name;
     std::uint32_t flag;
     bool defaultValue;
 };
@@ -167,8 +170,8 @@ void USBParameterLoader::ReadApplicationParameter(Node& node, Target& target)
     if (const char* finePrecision = Attr(node, "mapping-fine-precision"))
         range.mFinePrecision = Decimal(finePrecision);
     range.mInverted = false;
-    parameter.mRange = range;
-    DefineParameter(node, std::move(parameter), target);
+    parameter.mRange = std::move(range);
+    DefineParameter(node, std::move(parameter), name, target);
 }
 
 bool USBParameterLoader::ReadItems(Node& node, const std::string& name, USBParameter& parameter,
@@ -208,9 +211,9 @@ bool USBParameterLoader::ReadItems(Node& node, const std::string& name, USBParam
     return true;
 }
 
-bool USBParameterLoader::DefineParameter(Node& node, USBParameter parameter, Target& target)
+bool USBParameterLoader::DefineParameter(Node& node, USBParameter&& parameter, const std::string& name,
+                                         Target& target)
 {
-    const std::string name = ReadText(node, "name", kUnknownName);
     const std::string displayName = ReadText(node, "display_name", "");
     if (!displayName.empty())
         parameter.mDisplayName = displayName;
@@ -254,7 +257,10 @@ bool USBParameterLoader::DefineParameter(Node& node, USBParameter parameter, Tar
         }
     }
 
-    if (const char* dataSize = Attr(node, "datasize") ? Attr(node, "datasize") : Attr(node, "data-size"))
+    const char* dataSize = Attr(node, "datasize");
+    if (!dataSize)
+        dataSize = Attr(node, "data-size");
+    if (dataSize)
         parameter.mDataSize = Decimal(dataSize);
     if (const char* singleId = Attr(node, "singleid"))
         parameter.mSingleId = Decimal(singleId);
@@ -268,19 +274,18 @@ bool USBParameterLoader::DefineParameter(Node& node, USBParameter parameter, Tar
                   "\" of a sample-rate or buffer-size list is not a number");
         return false;
     }
-    return Insert(node, parameter, target);
+    return Insert(node, std::move(parameter), target);
 }
 
-bool USBParameterLoader::Insert(const Node& node, USBParameter& parameter, Target& target)
+bool USBParameterLoader::Insert(const Node& node, USBParameter&& parameter, Target& target)
 {
     const std::string name = parameter.mName;
-    auto insertOne = [&](std::int32_t id, std::string copyName) {
-        USBParameter copy = parameter;
-        copy.mId = id;
-        copy.mName = std::move(copyName);
-        if (NeedsBlockLayout(copy))
-            LayOutInBlock(copy, target.blocks);
-        const auto [inserted, fresh] = target.parameters.emplace(id, std::move(copy));
+    // Takes the parameter only when its identifier is new.
+    auto insertOne = [&](USBParameter&& one) {
+        const std::int32_t id = one.mId;
+        if (NeedsBlockLayout(one))
+            LayOutInBlock(one, target.blocks);
+        const auto [inserted, fresh] = target.parameters.try_emplace(id, std::move(one));
         if (!fresh) {
             LOG_ERROR(kCategory, "[XML] Error in param ids for node ", name, ": Param Id ", id,
                       " already exists!");
@@ -292,7 +297,8 @@ bool USBParameterLoader::Insert(const Node& node, USBParameter& parameter, Targe
 
     if (const char* paramId = Attr(node, "paramid")) {
         const std::int32_t id = std::string_view(paramId) == "next" ? target.counter : AutoBase(paramId);
-        if (!insertOne(id, name))
+        parameter.mId = id;
+        if (!insertOne(std::move(parameter)))
             return false;
         target.counter = id + 1;
         return true;
@@ -302,9 +308,13 @@ bool USBParameterLoader::Insert(const Node& node, USBParameter& parameter, Targe
     if (first && count) {
         const std::int32_t firstId = AutoBase(first);
         const std::int32_t copies = Decimal(count);
-        for (std::int32_t i = 0; i < copies; ++i)
-            if (!insertOne(firstId + i, name + std::to_string(i + 1)))
+        for (std::int32_t i = 0; i < copies; ++i) {
+            USBParameter copy = parameter;
+            copy.mId = firstId + i;
+            copy.mName = name + std::to_string(i + 1);
+            if (!insertOne(std::move(copy)))
                 return false;
+        }
         if (copies > 0)
             target.counter = firstId + copies;
         return true;

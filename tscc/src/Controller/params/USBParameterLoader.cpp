@@ -311,7 +311,7 @@ void USBParameterLoader::ReadDeviceParameter(Node& node, const UsbAddress& scope
         static_cast<std::int32_t>(ParsePollFrequency(Attr(node, "poll-frequency"), name));
     if (const auto send = ReadBool(node, "send-to-device", name))
         parameter.mSendToDevice = *send;
-    DefineParameter(node, std::move(parameter), target);
+    DefineParameter(node, std::move(parameter), name, target);
 }
 
 bool USBParameterLoader::ReadAddress(const Node& node, const UsbAddress& scope, const std::string& name,

@@ -66,11 +66,13 @@ private:
     void ReadIncludedFile(const Node& include, Target& target);
     void ReadApplicationParameter(Node& node, Target& target);
 
-    // The definition step shared by device and application parameters: name, value type,
-    // items, defaults, identifiers and insertion. True when inserted.
-    bool DefineParameter(Node& node, USBParameter parameter, Target& target);
+    // The definition step shared by device and application parameters, given the name read
+    // before: display name, value type, items, defaults, identifiers and insertion. True when
+    // inserted.
+    bool DefineParameter(Node& node, USBParameter&& parameter, const std::string& name, Target& target);
     bool ReadItems(Node& node, const std::string& name, USBParameter& parameter, Target& target);
-    bool Insert(const Node& node, USBParameter& parameter, Target& target);
+    // Takes the parameter into the map (a copy of it per identifier of a range).
+    bool Insert(const Node& node, USBParameter&& parameter, Target& target);
 
     std::string ReadText(const Node& node, const char* attribute, const std::string& fallback);
 
