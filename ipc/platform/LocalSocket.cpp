@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 
 namespace Velmara::IPC::Platform {
@@ -226,9 +227,17 @@ bool IsBroken(int fd)
 
 ReceiveStatus ReceiveFrame(int fd, std::string& frame, std::size_t maxFrameSize)
 {
+    // One read per frame: into a buffer of the cap that each thread keeps (pages a frame never
+    // reaches stay untouched), its true size told by MSG_TRUNC.
+    thread_local std::unique_ptr<char[]> scratch;
+    thread_local std::size_t scratchSize = 0;
+    if (scratchSize < maxFrameSize) {
+        scratch.reset(new char[maxFrameSize]);
+        scratchSize = maxFrameSize;
+    }
     ssize_t size;
     do {
-        size = ::recv(fd, nullptr, 0, MSG_PEEK | MSG_TRUNC | MSG_DONTWAIT);
+        size = ::recv(fd, scratch.get(), maxFrameSize, MSG_DONTWAIT | MSG_TRUNC);
     } while (size < 0 && errno == EINTR);
     if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
         return ReceiveStatus::Nothing;
@@ -238,12 +247,8 @@ ReceiveStatus ReceiveFrame(int fd, std::string& frame, std::size_t maxFrameSize)
         return ReceiveStatus::Closed;  // frames are never empty: this is the end of the stream
     if (static_cast<std::size_t>(size) > maxFrameSize)
         return ReceiveStatus::TooLarge;
-    frame.resize(static_cast<std::size_t>(size));
-    ssize_t received;
-    do {
-        received = ::recv(fd, frame.data(), frame.size(), MSG_DONTWAIT);
-    } while (received < 0 && errno == EINTR);
-    return received == size ? ReceiveStatus::Frame : ReceiveStatus::Failed;
+    frame.assign(scratch.get(), static_cast<std::size_t>(size));
+    return ReceiveStatus::Frame;
 }
 
 SendStatus SendFrame(int fd, std::string_view frame)

@@ -100,7 +100,7 @@ bool IsBroken(int fd);
 
 enum class ReceiveStatus { Frame, Nothing, Closed, TooLarge, Failed };
 
-// Reads one whole message (its size is taken first) without blocking.
+// Reads one whole message without blocking; a message over the cap is dropped (TooLarge).
 ReceiveStatus ReceiveFrame(int fd, std::string& frame, std::size_t maxFrameSize);
 
 enum class SendStatus { Sent, WouldBlock, TooLarge, Failed };

@@ -35,12 +35,13 @@ IPC::Platform::ReceiveStatus ReceiveWithin(int fd, std::string& frame,
                                            std::chrono::steady_clock::time_point deadline, int wakeFd)
 {
     using IPC::Platform::ReceiveStatus;
+    // A frame is awaited before the read: the peer has rarely answered yet when this is called.
     for (;;) {
+        if (IPC::Platform::WaitUntil(fd, POLLIN, deadline, wakeFd) != IPC::Platform::WaitStatus::Ready)
+            return ReceiveStatus::Nothing;
         const ReceiveStatus status = IPC::Platform::ReceiveFrame(fd, frame, kMaxFrameSize);
         if (status != ReceiveStatus::Nothing)
             return status;
-        if (IPC::Platform::WaitUntil(fd, POLLIN, deadline, wakeFd) != IPC::Platform::WaitStatus::Ready)
-            return ReceiveStatus::Nothing;
     }
 }
 

@@ -111,8 +111,9 @@ void SimBusServer::Run(std::chrono::milliseconds firstClient)
     const auto firstClientDeadline = std::chrono::steady_clock::now() + firstClient;
     std::vector<Session> sessions;
     bool anyClient = false;
+    std::vector<pollfd> entries;
     while (mListener && !mStopped) {
-        std::vector<pollfd> entries{{mListener.Get(), POLLIN, 0}, {mWake.Fd(), POLLIN, 0}};
+        entries.assign({{mListener.Get(), POLLIN, 0}, {mWake.Fd(), POLLIN, 0}});
         for (const Session& session : sessions)
             entries.push_back({session.fd.Get(), POLLIN, 0});
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(firstClientDeadline -
@@ -157,18 +158,17 @@ void SimBusServer::Accept(std::vector<Session>& sessions)
 
 bool SimBusServer::Serve(Session& session)
 {
-    for (;;) {
-        std::string frame;
-        switch (Platform::ReceiveFrame(session.fd.Get(), frame, kMaxFrameSize)) {
+    // One frame per readiness: a client sends its next call only after this one's reply, and the
+    // poll reports a frame still waiting.
+    std::string frame;
+    switch (Platform::ReceiveFrame(session.fd.Get(), frame, kMaxFrameSize)) {
         case Platform::ReceiveStatus::Nothing:
             return true;
         case Platform::ReceiveStatus::Frame:
-            if (!(session.greeted ? session.role == Role::Calls && Answer(session, frame) : Greet(session, frame)))
-                return false;
-            break;
+            return session.greeted ? session.role == Role::Calls && Answer(session, frame)
+                                   : Greet(session, frame);
         default:
             return false;  // closed, failed or over the cap
-        }
     }
 }
 
