@@ -130,6 +130,16 @@ TEST_F(DeviceViewTS2, TextParametersShowTheirTextsOrNothing)
     }
 }
 
+// The settings name the unit by the name it reports; the unit's name is read every 32 polls, so it
+// may show a moment after the view.
+TEST_F(DeviceViewTS2, TheSettingsShowTheUnitsName)
+{
+    harness.View().PressPreferencesButton();
+    ASSERT_TRUE(harness.PumpUntil([this] { return harness.Get("Settings Window").isShowing(); }));
+    EXPECT_TRUE(harness.PumpUntil([this] { return harness.TextOf("Device Name Box") == "TS2"; }))
+        << harness.TextOf("Device Name Box");
+}
+
 // Each step of the settings menu's "Resize Window" scales the whole base GUI, and the window takes
 // its size; the device area keeps its share of it.
 TEST_F(DeviceViewTS2, TheWindowTakesTheSizeOfEachWindowSizeStep)

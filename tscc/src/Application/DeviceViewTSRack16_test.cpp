@@ -4,9 +4,9 @@
 // names the unit's rate, the preset list shows each preset whole, marks the current one and loads
 // the one clicked, and the preset menu's prompts show in the window, the delete prompt with its
 // "Don't show this again", and a mix change marks the preset modified so that a load asks to save
-// it first. With $TESSARO_SCREENSHOT_DIR set, that prompt is saved there as
-// "TSRack16DeletePrompt.png", the preset list as "TSRack16PresetList.png" and the prompt to save
-// changes as "TSRack16SaveChangesPrompt.png".
+// it first. With $TESSARO_SCREENSHOT_DIR set, the window as it opens is saved there as
+// "TSRack16.png", the delete prompt as "TSRack16DeletePrompt.png", the preset list as
+// "TSRack16PresetList.png" and the prompt to save changes as "TSRack16SaveChangesPrompt.png".
 
 #include "jucevelmaralib/src/graphics/opengl/testing/PixelCompare.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
@@ -154,6 +154,9 @@ TEST_F(RackDeviceView, ShowsItsPagesWithNoErrorAndTheShortcutsActOnThem)
 {
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
     EXPECT_TRUE(Shows("IO Page"));
+    juce::Component& window = *harness.View().getTopLevelComponent();
+    EXPECT_TRUE(Testing::SaveScreenshotIfAsked(
+        [&] { return window.createComponentSnapshot(window.getLocalBounds()); }, "TSRack16.png"));
     EXPECT_FALSE(Shows("Main Mixer Page"));
 
     EXPECT_TRUE(Press('2', juce::ModifierKeys::ctrlModifier));
