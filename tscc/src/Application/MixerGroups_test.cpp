@@ -1,7 +1,7 @@
 // The smaller models' mixer strips through the window: two selected channels moved by one fader,
 // each fader over its track and the dB scale beside it marking where the fader stands for its dB,
-// the channel groups the TSOctavo's editor sets, its buttons' on state on the screen, and the
-// groups kept across restarts.
+// the channel groups the TSOctavo's editor sets, its buttons' on state on the screen, its group
+// numbers readable in every skin, and the groups kept across restarts.
 
 #include "declarativecore/SShared.h"
 #include "jucevelmaralib/src/actions/GroupDispatcher/GroupDispatcher.h"
@@ -242,6 +242,92 @@ TEST(MixerGroups, TheEditorsButtonsShowTheirOnState)
     EXPECT_TRUE(showsApartFrom(two, groupTwo)) << distance(two, groupTwo);
     EXPECT_TRUE(harness.ErrorLines().empty()) << harness.LogText();
 }
+
+// WCAG's contrast ratio of two opaque colours: from 1 (the same lightness) to 21 (black on white).
+double ContrastRatio(juce::Colour a, juce::Colour b)
+{
+    const auto luminance = [](juce::Colour c) {
+        const auto linear = [](juce::uint8 channel) {
+            const double v = channel / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.getRed()) + 0.7152 * linear(c.getGreen()) + 0.0722 * linear(c.getBlue());
+    };
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+struct SkinCase {
+    const char* skin;        // chosen in the settings, unless it is "Default"
+    const char* screenshot;  // the editor with group 2 chosen; null for none
+};
+
+// gtest names a row by its skin.
+void PrintTo(const SkinCase& row, std::ostream* out)
+{
+    *out << row.skin;
+}
+
+// The group editor's numbers in each skin: off, each group's number, in the colour the dispatcher
+// frames its channels with, reads on its button as small text should (WCAG's 4.5:1). With
+// $TESSARO_SCREENSHOT_DIR set, a row's screenshot is saved there.
+class MixerGroupNumbers : public ::testing::TestWithParam<SkinCase> {
+protected:
+    void ChooseSkin(const std::string& skin)
+    {
+        const juce::Component::SafePointer<juce::Component> before(&harness.Get("Main Mixer Button"));
+        harness.View().PressPreferencesButton();
+        ASSERT_TRUE(harness.PumpUntil([this] { return harness.Get("Settings Window").isShowing(); }));
+        harness.Choose("Skin Combo", skin);
+        ASSERT_TRUE(harness.PumpUntil([&] {
+            return before == nullptr && harness.DeviceViewShows() &&
+                   harness.View().GetDeviceBuilder()->GetShared().currentSkin == skin &&
+                   harness.ValueOf("IsInit") == 1.0f;
+        })) << harness.LogText();
+    }
+
+    Testing::ApplicationHarness harness{"TSOctavo", "TSOSIM0001"};
+};
+
+TEST_P(MixerGroupNumbers, EachGroupsNumberReadsOnItsButtonInItsColour)
+{
+    constexpr double kReadable = 4.5;
+    const SkinCase& row = GetParam();
+    const std::string skin = row.skin;
+    ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
+    if (skin != "Default")
+        ChooseSkin(skin);
+    harness.ClickInTurn({"Main Mixer Button", "Analog Channels Button", "Main Mixer Groups_Edit"});
+    const JuceVelmaraLib::Testing::ScreenPixels screen;
+    for (int group = 1; group <= 4; ++group) {
+        auto& button = harness.Get("Main Mixer Groups_Group" + std::to_string(group));
+        const juce::Colour number = button.Text().GetTextColour();
+        EXPECT_EQ(number, juce::Colour(JuceVelmaraLib::BorderOfGroup(group, false).colour)) << group;
+        const auto contrast = [&] {
+            const juce::Image shown = screen.Grab(button);
+            if (!shown.isValid())
+                return 0.0;
+            return ContrastRatio(shown.getPixelAt(button.getWidth() / 16, button.getHeight() / 2), number);
+        };
+        EXPECT_TRUE(harness.PumpUntil([&] { return button.isEnabled() && contrast() >= kReadable; }))
+            << "group " << group << ": " << contrast();
+    }
+    if (row.screenshot != nullptr) {
+        harness.ClickInTurn({"Main Mixer Groups_Group2"});
+        juce::Component& window = *harness.View().getTopLevelComponent();
+        EXPECT_TRUE(Testing::SaveScreenshotIfAsked(
+            [&] { return window.createComponentSnapshot(window.getLocalBounds()); }, row.screenshot));
+    }
+    EXPECT_TRUE(harness.ErrorLines().empty()) << harness.LogText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Skins, MixerGroupNumbers,
+                         ::testing::Values(SkinCase{"Default", nullptr},
+                                           SkinCase{"Light", "TSOctavoMixerGroupsLight.png"}),
+                         [](const ::testing::TestParamInfo<SkinCase>& info) {
+                             return std::string(info.param.skin);
+                         });
 
 struct GroupedChannel {
     const char* model;
