@@ -49,9 +49,9 @@ printf 'LogInRelease 1\nLogOutputColors 0\ninit info\ntiming info\n' >"$scratch/
 # Runs a program with its arguments in a fresh display and folders under the window timer, which
 # waits for the ready text; prints the program's output, then the timer's "Window start:" line.
 timed_run() {
-  local ready="$1" home="$scratch/home-$RANDOM"
+  local ready="$1" home
   shift
-  mkdir -p "$home" && mkdir -m 0700 "$home/runtime"
+  home=$(mktemp -d "$scratch/home-XXXXXX") && mkdir -m 0700 "$home/runtime"
   HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime" \
     TESSARO_DATA_DIR="$scratch/share" TESSARO_DRIVER=sim TESSARO_SIM_UNITS="$scratch/units.json" \
     ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
