@@ -23,18 +23,10 @@ class RackToolbarTexts : public DeviceViewFixture {
 protected:
     RackToolbarTexts() : DeviceViewFixture("TSRack16") {}
 
-    // Chooses the skin in the settings and waits until the window is built again with it.
+    // Chooses the skin in the settings, then closes them.
     void ChooseSkin(const std::string& skin)
     {
-        const juce::Component::SafePointer<juce::Component> before(&harness.Get("Mixer Toolbar Bar"));
-        harness.View().PressPreferencesButton();
-        ASSERT_TRUE(harness.PumpUntil([this] { return harness.Get("Settings Window").isShowing(); }));
-        harness.Choose("Settings Skin", skin);
-        ASSERT_TRUE(harness.PumpUntil([&] {
-            return before == nullptr && harness.DeviceViewShows() &&
-                   harness.View().GetDeviceBuilder()->GetShared().currentSkin == skin &&
-                   harness.ValueOf("IsInit") == 1.0f;
-        })) << harness.LogText();
+        ASSERT_TRUE(harness.ChooseSkin("Settings Skin", skin)) << harness.LogText();
         // Over the toolbar's right end: Escape closes it.
         juce::Component& settings = harness.Get("Settings Window");
         settings.getPeer()->handleKeyPress(juce::KeyPress(juce::KeyPress::escapeKey));

@@ -255,16 +255,6 @@ TEST_F(RackDeviceView, ThePresetListShowsEachPresetWholeAndLoadsTheOneClicked)
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 
-// The colour the screen shows in a row left of its centred name.
-juce::PixelARGB ShownBesideTheName(const JuceVelmaraLib::Testing::ScreenPixels& screen,
-                                   const juce::Component& row)
-{
-    const juce::Image shown = screen.Grab(row);
-    if (!shown.isValid())
-        return {};
-    return shown.getPixelAt(shown.getWidth() / 16, shown.getHeight() / 2).getPixelARGB();
-}
-
 // Whether the current preset's row alone is drawn apart: in a colour far from every other row's,
 // while the other rows look alike.
 bool OnlyTheCurrentRowStandsOut(const JuceVelmaraLib::Testing::ScreenPixels& screen,
@@ -273,8 +263,13 @@ bool OnlyTheCurrentRowStandsOut(const JuceVelmaraLib::Testing::ScreenPixels& scr
     constexpr int kApart = 48;
     constexpr int kAlike = 2;
     std::vector<juce::PixelARGB> marked, others;
-    for (JuceVelmaraLib::IButton* row : rows)
-        (row->GetText() == current ? marked : others).push_back(ShownBesideTheName(screen, *row));
+    for (JuceVelmaraLib::IButton* row : rows) {
+        const auto shown =
+            JuceVelmaraLib::Testing::ShownAt(screen, *row, JuceVelmaraLib::Testing::BesideTheCaption(*row));
+        if (!shown)
+            return false;
+        (row->GetText() == current ? marked : others).push_back(shown->getPixelARGB());
+    }
     if (marked.size() != 1)
         return false;
     return std::all_of(others.begin(), others.end(), [&](juce::PixelARGB other) {

@@ -3,16 +3,13 @@
 // the channel groups the TSOctavo's editor sets, its buttons' on state on the screen, its group
 // numbers readable in every skin, and the groups kept across restarts.
 
-#include "declarativecore/SShared.h"
 #include "jucevelmaralib/src/actions/GroupDispatcher/GroupDispatcher.h"
-#include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/graphics/TextDrawable.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/GraduationComponent.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Application/testing/ScreenshotFile.h"
-#include "tscc/src/gui/TessaroUIBuilder.h"
 #include "tscc/src/gui/TessaroView.h"
 
 #include <gtest/gtest.h>
@@ -211,9 +208,7 @@ TEST(MixerGroups, TheEditorsButtonsShowTheirOnState)
     // A group's colour is the one its number shows in.
     const juce::Colour groupOne = harness.Get(one).Text().GetTextColour();
     const juce::Colour groupTwo = harness.Get(two).Text().GetTextColour();
-    const juce::Colour accent = JuceVelmaraLib::AColour::FindColourConstant(
-                                    harness.View().GetDeviceBuilder()->GetShared(), "COLOR_ACCENT")
-                                    .value_or(juce::Colours::transparentBlack);
+    const juce::Colour accent = harness.SkinColour("COLOR_ACCENT");
     const JuceVelmaraLib::Testing::ScreenPixels screen;
     const auto distance = [&](const std::string& title, juce::Colour colour) {
         return JuceVelmaraLib::Testing::ShownDistanceBesideTheCaption(screen, harness.Get(title), colour);
@@ -274,19 +269,6 @@ void PrintTo(const SkinCase& row, std::ostream* out)
 // $TESSARO_SCREENSHOT_DIR set, a row's screenshot is saved there.
 class MixerGroupNumbers : public ::testing::TestWithParam<SkinCase> {
 protected:
-    void ChooseSkin(const std::string& skin)
-    {
-        const juce::Component::SafePointer<juce::Component> before(&harness.Get("Main Mixer Button"));
-        harness.View().PressPreferencesButton();
-        ASSERT_TRUE(harness.PumpUntil([this] { return harness.Get("Settings Window").isShowing(); }));
-        harness.Choose("Skin Combo", skin);
-        ASSERT_TRUE(harness.PumpUntil([&] {
-            return before == nullptr && harness.DeviceViewShows() &&
-                   harness.View().GetDeviceBuilder()->GetShared().currentSkin == skin &&
-                   harness.ValueOf("IsInit") == 1.0f;
-        })) << harness.LogText();
-    }
-
     Testing::ApplicationHarness harness{"TSOctavo", "TSOSIM0001"};
 };
 
@@ -297,7 +279,7 @@ TEST_P(MixerGroupNumbers, EachGroupsNumberReadsOnItsButtonInItsColour)
     const std::string skin = row.skin;
     ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
     if (skin != "Default")
-        ChooseSkin(skin);
+        ASSERT_TRUE(harness.ChooseSkin("Skin Combo", skin)) << harness.LogText();
     harness.ClickInTurn({"Main Mixer Button", "Analog Channels Button", "Main Mixer Groups_Edit"});
     const JuceVelmaraLib::Testing::ScreenPixels screen;
     for (int group = 1; group <= 4; ++group) {
@@ -305,10 +287,9 @@ TEST_P(MixerGroupNumbers, EachGroupsNumberReadsOnItsButtonInItsColour)
         const juce::Colour number = button.Text().GetTextColour();
         EXPECT_EQ(number, juce::Colour(JuceVelmaraLib::BorderOfGroup(group, false).colour)) << group;
         const auto contrast = [&] {
-            const juce::Image shown = screen.Grab(button);
-            if (!shown.isValid())
-                return 0.0;
-            return ContrastRatio(shown.getPixelAt(button.getWidth() / 16, button.getHeight() / 2), number);
+            const auto shown = JuceVelmaraLib::Testing::ShownAt(
+                screen, button, JuceVelmaraLib::Testing::BesideTheCaption(button));
+            return shown ? ContrastRatio(*shown, number) : 0.0;
         };
         EXPECT_TRUE(harness.PumpUntil([&] { return button.isEnabled() && contrast() >= kReadable; }))
             << "group " << group << ": " << contrast();

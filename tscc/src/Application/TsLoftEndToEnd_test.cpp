@@ -1,8 +1,6 @@
 // The 0xE504 unit end to end: the application in the test's process, its GUI driven by mouse
 // events, the simulated unit answering.
 
-#include "declarativecore/SShared.h"
-#include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "jucevelmaralib/src/widgets/comboboxes/Combobox.h"
@@ -10,7 +8,6 @@
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Controller/core/TessaroPresetFileManager.h"
 #include "tscc/src/StateControllers/testing/ModelTesting.h"
-#include "tscc/src/gui/TessaroUIBuilder.h"
 #include "tscc/src/gui/TessaroView.h"
 
 #include <gmock/gmock.h>
@@ -214,9 +211,7 @@ TEST_F(TsLoftEndToEnd, TheShownMixsTabIsUnderlinedInTheAccentColour)
 {
     constexpr int kSameColour = 8;
     constexpr int kApart = 48;
-    const juce::Colour accent = JuceVelmaraLib::AColour::FindColourConstant(
-                                    harness.View().GetDeviceBuilder()->GetShared(), "COLOR_ACCENT")
-                                    .value_or(juce::Colours::transparentBlack);
+    const juce::Colour accent = harness.SkinColour("COLOR_ACCENT");
     const JuceVelmaraLib::Testing::ScreenPixels screen;
     const auto underline = [&](const std::string& tab) {
         const juce::Component& button = harness.Get(tab);

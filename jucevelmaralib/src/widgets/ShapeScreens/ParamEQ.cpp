@@ -14,7 +14,6 @@ namespace Velmara::JuceVelmaraLib {
 namespace {
 
 constexpr float kLeft = 0.0f, kRight = 1.0f, kTop = 1.0f, kBottom = 0.0f;
-constexpr int kLevelLabelWidth = static_cast<int>(kLeft) - 4;
 constexpr int kMinFrequency = 12, kMaxFrequency = 20000;
 constexpr float kLevelRange = 30.0f;
 constexpr std::array<float, ParamEQ::kBandCount> kDefaultFrequencies{0.0f, 0.5f, 0.5f, 0.5f, 0.7f};
@@ -284,27 +283,22 @@ juce::Rectangle<int> ParamEQ::FrequencyLabelBox(int i, float x, float textWidth,
             static_cast<int>(width), static_cast<int>(fontHeight)};
 }
 
+// The level lines have no labels: the curve starts at the component's left edge, which leaves no
+// margin to draw them in.
 void ParamEQ::DrawLevelGrid(juce::Graphics& g) const
 {
     const ParamEq::CurveBox box = GetCurveBox();
     const float scale = LineScale(), xEnd = std::trunc(box.axis.FrequencyToX(kMaxFrequency) - 0.5f);
     const float dashes[] = {5.0f * scale, 2.0f * scale};
     const int c = mAttributes.levelLines;
-    g.setFont(juce::Font(8.0f));
+    g.setColour(mGridColour);
     for (int i = -c; i <= c; ++i) {
         const float v = c > 0 ? kLevelRange * static_cast<float>(i) / static_cast<float>(c) : 0.0f;
         const float y = std::floor(box.bottomY - (v + kLevelRange) * box.usableHeight / (2.0f * kLevelRange));
-        g.setColour(mGridColour);
         if (i == 0)
             g.fillRect(kLeft, y, xEnd - kLeft, 1.0f);
         else if (i > -c && i < c)
             g.drawDashedLine({kLeft, y, xEnd, y}, dashes, 2, scale);
-        // The labels sit in the margin left of the curve; without one there is no room to draw them.
-        if (kLevelLabelWidth <= 0)
-            continue;
-        g.setColour(mAttributes.colour);
-        g.drawText(ParamEq::FormatFrequencyLabel(v) + " db", 0, static_cast<int>(y) - 4, kLevelLabelWidth, 8,
-                   juce::Justification::centred);
     }
 }
 

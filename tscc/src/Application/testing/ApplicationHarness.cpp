@@ -4,6 +4,7 @@
 #include "basictools/platform/OpenGLChoice.h"
 #include "basictools/system/Resources.h"
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
+#include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
 #include "jucevelmaralib/src/widgets/comboboxes/Combobox.h"
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
@@ -196,6 +197,25 @@ bool ApplicationHarness::ChooseWindowSize(std::size_t index)
     return index < sizes.size() &&
            toolbar.HandleSettingsMenuResult(TessaroToolbar::kFirstSize + static_cast<int>(index)) &&
            PumpUntil([&] { return View().GetCurrentResolution() == sizes[index]; });
+}
+
+bool ApplicationHarness::ChooseSkin(const std::string& box, const std::string& skin)
+{
+    const juce::Component::SafePointer<juce::Component> before(View().GetDeviceBuilder()->GetRoot());
+    View().PressPreferencesButton();
+    if (!PumpUntil([this] { return Get("Settings Window").isShowing(); }))
+        return false;
+    Choose(box, skin);
+    return PumpUntil([&] {
+        return before == nullptr && DeviceViewShows() &&
+               View().GetDeviceBuilder()->GetShared().currentSkin == skin && ValueOf("IsInit") == 1.0f;
+    });
+}
+
+juce::Colour ApplicationHarness::SkinColour(const std::string& name) const
+{
+    return JuceVelmaraLib::AColour::FindColourConstant(View().GetDeviceBuilder()->GetShared(), name)
+        .value_or(juce::Colours::transparentBlack);
 }
 
 bool ApplicationHarness::PumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)

@@ -157,6 +157,11 @@ public:
     // Chooses the size of that index of the settings menu's "Resize Window" (the view's
     // resolutions, smallest first), then pumps until the window is at it; false when it is not.
     bool ChooseWindowSize(std::size_t index);
+    // Opens the settings, picks the skin in their box of that title, then pumps until the device view
+    // is built again in it, on the unit's state; false when it is not.
+    bool ChooseSkin(const std::string& box, const std::string& skin);
+    // The colour constant of that name in the device view's skin; transparent black without one.
+    juce::Colour SkinColour(const std::string& name) const;
     // Picks the item of the widget's parameter as its menu would (combo boxes open modal menus).
     void Choose(const std::string& title, const std::string& item);
     // Clicks into the text box of that title, selects what it holds (Ctrl+A), types the text over

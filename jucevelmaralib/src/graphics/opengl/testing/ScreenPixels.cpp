@@ -54,19 +54,31 @@ juce::Image ScreenPixels::Grab(const juce::Component& component) const
     return image;
 }
 
-int ShownDistanceAt(const ScreenPixels& screen, const juce::Component& component, juce::Point<int> point,
-                    juce::Colour colour)
+std::optional<juce::Colour> ShownAt(const ScreenPixels& screen, const juce::Component& component,
+                                    juce::Point<int> point)
 {
     const juce::Image shown = screen.Grab(component);
     if (!shown.isValid() || !shown.getBounds().contains(point))
-        return 256;
-    return LargestColourDifference(shown.getPixelAt(point.x, point.y).getPixelARGB(), colour.getPixelARGB());
+        return std::nullopt;
+    return shown.getPixelAt(point.x, point.y);
+}
+
+juce::Point<int> BesideTheCaption(const juce::Component& component)
+{
+    return {component.getWidth() / 16, component.getHeight() / 2};
+}
+
+int ShownDistanceAt(const ScreenPixels& screen, const juce::Component& component, juce::Point<int> point,
+                    juce::Colour colour)
+{
+    const std::optional<juce::Colour> shown = ShownAt(screen, component, point);
+    return shown ? LargestColourDifference(shown->getPixelARGB(), colour.getPixelARGB()) : 256;
 }
 
 int ShownDistanceBesideTheCaption(const ScreenPixels& screen, const juce::Component& component,
                                   juce::Colour colour)
 {
-    return ShownDistanceAt(screen, component, {component.getWidth() / 16, component.getHeight() / 2}, colour);
+    return ShownDistanceAt(screen, component, BesideTheCaption(component), colour);
 }
 
 }  // namespace Velmara::JuceVelmaraLib::Testing

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <optional>
+
 struct _XDisplay;
 
 namespace Velmara::JuceVelmaraLib::Testing {
@@ -24,12 +26,17 @@ private:
     _XDisplay* mDisplay;
 };
 
+// The colour the display shows at the point of the component; none when the display cannot be
+// read there.
+std::optional<juce::Colour> ShownAt(const ScreenPixels& screen, const juce::Component& component,
+                                    juce::Point<int> point);
+// A sixteenth of the component's width from its left edge, half way down: beside a centred caption.
+juce::Point<int> BesideTheCaption(const juce::Component& component);
 // How far the colour the display shows at the point of the component is from the colour: the
 // largest difference of red, green or blue; 256 when the display cannot be read.
 int ShownDistanceAt(const ScreenPixels& screen, const juce::Component& component, juce::Point<int> point,
                     juce::Colour colour);
-// ShownDistanceAt a sixteenth of the component's width from its left edge, half way down (beside a
-// centred caption).
+// ShownDistanceAt beside the component's caption.
 int ShownDistanceBesideTheCaption(const ScreenPixels& screen, const juce::Component& component,
                                   juce::Colour colour);
 
