@@ -1,5 +1,9 @@
-// Fuzz target of the MIDI configuration files: any file loads or is refused without fault, and
-// what a save of the loaded lists writes loads back and saves to the same bytes.
+// Fuzz target of the MIDI configuration files: any file loads or is refused without fault, what a
+// save of the loaded lists writes loads back, and from the second save on the bytes stay the same.
+// A reload may still change the first save: assignments are applied in file order and a save writes
+// them by channel and control, so one that a non-exclusive or ignored slot kept beside another of its
+// parameter can be displaced when the other comes later. The second save's assignments all survived
+// the same order once, so they survive it again.
 #include "FuzzFile.h"
 
 #include "jucevelmaralib/src/midi/MidiConfigManager.h"
@@ -23,6 +27,18 @@ std::string SavedText(MidiConfigManager& manager, const std::string& stem)
     return Velmara::Testing::ReadFile(user) + Velmara::Testing::ReadFile(controllers);
 }
 
+// Loads the saved files of the stem into a new manager and saves them under the next stem; aborts
+// when a saved file does not load.
+std::string ReloadedText(const std::string& stem, const std::string& next)
+{
+    MidiConfigManager manager;
+    const std::string userFile = Velmara::Fuzzing::Folder() / (stem + ".prefmidi.xml");
+    const std::string controllerFile = Velmara::Fuzzing::Folder() / (stem + ".controllers.xml");
+    if (!manager.LoadMIDIConfigs(userFile, false) || !manager.LoadFallbackMIDIConfigs(controllerFile, {}, false))
+        std::abort();
+    return SavedText(manager, next);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -33,15 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool controllers = manager.LoadFallbackMIDIConfigs(path, {}, false);
     if (!user && !controllers)
         return 0;
-    const std::string first = SavedText(manager, "first");
-    if (first.empty())
+    if (SavedText(manager, "first").empty())
         return 0;
-    MidiConfigManager again;
-    const std::string userFile = Velmara::Fuzzing::Folder() / "first.prefmidi.xml";
-    const std::string controllerFile = Velmara::Fuzzing::Folder() / "first.controllers.xml";
-    if (!again.LoadMIDIConfigs(userFile, false) || !again.LoadFallbackMIDIConfigs(controllerFile, {}, false))
-        std::abort();
-    if (SavedText(again, "second") != first)
+    const std::string second = ReloadedText("first", "second");
+    if (second.empty() || ReloadedText("second", "third") != second)
         std::abort();
     return 0;
 }
