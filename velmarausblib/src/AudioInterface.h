@@ -192,6 +192,9 @@ public:
     // Forgets the owner's watches; a watch that another owner asked for stays. Polling stops once
     // no watch is left.
     void RemoveWatches(const Listener* owner);
+    // A listener added while polling hears every watched value in the next cycle that runs: the
+    // state controllers listen only after polling has started, and a long-period watch (a unit's
+    // name, every 32 cycles) would otherwise reach them a whole period late.
     void AddListener(Listener* listener);
     // Removes every occurrence; once it returns the listener gets no further call.
     void RemoveListener(Listener* listener);
@@ -231,6 +234,7 @@ private:
     std::mutex mWatchMutex;
     std::mutex mListenerMutex;
     std::map<WatchKey, Watch> mWatches;
+    bool mEveryWatchDue = false;  // a listener was added; guarded by mWatchMutex
     std::shared_ptr<PollClock> mClock;
     std::thread mPollThread;
     bool mThreadStarted = false;

@@ -101,6 +101,7 @@ void AudioInterface::AddListener(Listener* listener)
 {
     std::lock_guard<std::mutex> lock(mWatchMutex);
     mListeners.push_back(listener);
+    mEveryWatchDue = true;
 }
 
 void AudioInterface::RemoveListener(Listener* listener)
@@ -130,9 +131,10 @@ void AudioInterface::PollCycles()
                     stopSeen = true;
                     break;
                 }
-                if (cycle % watch.period == 0)
+                if (mEveryWatchDue || cycle % watch.period == 0)
                     PollWatch(key);
             }
+            mEveryWatchDue = false;
             OnPollCycle();
             lock.unlock();
         }

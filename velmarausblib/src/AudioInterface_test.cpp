@@ -10,7 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <future>
+#include <ostream>
+#include <set>
+#include <vector>
 
 namespace Velmara::USB {
 namespace {
@@ -103,11 +107,30 @@ public:
     std::int32_t GetInputLevel(int, int) override { return 0; }
     void UpdateLevels() override {}
 
+    // Runs inside AddWatch of a clock-source watch, with the watch mutex held; the watch is taken
+    // over, so it is never polled.
+    bool HandlesClockSourceWatch(std::uint8_t, std::uint8_t, std::uint32_t) override
+    {
+        if (whileTheWatchesAreLocked)
+            whileTheWatchesAreLocked();
+        return true;
+    }
+
+    // Holds the watch mutex while fn runs (on this thread).
+    void WithTheWatchesLocked(std::function<void()> fn)
+    {
+        whileTheWatchesAreLocked = std::move(fn);
+        AddWatch(WatchKind::ClockSource, 0, 40, 0, 0, 1);
+        whileTheWatchesAreLocked = nullptr;
+    }
+
     std::atomic<std::uint32_t> sampleRate{48000};
     std::atomic<int> sampleRateReads{0};
 
 private:
     static DeviceStatus No() { return DeviceStatus::NotSupported; }
+
+    std::function<void()> whileTheWatchesAreLocked;
 };
 
 // Records what the poll thread reports; an optional hook runs inside the sample-rate callback.
@@ -351,6 +374,96 @@ TEST_F(AudioInterfaceTest, SampleRateWatchFiresEveryEighthCycle)
     EXPECT_EQ(listener.lastEntity, 40);
     for (auto pause : clock->Sleeps())
         EXPECT_EQ(pause, std::chrono::milliseconds(50));
+}
+
+struct WatchScheduleCase {
+    const char* name;
+    std::uint32_t period = 0;
+    int addedAfterCycle = -1;       // -1: before polling starts
+    std::set<int> busyCycles{};     // cycles in which another thread holds the watch mutex
+    std::vector<int> readCycles{};  // the cycles that read the watch, up to cycle 40
+};
+
+void PrintTo(const WatchScheduleCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class WatchScheduleTest : public AudioInterfaceTest,
+                          public ::testing::WithParamInterface<WatchScheduleCase> {};
+
+// A watch is read in the cycles its period divides, a watch added while polling from the next of
+// them on; a cycle in which another thread holds the watch mutex is skipped with its reads.
+TEST_P(WatchScheduleTest, ReadsFollowThePeriod)
+{
+    const WatchScheduleCase& c = GetParam();
+    std::vector<int> reads;  // written by the poll thread, read once it is joined
+    Answer([&](const ControlCall& call) {
+        reads.push_back(static_cast<int>(clock->Sleeps().size()));  // the pauses so far: the cycle
+        return ControlAnswer{call.length, std::vector<std::uint8_t>(call.length, 0)};
+    });
+    const auto addWatch = [&] { audio->AddWatch(WatchKind::Memory, 0, 70, 2, 0x0905, c.period); };
+    if (c.addedAfterCycle < 0)
+        addWatch();
+    audio->StartPolling();
+    clock->WaitForSleeps(1);
+    for (int cycle = 1; cycle <= 40; ++cycle) {
+        if (cycle - 1 == c.addedAfterCycle)
+            addWatch();
+        bool stepped = false;
+        if (c.busyCycles.contains(cycle))
+            audio->WithTheWatchesLocked([&] { stepped = clock->StepCycle(); });
+        else
+            stepped = clock->StepCycle();
+        EXPECT_TRUE(stepped) << "cycle " << cycle;
+    }
+    audio->StopPolling();
+    EXPECT_EQ(reads, c.readCycles);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WatchScheduleTest,
+    ::testing::Values(
+        WatchScheduleCase{.name = "FromTheStart", .period = 8, .readCycles = {0, 8, 16, 24, 32, 40}},
+        WatchScheduleCase{.name = "BusyInCyclesItIsNotDue",
+                          .period = 8,
+                          .busyCycles = {7, 9},
+                          .readCycles = {0, 8, 16, 24, 32, 40}},
+        WatchScheduleCase{
+            .name = "BusyWhenDue", .period = 8, .busyCycles = {8}, .readCycles = {0, 16, 24, 32, 40}},
+        WatchScheduleCase{
+            .name = "AddedWhilePolling", .period = 32, .addedAfterCycle = 3, .readCycles = {32}},
+        WatchScheduleCase{.name = "AddedInTheCycleBeforeItIsDue",
+                          .period = 8,
+                          .addedAfterCycle = 7,
+                          .readCycles = {8, 16, 24, 32, 40}}),
+    [](const ::testing::TestParamInfo<WatchScheduleCase>& info) { return std::string(info.param.name); });
+
+// The watches' first reads can come before the listener is added; the listener still hears every
+// watched value at once, and each watch then keeps its period.
+TEST_F(AudioInterfaceTest, AListenerAddedWhilePollingHearsEveryWatchInTheNextCycle)
+{
+    Answer([](const ControlCall& call) {
+        return ControlAnswer{call.length, std::vector<std::uint8_t>(call.length, 0)};
+    });
+    audio->AddWatch(WatchKind::Memory, 0, 70, 2, 0x0905, 32);
+    audio->AddWatch(WatchKind::SampleRate, 0, 40, 0, 0, 8);
+    audio->StartPolling();
+    clock->WaitForSleeps(1);
+    EXPECT_TRUE(clock->StepCycle());
+
+    RecordingListener listener;
+    audio->AddListener(&listener);
+    EXPECT_TRUE(clock->StepCycle());  // cycle 2
+    EXPECT_EQ(listener.memoryReads, 1);
+    EXPECT_EQ(listener.sampleRates, 1);
+    for (int cycle = 3; cycle <= 8; ++cycle) {
+        EXPECT_EQ(listener.sampleRates, 1) << "before cycle " << cycle;
+        EXPECT_TRUE(clock->StepCycle());
+    }
+    audio->StopPolling();
+    EXPECT_EQ(listener.sampleRates, 2);
+    EXPECT_EQ(listener.memoryReads, 1);
 }
 
 TEST_F(AudioInterfaceTest, PollPauseIsThePeriodMinusTheCycleTime)

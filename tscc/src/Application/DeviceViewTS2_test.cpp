@@ -1,10 +1,12 @@
 // The 0xE502 unit end to end: a fader moved and a front-panel change, through the device view.
 
 #include "simulator/models/Tessaro2Panel.h"
+#include "simulator/src/SimRequestLog.h"
 #include "tscc/src/Application/testing/DeviceViewFixture.h"
 #include "tscc/src/gui/TessaroToolbar.h"
 #include "tscc/src/gui/TessaroUIBuilder.h"
 #include "tscc/src/gui/TessaroView.h"
+#include "velmarausblib/src/protocol/Tessaro2Protocol.h"
 
 #include <gmock/gmock.h>
 
@@ -130,14 +132,28 @@ TEST_F(DeviceViewTS2, TextParametersShowTheirTextsOrNothing)
     }
 }
 
-// The settings name the unit by the name it reports; the unit's name is read every 32 polls, so it
-// may show a moment after the view.
+// The settings name the unit by the name it reports. The name is read every 32 poll cycles, but
+// the state controller hears it in the first cycle after it starts listening, so the name shows
+// with the settings: the poll cycles are counted by the meters, read in each.
 TEST_F(DeviceViewTS2, TheSettingsShowTheUnitsName)
 {
+    constexpr std::ptrdiff_t kFewCycles = 8;
+    const auto pollCycles = [this] {
+        const std::vector<Simulator::SimRequest> requests = harness.Sim().Requests();
+        return std::count_if(requests.begin(), requests.end(), [](const Simulator::SimRequest& r) {
+            return r.operation == "AudioControlRequestGet" &&
+                   r.Entity() == USB::Protocol::Tessaro2::MeterEntity;
+        });
+    };
     harness.View().PressPreferencesButton();
     ASSERT_TRUE(harness.PumpUntil([this] { return harness.Get("Settings Window").isShowing(); }));
-    EXPECT_TRUE(harness.PumpUntil([this] { return harness.TextOf("Device Name Box") == "TS2"; }))
-        << harness.TextOf("Device Name Box");
+    const std::ptrdiff_t shown = pollCycles();
+    std::ptrdiff_t named = 0;
+    EXPECT_TRUE(harness.PumpUntil([&] {
+        named = pollCycles();
+        return harness.TextOf("Device Name Box") == "TS2";
+    })) << harness.TextOf("Device Name Box");
+    EXPECT_LT(named - shown, kFewCycles) << "poll cycles from the settings showing to the name";
 }
 
 // Each step of the settings menu's "Resize Window" scales the whole base GUI, and the window takes
