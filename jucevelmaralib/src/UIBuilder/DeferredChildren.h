@@ -93,6 +93,8 @@ public:
     bool BuildHolding(std::string_view name) override;
     bool BuildHoldingNow(std::string_view name) override;
     bool Holds(std::string_view name) const override;
+    // The entry whose children include a component of that name; null for none.
+    Entry* Holding(std::string_view name) const;
     // The action named `title` (may be empty) waits for the entry.
     void Wait(Entry& entry, std::size_t walk, std::size_t leaf, const std::string& title);
 
@@ -115,8 +117,6 @@ public:
 private:
     void componentVisibilityChanged(juce::Component& component) override;
     void componentBeingDeleted(juce::Component& component) override;
-    // The entry whose children include a component of that name; null for none.
-    Entry* Holding(std::string_view name) const;
     // Takes the entry out of the list, then builds it.
     void Build(Entry& entry);
     // Stops listening to the entry's components that no entry left names.

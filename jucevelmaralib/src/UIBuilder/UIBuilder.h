@@ -359,7 +359,12 @@ private:
     void Use(const std::string& name, WaitingUse use);
     void RunWaitingUses();
     void WalkActions(XmlNode& actions, std::size_t walk, const std::set<std::size_t>* only);
+    // Walks the actions again up to the last of the leaves, running those leaves in their place.
+    void RunWaitingLeaves(std::size_t walk, const std::set<std::size_t>& leaves);
     void RunActionLeaf(XmlNode& element, std::size_t walk, std::size_t leaf);
+    // The waiting children that a connection's source is among, without running it; null when it
+    // names none (or would fail first).
+    DeferredChildren::Entry* SourceWaitingFor(XmlNode& element);
     void RunAfterLoadHooks();
     void ReportTimings() const;
     void ReportFailure(const std::string& text);

@@ -12,6 +12,9 @@
 #include "declarativecore/XmlErrors.h"
 
 #include <chrono>
+#include <cstddef>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
@@ -36,6 +39,9 @@ bool MatchesBroadcast(const std::string& name, const std::string& destination)
     return destination == "*" || name.find(destination) != std::string::npos;
 }
 
+// Ends a walk that runs waiting actions once the last of them has run.
+struct LastWaitingActionRun {};
+
 }  // namespace
 
 bool UIBuilder::BuildActionsNode(XmlNode& actions)
@@ -44,7 +50,8 @@ bool UIBuilder::BuildActionsNode(XmlNode& actions)
     // (a template built at run time) keeps nothing.
     const bool mayWait = mDeferChildren && (!mLoadHooksRun || !mDeferred.Empty());
     const std::size_t walk = mActionWalks.size();
-    mActionWalks.push_back({&actions, mayWait ? BuildConstants::Take(mShared) : BuildConstants{}, mActionLeaves});
+    mActionWalks.push_back(
+        {&actions, mayWait ? BuildConstants::Take(mShared) : BuildConstants{}, mActionLeaves});
     WalkActions(actions, walk, nullptr);
     if (!mActionWalks[walk].waited && walk + 1 == mActionWalks.size())
         mActionWalks.pop_back();
@@ -59,22 +66,56 @@ void UIBuilder::WalkActions(XmlNode& actions, std::size_t walk, const std::set<s
             return;
         }
         const std::size_t leaf = mActionLeaves++;
-        if (!only || only->contains(leaf))
-            RunActionLeaf(*element, walk, leaf);
+        if (only && !only->contains(leaf))
+            return;
+        RunActionLeaf(*element, walk, leaf);
+        // What follows runs nothing: it is not expanded again.
+        if (only && leaf == *only->rbegin())
+            throw LastWaitingActionRun{};
     });
+}
+
+void UIBuilder::RunWaitingLeaves(std::size_t walk, const std::set<std::size_t>& leaves)
+{
+    const std::size_t position = mActionLeaves;
+    const ScopedBuildConstants constants(mShared, mActionWalks[walk].constants);
+    mActionLeaves = mActionWalks[walk].firstLeaf;
+    try {
+        WalkActions(*mActionWalks[walk].actions, walk, &leaves);
+    } catch (const LastWaitingActionRun&) {
+    }
+    mActionLeaves = position;
 }
 
 void UIBuilder::RunActionLeaf(XmlNode& element, std::size_t walk, std::size_t leaf)
 {
-    try {
-        const DeferredChildren::LookupMode waiting(mDeferred, true);
-        BuildActionElement(element);
-    } catch (const WaitForChildren& wait) {
-        const XmlAttribute* title = Attribute(element, "title");
-        mDeferred.Wait(*wait.entry, walk, leaf,
-                       title ? mShared.BasicShared::ResolveConstants(ValueOf(*title)) : std::string());
-        mActionWalks[walk].waited = true;
+    DeferredChildren::Entry* waitFor = SourceWaitingFor(element);
+    if (!waitFor) {
+        try {
+            const DeferredChildren::LookupMode waiting(mDeferred, true);
+            BuildActionElement(element);
+        } catch (const WaitForChildren& wait) {
+            waitFor = wait.entry;
+        }
     }
+    if (!waitFor)
+        return;
+    const XmlAttribute* title = Attribute(element, "title");
+    mDeferred.Wait(*waitFor, walk, leaf,
+                   title ? mShared.BasicShared::ResolveConstants(ValueOf(*title)) : std::string());
+    mActionWalks[walk].waited = true;
+}
+
+DeferredChildren::Entry* UIBuilder::SourceWaitingFor(XmlNode& element)
+{
+    if (NameOf(element) != "connect")
+        return nullptr;
+    // The connection's first look-up is its source's, which would wait for these children.
+    const std::string signal = mShared.GetAttributeString(&element, nullptr, "signal", {});
+    const std::string source = mShared.GetAttributeString(&element, nullptr, "src", {});
+    if (signal.empty() || source.empty() || mShared.components.contains(source))
+        return nullptr;
+    return mDeferred.Holding(source);
 }
 
 void UIBuilder::BuildActionElement(XmlNode& element)

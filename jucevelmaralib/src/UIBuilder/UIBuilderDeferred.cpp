@@ -199,13 +199,8 @@ void UIBuilder::RunWaitingActions(const DeferredChildren::Entry& entry)
     if (entry.waitingActions.empty())
         return;
     const auto timer = PhaseTimer("Actions waiting for " + entry.container->GetName(), ELogLevel::info);
-    for (const auto& [walk, leaves] : entry.waitingActions) {
-        const std::size_t position = mActionLeaves;
-        const ScopedBuildConstants constants(mShared, mActionWalks[walk].constants);
-        mActionLeaves = mActionWalks[walk].firstLeaf;
-        WalkActions(*mActionWalks[walk].actions, walk, &leaves);
-        mActionLeaves = position;
-    }
+    for (const auto& [walk, leaves] : entry.waitingActions)
+        RunWaitingLeaves(walk, leaves);
 }
 
 void UIBuilder::InitLateBuild(std::size_t firstComponent, std::size_t firstListener)

@@ -160,6 +160,43 @@ TEST_F(DeferredChildrenTest, ActionsNamingChildrenNotBuiltWaitForThemAndThenWork
     EXPECT_EQ(Probe("Receiver").texts, (std::vector<std::string>{"one", "two"}));
 }
 
+// The first waiting action for page A builds page B through its destination: B's waiting actions,
+// between A's in the same walk, run in their place, and A's last one after them.
+TEST_F(DeferredChildrenTest, WaitingActionsOfTwoPagesRunInTheirPlaceWhenOneBuildsTheOther)
+{
+    ASSERT_TRUE(Build(GuiFile(std::string(kPages) + R"(<actions>
+        <probe w="FILL" h="FILL" x="0" y="0" title="Receiver"/>
+        <connect signal="TextChanged" src="A 1" slot="SetText" dest="B 1"/>
+        <for src="i" from="1" to="2">
+            <connect signal="TextChanged" src="B ${i}" slot="InText" dest="Receiver"/>
+        </for>
+        <connect signal="TextChanged" src="A 2" slot="InText" dest="Receiver"/>
+    </actions>)")))
+        << builder->GetLastError();
+    EXPECT_FALSE(Registered("A 1"));
+    EXPECT_FALSE(Registered("B 1"));
+
+    Component("A Page").setVisible(true);
+    EXPECT_TRUE(Registered("B 1"));
+    EXPECT_FALSE(Component("B Page").isVisible());
+    Component("A 1").SetText("through B 1");
+    Component("B 2").SetText("two");
+    Component("A 2").SetText("three");
+    EXPECT_EQ(Probe("Receiver").texts, (std::vector<std::string>{"through B 1", "two", "three"}));
+    EXPECT_EQ(builder->GetLastError(), "");
+}
+
+// A connection from a child not built yet that would fail before its source is looked up fails the
+// build as it would with the page built.
+TEST_F(DeferredChildrenTest, AConnectionFromAChildNotBuiltWithoutItsSignalFailsTheBuild)
+{
+    EXPECT_FALSE(Build(GuiFile(std::string(kPages) + R"(<actions>
+        <probe w="FILL" h="FILL" x="0" y="0" title="Receiver"/>
+        <connect src="B 1" slot="InText" dest="Receiver"/>
+    </actions>)")));
+    EXPECT_THAT(builder->GetLastError(), HasSubstr("can't have attribute src without attribute signal"));
+}
+
 TEST_F(DeferredChildrenTest, LookingUpAWaitingActionBuildsWhatItWaitsFor)
 {
     ASSERT_TRUE(Build(GuiFile(std::string(kPages) + R"(<actions>
