@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basictools/xml/xml_tools.h"
+#include "tscc/src/Controller/params/ParamAttributes.h"
 
 #include <cstdint>
 #include <optional>
@@ -46,6 +47,15 @@ inline std::optional<bool> ReadBool(const xml_tools::Node& node, std::string_vie
     if (!text)
         return std::nullopt;
     return xml_tools::ParseBool(text, nodeName, attribute);
+}
+
+inline std::optional<bool> ReadBool(const ParamAttributes& attributes, ParamAttributeName attribute,
+                                    std::string_view nodeName)
+{
+    const char* text = attributes[attribute];
+    if (!text)
+        return std::nullopt;
+    return xml_tools::ParseBool(text, nodeName, attribute.text);
 }
 
 inline void SetFlag(std::uint32_t& flags, std::uint32_t flag, bool on)

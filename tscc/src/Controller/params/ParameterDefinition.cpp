@@ -8,6 +8,7 @@
 #include "declarativecore/SShared.h"
 #include "declarativecore/XMLUtils.h"
 #include "tscc/src/Controller/params/LoaderAttributes.h"
+#include "tscc/src/Controller/params/ParamAttributes.h"
 #include "tscc/src/Controller/params/USBParameterLoader.h"
 
 #include <algorithm>
@@ -58,10 +59,10 @@ bool NeedsBlockLayout(const USBParameter& parameter)
 }
 
 // The initial raw value of an inserted parameter: the "data" text padded to "data-size" bytes.
-void ApplyInitialData(const xml_tools::Node& node, USBParameter& parameter)
+void ApplyInitialData(const ParamAttributes& attributes, USBParameter& parameter)
 {
-    const char* size = Attr(node, "data-size");
-    const char* data = Attr(node, "data");
+    const char* size = attributes["data-size"];
+    const char* data = attributes["data"];
     if (!size && !data)
         return;
     std::string bytes = data ? data : "";
@@ -75,7 +76,7 @@ void ApplyInitialData(const xml_tools::Node& node, USBParameter& parameter)
 
 // The application attributes that set or clear one flag, with their default when absent.
 struct FlagAttribute {
-    std::string_view name;
+    ParamAttributeName name;
     std::uint32_t flag;
     bool defaultValue;
 };
@@ -91,11 +92,12 @@ constexpr FlagAttribute kImportFlagAttributes[] = {
     {"optional-clock-import", kFlagOptionalClockImport, false},
 };
 
-void ReadFlags(const xml_tools::Node& node, const std::string& name,
-               std::span<const FlagAttribute> attributes, std::uint32_t& flags)
+void ReadFlags(const ParamAttributes& attributes, const std::string& name,
+               std::span<const FlagAttribute> flagAttributes, std::uint32_t& flags)
 {
-    for (const auto& attribute : attributes)
-        SetFlag(flags, attribute.flag, ReadBool(node, attribute.name, name).value_or(attribute.defaultValue));
+    for (const auto& attribute : flagAttributes)
+        SetFlag(flags, attribute.flag,
+                ReadBool(attributes, attribute.name, name).value_or(attribute.defaultValue));
 }
 
 }  // namespace
@@ -103,6 +105,15 @@ void ReadFlags(const xml_tools::Node& node, const std::string& name,
 std::string USBParameterLoader::ReadText(const Node& node, const char* attribute, const std::string& fallback)
 {
     return mShared.GetAttributeString(&node, mShared.GetPredefinedStyleNode(&node), attribute, fallback);
+}
+
+std::string USBParameterLoader::ReadText(const Node& node, const Attributes& attributes,
+                                         ParamAttributeName name, const std::string& fallback)
+{
+    const Node* style = attributes["predefined-style"] ? mShared.GetPredefinedStyleNode(&node) : nullptr;
+    if (!style && !attributes[name])
+        return fallback;
+    return mShared.GetAttributeString(&node, style, name.text, fallback);
 }
 
 void USBParameterLoader::ReadInternalNode(Node& internal, Target& target)
@@ -141,37 +152,37 @@ void USBParameterLoader::ReadIncludedFile(const Node& include, Target& target)
 
 void USBParameterLoader::ReadApplicationParameter(Node& node, Target& target)
 {
+    const ParamAttributes attributes(node);
     USBParameter parameter;
     parameter.mIsApplication = true;
-    JuceVelmaraLib::XMLUtils::GetAttributeRequired(__FILE__, __LINE__, node.first_attribute("name"), "name",
-                                                   {});
-    const std::string name = ReadText(node, "name", kUnknownName);
+    JuceVelmaraLib::XMLUtils::GetAttributeRequired(__FILE__, __LINE__, attributes.Find("name"), "name", {});
+    const std::string name = ReadText(node, attributes, "name", kUnknownName);
 
-    if (ReadBool(node, "savedinglobalpref", name).value_or(false))
+    if (ReadBool(attributes, "savedinglobalpref", name).value_or(false))
         parameter.mFlags = (parameter.mFlags | kFlagSavedInGlobalPref) & ~kFlagSavedInDevicePref;
-    if (ReadBool(node, "savedindevicepref", name).value_or(false))
+    if (ReadBool(attributes, "savedindevicepref", name).value_or(false))
         parameter.mFlags = (parameter.mFlags | kFlagSavedInDevicePref) & ~kFlagSavedInGlobalPref;
-    if (ReadBool(node, "loadonlyatinit", name).value_or(false))
+    if (ReadBool(attributes, "loadonlyatinit", name).value_or(false))
         parameter.mFlags |= kFlagLoadOnlyAtInit;
-    ReadFlags(node, name, kFlagAttributes, parameter.mFlags);
-    if (const auto send = ReadBool(node, "send-to-device", name))
+    ReadFlags(attributes, name, kFlagAttributes, parameter.mFlags);
+    if (const auto send = ReadBool(attributes, "send-to-device", name))
         parameter.mSendToDevice = *send;
-    ReadFlags(node, name, kImportFlagAttributes, parameter.mFlags);
+    ReadFlags(attributes, name, kImportFlagAttributes, parameter.mFlags);
 
-    const char* tag = Attr(node, "mapping");
+    const char* tag = attributes["mapping"];
     MappingTools::MappedRange range;
     range.SetMapping(MappingTools::CreatePotardMapping(tag ? tag : "linear"));
-    if (const char* minimum = Attr(node, "mapping-min"))
+    if (const char* minimum = attributes["mapping-min"])
         range.mMin = Float(minimum);
-    if (const char* maximum = Attr(node, "mapping-max"))
+    if (const char* maximum = attributes["mapping-max"])
         range.mMax = Float(maximum);
-    if (const char* precision = Attr(node, "mapping-precision"))
+    if (const char* precision = attributes["mapping-precision"])
         range.mPrecision = Decimal(precision);
-    if (const char* finePrecision = Attr(node, "mapping-fine-precision"))
+    if (const char* finePrecision = attributes["mapping-fine-precision"])
         range.mFinePrecision = Decimal(finePrecision);
     range.mInverted = false;
     parameter.mRange = std::move(range);
-    DefineParameter(node, std::move(parameter), name, target);
+    DefineParameter(node, attributes, std::move(parameter), name, target);
 }
 
 bool USBParameterLoader::ReadItems(Node& node, const std::string& name, USBParameter& parameter,
@@ -211,10 +222,10 @@ bool USBParameterLoader::ReadItems(Node& node, const std::string& name, USBParam
     return true;
 }
 
-bool USBParameterLoader::DefineParameter(Node& node, USBParameter&& parameter, const std::string& name,
-                                         Target& target)
+bool USBParameterLoader::DefineParameter(Node& node, const Attributes& attributes, USBParameter&& parameter,
+                                         const std::string& name, Target& target)
 {
-    const std::string displayName = ReadText(node, "display_name", "");
+    const std::string displayName = ReadText(node, attributes, "display_name", "");
     if (!displayName.empty())
         parameter.mDisplayName = displayName;
 
@@ -225,10 +236,10 @@ bool USBParameterLoader::DefineParameter(Node& node, USBParameter&& parameter, c
     parameter.mItems.clear();
     parameter.mUnit.clear();
 
-    const char* valType = Attr(node, "valtype");
+    const char* valType = attributes["valtype"];
     if (const auto type = ParseValType(valType)) {
         parameter.mValType = *type;
-        const char* defaultText = Attr(node, "defaultval");
+        const char* defaultText = attributes["defaultval"];
         if (*type == ValType::String && defaultText) {
             const std::string resolved = mShared.ResolveConstants(std::string_view(defaultText));
             parameter.mDefaultValue.SetData(resolved.data(), static_cast<std::uint32_t>(resolved.size()));
@@ -241,10 +252,10 @@ bool USBParameterLoader::DefineParameter(Node& node, USBParameter&& parameter, c
         return false;
 
     if (!dataMode) {
-        if (const char* resetable = Attr(node, "resetable"))
+        if (const char* resetable = attributes["resetable"])
             parameter.mResetable = Float(resetable) > 0.0f;
-        const char* normalised = Attr(node, "defaultvalnorm");
-        const char* mapped = Attr(node, "defaultvalmapped");
+        const char* normalised = attributes["defaultvalnorm"];
+        const char* mapped = attributes["defaultvalmapped"];
         if (normalised) {
             parameter.mDefaultNormalised = Float(normalised);
         } else if (mapped) {
@@ -257,14 +268,14 @@ bool USBParameterLoader::DefineParameter(Node& node, USBParameter&& parameter, c
         }
     }
 
-    const char* dataSize = Attr(node, "datasize");
+    const char* dataSize = attributes["datasize"];
     if (!dataSize)
-        dataSize = Attr(node, "data-size");
+        dataSize = attributes["data-size"];
     if (dataSize)
         parameter.mDataSize = Decimal(dataSize);
-    if (const char* singleId = Attr(node, "singleid"))
+    if (const char* singleId = attributes["singleid"])
         parameter.mSingleId = Decimal(singleId);
-    if (const char* unit = Attr(node, "unit"))
+    if (const char* unit = attributes["unit"])
         parameter.mUnit = unit;
 
     std::string badItem;
@@ -274,10 +285,10 @@ bool USBParameterLoader::DefineParameter(Node& node, USBParameter&& parameter, c
                   "\" of a sample-rate or buffer-size list is not a number");
         return false;
     }
-    return Insert(node, std::move(parameter), target);
+    return Insert(attributes, std::move(parameter), target);
 }
 
-bool USBParameterLoader::Insert(const Node& node, USBParameter&& parameter, Target& target)
+bool USBParameterLoader::Insert(const Attributes& attributes, USBParameter&& parameter, Target& target)
 {
     const std::string name = parameter.mName;
     // Takes the parameter only when its identifier is new.
@@ -291,11 +302,11 @@ bool USBParameterLoader::Insert(const Node& node, USBParameter&& parameter, Targ
                       " already exists!");
             return false;
         }
-        ApplyInitialData(node, inserted->second);
+        ApplyInitialData(attributes, inserted->second);
         return true;
     };
 
-    if (const char* paramId = Attr(node, "paramid")) {
+    if (const char* paramId = attributes["paramid"]) {
         const std::int32_t id = std::string_view(paramId) == "next" ? target.counter : AutoBase(paramId);
         parameter.mId = id;
         if (!insertOne(std::move(parameter)))
@@ -303,8 +314,8 @@ bool USBParameterLoader::Insert(const Node& node, USBParameter&& parameter, Targ
         target.counter = id + 1;
         return true;
     }
-    const char* first = Attr(node, "from_paramid");
-    const char* count = Attr(node, "nb_paramid");
+    const char* first = attributes["from_paramid"];
+    const char* count = attributes["nb_paramid"];
     if (first && count) {
         const std::int32_t firstId = AutoBase(first);
         const std::int32_t copies = Decimal(count);

@@ -7,6 +7,7 @@
 #include "declarativecore/SShared.h"
 #include "declarativecore/XMLUtils.h"
 #include "tscc/src/Controller/params/LoaderAttributes.h"
+#include "tscc/src/Controller/params/ParamAttributes.h"
 #include "tscc/src/Controller/params/XmlHead.h"
 #include "velmarausblib/src/protocol/AudioControl.h"
 
@@ -96,13 +97,13 @@ void SetBlockPollFrequency(BlockTable& blocks, const UsbAddress& address, const 
     blocks[address].mPollFrequency = ParsePollFrequency(text, nodeName);
 }
 
-bool ReadHidAddress(const USBParameterLoader::Node& node, const std::string& name, USBParameter& parameter)
+bool ReadHidAddress(const ParamAttributes& attributes, const std::string& name, USBParameter& parameter)
 {
-    const char* reportId = Attr(node, "report-id");
-    const char* itemSize = Attr(node, "item-size");
-    if (const char* itemId = Attr(node, "item-id"))
+    const char* reportId = attributes["report-id"];
+    const char* itemSize = attributes["item-size"];
+    if (const char* itemId = attributes["item-id"])
         parameter.mItemId = Decimal(itemId);
-    if (const char* itemOffset = Attr(node, "item-offset"))
+    if (const char* itemOffset = attributes["item-offset"])
         parameter.mItemOffset = Decimal(itemOffset);
     if (!reportId || !itemSize) {
         LOG_ERROR(kCategory, "[XML] Error in report and item ids for node ", name);
@@ -113,9 +114,9 @@ bool ReadHidAddress(const USBParameterLoader::Node& node, const std::string& nam
     return true;
 }
 
-bool ReadClockIds(const USBParameterLoader::Node& node, const std::string& name, USBParameter& parameter)
+bool ReadClockIds(const ParamAttributes& attributes, const std::string& name, USBParameter& parameter)
 {
-    const char* clockIds = Attr(node, "clock-ids");
+    const char* clockIds = attributes["clock-ids"];
     if (!clockIds) {
         LOG_ERROR(kCategory, "[XML] Error: param ", name, " of type clock must have a clock-ids attribute.");
         return false;
@@ -133,7 +134,7 @@ bool ReadClockIds(const USBParameterLoader::Node& node, const std::string& name,
 
 // The type of a parameter addressed by control or memory: the "type" keyword with its flags, else
 // memory inside a block and audio control outside one.
-bool ReadControlType(const USBParameterLoader::Node& node, const UsbAddress& scope, const char* typeText,
+bool ReadControlType(const ParamAttributes& attributes, const UsbAddress& scope, const char* typeText,
                      const std::string& name, USBParameter& parameter)
 {
     const bool insideBlock = scope.mAddress != kUnset;
@@ -142,9 +143,9 @@ bool ReadControlType(const USBParameterLoader::Node& node, const UsbAddress& sco
                                                                          : USBParameterType::AudioControl);
         return true;
     }
-    SetFlag(parameter.mFlags, kFlagExportable, ReadBool(node, "exportableparam", name).value_or(false));
+    SetFlag(parameter.mFlags, kFlagExportable, ReadBool(attributes, "exportableparam", name).value_or(false));
     SetFlag(parameter.mFlags, kFlagOptionalClockImport,
-            ReadBool(node, "optional-clock-import", name).value_or(false));
+            ReadBool(attributes, "optional-clock-import", name).value_or(false));
     const auto type = ParameterTypeFromKeyword(typeText);
     if (insideBlock && type != USBParameterType::Memory) {
         LOG_ERROR(kCategory, "[XML] Error: param ", name,
@@ -156,7 +157,7 @@ bool ReadControlType(const USBParameterLoader::Node& node, const UsbAddress& sco
         return false;
     }
     parameter.mAddress.mType = static_cast<std::int32_t>(*type);
-    return *type != USBParameterType::Clock || ReadClockIds(node, name, parameter);
+    return *type != USBParameterType::Clock || ReadClockIds(attributes, name, parameter);
 }
 
 }  // namespace
@@ -300,78 +301,79 @@ void USBParameterLoader::ReadScopeChild(Node& child, const UsbAddress& scope, Ta
 
 void USBParameterLoader::ReadDeviceParameter(Node& node, const UsbAddress& scope, Target& target)
 {
+    const ParamAttributes attributes(node);
     USBParameter parameter;
     parameter.mAddress = scope;
-    JuceVelmaraLib::XMLUtils::GetAttributeRequired(__FILE__, __LINE__, node.first_attribute("name"), "name",
-                                                   {});
-    const std::string name = ReadText(node, "name", kUnknownName);
-    if (!ReadAddress(node, scope, name, parameter, target))
+    JuceVelmaraLib::XMLUtils::GetAttributeRequired(__FILE__, __LINE__, attributes.Find("name"), "name", {});
+    const std::string name = ReadText(node, attributes, "name", kUnknownName);
+    if (!ReadAddress(attributes, scope, name, parameter, target))
         return;
     parameter.mPollFrequency =
-        static_cast<std::int32_t>(ParsePollFrequency(Attr(node, "poll-frequency"), name));
-    if (const auto send = ReadBool(node, "send-to-device", name))
+        static_cast<std::int32_t>(ParsePollFrequency(attributes["poll-frequency"], name));
+    if (const auto send = ReadBool(attributes, "send-to-device", name))
         parameter.mSendToDevice = *send;
-    DefineParameter(node, std::move(parameter), name, target);
+    DefineParameter(node, attributes, std::move(parameter), name, target);
 }
 
-bool USBParameterLoader::ReadAddress(const Node& node, const UsbAddress& scope, const std::string& name,
-                                     USBParameter& parameter, Target& target)
+bool USBParameterLoader::ReadAddress(const Attributes& attributes, const UsbAddress& scope,
+                                     const std::string& name, USBParameter& parameter, Target& target)
 {
     switch (static_cast<USBParameterType>(scope.mType)) {
         case USBParameterType::Hid:
-            return ReadHidAddress(node, name, parameter);
+            return ReadHidAddress(attributes, name, parameter);
         case USBParameterType::Dfu:
             return true;
         case USBParameterType::Asio:
-            if (const char* entity = Attr(node, "entity-id"))
+            if (const char* entity = attributes["entity-id"])
                 CheckEntity(entity, name, parameter.mAddress, scope);
             return true;
         default:
             break;
     }
-    const char* typeText = Attr(node, "type");
-    if (!ReadControlType(node, scope, typeText, name, parameter))
+    const char* typeText = attributes["type"];
+    if (!ReadControlType(attributes, scope, typeText, name, parameter))
         return false;
     switch (parameter.GetType()) {
         case USBParameterType::Memory:
-            return ReadMemoryAddress(node, scope, typeText != nullptr, name, parameter, target);
+            return ReadMemoryAddress(attributes, scope, typeText != nullptr, name, parameter, target);
         case USBParameterType::Vendor:
-            return ReadVendorAddress(node, name, parameter);
+            return ReadVendorAddress(attributes, name, parameter);
         default:
-            return ReadAudioControlAddress(node, scope, name, parameter);
+            return ReadAudioControlAddress(attributes, scope, name, parameter);
     }
 }
 
-bool USBParameterLoader::ReadMemoryAddress(const Node& node, const UsbAddress& scope, bool typeGiven,
-                                           const std::string& name, USBParameter& parameter, Target& target)
+bool USBParameterLoader::ReadMemoryAddress(const Attributes& attributes, const UsbAddress& scope,
+                                           bool typeGiven, const std::string& name, USBParameter& parameter,
+                                           Target& target)
 {
     const bool scopeAddressed = scope.mAddress != kUnset && scope.mEntityId != kUnset;
     if (typeGiven && !scopeAddressed) {
         UsbAddress& address = parameter.mAddress;
-        if (const char* blockId = Attr(node, "block-id")) {
+        if (const char* blockId = attributes["block-id"]) {
             address.mAddress = static_cast<std::uint32_t>(Decimal(blockId)) * 256u;
-        } else if (const char* selector = Attr(node, "control-selector")) {
+        } else if (const char* selector = attributes["control-selector"]) {
             address.mAddress = (static_cast<std::uint32_t>(Decimal(selector)) & 0xFFu) * 256u;
-            if (const char* channel = Attr(node, "channel-number"))
+            if (const char* channel = attributes["channel-number"])
                 address.mAddress |= static_cast<std::uint32_t>(Decimal(channel)) & 0xFFu;
         } else {
             LOG_ERROR(kCategory, "[XML] Error: param ", name,
                       " of type memory must have a block-id or a control selector.");
             return false;
         }
-        if (const char* entity = Attr(node, "entity-id"))
+        if (const char* entity = attributes["entity-id"])
             CheckEntity(entity, name, address, scope);
-        SetBlockPollFrequency(target.blocks, address, Attr(node, "poll-frequency"), name);
+        SetBlockPollFrequency(target.blocks, address, attributes["poll-frequency"], name);
     }
-    if (const char* itemId = Attr(node, "item-id"))
+    if (const char* itemId = attributes["item-id"])
         parameter.mItemId = Decimal(itemId);
-    if (const char* itemOffset = Attr(node, "item-offset"))
+    if (const char* itemOffset = attributes["item-offset"])
         parameter.mItemOffset = Decimal(itemOffset);
-    if (const char* itemName = Attr(node, "item-name"))
+    if (const char* itemName = attributes["item-name"])
         parameter.mItemName = itemName;
-    if (const char* itemSize = Attr(node, "item-size")) {
+    if (const char* itemSize = attributes["item-size"]) {
         parameter.mItemSize = Decimal(itemSize);
-    } else if (const char* byteSize = Attr(node, "bytesize")) {
+    } else if (const char* byteSize = attributes["bytesize"]) {
         const auto bytes = Decimal(byteSize);
         parameter.mItemSize = bytes * 8;
         parameter.mValue.SetData(nullptr, static_cast<std::uint32_t>(std::max(bytes, 0)));
@@ -383,13 +385,14 @@ bool USBParameterLoader::ReadMemoryAddress(const Node& node, const UsbAddress& s
     return true;
 }
 
-bool USBParameterLoader::ReadVendorAddress(const Node& node, const std::string& name, USBParameter& parameter)
+bool USBParameterLoader::ReadVendorAddress(const Attributes& attributes, const std::string& name,
+                                           USBParameter& parameter)
 {
-    const char* request = Attr(node, "request");
-    const char* index = Attr(node, "index");
-    const char* value = Attr(node, "value");
-    const char* recipient = Attr(node, "recipient");
-    if (const char* byteSize = Attr(node, "bytesize"))
+    const char* request = attributes["request"];
+    const char* index = attributes["index"];
+    const char* value = attributes["value"];
+    const char* recipient = attributes["recipient"];
+    if (const char* byteSize = attributes["bytesize"])
         parameter.mValue.SetData(nullptr, static_cast<std::uint32_t>(std::max(Decimal(byteSize), 0)));
     LOG_INFO(kCategory, "[XML] this parameters is set to data mode: ", name);
     if (!request || !index || !value || !recipient) {
@@ -411,10 +414,10 @@ bool USBParameterLoader::ReadVendorAddress(const Node& node, const std::string& 
     return true;
 }
 
-bool USBParameterLoader::ReadAudioControlAddress(const Node& node, const UsbAddress& scope,
+bool USBParameterLoader::ReadAudioControlAddress(const Attributes& attributes, const UsbAddress& scope,
                                                  const std::string& name, USBParameter& parameter)
 {
-    const char* entity = Attr(node, "entity-id");
+    const char* entity = attributes["entity-id"];
     const bool scopeEntity = scope.mEntityId != kUnset;
     if (entity && scopeEntity) {
         LOG_ERROR(kCategory, "[XML] Error: audio control ", name,
@@ -431,7 +434,7 @@ bool USBParameterLoader::ReadAudioControlAddress(const Node& node, const UsbAddr
     if (parameter.GetType() != USBParameterType::AudioControl)
         return true;
 
-    const char* selector = Attr(node, "control-selector");
+    const char* selector = attributes["control-selector"];
     if (!selector) {
         LOG_ERROR(kCategory, "[XML] Error in audio control ", name,
                   ": if the audio control doesn't target an enpoint, it must have a "
@@ -439,9 +442,9 @@ bool USBParameterLoader::ReadAudioControlAddress(const Node& node, const UsbAddr
         return false;
     }
     parameter.mControl = ControlCode(selector);
-    const char* channel = Attr(node, "channel-number");
-    const char* left = Attr(node, "channel-number-left");
-    const char* right = Attr(node, "channel-number-right");
+    const char* channel = attributes["channel-number"];
+    const char* left = attributes["channel-number-left"];
+    const char* right = attributes["channel-number-right"];
     if (channel) {
         parameter.mChannel = Decimal(channel);
     } else if (left && right) {

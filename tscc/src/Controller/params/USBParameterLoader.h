@@ -15,12 +15,18 @@ struct SShared;
 
 namespace Velmara {
 
+namespace LoaderAttributes {
+class ParamAttributes;
+struct ParamAttributeName;
+}  // namespace LoaderAttributes
+
 // Reads a parameter description file ("param.xml" of a model, "param_base.xml" of the
 // application) into the maps of a parameter set, evaluating it with the GUI XML core (constants,
 // loops, conditions, replacements) of the given context.
 class USBParameterLoader {
 public:
     using Node = rapidxml::xml_node<char>;
+    using Attributes = LoaderAttributes::ParamAttributes;
 
     // Included description files may nest this deep.
     static constexpr int kMaxIncludeDepth = 8;
@@ -54,13 +60,13 @@ private:
     void ReadScopeChild(Node& child, const UsbAddress& scope, Target& target);
     void ReadDeviceParameter(Node& node, const UsbAddress& scope, Target& target);
     // The addressing step by type; false when the parameter is dropped.
-    bool ReadAddress(const Node& node, const UsbAddress& scope, const std::string& name,
+    bool ReadAddress(const Attributes& attributes, const UsbAddress& scope, const std::string& name,
                      USBParameter& parameter, Target& target);
-    bool ReadMemoryAddress(const Node& node, const UsbAddress& scope, bool typeGiven, const std::string& name,
-                           USBParameter& parameter, Target& target);
-    bool ReadVendorAddress(const Node& node, const std::string& name, USBParameter& parameter);
-    bool ReadAudioControlAddress(const Node& node, const UsbAddress& scope, const std::string& name,
-                                 USBParameter& parameter);
+    bool ReadMemoryAddress(const Attributes& attributes, const UsbAddress& scope, bool typeGiven,
+                           const std::string& name, USBParameter& parameter, Target& target);
+    bool ReadVendorAddress(const Attributes& attributes, const std::string& name, USBParameter& parameter);
+    bool ReadAudioControlAddress(const Attributes& attributes, const UsbAddress& scope,
+                                 const std::string& name, USBParameter& parameter);
 
     void ReadInternalNode(Node& internal, Target& target);
     void ReadIncludedFile(const Node& include, Target& target);
@@ -69,12 +75,16 @@ private:
     // The definition step shared by device and application parameters, given the name read
     // before: display name, value type, items, defaults, identifiers and insertion. True when
     // inserted.
-    bool DefineParameter(Node& node, USBParameter&& parameter, const std::string& name, Target& target);
+    bool DefineParameter(Node& node, const Attributes& attributes, USBParameter&& parameter,
+                         const std::string& name, Target& target);
     bool ReadItems(Node& node, const std::string& name, USBParameter& parameter, Target& target);
     // Takes the parameter into the map (a copy of it per identifier of a range).
-    bool Insert(const Node& node, USBParameter&& parameter, Target& target);
+    bool Insert(const Attributes& attributes, USBParameter&& parameter, Target& target);
 
     std::string ReadText(const Node& node, const char* attribute, const std::string& fallback);
+    // As ReadText, for a parameter element whose attributes were found.
+    std::string ReadText(const Node& node, const Attributes& attributes,
+                         LoaderAttributes::ParamAttributeName name, const std::string& fallback);
 
     JuceVelmaraLib::DeclarativeUI::SShared& mShared;
     int mIncludeDepth = 0;

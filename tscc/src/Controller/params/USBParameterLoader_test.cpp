@@ -297,6 +297,109 @@ TEST_F(LoaderTest, ImportOptionAttributesSetTheirFlags)
     }
 }
 
+// A parameter's style is looked up whenever it names one, and none is known to the loader: the
+// look-up fails and ends the element holding it.
+TEST_F(LoaderTest, AStyledParameterEndsItsElement)
+{
+    EXPECT_TRUE(Load(R"(<internal>
+        <param name="BASE_G" paramid="1"/>
+        <param name="BASE_H" paramid="2" predefined-style="any"/>
+        <param name="BASE_I" paramid="3"/>
+      </internal>)",
+                     0));
+    EXPECT_TRUE(Has("BASE_G"));
+    EXPECT_FALSE(Has("BASE_H"));
+    EXPECT_FALSE(Has("BASE_I"));
+    EXPECT_EQ(mLog.LinesWith("Exception loading XML Internal node").size(), 1u);
+}
+
+// What each attribute look-up answers where a parameter's attributes repeat, differ from the
+// loader's names by case or a suffix, or come beside a style: one element per row.
+TEST_F(LoaderTest, AttributesAreReadByTheirExactNameAndFirstOccurrence)
+{
+    const struct {
+        const char* what;
+        const char* element;
+        const char* name;
+        std::int32_t id;
+        const char* displayName;
+        const char* unit;
+        std::int32_t dataSize;
+        float defaultNormalised;
+        std::uint32_t flags;
+    } cases[] = {
+        {"repeated attributes: the first stands",
+         R"(<param name="BASE_A" name="BASE_B" paramid="3" paramid="4" defaultvalnorm="0.25"
+                   defaultvalnorm="0.75" unit="dB" unit="Hz" savedinpreset="true" savedinpreset="false"/>)",
+         "BASE_A", 3, "", "dB", 0, 0.25f, kFlagSavedInPreset | kFlagExportable},
+        {"other cases and suffixes of the names are not read",
+         R"(<param name="BASE_C" paramid="5" Unit="dB" units="dB" DATASIZE="4" datasizes="4"
+                   defaultvalnorm_="0.1" Exportableparam="false" display_names="X"/>)",
+         "BASE_C", 5, "", "", 0, 0.5f, kFlagExportable},
+        {"datasize is read before data-size, empty texts are texts",
+         R"(<param name="BASE_D" paramid="6" data-size="8" datasize="2" unit="" exportableparam="false"/>)",
+         "BASE_D", 6, "", "", 2, 0.5f, 0},
+        {"a display name and flags written before the name",
+         R"(<param display_name="Shown" cascadupdateparam="1" forcedimport="true" name="BASE_E" paramid="7"/>)",
+         "BASE_E", 7, "Shown", "", 0, 0.5f, kFlagExportable | kFlagCascadeUpdate | kFlagForcedImport},
+        {"a range's copies keep the first count",
+         R"(<param name="BASE_F" from_paramid="10" nb_paramid="2" nb_paramid="5" singleid="3"/>)", "BASE_F2",
+         11, "", "", 0, 0.5f, kFlagExportable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Load(std::string("<internal>") + c.element + "</internal>", 0));
+        const USBParameter& parameter = ByName(c.name);
+        EXPECT_EQ(parameter.mId, c.id);
+        EXPECT_EQ(parameter.mDisplayName, c.displayName);
+        EXPECT_EQ(parameter.mUnit, c.unit);
+        EXPECT_EQ(parameter.mDataSize, c.dataSize);
+        EXPECT_FLOAT_EQ(parameter.mDefaultNormalised, c.defaultNormalised);
+        EXPECT_EQ(parameter.mFlags, c.flags);
+    }
+    EXPECT_EQ(mParameters.size(), 2u);  // the last row's two copies, not five
+    EXPECT_EQ(ByName("BASE_F1").mSingleId, 3);
+    EXPECT_EQ(mLog.LinesWith("Error").size(), 0u);
+}
+
+// The same on device parameters, whose addressing attributes are read by type.
+TEST_F(LoaderTest, DeviceAttributesAreReadByTheirExactNameAndFirstOccurrence)
+{
+    ASSERT_TRUE(Load(std::string(kUsb) + R"(>
+        <interface interface-id="1" type="audio-control">
+          <param name="Vol" paramid="next" entity-id="10" entity-id="11" control-selector="FU_VOLUME_CONTROL"
+                 control-selector="FU_MUTE_CONTROL" channel-number="1" channel-number="2" Channel-number="3"
+                 poll-frequency="fast" poll-frequency="slowest"/>
+          <param name="Mem" paramid="next" type="memory" type="vendor" block-id="2" block-id="3"
+                 item-size="8" item-size="16" item-sizes="32" item-name="Gain" item-name="Other"/>
+          <param name="Req" paramid="next" type="vendor" request="3" request="4" index="5" value="6"
+                 value="7" recipient="device" recipient="endpoint" send-to-device="false"
+                 send-to-device="true"/>
+        </interface>
+        <interface interface-id="2" type="hid">
+          <param name="Key" paramid="next" report-id="9" report-id="8" item-size="4" item-id="2" item-id="5"/>
+        </interface></usb>)"));
+    const USBParameter& volume = ByName("Vol");
+    EXPECT_EQ(volume.mAddress.mEntityId, 10u);
+    EXPECT_EQ(volume.mControl, 0x0202);
+    EXPECT_EQ(volume.mChannel, 1);
+    EXPECT_EQ(volume.mPollFrequency, 4);
+    const USBParameter& memory = ByName("Mem");
+    EXPECT_EQ(memory.GetType(), USBParameterType::Memory);
+    EXPECT_EQ(memory.mAddress.mAddress, 0x200u);
+    EXPECT_EQ(memory.mItemSize, 8);
+    EXPECT_EQ(memory.mItemName, "Gain");
+    const USBParameter& request = ByName("Req");
+    EXPECT_EQ(request.mAddress.mRequest, 3);
+    EXPECT_EQ(request.mAddress.mValue, 6);
+    EXPECT_EQ(request.mAddress.mRecipient, 0);
+    EXPECT_FALSE(request.mSendToDevice);
+    const USBParameter& key = ByName("Key");
+    EXPECT_EQ(key.mAddress.mAddress, 9u);
+    EXPECT_EQ(key.mItemId, 2);
+    EXPECT_EQ(mLog.LinesWith("Error").size(), 0u);
+}
+
 TEST_F(LoaderTest, IncludedFilesResolveAgainstTheirOwnFolderAndNestBoundedly)
 {
     mFolder.WriteFile("model/parts/more.xml", R"(<rootnode><internal>

@@ -53,8 +53,6 @@ TessaroRack16StateController::TessaroRack16StateController(IStateControllerHost&
         mLoadingScreenTimer->Stop(id);
         Show(Param("BASE_Show_Loading_Screen"), 0.0f);
     });
-    for (auto& [id, parameter] : parameters.GetDeviceParams())
-        mByName.emplace(parameter.mName, &parameter);
     BindMainRecord();
     BindRouting();
     BindImmersiveChannels();
@@ -574,8 +572,7 @@ void TessaroRack16StateController::SaveScreenshot()
 
 USBParameter& TessaroRack16StateController::Param(const std::string& name)
 {
-    const auto found = mByName.find(name);
-    return found != mByName.end() ? *found->second : GetParam(name);
+    return GetParam(name);
 }
 
 void TessaroRack16StateController::Show(const USBParameter& parameter, float value)

@@ -124,7 +124,6 @@ private:
     void Send(const USBParameter& parameter, std::uint16_t index, std::uint16_t sub, std::uint16_t word,
               std::uint8_t stateId);
 
-    std::unordered_map<std::string, USBParameter*> mByName;  // the device parameters, not owned
     Ts16StateHandlers mHandlers;
     RecentlyMoved mRecentlyMoved;
     std::shared_ptr<IGuiTimers> mLoadingScreenTimer;
