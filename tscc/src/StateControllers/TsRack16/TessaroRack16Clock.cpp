@@ -61,7 +61,13 @@ void TessaroRack16StateController::ReadClockLabels()
     static const char* const frequencies[] = {"ClockFreqInternal", "ClockFreqADAT", "ClockFreqWCLK"};
     for (std::size_t k = 0; k < std::size(frequencies) && k < names.size(); ++k)
         SetClockSourceLabel(frequencies[k], names[k]);
+    // Only this task writes the list, so reading it here races with no writer.
+    if (names == clock.mItems)
+        return;
     Parameters().SetClockValues(clock.mAddress.mInterfaceId, clock.mAddress.mEntityId, names);
+    // The choice box shows its item's text as of its last value: show the value again with the new
+    // names (the rate a source runs at changes its name).
+    Show(clock, ValueOf(clock));
 }
 
 void TessaroRack16StateController::SetClockSourceLabel(const std::string& frequency, std::string& text)

@@ -289,14 +289,25 @@ TEST_F(TessaroRack16Test, TheFirstClockReadShowsTheUnitsSourceAndTheUsersChoiceI
     EXPECT_EQ(UnitClockSource(), 1u);
 }
 
+// The names change with the rates; the clock's value is shown again with new names, so that its
+// choice box names the source by its new name.
 TEST_F(TessaroRack16Test, EachClockSourceIsNamedWithTheRateOfItsFrequencyParameter)
 {
+    const std::int32_t clockId = parameters.GetClockParam().mId;
     SetScaled("ClockFreqInternal", 1.0f);
     SetScaled("ClockFreqADAT", 0.0f);
     SetScaled("ClockFreqWCLK", 5.0f);
     controller->ReadClockLabels();
     EXPECT_EQ(parameters.GetClockParam().mItems,
               (std::vector<std::string>{"Internal (48.0 kHz)", "ADAT (44.1 kHz)", "Word Clock (192.0 kHz)"}));
+    EXPECT_EQ(host.ValuesOf(clockId).size(), 1u);
+    controller->ReadClockLabels();
+    EXPECT_EQ(host.ValuesOf(clockId).size(), 1u) << "the same names: nothing shown again";
+    SetScaled("ClockFreqInternal", 3.0f);
+    controller->ReadClockLabels();
+    EXPECT_EQ(parameters.GetClockParam().mItems.front(), "Internal (96.0 kHz)");
+    EXPECT_EQ(host.ValuesOf(clockId).size(), 2u);
+    SetScaled("ClockFreqInternal", 1.0f);
 
     // A unit with two sources: the third label is left out.
     ASSERT_TRUE(sim->EditUnit(Serial, [](Simulator::SimUnit& unit) { unit.clockSources.resize(2); }));
