@@ -278,8 +278,9 @@ TEST_P(MixerGroupNumbers, EachGroupsNumberReadsOnItsButtonInItsColour)
     const SkinCase& row = GetParam();
     const std::string skin = row.skin;
     ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
-    if (skin != "Default")
+    if (skin != "Default") {
         ASSERT_TRUE(harness.ChooseSkin("Skin Combo", skin)) << harness.LogText();
+    }
     harness.ClickInTurn({"Main Mixer Button", "Analog Channels Button", "Main Mixer Groups_Edit"});
     const JuceVelmaraLib::Testing::ScreenPixels screen;
     for (int group = 1; group <= 4; ++group) {
