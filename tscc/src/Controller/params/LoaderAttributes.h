@@ -40,15 +40,6 @@ inline float Float(const char* text)
 }
 
 // "0", "false", "1" or "true"; nothing when the attribute is absent; any other text throws.
-inline std::optional<bool> ReadBool(const xml_tools::Node& node, std::string_view attribute,
-                                    std::string_view nodeName)
-{
-    const char* text = Attr(node, attribute);
-    if (!text)
-        return std::nullopt;
-    return xml_tools::ParseBool(text, nodeName, attribute);
-}
-
 inline std::optional<bool> ReadBool(const ParamAttributes& attributes, ParamAttributeName attribute,
                                     std::string_view nodeName)
 {
