@@ -18,11 +18,10 @@ endif()
 
 add_compile_options(-fsanitize=${TESSARO_SANITIZE} -fno-omit-frame-pointer)
 add_link_options(-fsanitize=${TESSARO_SANITIZE})
-# Built with clang, an AddressSanitizer build also instruments every target for libFuzzer, so that
-# the fuzz targets of fuzz/ link as real fuzzers beside the tests (fuzz/CMakeLists.txt).
+# Built with clang, an AddressSanitizer build links the fuzz targets of fuzz/ as real fuzzers beside
+# the tests (fuzz/CMakeLists.txt); tessaro_fuzz_instrumentation() instruments what they link.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND TESSARO_SANITIZE MATCHES "address")
   set(TESSARO_LIBFUZZER ON)
-  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 # An undefined-behaviour finding ends the program, so the test fails.
 if(TESSARO_SANITIZE MATCHES "undefined")
@@ -54,4 +53,39 @@ function(tessaro_sanitizer_runtime_options)
       target_sources(${target} PRIVATE $<TARGET_OBJECTS:sanitizer_runtime_options>)
     endif()
   endforeach()
+endfunction()
+
+# tessaro_fuzz_instrumentation(): compiles the fuzz targets and every target of ours they link, the
+# JUCE modules included, with libFuzzer's coverage instrumentation, and marks them
+# (TESSARO_FUZZ_INSTRUMENTED) for the precompiled headers. The test programs and the programs do not
+# need it: it costs a quarter of a compilation and slows every instrumented function. Called once
+# all targets exist, before tessaro_build_speed().
+function(tessaro_fuzz_instrumentation)
+  get_property(queue GLOBAL PROPERTY TESSARO_FUZZ_TARGETS)
+  set(seen)
+  while(queue)
+    list(POP_FRONT queue item)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+    if(item IN_LIST seen OR NOT TARGET ${item})
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    get_target_property(imported ${item} IMPORTED)
+    if(imported)
+      continue()
+    endif()
+    get_target_property(type ${item} TYPE)
+    set(properties INTERFACE_LINK_LIBRARIES)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      target_compile_options(${item} PRIVATE -fsanitize=fuzzer-no-link)
+      set_target_properties(${item} PROPERTIES TESSARO_FUZZ_INSTRUMENTED TRUE)
+      list(APPEND properties LINK_LIBRARIES)
+    endif()
+    foreach(property IN LISTS properties)
+      get_target_property(linked ${item} ${property})
+      if(linked)
+        list(APPEND queue ${linked})
+      endif()
+    endforeach()
+  endwhile()
 endfunction()
