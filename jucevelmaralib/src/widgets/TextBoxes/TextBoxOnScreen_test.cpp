@@ -1,6 +1,7 @@
 // A text box in a window on the display CTest gives the test: the box is on the desktop's list of
 // global mouse listeners only while it edits or its editor has the focus, and a release outside
-// an editing box ends its edit there.
+// an editing box ends its edit there. Its JUCE text editor (patched) is on that list only while
+// clicks outside it dismiss the virtual keyboard.
 
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
 
@@ -9,6 +10,8 @@
 #include "jucevelmaralib/src/widgets/sliders/testing/WindowInput.h"
 
 #include <gmock/gmock.h>
+#include <juce_events/juce_events.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 #include <cstdlib>
 #include <memory>
@@ -70,6 +73,13 @@ protected:
         Testing::KeyInWindow(window, juce::KeyPress(key, {}, static_cast<juce::juce_wchar>(key)));
     }
 
+    // Whether the desktop polls the pointer, which it does while any global mouse listener is
+    // registered. The poll is the desktop's private Timer base, which a C-style cast reaches.
+    static bool DesktopPollsThePointer()
+    {
+        return ((const juce::Timer&)juce::Desktop::getInstance()).isTimerRunning();
+    }
+
     Testing::BareDisplay bare;
     juce::Component window;
     juce::Component plain;
@@ -91,6 +101,33 @@ TEST_F(TextBoxOnScreen, AnIdleBoxIsNotOnTheDesktopsMouseListeners)
     Testing::PressInWindow(window, kOnBox);
     EXPECT_FALSE(fixed.WatchesDesktopReleases());
     EXPECT_TRUE(validated.empty());
+}
+
+TEST_F(TextBoxOnScreen, AnIdleWindowOfBoxesLeavesTheDesktopsPointerPollStopped)
+{
+    ShowBox();
+    Testing::PressInWindow(window, kOnPlain);
+    EXPECT_FALSE(DesktopPollsThePointer());
+}
+
+// JUCE's text editor alone, where the box would be.
+TEST_F(TextBoxOnScreen, AnEditorDismissingTheKeyboardOnOutsideClicksTellsAPressInsideFromOne)
+{
+    juce::TextEditor editor;
+    editor.setBounds(0, 0, 100, 20);
+    window.addAndMakeVisible(editor);
+    EXPECT_FALSE(DesktopPollsThePointer());
+    editor.setClicksOutsideDismissVirtualKeyboard(true);
+    EXPECT_TRUE(DesktopPollsThePointer());
+    EXPECT_FALSE(editor.isTextInputActive());  // no press yet
+    Testing::PressInWindow(window, kOnBox);
+    EXPECT_TRUE(editor.isTextInputActive());
+    Testing::PressInWindow(window, kOnPlain);
+    EXPECT_FALSE(editor.isTextInputActive());
+
+    editor.setClicksOutsideDismissVirtualKeyboard(false);
+    EXPECT_TRUE(editor.isTextInputActive());
+    EXPECT_FALSE(DesktopPollsThePointer());
 }
 
 TEST_F(TextBoxOnScreen, AReleaseOutsideEndsTheEditAndTheFocusLossValidatesIt)
