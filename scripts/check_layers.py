@@ -186,6 +186,7 @@ TEST_EDGES = {
     "smallwidgets": ["tooltips_testing"],
     "gallery": ["sliders_testing"],
     "vumeters": ["sliders_testing"],
+    "textboxes": ["sliders_testing"],
     "lists": ["tooltips_testing"],
     "samplememory": ["tooltips_testing"],
     "samplewidgets": ["tooltips_testing"],

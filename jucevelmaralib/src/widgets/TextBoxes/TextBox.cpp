@@ -33,7 +33,6 @@ TextBox::TextBox(const std::string& name, const TextBoxAttributes& attributes)
       mFitToText(attributes.fitToText),
       mDontEditOnSimpleClick(attributes.dontEditOnSimpleClick)
 {
-    juce::Desktop::getInstance().addGlobalMouseListener(&mGlobalMouseHandler);
     mEnabledBackgroundColour = Background().GetColour();
     if (!attributes.editable) {
         mCommitGuard = false;
@@ -88,7 +87,8 @@ TextBox::TextBox(const std::string& name, const TextBoxAttributes& attributes)
 TextBox::~TextBox()
 {
     mEditor.removeListener(this);
-    juce::Desktop::getInstance().removeGlobalMouseListener(&mGlobalMouseHandler);
+    if (mWatchingDesktop)
+        juce::Desktop::getInstance().removeGlobalMouseListener(&mGlobalMouseHandler);
     mEditor.setInputFilter(nullptr, false);
 }
 
@@ -169,6 +169,20 @@ bool TextBox::IsEditable() const
 bool TextBox::EditorHasFocus() const
 {
     return mEditor.hasKeyboardFocus(true);
+}
+
+// The desktop polls the pointer every 100 ms while it has any global mouse listener, and each
+// change of its list queries the pointer: the handler is on it only while it can act.
+void TextBox::UpdateDesktopWatch()
+{
+    const bool wanted = mEditing || EditorHasFocus();
+    if (wanted == mWatchingDesktop)
+        return;
+    mWatchingDesktop = wanted;
+    if (wanted)
+        juce::Desktop::getInstance().addGlobalMouseListener(&mGlobalMouseHandler);
+    else
+        juce::Desktop::getInstance().removeGlobalMouseListener(&mGlobalMouseHandler);
 }
 
 void TextBox::SetText(const std::string& text)
@@ -316,6 +330,7 @@ void TextBox::SetEditing(bool editing)
     }
     if (editing && mSelectAllOnEdit)
         BeginEditing();
+    UpdateDesktopWatch();
     EmitEditing(editing);
 }
 
@@ -528,6 +543,7 @@ void TextBox::mouseDoubleClick(const juce::MouseEvent& e)
     }
     if (mSelectAllOnEdit)
         BeginEditing();
+    UpdateDesktopWatch();
     EmitEditing(true);
     const int rowStart = mEditor.getTextIndexAt(0, mEditor.getCaretRectangle().getY());
     mEditor.setHighlightedRegion({std::max(0, rowStart), mEditor.getTotalNumChars()});
@@ -572,6 +588,7 @@ void TextBox::focusGained(FocusChangeType cause)
         SetTextDisplay(false);
     }
     BeginEditing();
+    UpdateDesktopWatch();
     SmartComponent::focusGained(cause);
 }
 
@@ -584,6 +601,7 @@ void TextBox::focusOfChildComponentChanged(FocusChangeType)
         ShowEditor(false);
         mEditor.setHighlightedRegion({});
     }
+    UpdateDesktopWatch();
 }
 
 void TextBox::ApplyEmptyTextIfForced()
@@ -638,6 +656,7 @@ void TextBox::textEditorFocusLost(juce::TextEditor&)
         auto* focused = juce::Component::getCurrentlyFocusedComponent();
         if (focused != this && focused != &mEditor) {
             mEditing = false;
+            UpdateDesktopWatch();
             EmitEditing(false);
         }
         ApplyEmptyTextIfForced();

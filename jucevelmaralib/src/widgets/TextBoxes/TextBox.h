@@ -66,6 +66,9 @@ public:
     const std::string& GetCommittedText() const { return Text().GetText(); }
     TextDataType GetDataType() const { return mDataType; }
     bool IsEditing() const { return mEditing; }
+    // Whether the box hears releases anywhere on the desktop: only while it edits or its editor has
+    // the focus.
+    bool WatchesDesktopReleases() const { return mWatchingDesktop; }
     juce::TextEditor& GetEditor() { return mEditor; }
     int GetDiscreteOffset() const { return mDiscreteOffset; }
 
@@ -118,7 +121,8 @@ protected:
     std::string mFullText;
 
 private:
-    // Releases anywhere on the desktop: one outside the box ends its edit.
+    // Releases anywhere on the desktop: one outside the box ends its edit. On the desktop's list
+    // while the box edits or its editor has the focus.
     class GlobalMouseHandler : public juce::MouseListener {
     public:
         explicit GlobalMouseHandler(TextBox& owner) : mOwner(owner) {}
@@ -131,6 +135,8 @@ private:
     bool ReactsToMouse() const;
     bool IsMasked() const { return mEditor.getPasswordCharacter() != 0; }
     bool EditorHasFocus() const;
+    // Puts the release handler on the desktop's list or takes it off, as mEditing and the focus say.
+    void UpdateDesktopWatch();
     void OpenEdit(bool editing);
     void ShowEditorOrText();
     void EmitEditing(bool editing);
@@ -162,6 +168,7 @@ private:
     // The committed text when the open edit began; Escape gives it back.
     std::optional<std::string> mPreEditText;
     GlobalMouseHandler mGlobalMouseHandler{*this};
+    bool mWatchingDesktop = false;
     std::unique_ptr<boost::signals2::signal<void()>> mReturnKeyPressed;
     std::unique_ptr<boost::signals2::signal<void()>> mEscapeKeyPressed;
     std::unique_ptr<boost::signals2::signal<void()>> mEditorFocusLost;

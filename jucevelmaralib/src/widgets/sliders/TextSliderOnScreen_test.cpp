@@ -4,11 +4,11 @@
 #include "jucevelmaralib/src/widgets/sliders/TextSlider.h"
 #include "jucevelmaralib/src/widgets/sliders/testing/BareDisplay.h"
 #include "jucevelmaralib/src/widgets/sliders/testing/TextSliderTestSupport.h"
+#include "jucevelmaralib/src/widgets/sliders/testing/WindowInput.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
@@ -23,9 +23,7 @@ protected:
         window.setBounds(100, 100, 200, 40);
         other.setBounds(120, 0, 80, 40);
         window.addAndMakeVisible(other);
-        window.addToDesktop(0);
-        window.setVisible(true);
-        ASSERT_TRUE(WaitUntil([&] { return window.isShowing() && window.getPeer() != nullptr; }));
+        ASSERT_TRUE(Testing::ShowOnDesktop(window));
     }
     void TearDown() override
     {
@@ -40,32 +38,8 @@ protected:
         window.addAndMakeVisible(slider);
         return slider;
     }
-    // A press and release at the point of the window, dispatched as the window's peer does.
-    void PressInWindow(juce::Point<float> at)
-    {
-        juce::ComponentPeer& peer = *window.getPeer();
-        const auto now = juce::Time::currentTimeMillis();
-        const auto send = [&](juce::ModifierKeys mods, juce::int64 time) {
-            peer.handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, at, mods,
-                                  juce::MouseInputSource::defaultPressure,
-                                  juce::MouseInputSource::defaultOrientation, time);
-        };
-        send(juce::ModifierKeys(juce::ModifierKeys::leftButtonModifier), now);
-        send(juce::ModifierKeys(), now + 1);
-    }
-    // A key as the window's peer delivers it: to the component that has the keyboard focus.
-    void KeyInWindow(const juce::KeyPress& key)
-    {
-        window.getPeer()->handleKeyPress(key);
-        Drain();
-    }
-    // Runs the message loop until the condition holds (the X server answers asynchronously).
-    static bool WaitUntil(const std::function<bool()>& condition)
-    {
-        for (int i = 0; i < 400 && !condition(); ++i)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
-        return condition();
-    }
+    void PressInWindow(juce::Point<float> at) { Testing::PressInWindow(window, at); }
+    void KeyInWindow(const juce::KeyPress& key) { Testing::KeyInWindow(window, key); }
 
     Testing::BareDisplay bare;
     juce::Component window;
@@ -77,12 +51,12 @@ TEST_F(TextSliderOnScreen, APressFocusesTheSliderAndTypingMovesTheFocusToTheEdit
     generator.setups[1].range.mMax = 10.0f;
     TextSlider& slider = Show(R"(<textslider param="p"/>)");
     PressInWindow({10.0f, 10.0f});
-    ASSERT_TRUE(WaitUntil([&] { return slider.hasKeyboardFocus(false); }));
+    ASSERT_TRUE(Testing::WaitUntil([&] { return slider.hasKeyboardFocus(false); }));
     EXPECT_TRUE(slider.IsFocused());
 
     KeyInWindow(juce::KeyPress('4', {}, '4'));
     EXPECT_TRUE(slider.IsEditing());
-    ASSERT_TRUE(WaitUntil([&] { return slider.GetEditor().hasKeyboardFocus(false); }));
+    ASSERT_TRUE(Testing::WaitUntil([&] { return slider.GetEditor().hasKeyboardFocus(false); }));
     KeyInWindow(juce::KeyPress('.', {}, '.'));
     KeyInWindow(juce::KeyPress('5', {}, '5'));
     EXPECT_EQ(slider.GetEditor().getText(), "4.5");
@@ -97,7 +71,7 @@ TEST_F(TextSliderOnScreen, APressOnAnotherComponentEndsTheEditing)
 {
     TextSlider& slider = Show(R"(<textslider param="p"/>)");
     PressInWindow({10.0f, 10.0f});
-    ASSERT_TRUE(WaitUntil([&] { return slider.hasKeyboardFocus(false); }));
+    ASSERT_TRUE(Testing::WaitUntil([&] { return slider.hasKeyboardFocus(false); }));
     KeyInWindow(juce::KeyPress('7', {}, '7'));
     ASSERT_TRUE(slider.IsEditing());
     Drain();  // the slider's watcher joins the desktop's mouse listeners
