@@ -30,6 +30,7 @@ TextBox::TextBox(const std::string& name, const TextBoxAttributes& attributes)
       mImmediateTextUpdate(attributes.immediateTextUpdate),
       mDiscreteOffset(attributes.discreteOffset),
       mJustifyTextEditor(attributes.justifyTextEditor),
+      mLooksPending(attributes.looksReadAfterLayout),
       mFitToText(attributes.fitToText),
       mDontEditOnSimpleClick(attributes.dontEditOnSimpleClick)
 {
@@ -419,7 +420,7 @@ void TextBox::UpdateAfterChildrenLoading()
     mEditor.setBounds(getLocalBounds());
     mEditor.applyColourToAllText(Text().GetTextColour(), true);
     mEditor.setColour(juce::TextEditor::textColourId, Text().GetTextColour());
-    mEditor.applyFontToAllText(Text().GetFont(), true);
+    PlaceEditorText();
     if (mJustifyTextEditor)
         mEditor.setJustification(juce::Justification(Text().GetJustification()));
     if (!mEmptyText.empty())
@@ -439,11 +440,26 @@ void TextBox::LayoutOwnedChildren()
 {
     SmartComponent::LayoutOwnedChildren();
     mEditor.setBounds(getLocalBounds());
-    if (!mEditor.isMultiLine()) {
+    if (!mEditor.isMultiLine())
         mEditor.setBorder(juce::BorderSize<int>(0));
-        mEditor.setIndents(4, (mEditor.getHeight() - static_cast<int>(Text().GetFont().getHeight())) / 2);
-    }
-    mEditor.applyFontToAllText(Text().GetFont(), true);
+    if (!mLooksPending)
+        PlaceEditorText();
+}
+
+void TextBox::InitFromXML(const XmlNode* node, const XmlNode* style, BasicShared& context,
+                          const std::string& prefix, bool readBounds)
+{
+    SmartComponent::InitFromXML(node, style, context, prefix, readBounds);
+    PlaceEditorText();
+}
+
+void TextBox::PlaceEditorText()
+{
+    mLooksPending = false;
+    const juce::Font font = Text().GetFont();
+    if (!mEditor.isMultiLine())
+        mEditor.setIndents(4, (mEditor.getHeight() - static_cast<int>(font.getHeight())) / 2);
+    mEditor.applyFontToAllText(font, true);
 }
 
 void TextBox::SetAccessibilityTexts(const std::string& title, const std::string& description,
@@ -471,7 +487,7 @@ void TextBox::SetTextColour(juce::Colour colour)
 void TextBox::SetFont(const juce::Font& font, bool setSize)
 {
     SmartComponent::SetFont(font, setSize);
-    mEditor.applyFontToAllText(Text().GetFont(), true);
+    PlaceEditorText();
 }
 
 bool TextBox::RegisterSlotOnDemand(const std::string& name)

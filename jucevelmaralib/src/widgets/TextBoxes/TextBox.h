@@ -75,6 +75,9 @@ public:
     // SmartComponent hooks.
     void UpdateAfterChildrenLoading() override;
     void LayoutOwnedChildren() override;
+    // The text layer's looks, then the editor placed in their font.
+    void InitFromXML(const XmlNode* node, const XmlNode* style, BasicShared& context,
+                     const std::string& prefix, bool readBounds) override;
     void SetAccessibilityTexts(const std::string& title, const std::string& description,
                                const std::string& help, bool notify) override;
     void SetTextColour(juce::Colour colour) override;
@@ -142,6 +145,9 @@ private:
     void EmitEditing(bool editing);
     void EmitVoid(std::unique_ptr<boost::signals2::signal<void()>>& signal);
     void ApplyEmptyTextIfForced();
+    // The editor in the text layer's font, a single line centred vertically by its indent; from
+    // then on at every layout.
+    void PlaceEditorText();
     void EndEditSnapshot() { mPreEditText.reset(); }
     // The editor's text, or the committed text when the editor shows its display text.
     std::string EditedText() const;
@@ -158,6 +164,8 @@ private:
     bool mTruncated = false;
     bool mJustifyTextEditor;
     bool mEditing = false;
+    // Until the text layer's looks are read, a layout leaves the editor's font and indent alone.
+    bool mLooksPending;
     bool mFitToText;
     bool mDontEditOnSimpleClick;
     bool mValidateOnFocusLost = false;

@@ -77,6 +77,7 @@ TextBoxAttributes GetTextBoxAttribute(const XmlNode& node, const std::string& el
     attributes.hideEditorIfNotFocused = boolean("hide-editor-if-not-focused", false);
     attributes.dontEditOnSimpleClick = boolean("dont-edit-on-simple-click", false);
     attributes.fitToText = boolean("fit-to-text", false);
+    attributes.looksReadAfterLayout = true;
     return attributes;
 }
 

@@ -33,6 +33,9 @@ struct TextBoxAttributes {
     bool hideEditorIfNotFocused = false;
     bool dontEditOnSimpleClick = false;
     bool fitToText = false;
+    // Built from an element, whose text looks (font and size) are read after the box's first
+    // layout: the editor takes the text's font, and its indent from it, once they are read.
+    bool looksReadAfterLayout = false;
 };
 
 // Reads the attributes; an unknown "data-type", a "password-char" of more than one character, an

@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBoxComponents.h"
 
 #include "jucevelmaralib/src/UIBuilder/testing/StateBuilderTestSupport.h"
+#include "jucevelmaralib/src/graphics/AFont.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/CodeBox.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBoxControlled.h"
 
@@ -49,6 +50,24 @@ TEST_F(TextBoxComponents, ADataMessageTextBoxIsBuiltLikeATextBox)
     EXPECT_EQ(dynamic_cast<TextBoxControlled*>(&Built<TextBox>("Message")), nullptr);
     EXPECT_TRUE(Built<TextBox>("Message").IsEditable());
     EXPECT_EQ(Built<TextBoxControlled>("Data").GetCommittedText(), "0");
+}
+
+// The box is laid out by its geometry before its text looks are read: the editor's font and the
+// indent that centres its line come from the font the box draws in, not JUCE's default one.
+TEST_F(TextBoxComponents, TheEditorIsPlacedInTheFontOfTheBox)
+{
+    ASSERT_TRUE(BuildComponents(R"(
+        <textbox w="300" h="150" x="0" y="0" title="T" text-font="Inter-Regular.ttf" text-fontsize="100"/>)"))
+        << builder->GetLastError();
+    TextBox& box = Built<TextBox>("T");
+    const auto indentIn = [](const juce::Font& font) {
+        return (150 - static_cast<int>(font.getHeight())) / 2;
+    };
+    const juce::Font inter = AFont::GetInstance()->GetFont("Inter-Regular.ttf").withPointHeight(100.0f);
+    ASSERT_NE(indentIn(inter), indentIn(juce::Font().withPointHeight(100.0f))) << "the default font's indent";
+    EXPECT_EQ(box.GetEditor().getTopIndent(), indentIn(inter));
+    EXPECT_EQ(box.GetEditor().getFont().getTypefaceName(), "Inter");
+    EXPECT_EQ(box.GetEditor().getFont().getHeight(), inter.getHeight());
 }
 
 TEST_F(TextBoxComponents, BadAttributesFailTheBuildWithTheirMessage)

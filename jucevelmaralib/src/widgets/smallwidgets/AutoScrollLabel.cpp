@@ -47,6 +47,8 @@ void AutoScrollLabel::ReadAttributes(const XmlNode& node, const XmlNode* style,
 
 bool AutoScrollLabel::UpdateTextWidth()
 {
+    if (!mLoaded)
+        return mNeedsScroll;
     const juce::String padded = " " + juce::String::fromUTF8(Text().GetText().c_str()) + " ";
     mTextWidth = Text().GetFont().getStringWidth(padded);
     mNeedsScroll = mTextWidth > getWidth();
@@ -61,6 +63,7 @@ void AutoScrollLabel::SetText(std::string_view text)
 
 void AutoScrollLabel::UpdateAfterChildrenLoading()
 {
+    mLoaded = true;
     UpdateTextWidth();
 }
 

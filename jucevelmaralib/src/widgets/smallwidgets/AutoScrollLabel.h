@@ -32,7 +32,8 @@ public:
     void UpdateAfterChildrenLoading() override;
     void LayoutOwnedChildren() override;
     // Measures the text with one space on each side in the label's font; true (the text must
-    // scroll) when that is wider than the label.
+    // scroll) when that is wider than the label. Before the label is loaded (its font is read after
+    // its first layout) nothing is measured and the last answer stays.
     bool UpdateTextWidth();
 
 private:
@@ -41,6 +42,7 @@ private:
     void Tick();
 
     ScrollMotion mMotion;
+    bool mLoaded = false;
     bool mNeedsScroll = false;
     int mTextWidth = 0;
     float mOffset = 0.0f;

@@ -80,8 +80,10 @@ std::unique_ptr<SmartComponent> MatrixHeaderTextBox::Create(
         JuceVelmaraLib::GetStyledBoolAttribute(&node, style, "closed-shape", true, shared.numericConstants);
     std::vector<juce::Point<float>> points = ReadPoints(node, creation.title, shared);
     CheckPointCount(creation.title, points.size(), closed);
-    const JuceVelmaraLib::TextBoxAttributes textBox =
+    JuceVelmaraLib::TextBoxAttributes textBox =
         JuceVelmaraLib::GetTextBoxAttribute(node, creation.title, shared);
+    // The edit box's looks are read (after its first layout) only from its own prefixed attributes.
+    textBox.looksReadAfterLayout = JuceVelmaraLib::HasStyledAttribute(&node, style, kEditBoxPrefix);
     auto header = std::make_unique<MatrixHeaderTextBox>(creation.title, std::move(points), closed,
                                                         parameters.paramId, textBox, shared);
     header->InitFromNode(node, style, shared);
