@@ -51,6 +51,7 @@ bool USBParameterSet::LoadBaseParametersFrom(const std::string& path)
     USBParameterLoader loader(shared);
     BlockTable discarded;
     std::int32_t counter = 0;
+    mBaseNames.clear();
     mBaseLoaded = loader.LoadXML(path, mUsbInfo, mBaseParams, discarded, counter, false);
     IndexNames(mBaseParams, mBaseNames);
     return mBaseLoaded;
@@ -62,6 +63,7 @@ bool USBParameterSet::LoadDeviceParameters(const std::string& path)
     JuceVelmaraLib::DeclarativeUI::SShared shared;
     USBParameterLoader loader(shared);
     std::int32_t counter = kFirstDeviceParameterId;
+    mDeviceNames.clear();
     const bool loaded = loader.LoadXML(path, mUsbInfo, mDeviceParams, mBlocks, counter, false);
     IndexNames(mDeviceParams, mDeviceNames);
     return loaded;
@@ -74,20 +76,20 @@ void USBParameterSet::CopyLoadedFrom(const USBParameterSet& loaded)
     for (ParameterMap* parameters : {&mBaseParams, &mDeviceParams})
         for (auto& [id, parameter] : *parameters)
             parameter.mViews.clear();
-    mBaseNames = loaded.mBaseNames;
-    mDeviceNames = loaded.mDeviceNames;
+    IndexNames(mBaseParams, mBaseNames);
+    IndexNames(mDeviceParams, mDeviceNames);
     mBlocks = loaded.mBlocks;
     mUsbInfo = loaded.mUsbInfo;
     mDeviceFilePath = loaded.mDeviceFilePath;
     mBaseLoaded = loaded.mBaseLoaded;
 }
 
-void USBParameterSet::IndexNames(const ParameterMap& parameters, NameIndex& index)
+void USBParameterSet::IndexNames(ParameterMap& parameters, NameIndex& index)
 {
     index.clear();
     index.reserve(parameters.size());
-    for (const auto& [id, parameter] : parameters)
-        index.emplace(parameter.mName, id);
+    for (auto& [id, parameter] : parameters)
+        index.emplace(parameter.mName, &parameter);
 }
 
 std::string USBParameterSet::GetDeviceFolderName() const
@@ -100,11 +102,6 @@ ParameterMap& USBParameterSet::MapOfId(std::int32_t id)
     return IsBaseId(id) ? mBaseParams : mDeviceParams;
 }
 
-ParameterMap& USBParameterSet::MapOfName(std::string_view name)
-{
-    return HasBaseName(name) ? mBaseParams : mDeviceParams;
-}
-
 USBParameterSet::NameIndex& USBParameterSet::IndexOfName(std::string_view name)
 {
     return HasBaseName(name) ? mBaseNames : mDeviceNames;
@@ -113,12 +110,8 @@ USBParameterSet::NameIndex& USBParameterSet::IndexOfName(std::string_view name)
 USBParameter& USBParameterSet::GetParam(const std::string& name)
 {
     const NameIndex& index = IndexOfName(name);
-    if (const auto found = index.find(name); found != index.end()) {
-        ParameterMap& parameters = MapOfName(name);
-        if (const auto parameter = parameters.find(found->second);
-            parameter != parameters.end() && parameter->second.mName == name)
-            return parameter->second;
-    }
+    if (const auto found = index.find(name); found != index.end() && found->second->mName == name)
+        return *found->second;
     throw std::out_of_range("no parameter with name " + name);
 }
 

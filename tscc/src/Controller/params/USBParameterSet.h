@@ -97,13 +97,13 @@ public:
     void CopyLoadedFrom(const USBParameterSet& loaded);
 
 private:
-    using NameIndex = std::unordered_map<std::string, std::int32_t>;
+    // Each name's parameter in its map (a map's nodes stay where they are while it is not cleared).
+    using NameIndex = std::unordered_map<std::string, USBParameter*>;
 
     ParameterMap& MapOfId(std::int32_t id);
-    ParameterMap& MapOfName(std::string_view name);
     NameIndex& IndexOfName(std::string_view name);
-    // Indexes a freshly loaded map's names; where names repeat, the lowest identifier stands.
-    static void IndexNames(const ParameterMap& parameters, NameIndex& index);
+    // Indexes a freshly loaded or copied map's names; where names repeat, the lowest identifier stands.
+    static void IndexNames(ParameterMap& parameters, NameIndex& index);
     template <typename Match>
     USBParameter* FindDeviceParam(Match match);
 

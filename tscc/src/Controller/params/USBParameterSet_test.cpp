@@ -65,6 +65,30 @@ TEST_F(ParameterSetTest, NamesAndIdentifiersChooseTheirMap)
     EXPECT_EQ(mSet.GetUsbInfo().mVelmaraProductId, 4);
 }
 
+// A name leads to the parameter itself: in a copy its own, where names repeat the lowest
+// identifier's, and after another load only the names that load holds.
+TEST_F(ParameterSetTest, ANameFindsItsParameterInTheSetThatHoldsIt)
+{
+    LoadBase();
+    ASSERT_TRUE(mSet.LoadDeviceParameters(mFolder.WriteFile("twice/param.xml", R"(<rootnode>
+        <usb vendor-id="0x7E55" product-id="0xE504" sku="L" velmara-product-id="4">
+        <interface interface-id="0" type="audio-control">
+          <param name="Gain" paramid="next" entity-id="10" control-selector="FU_VOLUME_CONTROL" channel-number="1"/>
+          <param name="Gain" paramid="next" entity-id="11" control-selector="FU_VOLUME_CONTROL" channel-number="1"/>
+        </interface></usb></rootnode>)")));
+    EXPECT_EQ(&mSet.GetParam(std::string("Gain")), &mSet.GetParam(100));
+
+    USBParameterSet copy;
+    copy.CopyLoadedFrom(mSet);
+    EXPECT_EQ(&copy.GetParam(std::string("Gain")), &copy.GetParam(100));
+    EXPECT_EQ(&copy.GetParam(std::string("BASE_Text")), &copy.GetParam(1));
+
+    LoadDevice();
+    EXPECT_THROW(mSet.GetParam(std::string("Gain")), std::out_of_range);
+    EXPECT_EQ(&mSet.GetParam(std::string("Buffer Size")), &mSet.GetParam(103));
+    EXPECT_EQ(&copy.GetParam(std::string("Gain")), &copy.GetParam(100)) << "the copy keeps its own";
+}
+
 TEST_F(ParameterSetTest, DummyParameterOnlyWhileTheMapIsEmpty)
 {
     EXPECT_EQ(mSet.GetParamOrDummy(150).mId, -1);
