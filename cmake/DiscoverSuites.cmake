@@ -4,9 +4,10 @@
 # (run after each link of the program, from tessaro_add_tests)
 # Lists the GoogleTest program's tests and writes CTEST_FILE: one CTest test per test suite,
 # named <name>.<suite>, which runs the suite's enabled tests in one process and writes its
-# results to REPORT_DIR/<name>.<suite>.json. Its time limit grows with the suite's size, and its
-# cost is its number of tests, so that a parallel run without timings of an earlier one (a fresh
-# build folder) starts the big suites first. The suites of SKIPPED_SUITES get no test.
+# results to REPORT_DIR/<name>.<suite>.json. Its time limit grows with the suite's size. It has no
+# COST: CTest takes a test's timings from its cost data (scripts/test-costs.txt in a fresh build
+# folder, run_tests in scripts/env.sh) only for a test without one. The suites of SKIPPED_SUITES
+# get no test.
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${TEST_EXECUTOR} ${TEST_EXECUTABLE} --gtest_list_tests
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result TIMEOUT 60)
@@ -52,7 +53,7 @@ foreach(suite IN LISTS suites)
     string(APPEND properties " [==[${word}]==]")
   endforeach()
   string(APPEND script "add_test([==[${name}]==]${command})\n"
-         "set_tests_properties([==[${name}]==] PROPERTIES TIMEOUT ${timeout} COST ${count_${suite}}"
+         "set_tests_properties([==[${name}]==] PROPERTIES TIMEOUT ${timeout}"
          "${properties})\n")
 endforeach()
 file(WRITE ${CTEST_FILE} "${script}")

@@ -55,37 +55,26 @@ function(tessaro_sanitizer_runtime_options)
   endforeach()
 endfunction()
 
-# tessaro_fuzz_instrumentation(): compiles the fuzz targets and every target of ours they link, the
-# JUCE modules included, with libFuzzer's coverage instrumentation, and marks them
-# (TESSARO_FUZZ_INSTRUMENTED) for the precompiled headers. The test programs and the programs do not
-# need it: it costs a quarter of a compilation and slows every instrumented function. Called once
-# all targets exist, before tessaro_build_speed().
+# tessaro_fuzz_instrumentation(): compiles the fuzz targets, the libraries each names as fuzzed
+# (TESSARO_FUZZED, fuzz/CMakeLists.txt) and the JUCE modules (the MIDI import reads its files
+# through JUCE) with libFuzzer's coverage instrumentation, and marks them
+# (TESSARO_FUZZ_INSTRUMENTED) for the precompiled headers. What else they link (the widget stack
+# around the GUI files' builder, the test programs, the programs) does not need it: it costs a
+# quarter of a compilation and slows every instrumented function. Called once all targets exist,
+# before tessaro_build_speed().
 function(tessaro_fuzz_instrumentation)
-  get_property(queue GLOBAL PROPERTY TESSARO_FUZZ_TARGETS)
-  set(seen)
-  while(queue)
-    list(POP_FRONT queue item)
-    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
-    if(item IN_LIST seen OR NOT TARGET ${item})
-      continue()
-    endif()
-    list(APPEND seen ${item})
-    get_target_property(imported ${item} IMPORTED)
-    if(imported)
-      continue()
-    endif()
+  get_property(fuzz_targets GLOBAL PROPERTY TESSARO_FUZZ_TARGETS)
+  set(instrumented velmara_juce)
+  foreach(target IN LISTS fuzz_targets)
+    get_target_property(fuzzed ${target} TESSARO_FUZZED)
+    list(APPEND instrumented ${target} ${fuzzed})
+  endforeach()
+  list(REMOVE_DUPLICATES instrumented)
+  foreach(item IN LISTS instrumented)
     get_target_property(type ${item} TYPE)
-    set(properties INTERFACE_LINK_LIBRARIES)
     if(NOT type STREQUAL "INTERFACE_LIBRARY")
       target_compile_options(${item} PRIVATE -fsanitize=fuzzer-no-link)
       set_target_properties(${item} PROPERTIES TESSARO_FUZZ_INSTRUMENTED TRUE)
-      list(APPEND properties LINK_LIBRARIES)
     endif()
-    foreach(property IN LISTS properties)
-      get_target_property(linked ${item} ${property})
-      if(linked)
-        list(APPEND queue ${linked})
-      endif()
-    endforeach()
-  endwhile()
+  endforeach()
 endfunction()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test twice: built with clang,
 # AddressSanitizer and UndefinedBehaviorSanitizer (without its checks on every pointer use,
-# cmake/Sanitizers.cmake; the fuzz targets and what they link instrumented for libFuzzer, so that
+# cmake/Sanitizers.cmake; the fuzz targets and the libraries they fuzz instrumented for libFuzzer, so that
 # they are real fuzzers that replay their corpora and fuzz briefly among the tests; the benchmarks
 # only with TESSARO_BUILD_BENCHMARKS=ON), then built with gcc and ThreadSanitizer (every test program but the
 # single-threaded and the window ones, cmake/Testing.cmake; TESSARO_TSAN_WINDOW_TESTS=ON adds the
