@@ -94,9 +94,19 @@ void TutoListComponent::LayoutOwnedChildren()
     UpdateLayout();
 }
 
+void TutoListComponent::visibilityChanged()
+{
+    SmartComponent::visibilityChanged();
+    if (isVisible() && mLayoutWaits)
+        UpdateLayout();
+}
+
 void TutoListComponent::UpdateLayout()
 {
     if (mRunner == nullptr || mLayingOut)
+        return;
+    mLayoutWaits = !isVisible();
+    if (mLayoutWaits)
         return;
     mLayingOut = true;
     const float scale = GetScaleFactor();

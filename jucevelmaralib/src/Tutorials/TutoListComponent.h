@@ -35,8 +35,10 @@ public:
     void LayoutOwnedChildren() override;
 
     // Rebuilds the title and places the title, group titles and buttons from the top; the height
-    // becomes their total (at least 1). Nothing without a runner.
+    // becomes their total (at least 1). Nothing without a runner; while the list is hidden, done
+    // when it is next shown (its texts measured only then).
     void UpdateLayout();
+    void visibilityChanged() override;
     // Creates the group of that name at the end, or refills the existing one in place. "Routing
     // Help" keeps only the host's tutorial, else "Unknown Host", else the group is removed.
     void SetTutoGroup(const std::string& groupName, const std::vector<std::string>& tutoNames);
@@ -94,6 +96,7 @@ private:
     std::string mSavedNextLabel;
     TutorialAction* mRunner = nullptr;
     bool mLayingOut = false;
+    bool mLayoutWaits = false;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -79,6 +79,29 @@ TEST_F(TutoListComponentTest, WithoutGroupTitlesEachGroupsButtonsTakeTheTitlesPl
     EXPECT_THAT(Captions(list, "More"), ElementsAre("Routing"));
 }
 
+// A hidden list measures nothing (its texts may be in the default font, whose look-up scans the
+// installed fonts); once shown it is placed as a list refilled while visible.
+TEST_F(TutoListComponentTest, AListRefilledWhileHiddenIsLaidOutWhenShown)
+{
+    WriteTutorial("01_Intro", "<category title=\"Basics\"/><screen cond=\"next\" title=\"I\"/>");
+    WriteTutorial("3_Routing", "<category title=\"More\"/><screen cond=\"next\" title=\"R\"/>");
+    TutoListComponent& list = Build();
+    const int titledHeight = list.getHeight();
+    const juce::Rectangle<int> titledMore = list.GetGroupButtons("More")[0]->getBounds();
+    Runner().showGroupTitles = false;
+    Runner().ReloadTutorials(builder->GetShared());
+    const int untitledHeight = list.getHeight();
+    ASSERT_LT(untitledHeight, titledHeight);
+
+    list.setVisible(false);
+    Runner().showGroupTitles = true;
+    Runner().ReloadTutorials(builder->GetShared());
+    EXPECT_EQ(list.getHeight(), untitledHeight) << "laid out while hidden";
+    list.setVisible(true);
+    EXPECT_EQ(list.getHeight(), titledHeight);
+    EXPECT_EQ(list.GetGroupButtons("More")[0]->getBounds(), titledMore);
+}
+
 TEST_F(TutoListComponentTest, RefillingAGroupKeepsItsPlaceWithTheNewButtons)
 {
     TutoListComponent& list = Build();

@@ -15,11 +15,8 @@ constexpr const char* kFontOrigin = "Velmara::JuceVelmaraLib::AFont::LoadFont";
 
 }  // namespace
 
-AFont::AFont() : mSystemTypefaceNames(juce::Font::findAllTypefaceNames())
+AFont::AFont()
 {
-    mSystemTypefaceNames.add(juce::Font::getDefaultSansSerifFontName());
-    mSystemTypefaceNames.add(juce::Font::getDefaultSerifFontName());
-    mSystemTypefaceNames.add(juce::Font::getDefaultMonospacedFontName());
     ReleaseWhenJuceShutsDown([] { DestroyInstance(); });
 }
 
@@ -28,10 +25,10 @@ juce::Font AFont::GetFont(const std::string& name)
     if (const auto cached = mFonts.find(name); cached != mFonts.end())
         return cached->second;
     juce::Font font;
-    if (mSystemTypefaceNames.contains(juce::String(name))) {
+    if (IsJuceDefaultName(name) || (!IsFontFile(name) && IsInstalledFamily(name))) {
         font.setTypefaceName(juce::String(name));
     } else {
-        LOG_INFO("gui", "Font ", name, " not available on the system");
+        LOG_INFO("gui", "Font ", name, " read from fonts/");
         const juce::Typeface::Ptr typeface = LoadFont(name);
         if (typeface == nullptr) {
             LOG_ERROR("gui", "Font ", name, " could not be loaded.");
@@ -42,6 +39,27 @@ juce::Font AFont::GetFont(const std::string& name)
     mAliases.try_emplace(font.getTypefaceName().toStdString(), name);
     mFonts.emplace(name, font);
     return font;
+}
+
+bool AFont::IsJuceDefaultName(const std::string& name)
+{
+    const juce::String typefaceName(name);
+    return typefaceName == juce::Font::getDefaultSansSerifFontName() ||
+           typefaceName == juce::Font::getDefaultSerifFontName() ||
+           typefaceName == juce::Font::getDefaultMonospacedFontName();
+}
+
+bool AFont::IsFontFile(const std::string& name)
+{
+    std::string folder;
+    return ResourcePath::Find("fonts/" + name, folder, false, true);
+}
+
+bool AFont::IsInstalledFamily(const std::string& name)
+{
+    if (!mInstalledFamilies)
+        mInstalledFamilies = juce::Font::findAllTypefaceNames();
+    return mInstalledFamilies->contains(juce::String(name));
 }
 
 juce::Typeface::Ptr AFont::LoadFont(const std::string& name)

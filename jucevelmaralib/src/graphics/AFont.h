@@ -6,13 +6,15 @@
 #include <juce_graphics/juce_graphics.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 namespace Velmara::JuceVelmaraLib {
 
-// Fonts by name: an installed family (or one of JUCE's "<Sans-Serif>", "<Serif>",
-// "<Monospaced>"), else a file of the "fonts/" resource folder, loaded once. Remembers under
+// Fonts by name: one of JUCE's "<Sans-Serif>", "<Serif>", "<Monospaced>", a file of the "fonts/"
+// resource folder (loaded once), else an installed family; the installed families are listed (every
+// installed font file opened) only for a name that is neither. Remembers under
 // which name each typeface was first asked for, so a font attribute reads back as written.
 class AFont : public CSingleton<AFont>, public CaseChecker {
 public:
@@ -25,8 +27,12 @@ public:
     std::string GetFontAlias(const juce::Font& font) const;
 
 private:
+    static bool IsJuceDefaultName(const std::string& name);
+    static bool IsFontFile(const std::string& name);
+    bool IsInstalledFamily(const std::string& name);
+
     std::map<std::string, juce::Font> mFonts;
-    juce::StringArray mSystemTypefaceNames;
+    std::optional<juce::StringArray> mInstalledFamilies;
     std::unordered_map<std::string, std::string> mAliases;
 };
 

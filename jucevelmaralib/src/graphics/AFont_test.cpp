@@ -65,7 +65,7 @@ TEST_F(FontCacheTest, AFileIsReadOnceAndItsFirstNameIsTheAlias)
     Testing::LogCapture log({"gui"});
     const juce::Font first = fonts->GetFont("Velmara.ttf");
     const juce::Font again = fonts->GetFont("Velmara.ttf");
-    EXPECT_EQ(log.LinesWith("Font Velmara.ttf not available on the system").size(), 1u);
+    EXPECT_EQ(log.LinesWith("Font Velmara.ttf read from fonts/").size(), 1u);
     EXPECT_EQ(first.getTypefacePtr(), again.getTypefacePtr());
     EXPECT_EQ(fonts->GetFontAlias(first), "Velmara.ttf");
 }

@@ -5,6 +5,8 @@
 #include "basictools/core/CException.h"
 #include "declarativecore/XMLUtils.h"
 
+#include <utility>
+
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
 namespace {
@@ -91,6 +93,12 @@ void MessageManager::UpdateAfterChildrenLoading()
     mPopup.Text().SetTextColour(mPopupText);
     mPopup.Text().SetJustification(Text().GetJustification());
     mPopup.SetDefaultTextColour(mPopup.Text().GetTextColour());
+}
+
+void MessageManager::GivePopupItsFontOnce()
+{
+    if (std::exchange(mPopupHasFont, true))
+        return;
     mPopup.SetFont(Text().GetFont(), true);
 }
 
@@ -133,6 +141,7 @@ void MessageManager::ShowTooltips(const std::vector<TooltipItem>& items, SmartCo
 {
     if (!mParent || !(mPopupActive || mTextPopupActive) || !mTooltipAllowed || items.empty())
         return;
+    GivePopupItsFontOnce();
     if (!IsPopupDelayRunning() && !mPopup.isVisible()) {
         if (mTooltipRoot) {
             mPopup.setVisible(true);

@@ -38,7 +38,8 @@ public:
     // "popup-bg-color", "popup-text-color" and "tooltip-root".
     static std::unique_ptr<MessageManager> Create(XmlNode& node, const std::string& name, SShared& shared);
 
-    // Needs a SmartComponent parent (CException otherwise); styles the popup after the manager.
+    // Needs a SmartComponent parent (CException otherwise); styles the popup after the manager,
+    // but for its font, given to it when it first shows items.
     void UpdateAfterChildrenLoading() override;
     // Finds the popup host ("tooltip-root", else the GUI's root) and the description bar.
     void InitAfterAllGUILoaded(SShared& shared) override;
@@ -93,6 +94,8 @@ protected:
 private:
     void ReadAttributes(XmlNode& node, SShared& shared);
     void ClearDescription();
+    // The manager's font measured (the default font's metrics looked up) only when first needed.
+    void GivePopupItsFontOnce();
 
     boost::signals2::signal<void(int)> mShowingTooltip;
     SmartComponent* mDescriptionBar = nullptr;
@@ -108,6 +111,7 @@ private:
     std::string mTooltipRootName;
     bool mViewUsesOpenGL = false;
     bool mOpenGLAnnounced = false;
+    bool mPopupHasFont = false;
     SmartComponent* mTooltipRoot = nullptr;
 };
 

@@ -208,6 +208,22 @@ TEST_F(MessageManagerTest, ThePopupShownAfterItsDelayIsPlacedBesideItsSource)
     EXPECT_NEAR(popup.getBounds().getCentreY(), source.getCentreY(), 1);
 }
 
+// The popup takes the manager's font when it first shows items, not while the GUI is built.
+TEST_F(MessageManagerTest, ThePopupShowsItsItemsInTheManagersFont)
+{
+    ASSERT_TRUE(BuildShared(
+        R"(<messagemanager tooltip-root="Panel" text-font="Inter-Regular.ttf" text-fontsize="20"/>)"))
+        << builder->GetLastError();
+    MessageManager& manager = Manager();
+    manager.SetTooltipAllowed(true);
+    manager.ShowTooltips({Item("-3 dB")}, &Component("Mute"));
+    ASSERT_TRUE(manager.GetPopup().isVisible());
+    const juce::Font shown = manager.GetPopup().Text().GetFont();
+    EXPECT_EQ(shown.getTypefaceName(), "Inter");
+    EXPECT_FLOAT_EQ(shown.getHeightInPoints(), manager.Text().GetFont().getHeightInPoints());
+    EXPECT_NEAR(shown.getHeightInPoints(), 20.0f, 0.01f);
+}
+
 TEST_F(MessageManagerTest, WithBothPopupFlagsOffNothingShows)
 {
     ASSERT_TRUE(BuildShared(R"(<messagemanager popup-active="false" text-popup-active="false"/>)"))

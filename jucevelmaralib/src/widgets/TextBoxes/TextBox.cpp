@@ -3,6 +3,7 @@
 #include "basictools/log/CLog.h"
 
 #include <exception>
+#include <utility>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -238,7 +239,7 @@ void TextBox::SetTextFromEditor(const std::string& text)
         if (Text().GetEllipsize())
             shown = EllipsizeToWidth(shown);
     }
-    mEditor.setText(juce::String::fromUTF8(shown.c_str()), false);
+    SetEditorText(shown);
     if (mHideEditorIfNotFocused && !mEditing)
         ShowEditorOrText();
     if (Text().GetText() != old)
@@ -453,6 +454,14 @@ void TextBox::InitFromXML(const XmlNode* node, const XmlNode* style, BasicShared
     PlaceEditorText();
 }
 
+void TextBox::SetEditorText(const std::string& text)
+{
+    if (mLooksPending)
+        mTextBeforeLooks = text;
+    else
+        mEditor.setText(juce::String::fromUTF8(text.c_str()), false);
+}
+
 void TextBox::PlaceEditorText()
 {
     mLooksPending = false;
@@ -460,6 +469,8 @@ void TextBox::PlaceEditorText()
     if (!mEditor.isMultiLine())
         mEditor.setIndents(4, (mEditor.getHeight() - static_cast<int>(font.getHeight())) / 2);
     mEditor.applyFontToAllText(font, true);
+    if (mTextBeforeLooks)
+        SetEditorText(*std::exchange(mTextBeforeLooks, std::nullopt));
 }
 
 void TextBox::SetAccessibilityTexts(const std::string& title, const std::string& description,

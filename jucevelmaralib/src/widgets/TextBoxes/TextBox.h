@@ -110,6 +110,8 @@ protected:
         }
     }
     void LogFailure(const char* what, const char* error) const;
+    // The editor's text; before the looks are read, kept until they are.
+    void SetEditorText(const std::string& text);
 
     // The text shown for the committed text while the box is not being edited (the committed text
     // itself here); the edit, the commit and the parameter always work on the committed text.
@@ -146,7 +148,7 @@ private:
     void EmitVoid(std::unique_ptr<boost::signals2::signal<void()>>& signal);
     void ApplyEmptyTextIfForced();
     // The editor in the text layer's font, a single line centred vertically by its indent; from
-    // then on at every layout.
+    // then on at every layout. The first time, the editor gets the text it was given before.
     void PlaceEditorText();
     void EndEditSnapshot() { mPreEditText.reset(); }
     // The editor's text, or the committed text when the editor shows its display text.
@@ -164,8 +166,10 @@ private:
     bool mTruncated = false;
     bool mJustifyTextEditor;
     bool mEditing = false;
-    // Until the text layer's looks are read, a layout leaves the editor's font and indent alone.
+    // Until the text layer's looks are read, a layout leaves the editor's font and indent alone,
+    // and the editor's text waits (measured in no font before its own).
     bool mLooksPending;
+    std::optional<std::string> mTextBeforeLooks;
     bool mFitToText;
     bool mDontEditOnSimpleClick;
     bool mValidateOnFocusLost = false;

@@ -70,6 +70,20 @@ TEST_F(TextBoxComponents, TheEditorIsPlacedInTheFontOfTheBox)
     EXPECT_EQ(box.GetEditor().getFont().getHeight(), inter.getHeight());
 }
 
+// A bound box takes its parameter's text when made, before its looks are read: the editor gets
+// it once its font is placed.
+TEST_F(TextBoxComponents, ABoundBoxShowsItsParametersFirstTextInItsOwnFont)
+{
+    Param(3).items = 16;
+    ASSERT_TRUE(BuildComponents(R"(
+        <textbox w="300" h="40" x="0" y="0" title="Bound" param="3" data-type="dec" discrete-offset="1"
+                 text-font="Inter-Regular.ttf" text-fontsize="20"/>)"))
+        << builder->GetLastError();
+    TextBox& box = Built<TextBox>("Bound");
+    EXPECT_EQ(box.GetEditor().getText(), "1");
+    EXPECT_EQ(box.GetEditor().getFont().getTypefaceName(), "Inter");
+}
+
 TEST_F(TextBoxComponents, BadAttributesFailTheBuildWithTheirMessage)
 {
     struct Case {

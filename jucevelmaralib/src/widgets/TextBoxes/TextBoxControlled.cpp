@@ -117,7 +117,7 @@ void TextBoxControlled::UpdateViewFromModel(std::uint32_t)
             if (Text().GetEllipsize())
                 mFullText = text;
             const std::string shown = IsEditing() ? GetCommittedText() : DisplayTextOf(GetCommittedText());
-            GetEditor().setText(juce::String::fromUTF8(shown.c_str()), false);
+            SetEditorText(shown);
             if (mHideEditorIfNotFocused && !IsEditing()) {
                 GetEditor().setVisible(text.empty());
                 SetTextDisplay(!text.empty());
