@@ -11,6 +11,7 @@
 #include "velmarausblib/src/devices/TSZeta8Device.h"
 #include "velmarausblib/src/testing/SteppedPollClock.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -171,6 +172,21 @@ TEST_F(TessaroRack16Test, TheDeviceValueOfAFaderIsHeldBackFiftyMillisecondsAfter
         }
         timers->Advance(100);
     }
+}
+
+// A loaded preset's level lies between two words: the unit's echo of the word written, read after the
+// hold ended, is no change, so the level stays as loaded.
+TEST_F(TessaroRack16Test, TheUnitsLateEchoOfALevelBetweenTwoWordsShowsNothing)
+{
+    const std::string fader = "MainMixLevelChannel_5";
+    const float loaded = NormalisedDb(fader, -6.0f) + 1e-4f;
+    ASSERT_TRUE(Change(fader, loaded));
+    ASSERT_EQ(FieldWrites().size(), 1u);
+    timers->Advance(60);
+    host.published.clear();
+    controller->RunUpdateCycle();
+    EXPECT_THAT(host.ValuesOf(IdOf(fader)), ::testing::IsEmpty());
+    EXPECT_EQ(Param(fader).mValue.GetFloat(), loaded);
 }
 
 TEST_F(TessaroRack16Test, LevelsAtTheirEndsAndSwitchesAreWrittenAsTheirFieldsTakeThem)

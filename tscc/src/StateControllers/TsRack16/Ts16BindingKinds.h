@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
@@ -80,10 +81,15 @@ struct BindingKinds {
     {
         return handler.Bind(
             owner.Param(name), index, sub,
-            [kinds = *this, toParam, shown](Binding* binding) {
+            [kinds = *this, toParam, toField, shown](Binding* binding) {
                 if (shown != Shown::EvenWhenMoved && kinds.Moved(binding))
                     return;
-                const float value = toParam(kinds.Bound(binding), kinds.Read(binding));
+                const std::uint16_t word = kinds.Read(binding);
+                // The unit holds what the parameter says (its echo of a write, however late): the
+                // word's own value, which may differ from the parameter's by a rounding, is no change.
+                if (shown == Shown::WhenChanged && toField(kinds.Bound(binding)) == word)
+                    return;
+                const float value = toParam(kinds.Bound(binding), word);
                 if (shown != Shown::WhenChanged)
                     kinds.owner.Show(kinds.Bound(binding), value);
                 else
