@@ -19,6 +19,7 @@
 #include "jucevelmaralib/src/graphics/opengl/SmartComponentGLRenderer.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/GLViewFixture.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
+#include "jucevelmaralib/src/graphics/testing/ImagePixels.h"
 
 #include "basictools/testing/LogCapture.h"
 #include "basictools/testing/LogTestSupport.h"
@@ -41,10 +42,12 @@ namespace Velmara::Gallery::Testing {
 // The pixels in which two images of one size differ.
 inline int DifferentPixels(const juce::Image& a, const juce::Image& b)
 {
+    const JuceVelmaraLib::Testing::ImagePixels aPixels(a);
+    const JuceVelmaraLib::Testing::ImagePixels bPixels(b);
     int count = 0;
     for (int y = 0; y < a.getHeight(); ++y)
         for (int x = 0; x < a.getWidth(); ++x)
-            count += a.getPixelAt(x, y) != b.getPixelAt(x, y) ? 1 : 0;
+            count += aPixels.At(x, y) != bPixels.At(x, y) ? 1 : 0;
     return count;
 }
 
@@ -52,10 +55,11 @@ inline int DifferentPixels(const juce::Image& a, const juce::Image& b)
 // row: a picture of nothing drawn is one fill.
 inline bool HoldsMoreThanOneColour(const juce::Image& image, int step)
 {
-    const juce::Colour first = image.getPixelAt(0, 0);
+    const JuceVelmaraLib::Testing::ImagePixels pixels(image);
+    const juce::Colour first = pixels.At(0, 0);
     for (int y = 0; y < image.getHeight(); y += step)
         for (int x = 0; x < image.getWidth(); x += step)
-            if (image.getPixelAt(x, y) != first)
+            if (pixels.At(x, y) != first)
                 return true;
     return false;
 }

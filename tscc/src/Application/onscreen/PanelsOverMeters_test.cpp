@@ -4,16 +4,16 @@
 // drawn through OpenGL is saved there.
 
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
+#include "jucevelmaralib/src/graphics/testing/ImagePixels.h"
 #include "jucevelmaralib/src/widgets/VuMeters/IVuMeter.h"
+#include "tscc/src/Application/onscreen/ColourDistance.h"
 #include "tscc/src/Application/testing/ScreenshotFile.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/gui/TessaroView.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -24,6 +24,7 @@ namespace {
 
 using JuceVelmaraLib::IVuMeter;
 using Testing::ApplicationHarness;
+using Testing::ColourDistance;
 
 // Opens the view that covers the page shown at the start, on the unit of the serial.
 using Opening = std::function<void(ApplicationHarness&, const std::string& serial)>;
@@ -88,12 +89,6 @@ bool IsMeterGreen(juce::Colour c)
     return c.getGreen() > 150 && c.getGreen() - c.getRed() > 80 && c.getGreen() - c.getBlue() > 40;
 }
 
-int ColourDistance(juce::Colour a, juce::Colour b)
-{
-    return std::abs(a.getRed() - b.getRed()) + std::abs(a.getGreen() - b.getGreen()) +
-           std::abs(a.getBlue() - b.getBlue());
-}
-
 // The showing meters below the root, each with its area under the cover (in the cover's
 // coordinates), when it has one.
 struct CoveredMeter {
@@ -133,17 +128,26 @@ protected:
         const juce::Image own = Cover().createComponentSnapshot(Cover().getLocalBounds(), true, 1.0f);
         const juce::Point<int> origin =
             Cover().getTopLevelComponent()->getLocalPoint(&Cover(), juce::Point<int>());
+        const int width = shown.getWidth();
+        std::vector<unsigned char> onAMeter(static_cast<size_t>(width * shown.getHeight()), 0);
+        for (const CoveredMeter& c : covered) {
+            const juce::Rectangle<int> area = c.area.getIntersection(shown.getBounds());
+            for (int y = area.getY(); y < area.getBottom(); ++y)
+                for (int x = area.getX(); x < area.getRight(); ++x)
+                    onAMeter[static_cast<size_t>(y * width + x)] = 1;
+        }
+        const JuceVelmaraLib::Testing::ImagePixels shownPixels(shown);
+        const JuceVelmaraLib::Testing::ImagePixels ownPixels(own);
+        const JuceVelmaraLib::Testing::ImagePixels beforePixels(windowBefore);
         int distinct = 0;
         int matching = 0;
         for (int y = 0; y < shown.getHeight(); ++y)
-            for (int x = 0; x < shown.getWidth(); ++x) {
-                const auto onAMeter = [&](const CoveredMeter& c) { return c.area.contains(x, y); };
-                if (std::any_of(covered.begin(), covered.end(), onAMeter) ||
-                    ColourDistance(windowBefore.getPixelAt(origin.x + x, origin.y + y),
-                                   own.getPixelAt(x, y)) <= 60)
+            for (int x = 0; x < width; ++x) {
+                if (onAMeter[static_cast<size_t>(y * width + x)] ||
+                    ColourDistance(beforePixels.At(origin.x + x, origin.y + y), ownPixels.At(x, y)) <= 60)
                     continue;
                 ++distinct;
-                matching += ColourDistance(shown.getPixelAt(x, y), own.getPixelAt(x, y)) <= 60 ? 1 : 0;
+                matching += ColourDistance(shownPixels.At(x, y), ownPixels.At(x, y)) <= 60 ? 1 : 0;
             }
         return distinct > 0 && matching * 10 >= distinct * 9;
     }
@@ -154,11 +158,12 @@ protected:
         const juce::Image shown = screen.Grab(Cover());
         if (!shown.isValid())
             return -1;
+        const JuceVelmaraLib::Testing::ImagePixels shownPixels(shown);
         int count = 0;
         for (const CoveredMeter& c : covered)
             for (int y = c.area.getY(); y < c.area.getBottom(); ++y)
                 for (int x = c.area.getX(); x < c.area.getRight(); ++x)
-                    count += IsMeterGreen(shown.getPixelAt(x, y)) ? 1 : 0;
+                    count += IsMeterGreen(shownPixels.At(x, y)) ? 1 : 0;
         return count;
     }
 };

@@ -6,6 +6,7 @@
 // "WindowAt70Percent.png".
 
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
+#include "jucevelmaralib/src/graphics/testing/ImagePixels.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/GraduationComponent.h"
 #include "tscc/src/Application/onscreen/ColourDistance.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
@@ -89,15 +90,17 @@ protected:
         const juce::Image painted = component.createComponentSnapshot(component.getLocalBounds(), true, 1.0f);
         if (!shown.isValid() || shown.getBounds() != painted.getBounds())
             return 1.0;
+        const JuceVelmaraLib::Testing::ImagePixels paintedPixels(painted);
+        const JuceVelmaraLib::Testing::ImagePixels shownPixels(shown);
         int compared = 0;
         int differing = 0;
         for (int y = 0; y < painted.getHeight(); ++y)
             for (int x = 0; x < painted.getWidth(); ++x) {
-                const juce::Colour expected = painted.getPixelAt(x, y);
+                const juce::Colour expected = paintedPixels.At(x, y);
                 if (expected.getAlpha() != 255)
                     continue;
                 ++compared;
-                if (Testing::ColourDistance(expected, shown.getPixelAt(x, y)) > 48)
+                if (Testing::ColourDistance(expected, shownPixels.At(x, y)) > 48)
                     ++differing;
             }
         return compared == 0 ? 1.0 : static_cast<double>(differing) / compared;
