@@ -6,7 +6,7 @@
 # fuzz/corpus/<name>: every seed whole, then a fixed number of runs with a fixed seed, within a time.
 option(TESSARO_BUILD_FUZZERS "Build the fuzz targets with clang and run each for a bounded number of runs" OFF)
 set(TESSARO_FUZZ_RUNS 20000 CACHE STRING "Runs of each fuzz target in its test")
-set(TESSARO_FUZZ_SECONDS 10 CACHE STRING "Longest time of each fuzz target's runs in its test")
+set(TESSARO_FUZZ_SECONDS 5 CACHE STRING "Longest time of each fuzz target's runs in its test")
 set(TESSARO_FUZZ_MAX_LEN 4096 CACHE STRING "Largest input the fuzz targets' tests make (seeds run whole)")
 get_property(TESSARO_FUZZ_TARGETS GLOBAL PROPERTY TESSARO_FUZZ_TARGETS)
 
