@@ -19,6 +19,12 @@ set(TESSARO_PCH_STANDARD
 set(TESSARO_PCH_JUCE <juce_gui_basics/juce_gui_basics.h> <boost/signals2/signal.hpp>)
 set(TESSARO_PCH_TESTS <gtest/gtest.h> <gmock/gmock.h>)
 
+# Under AddressSanitizer the libraries that build a GUI from its XML compile at -O1: every window
+# test starts by building one, which at -O0 took about half of those tests' time; their
+# compilation, without the precompiled headers made at -O0, costs less than that
+# (docs/build-time.md).
+set(TESSARO_ASAN_OPTIMISED_LIBRARIES basictools declarativecore declarativeui smartcomponent uibuilder)
+
 # Unity builds join this many sources of a target into one compilation (scripts/test.sh turns them
 # on with CMAKE_UNITY_BUILD; a developer's build keeps one compilation per file).
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 32)
@@ -154,6 +160,11 @@ endfunction()
 # all targets exist.
 function(tessaro_build_speed)
   set_target_properties(velmara_juce PROPERTIES UNITY_BUILD OFF)  # its modules cannot be joined
+  if(TESSARO_SANITIZE MATCHES "address")
+    foreach(target IN LISTS TESSARO_ASAN_OPTIMISED_LIBRARIES)
+      target_compile_options(${target} PRIVATE -O1)
+    endforeach()
+  endif()
   get_property(libraries GLOBAL PROPERTY TESSARO_LIBRARY_TARGETS)
   get_property(tests GLOBAL PROPERTY TESSARO_TEST_TARGETS)
 
@@ -163,6 +174,9 @@ function(tessaro_build_speed)
       get_target_property(own ${target} PRECOMPILE_HEADERS)
       if(own)  # a library with a header of its own keeps it
         continue()
+      endif()
+      if(TESSARO_SANITIZE MATCHES "address" AND target IN_LIST TESSARO_ASAN_OPTIMISED_LIBRARIES)
+        continue()  # clang takes no header made at -O0 into an -O1 compilation
       endif()
       _tessaro_compiles_with(${target} velmara_juce uses_juce)
       _tessaro_compiles_with(${target} Poco::Foundation uses_poco)
