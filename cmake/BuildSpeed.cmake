@@ -19,11 +19,13 @@ set(TESSARO_PCH_STANDARD
 set(TESSARO_PCH_JUCE <juce_gui_basics/juce_gui_basics.h> <boost/signals2/signal.hpp>)
 set(TESSARO_PCH_TESTS <gtest/gtest.h> <gmock/gmock.h>)
 
-# Under AddressSanitizer the libraries that build a GUI from its XML compile at -O1: every window
+# Under AddressSanitizer the libraries that build a GUI from its XML (its text tools, the constant
+# substitution, the components' attributes, the builder's templates) compile at -O1: every window
 # test starts by building one, which at -O0 took about half of those tests' time; their
-# compilation, without the precompiled headers made at -O0, costs less than that
+# compilation, without the precompiled headers made at -O0, costs less than that. The walk of the
+# XML (declarativeui) stays at -O0: at -O1 its compilation cost more than its tests gained
 # (docs/build-time.md).
-set(TESSARO_ASAN_OPTIMISED_LIBRARIES basictools declarativecore declarativeui smartcomponent uibuilder)
+set(TESSARO_ASAN_OPTIMISED_LIBRARIES basictools declarativecore smartcomponent uibuilder)
 
 # Unity builds join this many sources of a target into one compilation (scripts/test.sh turns them
 # on with CMAKE_UNITY_BUILD; a developer's build keeps one compilation per file).
