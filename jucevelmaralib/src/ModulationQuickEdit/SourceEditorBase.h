@@ -112,7 +112,7 @@ public:
     DeclarativeUI::SmartComponent* GetBackground() const { return mBackground; }
     bool HasProvisional() const { return mProvisionalAmountParamId.has_value(); }
     bool IsSourceDragInProgress() const { return mSourceDragInProgress; }
-    bool IsDisabled() const { return mDisabled; }
+    bool IsDisabled() const override { return mDisabled; }
 
     // The sidechain a drag over a drop zone made (the parameter that undoes it).
     std::optional<int> GetProvisionalSidechain() const { return mProvisionalSidechainParamId; }

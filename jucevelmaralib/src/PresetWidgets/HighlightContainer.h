@@ -75,7 +75,7 @@ public:
     HighlightRules::TipRegion GetRegion();
     // Writes (-1, -1) with notification, tip or not.
     void RemoveHighlight();
-    bool IsHovered() const { return mHovered; }
+    bool IsHovered() const override { return mHovered; }
     bool IsTipShownFlag() const { return mTipShown; }
     Button& GetEditButton() const { return *mEditButton; }
     DeclarativeUI::SmartComponent* GetTarget() const { return mTarget; }
