@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 using namespace Velmara::FwUpdate;
 
@@ -24,6 +25,29 @@ void CheckImagesInside(const PackageInfo& info)
             std::abort();
 }
 
+// The zip file this process fuzzes through, removed when the fuzzer ends (libFuzzer ends with
+// exit()).
+class PackageFile {
+public:
+    PackageFile()
+        : mPath(std::filesystem::temp_directory_path() /
+                ("package_fuzz_" + std::to_string(getpid()) + ".zip"))
+    {
+    }
+    ~PackageFile()
+    {
+        std::error_code ignored;
+        std::filesystem::remove(mPath, ignored);
+    }
+    PackageFile(const PackageFile&) = delete;
+    PackageFile& operator=(const PackageFile&) = delete;
+
+    const std::filesystem::path& Path() const { return mPath; }
+
+private:
+    std::filesystem::path mPath;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -32,11 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PackageInfo parsed;
     (void)ParseInfoJson(0xE504, bytes, parsed);
 
-    static const std::filesystem::path zip = std::filesystem::temp_directory_path() /
-                                             ("package_fuzz_" + std::to_string(getpid()) + ".zip");
-    std::ofstream(zip, std::ios::binary | std::ios::trunc) << bytes;
+    static const PackageFile zip;
+    std::ofstream(zip.Path(), std::ios::binary | std::ios::trunc) << bytes;
     PackageInfo info;
-    if (ReadPackage(0xE504, zip.string(), info) == Success) {
+    if (ReadPackage(0xE504, zip.Path().string(), info) == Success) {
         CheckImagesInside(info);
         const std::filesystem::path folder = info.extractionFolder;
         RemoveExtractionFolder(info);

@@ -2,7 +2,8 @@
 """check_installed.py <prefix>: starts the installed TessaroAgent and TessaroCenter of <prefix> on
 the simulated units, as a fresh user with only the installation's own data (no TESSARO_DATA_DIR),
 asks the agent's HTTP API for the units while the control center runs, then ends both and checks
-that they ended cleanly; then starts the installed ToolkitGallery until it shows its first page.
+that they ended cleanly; then starts the installed ToolkitGallery until it shows its first page and
+ends it the same way.
 Needs an X display (DISPLAY). Prints what failed and exits 1 on failure."""
 
 import json
@@ -101,9 +102,14 @@ def check_gallery(prefix, home):
                  programs)
         if contains(log, "ERROR"):
             raise CheckFailed("ToolkitGallery logged an error while it showed its first page")
+        programs["ToolkitGallery"].terminate()  # its shutdown removes its fixture folders
+        status = programs.pop("ToolkitGallery").wait(timeout=DEADLINE_S)
+        if status != 0:
+            raise CheckFailed(f"ToolkitGallery ended with {status} on SIGTERM")
     finally:
-        programs["ToolkitGallery"].kill()
-        programs["ToolkitGallery"].wait()
+        for process in programs.values():
+            process.kill()
+            process.wait()
 
 
 def main():

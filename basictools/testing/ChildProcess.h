@@ -3,6 +3,8 @@
 // Runs a check in a child process, so that a crash (such as a stack overflow on hostile input)
 // fails the test instead of ending the whole test program.
 
+#include "basictools/testing/TestEnvironment.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,6 +20,7 @@ inline void CheckInChildProcess(const std::function<void()>& check)
     ASSERT_EXIT(
         {
             check();
+            RemoveLiveTempFolders();  // the folders this child made, running the test from its start
             std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
         },
         ::testing::ExitedWithCode(0), "");

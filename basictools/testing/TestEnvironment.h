@@ -9,11 +9,40 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Velmara::Testing {
+
+namespace Detail {
+
+// The temporary folders alive in this process, each with the process that made it.
+struct LiveTempFolders {
+    std::mutex mutex;
+    std::vector<std::pair<pid_t, std::filesystem::path>> folders;
+
+    static LiveTempFolders& Instance()
+    {
+        static LiveTempFolders live;
+        return live;
+    }
+    void Add(const std::filesystem::path& path)
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        folders.emplace_back(getpid(), path);
+    }
+    void Remove(const std::filesystem::path& path)
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        std::erase_if(folders, [&](const auto& folder) { return folder.second == path; });
+    }
+};
+
+}  // namespace Detail
 
 // A fresh folder under the system's temporary folder, removed again with everything in it.
 class TempFolder {
@@ -24,9 +53,11 @@ public:
         if (mkdtemp(pattern.data()) == nullptr)
             throw std::runtime_error("cannot create a temporary folder from " + pattern);
         mPath = pattern;
+        Detail::LiveTempFolders::Instance().Add(mPath);
     }
     ~TempFolder()
     {
+        Detail::LiveTempFolders::Instance().Remove(mPath);
         std::error_code ignored;
         std::filesystem::remove_all(mPath, ignored);
     }
@@ -55,6 +86,19 @@ public:
 private:
     std::filesystem::path mPath;
 };
+
+// Removes the temporary folders this process made and still holds, for a process that ends
+// without unwinding its stack (a death test's child). A forked child leaves its parent's alone.
+inline void RemoveLiveTempFolders()
+{
+    Detail::LiveTempFolders& live = Detail::LiveTempFolders::Instance();
+    const std::lock_guard<std::mutex> lock(live.mutex);
+    for (const auto& [owner, path] : live.folders) {
+        std::error_code ignored;
+        if (owner == getpid())
+            std::filesystem::remove_all(path, ignored);
+    }
+}
 
 // The whole content of a file; empty when it cannot be read.
 inline std::string ReadFile(const std::filesystem::path& path)
