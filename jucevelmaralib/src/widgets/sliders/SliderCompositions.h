@@ -48,10 +48,7 @@ template <typename Kind, typename Tag, typename... Mixins>
 constexpr SliderCreateFunction SliderCreatorOf()
 {
     if constexpr (kSliderPartsBuilt<Kind, Mixins...>) {
-        return [](const XmlNode* node, const std::string& title, DeclarativeUI::IMidiAssignmentManager* midi,
-                  DeclarativeUI::SShared* shared) -> std::unique_ptr<DeclarativeUI::SmartComponent> {
-            return SliderComposer<Kind, Tag, Mixins...>::Create(node, title, midi, shared);
-        };
+        return &SliderComposer<Kind, Tag, Mixins...>::Create;
     } else {
         return nullptr;
     }

@@ -350,16 +350,17 @@ TEST_F(TextSliderTest, ALongStillPressOpensTheEditorEmptyWithTheOption)
 
 TEST_F(TextSliderTest, APressOnTheValueTextDoesNotReachTheFeatures)
 {
-    auto composed = SliderComposer<TextSlider, PressRecordingTag, PressRecordingFeature>::Create(
-        &Element(R"(<textslider param="p"/>)"), "T", nullptr, &shared);
-    composed->setSize(100, 20);
-    composed->UpdateAfterChildrenLoading();
-    composed->Text().SetRelativeBounds({0.0f, 0.0f, 50.0f, 20.0f});
-    composed->SetPointerControl(pointer);
-    Press(*composed, {10.0f, 10.0f});
-    EXPECT_EQ(composed->presses, 0);
-    Press(*composed, {80.0f, 10.0f});
-    EXPECT_EQ(composed->presses, 1);
+    using Composed = SliderComposer<TextSlider, PressRecordingTag, PressRecordingFeature>;
+    const auto made = Composed::Create(&Element(R"(<textslider param="p"/>)"), "T", nullptr, &shared);
+    auto& composed = dynamic_cast<Composed&>(*made);
+    composed.setSize(100, 20);
+    composed.UpdateAfterChildrenLoading();
+    composed.Text().SetRelativeBounds({0.0f, 0.0f, 50.0f, 20.0f});
+    composed.SetPointerControl(pointer);
+    Press(composed, {10.0f, 10.0f});
+    EXPECT_EQ(composed.presses, 0);
+    Press(composed, {80.0f, 10.0f});
+    EXPECT_EQ(composed.presses, 1);
 }
 
 TEST_F(TextSliderTest, SpansGrowFromTheCentreAlongTheBottom)

@@ -37,17 +37,19 @@ protected:
     Ghost& Make(const std::string& element)
     {
         made = Ghost::Create(&Element(element), "T", nullptr, &shared);
-        made->setSize(20, 100);
-        return *made;
+        composed = &dynamic_cast<Ghost&>(*made);
+        composed->setSize(20, 100);
+        return *composed;
     }
     void Paint()
     {
         juce::Image image(juce::Image::ARGB, 20, 100, true);
         juce::Graphics g(image);
-        made->Draw(g);
+        composed->Draw(g);
     }
 
-    std::unique_ptr<Ghost> made;
+    std::unique_ptr<DeclarativeUI::SmartComponent> made;
+    Ghost* composed = nullptr;
 };
 
 TEST_F(GhostTest, TheSpanRunsFromTheValueToTheReportedValue)
