@@ -1,14 +1,11 @@
 // Every page the gallery lists, opened in the window in each skin at 100 %, then at 200 %, drawn in
 // software, and through OpenGL at 100 %: it builds, logs no error (no OpenGL error either) and
-// draws; its picture is saved to $TESSARO_GALLERY_SCREENSHOTS when set (the software pictures
-// to a temporary folder otherwise).
+// draws; its picture is saved to $TESSARO_GALLERY_SCREENSHOTS when set.
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/GalleryBuilder.h"
 
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
-
-#include "basictools/testing/TestEnvironment.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -31,12 +28,14 @@ protected:
     }
     ~GalleryPagesTest() override { mView.reset(); }  // its widgets' timers may run on mClock
 
-    fs::path ShotsFolder() const
+    // The folder $TESSARO_GALLERY_SCREENSHOTS names for the pages' pictures; none when it is unset.
+    static std::optional<fs::path> ShotsFolder()
     {
         const char* chosen = std::getenv("TESSARO_GALLERY_SCREENSHOTS");
-        const fs::path folder = chosen != nullptr && *chosen != '\0' ? fs::path(chosen) : mShots.Path();
-        fs::create_directories(folder);
-        return folder;
+        if (chosen == nullptr || *chosen == '\0')
+            return std::nullopt;
+        fs::create_directories(chosen);
+        return fs::path(chosen);
     }
     // The page's picture file: "<title> <percent> <skin>.png", with " OpenGL" before the extension
     // when drawn so.
@@ -46,7 +45,6 @@ protected:
         return title + " " + percent + " " + look.skin + (GetParam() ? " OpenGL" : "") + ".png";
     }
 
-    Velmara::Testing::TempFolder mShots;
     std::optional<JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock> mClock;
 };
 
@@ -80,7 +78,7 @@ TEST_P(GalleryPagesTest, EveryListedPageBuildsDrawsAndLogsNoErrorInItsLooks)
     for (const auto& skin : first.GetPage()->GetBuilder().GetSkins())
         skins.push_back(skin.name);
     ASSERT_FALSE(skins.empty());
-    const fs::path shots = ShotsFolder();
+    const std::optional<fs::path> shots = ShotsFolder();
 
     for (const PageLook& look : Looks(skins, GetParam())) {
         GalleryView& view = OpenShipped(look, GetParam());
@@ -106,8 +104,8 @@ TEST_P(GalleryPagesTest, EveryListedPageBuildsDrawsAndLogsNoErrorInItsLooks)
             ASSERT_TRUE(picture.isValid()) << what << " shows nothing";
             EXPECT_TRUE(HoldsMoreThanOneColour(picture.getClippedImage(view.GetPageFrame().getBounds()), 2))
                 << what << " drew nothing";
-            if (!GetParam() || std::getenv("TESSARO_GALLERY_SCREENSHOTS") != nullptr)
-                SavePng(picture, shots / ShotName(entry.description.title, look));
+            if (shots)
+                SavePng(picture, *shots / ShotName(entry.description.title, look));
         }
     }
 }
