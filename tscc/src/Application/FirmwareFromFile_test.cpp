@@ -114,7 +114,8 @@ TEST_P(FirmwareFromFile, BadFilesAreRefusedInWordsAndAPackageIsWrittenUntilTheUn
         Flash(file);
         EXPECT_EQ(mHarness.Prompts().choosers.back(),
                   std::string("open Select your Firmware File ") + GetParam().chooserPatterns);
-        EXPECT_EQ(mHarness.ValueOf("Currently Upgrading"), 0.0f);
+        // The job posts the flag after the status text.
+        EXPECT_TRUE(mHarness.PumpUntil([&] { return mHarness.ValueOf("Currently Upgrading") == 0.0f; }));
         EXPECT_TRUE(mHarness.DeviceViewShows());
     }
     SaveWindowIfAsked("NotAPackage");

@@ -99,7 +99,8 @@ TEST_P(FirmwareUpdateWindow, TheUpdateButtonFlashesTheServedFirmwareAndShowsTheR
     EXPECT_EQ(harness.Sim().DfuTarget(), GetParam().serial);
     EXPECT_EQ(UnitRelease(), kServedRelease);
     EXPECT_EQ(harness.ValueOf("Upgrade Progress"), 1.0f);
-    EXPECT_EQ(harness.ValueOf("Currently Upgrading"), 0.0f);
+    // The job posts the flag after the status text.
+    EXPECT_TRUE(harness.PumpUntil([&] { return harness.ValueOf("Currently Upgrading") == 0.0f; }));
 
     // The unit restarts by itself with its new firmware and comes back in the view.
     EXPECT_TRUE(harness.PumpUntil([&] {
