@@ -35,6 +35,21 @@ def wait_for(what, condition, programs):
         time.sleep(0.1)
 
 
+def end_cleanly(programs, name):
+    """Ends the program with SIGTERM and takes it out of programs; fails unless it exits with 0."""
+    programs[name].terminate()
+    status = programs.pop(name).wait(timeout=DEADLINE_S)
+    if status != 0:
+        raise CheckFailed(f"{name} ended with {status} on SIGTERM")
+
+
+def kill_all(programs):
+    """Kills the programs still running (after a failure) and waits for them."""
+    for process in programs.values():
+        process.kill()
+        process.wait()
+
+
 def contains(path, text):
     return path.is_file() and text in path.read_text(errors="replace")
 
@@ -77,17 +92,12 @@ def check(prefix, home):
             raise CheckFailed(f"the HTTP API's devices lack {missing}: {body}")
 
         for name in ("TessaroCenter", "TessaroAgent"):
-            programs[name].terminate()
-            status = programs.pop(name).wait(timeout=DEADLINE_S)
-            if status != 0:
-                raise CheckFailed(f"{name} ended with {status} on SIGTERM")
+            end_cleanly(programs, name)
         # Both programs used the simulated units' bus; it ends with the last of them.
         bus = Path(environment["XDG_RUNTIME_DIR"]) / "Velmara.TessaroSimBus"
         wait_for("end of the simulated units' bus after its programs", lambda: not bus.exists(), {})
     finally:
-        for process in programs.values():
-            process.kill()
-            process.wait()
+        kill_all(programs)
 
 
 def check_gallery(prefix, home):
@@ -102,14 +112,9 @@ def check_gallery(prefix, home):
                  programs)
         if contains(log, "ERROR"):
             raise CheckFailed("ToolkitGallery logged an error while it showed its first page")
-        programs["ToolkitGallery"].terminate()  # its shutdown removes its fixture folders
-        status = programs.pop("ToolkitGallery").wait(timeout=DEADLINE_S)
-        if status != 0:
-            raise CheckFailed(f"ToolkitGallery ended with {status} on SIGTERM")
+        end_cleanly(programs, "ToolkitGallery")  # its shutdown removes its fixture folders
     finally:
-        for process in programs.values():
-            process.kill()
-            process.wait()
+        kill_all(programs)
 
 
 def main():
