@@ -11,6 +11,8 @@ struct PreferenceEntry {
     std::string name;
     std::string value;
     std::optional<std::string> device;
+
+    bool operator==(const PreferenceEntry&) const = default;
 };
 
 using PreferenceEntries = std::vector<PreferenceEntry>;

@@ -6,7 +6,9 @@
 #include "basictools/platform/KnownFolders.h"
 #include "basictools/xml/xml_tools.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -18,6 +20,9 @@ namespace {
 constexpr const char* kGui = "gui";
 constexpr const char* kInternal = "internal";
 constexpr std::string_view kOldFormatMarker = "__";
+// The skin the views are built in, handed from the view to its builders for one run; a stored
+// one is dropped before the first view is built, so it is not written.
+constexpr std::string_view kSkinOfThisRun = "__SKIN__";
 
 std::string DeviceSuffix(const std::optional<std::string>& device, const char* words)
 {
@@ -54,8 +59,16 @@ std::optional<PreferenceEntry> ReadEntry(const xml_tools::Node& node, const std:
 
 bool IsOldFormatName(const PreferenceEntry& entry)
 {
-    return !entry.device && entry.name.starts_with(kOldFormatMarker) && entry.name != "__SKIN__" &&
+    return !entry.device && entry.name.starts_with(kOldFormatMarker) && entry.name != kSkinOfThisRun &&
            entry.name != "__LANGUAGE__";
+}
+
+PreferenceEntries StoredEntries(const PreferenceEntries& entries)
+{
+    PreferenceEntries stored;
+    std::copy_if(entries.begin(), entries.end(), std::back_inserter(stored),
+                 [](const PreferenceEntry& entry) { return entry.name != kSkinOfThisRun; });
+    return stored;
 }
 
 }  // namespace
@@ -127,6 +140,7 @@ bool Preferences::Load()
     LOG_INFO(kGui, "Loading Preferences");
     std::lock_guard<std::mutex> lock(mMutex);
     mEntries.clear();
+    mStored.reset();
     const std::string path = GetPreferenceFilePath();
     // A save cut short by a crash left its temporary file; no save runs now (same lock).
     if (WritesFile()) {
@@ -149,10 +163,16 @@ bool Preferences::Load()
                 SetAside(path);
             return false;
         }
+        bool readAll = true;
         for (auto* node = root->first_node(mParamElement.c_str()); node;
-             node = node->next_sibling(mParamElement.c_str()))
+             node = node->next_sibling(mParamElement.c_str())) {
             if (auto entry = ReadEntry(*node, mNameAttribute, mValueAttribute, mDeviceAttribute, path))
                 mEntries.push_back(std::move(*entry));
+            else
+                readAll = false;
+        }
+        if (readAll)
+            mStored = StoredEntries(mEntries);
     } catch (const std::exception& error) {
         LOG_ERROR(kGui, "[XML] Error on parse preferences file ", path, " : ", error.what());
         return false;
@@ -214,8 +234,15 @@ bool Preferences::Save()
                     ": it is unreadable and could not be moved aside");
         return false;
     }
+    PreferenceEntries stored = StoredEntries(mEntries);
+    std::error_code error;
+    if (mStored == stored && std::filesystem::exists(path, error))
+        return true;
     try {
-        return WriteFile(path);
+        if (!WriteFile(path, stored))
+            return false;
+        mStored = std::move(stored);
+        return true;
     } catch (const std::exception& error) {
         LOG_LOCATED(::ELogLevel::error, kGui, "[XML] Error on write preferences file ", path, " : ",
                     error.what());
@@ -225,7 +252,7 @@ bool Preferences::Save()
     return false;
 }
 
-bool Preferences::WriteFile(const std::string& path) const
+bool Preferences::WriteFile(const std::string& path, const PreferenceEntries& entries) const
 {
     xml_tools::Document document;
     xml_tools::XmlWriter writer(&document);
@@ -234,7 +261,7 @@ bool Preferences::WriteFile(const std::string& path) const
         LOG_LOCATED(::ELogLevel::error, kGui, " Error on opening XML document.");
         return false;
     }
-    for (const auto& entry : mEntries) {
+    for (const auto& entry : entries) {
         auto* node = xml_tools::AppendNode(document, root, mParamElement);
         xml_tools::AppendAttribute(document, node, mNameAttribute, entry.name);
         xml_tools::AppendAttribute(document, node, mValueAttribute, entry.value);

@@ -3,14 +3,16 @@
 #include "tscc/src/Controller/preferences/IPreferences.h"
 
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace Velmara::Tessaro {
 
 // The preferences store: an XML file of "param" elements (name, value and optional device)
-// below the user configuration folder, replaced atomically on every save. A file that exists but
-// cannot be read is moved aside by Load before any save can replace it; an entry without its name
-// or value is logged and left out, the others are kept.
+// below the user configuration folder, replaced atomically on every save that changes it. A file
+// that exists but cannot be read is moved aside by Load before any save can replace it; an entry
+// without its name or value is logged and left out, the others are kept. The skin the views of
+// this run are built in ("__SKIN__") is kept in memory only.
 class Preferences : public IPreferences {
 public:
     // relativeName is the file's path below the folder; an empty folder means the user
@@ -36,7 +38,7 @@ private:
     void ConvertOldEntries();
     PreferenceEntries::iterator FindMatch(const std::string& name, const std::optional<std::string>& device);
     bool CreatePathIfNeeded(const std::string& path) const;
-    bool WriteFile(const std::string& path) const;
+    bool WriteFile(const std::string& path, const PreferenceEntries& entries) const;
     // Moves the unreadable file aside so that the next save does not replace its bytes.
     void SetAside(const std::string& path);
 
@@ -45,6 +47,9 @@ private:
     const std::string mValueAttribute = "value";
     const std::string mDeviceAttribute = "device";
     PreferenceEntries mEntries;
+    // The entries the file holds, after a load that read every entry or after a save; a save of
+    // the same entries to a file still there writes nothing.
+    std::optional<PreferenceEntries> mStored;
     std::string mSetAsideCopy;
     // An unreadable file that could not be moved aside: saves leave it alone.
     bool mKeepsUnreadableFile = false;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -161,6 +162,52 @@ TEST_F(PreferencesTest, AnEntryWithoutNameOrValueIsLeftOutAndTheNextSaveKeepsThe
     EXPECT_TRUE(again.Load());
     EXPECT_EQ(names(again.GetEntries()), (std::vector<std::string>{"A", "C", "D"}));
     EXPECT_EQ(again.GetEntries()[2].device, "S1");
+}
+
+// The file's inode: a save replaces the file by a new one.
+ino_t FileIdentity(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+TEST_F(PreferencesTest, ASaveWritesTheFileOnlyWhenItsStoredEntriesChangedOrItIsGone)
+{
+    WriteFile(R"(<param name="A" value="1"/><param name="B" value="2" device="S1"/>)");
+    ASSERT_TRUE(mPreferences.Load());
+    const ino_t loaded = FileIdentity(Path());
+    mPreferences.Set("A", "1");
+    mPreferences.Set("__SKIN__", "Dark");
+    ASSERT_TRUE(mPreferences.Save());
+    EXPECT_EQ(FileIdentity(Path()), loaded) << "the same entries are not written again";
+
+    mPreferences.Set("A", "3");
+    ASSERT_TRUE(mPreferences.Save());
+    const ino_t changed = FileIdentity(Path());
+    EXPECT_NE(changed, loaded);
+    const std::string text = Testing::ReadFile(Path());
+    EXPECT_NE(text.find(R"(<param name="A" value="3")"), std::string::npos) << text;
+    EXPECT_EQ(text.find("__SKIN__"), std::string::npos) << "the run's skin stays in memory: " << text;
+    EXPECT_EQ(mPreferences.GetEntries().back().value, "Dark");
+    ASSERT_TRUE(mPreferences.Save());
+    EXPECT_EQ(FileIdentity(Path()), changed) << "nor what the last save wrote";
+
+    std::filesystem::remove(Path());
+    mPreferences.Remove("__SKIN__");
+    ASSERT_TRUE(mPreferences.Save());
+    Preferences again{kFile, mFolder.Path().string()};
+    ASSERT_TRUE(again.Load());
+    EXPECT_EQ(again.GetEntries(), mPreferences.GetEntries());
+}
+
+TEST_F(PreferencesTest, AFileInTheOldFormatIsWrittenAgainInTheNewOneOnTheFirstSave)
+{
+    WriteFile(R"(<param name="__SERIAL1__Skin" value="Dark"/>)");
+    ASSERT_TRUE(mPreferences.Load());
+    ASSERT_TRUE(mPreferences.Save());
+    EXPECT_NE(Testing::ReadFile(Path()).find(R"(<param name="Skin" value="Dark" device="SERIAL1")"),
+              std::string::npos)
+        << Testing::ReadFile(Path());
 }
 
 TEST_F(PreferencesTest, MissingOrMalformedFileLoadsNothing)
