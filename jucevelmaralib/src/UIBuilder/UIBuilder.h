@@ -362,9 +362,10 @@ private:
     // Walks the actions again up to the last of the leaves, running those leaves in their place.
     void RunWaitingLeaves(std::size_t walk, const std::set<std::size_t>& leaves);
     void RunActionLeaf(XmlNode& element, std::size_t walk, std::size_t leaf);
-    // The waiting children that a connection's source is among, without running it; null when it
-    // names none (or would fail first).
-    DeferredChildren::Entry* SourceWaitingFor(XmlNode& element);
+    // The waiting children that the first look-up of a connection (its source) or an expression
+    // (its result's destination) is among, without running it; null when it names none or lacks
+    // its signal or slot. An expression's other errors show once those children are built.
+    DeferredChildren::Entry* FirstLookupWaitingFor(XmlNode& element);
     void RunAfterLoadHooks();
     void ReportTimings() const;
     void ReportFailure(const std::string& text);

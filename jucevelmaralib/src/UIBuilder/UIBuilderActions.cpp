@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
@@ -89,7 +90,7 @@ void UIBuilder::RunWaitingLeaves(std::size_t walk, const std::set<std::size_t>& 
 
 void UIBuilder::RunActionLeaf(XmlNode& element, std::size_t walk, std::size_t leaf)
 {
-    DeferredChildren::Entry* waitFor = SourceWaitingFor(element);
+    DeferredChildren::Entry* waitFor = FirstLookupWaitingFor(element);
     if (!waitFor) {
         try {
             const DeferredChildren::LookupMode waiting(mDeferred, true);
@@ -106,16 +107,20 @@ void UIBuilder::RunActionLeaf(XmlNode& element, std::size_t walk, std::size_t le
     mActionWalks[walk].waited = true;
 }
 
-DeferredChildren::Entry* UIBuilder::SourceWaitingFor(XmlNode& element)
+DeferredChildren::Entry* UIBuilder::FirstLookupWaitingFor(XmlNode& element)
 {
-    if (NameOf(element) != "connect")
+    // A connection looks its source up first, an expression the destination of its result.
+    const std::string_view kind = NameOf(element);
+    const bool connection = kind == "connect";
+    if (!connection && kind != "expression")
         return nullptr;
-    // The connection's first look-up is its source's, which would wait for these children.
-    const std::string signal = mShared.GetAttributeString(&element, nullptr, "signal", {});
-    const std::string source = mShared.GetAttributeString(&element, nullptr, "src", {});
-    if (signal.empty() || source.empty() || mShared.components.contains(source))
+    const char* target = connection ? "src" : "dest";
+    const char* member = connection ? "signal" : "slot";
+    const std::string name = mShared.GetAttributeString(&element, nullptr, target, {});
+    const std::string connector = mShared.GetAttributeString(&element, nullptr, member, {});
+    if (connector.empty() || name.empty() || mShared.components.contains(name))
         return nullptr;
-    return mDeferred.Holding(source);
+    return mDeferred.Holding(name);
 }
 
 void UIBuilder::BuildActionElement(XmlNode& element)

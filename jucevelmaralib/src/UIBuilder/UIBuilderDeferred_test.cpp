@@ -209,6 +209,20 @@ TEST_F(DeferredChildrenTest, LookingUpAWaitingActionBuildsWhatItWaitsFor)
     EXPECT_EQ(Component("B 2").getWidth(), 7);
 }
 
+// An expression for a child not built yet waits before it is made: a fault of its own shows when
+// the child's page is built.
+TEST_F(DeferredChildrenTest, AnExpressionForAChildNotBuiltIsMadeWithItsPage)
+{
+    ASSERT_TRUE(Build(GuiFile(std::string(kPages) + R"(<actions>
+        <expression title="B Width" x="0" y="0" w="FILL" h="FILL" type="word" evaluate="7" dest="B 2"
+                    slot="SetWidth"/>
+    </actions>)")))
+        << builder->GetLastError();
+    EXPECT_FALSE(Registered("B 2"));
+    EXPECT_FALSE(builder->BuildDeferredChildren());
+    EXPECT_THAT(builder->GetLastError(), HasSubstr("[Expression] Invalid type word"));
+}
+
 // A page whose holder of strips a look-up builds early; a holder on the page shown from the start.
 constexpr const char* kHolders = R"(<components w="400" h="300">
     <smartcomponent title="Shown" x="0" y="0" w="PW" h="50">
