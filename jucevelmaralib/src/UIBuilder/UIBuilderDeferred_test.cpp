@@ -197,13 +197,16 @@ TEST_F(DeferredChildrenTest, AConnectionFromAChildNotBuiltWithoutItsSignalFailsT
     EXPECT_THAT(builder->GetLastError(), HasSubstr("can't have attribute src without attribute signal"));
 }
 
+// The pages with one expression of the given type that sets the width of page B's second label.
+std::string PagesWithAWidthExpression(const std::string& type)
+{
+    return std::string(kPages) + R"(<actions><expression title="B Width" x="0" y="0" w="FILL" h="FILL")" +
+           " type=\"" + type + R"(" evaluate="7" dest="B 2" slot="SetWidth"/></actions>)";
+}
+
 TEST_F(DeferredChildrenTest, LookingUpAWaitingActionBuildsWhatItWaitsFor)
 {
-    ASSERT_TRUE(Build(GuiFile(std::string(kPages) + R"(<actions>
-        <expression title="B Width" x="0" y="0" w="FILL" h="FILL" type="int" evaluate="7" dest="B 2"
-                    slot="SetWidth"/>
-    </actions>)")))
-        << builder->GetLastError();
+    ASSERT_TRUE(Build(GuiFile(PagesWithAWidthExpression("int")))) << builder->GetLastError();
     EXPECT_FALSE(Registered("B 2"));
     EXPECT_NE(builder->FindComponentListener("B Width"), nullptr);
     EXPECT_EQ(Component("B 2").getWidth(), 7);
@@ -213,11 +216,7 @@ TEST_F(DeferredChildrenTest, LookingUpAWaitingActionBuildsWhatItWaitsFor)
 // the child's page is built.
 TEST_F(DeferredChildrenTest, AnExpressionForAChildNotBuiltIsMadeWithItsPage)
 {
-    ASSERT_TRUE(Build(GuiFile(std::string(kPages) + R"(<actions>
-        <expression title="B Width" x="0" y="0" w="FILL" h="FILL" type="word" evaluate="7" dest="B 2"
-                    slot="SetWidth"/>
-    </actions>)")))
-        << builder->GetLastError();
+    ASSERT_TRUE(Build(GuiFile(PagesWithAWidthExpression("word")))) << builder->GetLastError();
     EXPECT_FALSE(Registered("B 2"));
     EXPECT_FALSE(builder->BuildDeferredChildren());
     EXPECT_THAT(builder->GetLastError(), HasSubstr("[Expression] Invalid type word"));
