@@ -235,8 +235,8 @@ bool Preferences::Save()
         return false;
     }
     PreferenceEntries stored = StoredEntries(mEntries);
-    std::error_code error;
-    if (mStored == stored && std::filesystem::exists(path, error))
+    std::error_code unknown;  // a file not known to be there is written
+    if (mStored == stored && std::filesystem::exists(path, unknown))
         return true;
     try {
         if (!WriteFile(path, stored))
