@@ -23,6 +23,8 @@ public:
     // "Drawn through OpenGL", or "Drawn in software" with the reason in brackets, when there is one.
     void ShowDrawing(bool openGL, const std::string& reason);
     juce::String GetDrawingText() const { return mDrawing.getText(); }
+    // The skin the skin list shows.
+    juce::String GetSkinText() const { return mSkin.getText(); }
 
     void resized() override;
 

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "jucevelmaralib/src/RootView/BaseView.h"
+#include "gallery/src/GalleryPageView.h"
 #include "jucevelmaralib/src/RootView/ViewComp.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
 
 namespace Velmara::JuceVelmaraLib {
 class IScaleProvider;
@@ -20,6 +22,7 @@ namespace Velmara::Gallery {
 // content, which only stands in for the page's size: scrolling moves the page inside the view.
 // With OpenGL the view's context (ViewOpenGLAttachment) therefore covers only what shows, and the
 // page's OpenGL-rendered widgets draw through it. Wheel moves over the page reach the viewport.
+// A rebuild the page asks its view for (GalleryPageView) goes to SetRebuild's callback.
 class GalleryPageFrame : public juce::Viewport {
 public:
     // With openGL, the view attaches an OpenGL context once it is on the screen.
@@ -43,13 +46,15 @@ public:
     // The view's renderer while it draws through OpenGL, else null.
     JuceVelmaraLib::SmartComponentGLRenderer* GetRenderer() const;
     JuceVelmaraLib::DeclarativeUI::ViewComp& GetViewComp() { return mViewComp; }
+    // Called when the shown page asked for a rebuild, once its delay passed.
+    void SetRebuild(std::function<void()> rebuild) { mView.onRebuild = std::move(rebuild); }
 
     void visibleAreaChanged(const juce::Rectangle<int>& area) override;
 
 private:
     void ReleasePage();
 
-    JuceVelmaraLib::DeclarativeUI::BaseView mView{"Gallery Page View"};
+    GalleryPageView mView;
     JuceVelmaraLib::DeclarativeUI::ViewComp mViewComp{"Gallery Page Frame"};
     // The page's size in the viewport.
     juce::Component mSpace;

@@ -1,6 +1,8 @@
 // The preset toolbars' menus driven through the window, over the gallery's fixture library: the
-// settings button's menu exports a bank, the preset button's menu loads a preset once the delay
-// passed, and the reduced toolbar's menu filters the browser by a bank.
+// settings button's menu exports a bank and rebuilds the page in the theme chosen, the preset
+// button's menu loads a preset once the delay passed, and the reduced toolbar's menu filters the
+// browser by a bank.
+#include "gallery/src/GalleryPageView.h"
 #include "gallery/src/GalleryPresetLibrary.h"
 #include "gallery/src/testing/GalleryPresetResults.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
@@ -11,6 +13,7 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetTransfer.h"
 #include "jucevelmaralib/src/PresetWidgets/testing/MenuTestSupport.h"
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
+#include "jucevelmaralib/src/graphics/testing/ImagePixels.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/testing/FakeFileChooser.h"
 
@@ -76,6 +79,36 @@ TEST_F(GalleryPresetToolbarMenusTest, TheSettingsButtonsMenuExportsTheBankChosen
     EXPECT_FALSE(
         dynamic_cast<JuceVelmaraLib::ButtonBase&>(PageComponent("Toolbar_Settings_Button")).GetToggleState())
         << "the button is released once the menu closed";
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(GalleryPresetToolbarMenusTest, AThemeChosenInTheSettingsMenuRebuildsThePageInItOnceTheMenuReturned)
+{
+    OpenPage("Preset toolbar", "Preset Toolbar");
+    // A corner of the page that only its background fills.
+    const auto background = [this] {
+        juce::Component& root = mView->GetPage()->GetRoot();
+        const juce::Image picture = root.createComponentSnapshot(root.getLocalBounds());
+        return JuceVelmaraLib::Testing::ImagePixels(picture).At(picture.getWidth() - 2,
+                                                                picture.getHeight() - 2);
+    };
+    EXPECT_EQ(background(), juce::Colour(0xFF17171Cu)) << "the default skin's background";
+
+    mMenus.Choose({"Theme", "Light"});
+    Click(PageComponent("Toolbar_Settings_Button"));
+    EXPECT_THAT(Menus::MenuLines(mMenus.shown), IsSupersetOf({"Theme", "  [x] Default", "  Light"}));
+    EXPECT_EQ(mView->GetPage()->GetBuilder().GetShared().currentSkin, "Default")
+        << "the page is not rebuilt under the menu's callback";
+
+    mClock.Advance(GalleryPageView::kRebuildDelayMs);
+    EXPECT_EQ(mView->GetPage()->GetBuilder().GetShared().currentSkin, "Light");
+    EXPECT_EQ(background(), juce::Colour(0xFFF2F2F5u)) << "the light skin's background";
+    EXPECT_EQ(mView->GetLookBar().GetSkinText(), "Light") << "the look bar follows";
+    SaveWhenAsked("Preset toolbar, light theme chosen");
+
+    mMenus.Choose({});
+    Click(PageComponent("Toolbar_Settings_Button"));
+    EXPECT_THAT(Menus::MenuLines(mMenus.shown), IsSupersetOf({"Theme", "  Default", "  [x] Light"}));
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 

@@ -44,6 +44,7 @@ GalleryView::GalleryView(std::vector<PageEntry> pages, PageLook look, Platform::
     mFrame.SetBackground(kBackground);
     mLookBar.ShowDrawing(mDrawing.attach, mDrawing.reason);
     mLookBar.onLookChosen = [this](const PageLook& chosen) { SetLook(chosen); };
+    mFrame.SetRebuild([this] { RebuildInStoredSkin(); });
     setSize(1440, 860);
 }
 
@@ -105,6 +106,15 @@ void GalleryView::SetLook(const PageLook& look)
 {
     mLook = look;
     ShowPage(mShown);
+}
+
+void GalleryView::RebuildInStoredSkin()
+{
+    if (!mPage)
+        return;
+    PageLook look = mLook;
+    look.skin = mPage->GetBuilder().GetPreference("__SKIN__");
+    SetLook(look);
 }
 
 void GalleryView::ShowLook()

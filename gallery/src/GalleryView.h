@@ -23,7 +23,8 @@ namespace Velmara::Gallery {
 // line, the page in its scrolling frame (or the reason it did not build) and the readout of its
 // bound values, refreshed on every change (the lines that changed). The pages are drawn through OpenGL when
 // the choice attaches it, else in software; the look bar says which. The page frame's view component is the
-// drag container of the pages' widgets (a drag image shows over the page, through OpenGL too).
+// drag container of the pages' widgets (a drag image shows over the page, through OpenGL too). A
+// page whose widget chose another skin (the preset toolbar's theme menu) is rebuilt in it.
 class GalleryView : public juce::Component, private juce::ListBoxModel {
 public:
     explicit GalleryView(std::vector<PageEntry> pages, PageLook look = {},
@@ -70,6 +71,7 @@ private:
     void paintListBoxItem(int row, juce::Graphics& g, int width, int height, bool selected) override;
     void selectedRowsChanged(int lastRowSelected) override;
     void RefreshReadout();
+    void RebuildInStoredSkin();
     void ShowLook();
     void DropPage();
 
