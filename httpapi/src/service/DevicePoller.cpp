@@ -84,6 +84,12 @@ void DevicePoller::NoteWrite(const std::string& path)
         ++cooldown->second.counter;
 }
 
+bool DevicePoller::HoldsAfterWrite(const std::string& path) const
+{
+    std::shared_lock lock(mConfigurationMutex);
+    return mCooldowns.contains(path);
+}
+
 DevicePoller::WriteHold DevicePoller::HoldOf(const std::string& path) const
 {
     std::shared_lock lock(mConfigurationMutex);

@@ -42,6 +42,9 @@ public:
     bool CanWrite(const std::string& path) const;
     // Records a write that CanWrite let through.
     void NoteWrite(const std::string& path);
+    // Whether a write of the path holds later writes back (it has a cooldown): such a write is
+    // recorded once the unit took it, so that a refused one holds nothing back.
+    bool HoldsAfterWrite(const std::string& path) const;
 
     // What holds a write of the path back: the period's budget, the path's cooldown or a pause, the
     // path whose write started the hold, and the longest the hold lasts.

@@ -39,10 +39,12 @@ struct SegmentOrder {
     }
 };
 
-// The serials of the comma-separated target that are not connected.
+// The serials of the comma-separated target that are not connected; none for no target or "*".
 std::set<std::string> Missing(const std::string& target, const std::set<std::string>& connected)
 {
     std::set<std::string> missing;
+    if (target.empty() || target == "*")
+        return missing;
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = target.find(',', start);
@@ -156,7 +158,12 @@ std::string ExplainStatus(Status status, const RequestSubject& subject)
             const std::set<std::string> connected = subject.registry.GetSerials();
             if (connected.empty())
                 return "No unit is connected.";
-            return "The header targeted-device names " + Joined(Missing(subject.target, connected)) +
+            const std::set<std::string> missing = Missing(subject.target, connected);
+            // Every named unit is connected: the one read lacks a resource that another model has.
+            if (missing.empty())
+                return "The " + unit + " has no resource " + resource + "." + UnitsThatHave(subject) +
+                       WhatIsThere(subject, serial);
+            return "The header targeted-device names " + Joined(missing) +
                    ", which is not connected. Connected units: " + Joined(connected) + ".";
         }
         case Status::InvalidDevice: {

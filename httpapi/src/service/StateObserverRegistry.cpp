@@ -15,7 +15,8 @@ constexpr const char* kApiVersion = "1.0.0";
 // Subscribing is never limited by the request budget.
 constexpr const char* kSubscriptionPath = "/update/endpoints";
 
-// Asks the model's budget for a write of the path (resource path, not action key) and counts it.
+// Asks the model's budget for a write of the path (resource path, not action key) and counts it,
+// unless the write holds later ones back: that one counts once it was sent (NoteTakenWrite).
 bool AdmitWrite(const ResourceTable& table, const std::string& path)
 {
     DevicePoller* poller = table.Poller();
@@ -23,8 +24,27 @@ bool AdmitWrite(const ResourceTable& table, const std::string& path)
         return true;
     if (!poller->CanWrite(path))
         return false;
-    poller->NoteWrite(path);
+    if (!poller->HoldsAfterWrite(path))
+        poller->NoteWrite(path);
     return true;
+}
+
+// Whether the write was turned down for its value before anything was sent to the unit.
+bool RefusedValue(Status status)
+{
+    return status == Status::InvalidValue || status == Status::InvalidValueType ||
+           status == Status::InvalidRequest;
+}
+
+// Starts the hold of a write sent to the unit (one it failed too: the unit may be busy with it); a
+// value refused before anything was sent (a preset slot out of range) holds nothing back. Answers
+// the write's status.
+Status NoteTakenWrite(const ResourceTable& table, const std::string& path, Status status)
+{
+    DevicePoller* poller = table.Poller();
+    if (poller != nullptr && !RefusedValue(status) && poller->HoldsAfterWrite(path))
+        poller->NoteWrite(path);
+    return status;
 }
 
 bool HasChildren(const ResourceTable& table, const std::string& path)
@@ -256,7 +276,7 @@ Status StateObserverRegistry::SetDeviceValue(const std::string& serial, const st
             return table.FindGetter(path) ? Status::ReadOnlyResource : Status::NotAvailable;
         if (path != kSubscriptionPath && !AdmitWrite(table, path))
             return Status::TooManyRequests;
-        return Signalled(setter(&device, in, out));
+        return NoteTakenWrite(table, path, Signalled(setter(&device, in, out)));
     });
 }
 
@@ -278,7 +298,7 @@ Status StateObserverRegistry::DeviceAction(const std::string& serial, const std:
             return Status::NotAvailable;
         if (!AdmitWrite(table, path))
             return Status::TooManyRequests;
-        return Signalled(function(&device, in, out));
+        return NoteTakenWrite(table, path, Signalled(function(&device, in, out)));
     });
 }
 

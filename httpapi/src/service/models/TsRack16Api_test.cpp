@@ -304,6 +304,14 @@ TEST_F(TsRack16Api, PresetNamesAndLoadsTravelInTheirVendorRequests)
     EXPECT_EQ(UnitWordAt({kGlobals, 8, 0, 2}), 2);
 }
 
+TEST_F(TsRack16Api, OnlyAPresetLoadThatTookPlaceHoldsBackTheNextWrite)
+{
+    EXPECT_EQ(Put("/preset", R"({"slot":9})").status, 400);
+    EXPECT_EQ(Put("/monitoring", R"({"mute":true})").status, 200) << "a refused load holds nothing back";
+    EXPECT_EQ(Put("/preset", R"({"slot":2})").status, 200);
+    EXPECT_EQ(Put("/monitoring", R"({"mute":false})").status, 429) << "a load holds the writes after it";
+}
+
 TEST_F(TsRack16Api, PresetNamesAreCutOnACharacterBoundary)
 {
     SetUnitWord({kGlobals, 8, 0, 2});
