@@ -677,14 +677,17 @@ bool TessaroView::HandleShortcut(const juce::KeyPress& key)
         mixers([](IMixerSelection& mixer) { mixer.UnselectAll(); });
         return true;
     }
-    if ((key.getModifiers().getRawFlags() & 7) != juce::ModifierKeys::ctrlModifier)
+    const int modifiers = key.getModifiers().getRawFlags() & 7;
+    // '+' is a shifted key on many keyboards (Shift+= on a US one): Ctrl+Shift+'+' grows too.
+    if ((code == '+' || code == juce::KeyPress::numberPadAdd) &&
+        (modifiers & ~juce::ModifierKeys::shiftModifier) == juce::ModifierKeys::ctrlModifier) {
+        StepSize(1);
+        return true;
+    }
+    if (modifiers != juce::ModifierKeys::ctrlModifier)
         return false;
     if (code == ',') {
         PressPreferencesButton();
-        return true;
-    }
-    if (code == '+' || code == juce::KeyPress::numberPadAdd) {
-        StepSize(1);
         return true;
     }
     if (code == '-' || code == juce::KeyPress::numberPadSubtract) {

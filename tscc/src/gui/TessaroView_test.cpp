@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/windows/TopLevelComponent.h"
 #include "tscc/src/StateControllers/ShowingComponents.h"
 #include "tscc/src/gui/mixers/MixerSelection.h"
+#include "tscc/src/gui/testing/RealKeyboard.h"
 #include "tscc/src/gui/testing/ViewTestSupport.h"
 #include "velmarausblib/src/DeviceIdentifier.h"
 
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Velmara::Tessaro {
 namespace {
@@ -335,6 +337,45 @@ TEST_F(TessaroViewTest, WindowSizeStepsStopAtBothEnds)
     EXPECT_TRUE(Key('+', kCtrl));  // the largest already
     EXPECT_EQ(step(), last);
     EXPECT_EQ(mView->GetCurrentResolution(), size.mItems.back());
+}
+
+TEST_F(TessaroViewTest, TheSizeKeysTypedOnTheKeyboardStepTheWindowSize)
+{
+    Testing::RealKeyboard keyboard;
+    if (!keyboard.IsOpen())
+        GTEST_SKIP() << "needs a display";
+    CreateController();
+    const USBParameter& size = mController->Parameters().GetParam(std::string("BASE_Size"));
+    ASSERT_GE(size.mItems.size(), 3u);
+    std::string resolutions = "<resolutions>";
+    for (const std::string& name : size.mItems)
+        resolutions += "<res name=\"" + name + "\" w=\"800\" h=\"600\"/>";
+    ASSERT_TRUE(mView->BuildBaseGui(Write("gui_base.xml", resolutions + "</resolutions>" + kTessaroBaseGui)));
+    mView->addToDesktop(juce::ComponentPeer::windowHasTitleBar);
+    mView->setVisible(true);
+    mView->SetSizeIndex(0);
+    ASSERT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([this] {
+        mView->grabKeyboardFocus();
+        return mView->getPeer() != nullptr && mView->getPeer()->isFocused();
+    })) << "the window has the keyboard";
+    const auto resolution = [this](const std::string& expected) {
+        return JuceVelmaraLib::Testing::PumpMessagesUntil(
+            [&] { return mView->GetCurrentResolution() == expected; });
+    };
+    const struct {
+        const char* what;
+        std::vector<std::string> keys;
+        std::size_t index;
+    } cases[] = {
+        {"Ctrl and '+' typed as Shift and '=', as on a US keyboard", {"Control_L", "Shift_L", "equal"}, 1},
+        {"Ctrl and the keypad's '+'", {"Control_L", "KP_Add"}, 2},
+        {"Ctrl and '-'", {"Control_L", "minus"}, 1},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        keyboard.TypeChord(entry.keys);
+        EXPECT_TRUE(resolution(size.mItems[entry.index])) << mView->GetCurrentResolution();
+    }
 }
 
 TEST_F(TessaroViewTest, AShortcutThatFailsIsLoggedAndStillUsed)
