@@ -42,9 +42,12 @@ struct FirmwareFile {
     const char* status;
 };
 
-const std::vector<FirmwareFile>& BadFiles()
+constexpr const char* kNotForTheDevice = "The firmware file is invalid for the curent device.";
+
+// The files every model refuses, and for the TS2 a package under another name.
+std::vector<FirmwareFile> BadFiles(const std::string& model)
 {
-    static const std::vector<FirmwareFile> files = {
+    std::vector<FirmwareFile> files = {
         {"tessaro_notes.zip", "these are notes, not a firmware package", kNotAPackage},
         {"tessaro_no_description.zip", FwUpdate::Testing::ZipBytes({{"fw.bin", std::string(640, '\x5A')}}),
          kNotAPackage},
@@ -53,6 +56,9 @@ const std::vector<FirmwareFile>& BadFiles()
              {{"info.json", R"({"images": [{"file_name": "fw.bin", "productid": "0x1234"}]})"},
               {"fw.bin", std::string(640, '\x5A')}}),
          kNotAPackage}};
+    if (model == "TS2")
+        // First: the status bar shows no earlier status yet.
+        files.insert(files.begin(), {"fw_1.3.0.zip", Testing::FirmwarePackage(0x0130), kNotForTheDevice});
     return files;
 }
 
@@ -109,7 +115,7 @@ protected:
 
 TEST_P(FirmwareFromFile, BadFilesAreRefusedInWordsAndAPackageIsWrittenUntilTheUnitRunsIt)
 {
-    for (const FirmwareFile& file : BadFiles()) {
+    for (const FirmwareFile& file : BadFiles(GetParam().unit.model)) {
         SCOPED_TRACE(file.name);
         Flash(file);
         EXPECT_EQ(mHarness.Prompts().choosers.back(),

@@ -291,8 +291,10 @@ std::optional<std::string> FirmwareFlow::PrepareFirmwareUpgrade(bool upgrade, st
     ITessaroView* view = mController.GetView();
     if (pattern == "*.bin" && !IsFirmwareFileValid(path)) {
         LOG_ERROR("usb", "The firmware file is invalid for the curent device.");
-        if (view != nullptr)
+        if (view != nullptr) {
+            view->SetUpgradeProgress(true);
             PostText("Upgrade Status", "The firmware file is invalid for the curent device.");
+        }
         return std::nullopt;
     }
     if (!mController.LockCurrentDevice()) {
