@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <stdexcept>
 
@@ -54,7 +55,8 @@ TEST(PeriodicTaskTest, RunSoonRunsAtOnceDuringALongPeriod)
     std::promise<void> ran;
     PeriodicTask task(std::chrono::hours(1), [&] { ran.set_value(); });
     task.RunSoon();
-    ran.get_future().wait();
+    // Far below the period: a run that waits for it fails here instead of hanging the suite.
+    EXPECT_EQ(ran.get_future().wait_for(std::chrono::minutes(1)), std::future_status::ready);
 }
 
 // Requests made while a run is under way give one more run after it, however many they are.
