@@ -1,15 +1,24 @@
 // The animators page on the widget clock, driven through the window: Slide glides the knob to the
 // other end and back, the card plays its two steps forwards and backwards (at once while Jump is
-// on; during the stand-in tour only the tour's own request plays), Count plays the digits strip,
-// the level follows a sine and the first edit of a burst flashes the lamp.
+// on, held where it is by Stop; during the stand-in tour only the tour's own request plays), Count
+// plays the strip at the chosen speed, in the chosen direction and with the chosen pictures, the
+// badge waits for Play (one play swallowed after Cancel, none while Animate is off), the level
+// follows a sine and the first edit of a burst flashes the lamp.
 #include "gallery/src/testing/GalleryPageTest.h"
+#include "gallery/src/testing/GalleryRealClicks.h"
 
 #include "jucevelmaralib/src/actions/Animation/Animation.h"
+#include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
+#include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 
 #include <gmock/gmock.h>
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace Velmara::Gallery::Testing {
 namespace {
@@ -17,6 +26,8 @@ namespace {
 class GalleryAnimatorActionsTest : public GalleryPageTest {
 protected:
     GalleryAnimatorActionsTest() : GalleryPageTest("Animators") {}
+    // A click of the X server's pointer on the page's component of that title.
+    void RealClick(const std::string& title) { EXPECT_TRUE(mReal.Click(PageComponent(title))); }
     // Where the card is drawn: its bounds through its transform.
     juce::Rectangle<int> Card() { return PageComponent("Stage Card").getBoundsInParent(); }
     juce::Rectangle<int> Stage(float x, float y, float w, float h)
@@ -37,6 +48,52 @@ protected:
         juce::Component& component = PageComponent(name);
         return component.createComponentSnapshot(component.getLocalBounds());
     }
+    // How many pixels of the counter differ from the picture (counted from 0) of the strip, as the
+    // animation draws a frame: stretched over the whole button.
+    int CounterDiffersFrom(const char* strip, int picture)
+    {
+        juce::Component& counter = PageComponent("Counter");
+        const juce::Image& frame = JuceVelmaraLib::VelmaraImageManager::GetInstance()->GetImageFromStrip(
+            std::string("images/__SIZE__/") + strip + ".png", picture + 1);
+        juce::Image expected(juce::Image::ARGB, counter.getWidth(), counter.getHeight(), true);
+        juce::Graphics(expected).drawImage(frame, counter.getLocalBounds().toFloat());
+        return DifferentPixels(Picture("Counter"), expected);
+    }
+    // Chooses the item of that text in the combobox's menu, opened by a click.
+    void Choose(const std::string& combobox, const std::string& text)
+    {
+        const JuceVelmaraLib::Testing::ScopedMenuPresenter presenter(
+            [text](juce::PopupMenu& menu, const juce::PopupMenu::Options&) {
+                for (juce::PopupMenu::MenuItemIterator entries(menu); entries.next();)
+                    if (entries.getItem().text.toStdString() == text)
+                        return entries.getItem().itemID;
+                return 0;
+            });
+        RealClick(combobox);
+    }
+    // The badge's opacity as the byte the component keeps.
+    int BadgeOpacity() { return juce::roundToInt(PageComponent("Badge").getAlpha() * 255.0f); }
+
+    // One step of a play of the counter: what the hand does, how long the clock then runs, and the
+    // picture of the strip the counter then shows.
+    struct CounterStep {
+        const char* what;
+        std::function<void()> input;
+        int afterMs;
+        const char* strip;
+        int picture;
+    };
+    void Play(std::span<const CounterStep> steps)
+    {
+        for (const CounterStep& step : steps) {
+            SCOPED_TRACE(step.what);
+            step.input();
+            mClock.Advance(step.afterMs);
+            EXPECT_EQ(CounterDiffersFrom(step.strip, step.picture), 0) << step.strip << " " << step.picture;
+        }
+    }
+
+    GalleryRealClicks mReal;
 };
 
 TEST_F(GalleryAnimatorActionsTest, SlideGlidesTheKnobToTheOtherEndAndBack)
@@ -49,13 +106,13 @@ TEST_F(GalleryAnimatorActionsTest, SlideGlidesTheKnobToTheOtherEndAndBack)
         std::function<bool(int)> at;
         const char* what;
     };
-    Click(PageComponent("Drawer Slide"));
+    RealClick("Drawer Slide");
     for (const Step& step : {Step{150, [far](int x) { return x > 0 && x < far; }, "on its way"},
                              Step{250, [far](int x) { return x == far; }, "at the far end"}}) {
         mClock.Advance(step.afterMs);
         EXPECT_TRUE(step.at(knob.getX())) << step.what << ": " << knob.getX();
     }
-    Click(PageComponent("Drawer Slide"));
+    RealClick("Drawer Slide");
     mClock.Advance(400);
     EXPECT_EQ(knob.getX(), 0) << "back";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
@@ -87,11 +144,11 @@ TEST_F(GalleryAnimatorActionsTest, TheCardPlaysItsStepsAtOnceWhileJumpIsOnAndOnl
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Click(PageComponent(c.click));
+        RealClick(c.click);
         mClock.Advance(c.afterMs);
         EXPECT_EQ(Card(), c.drawn);
     }
-    Click(PageComponent("Card Move"));
+    RealClick("Card Move");
     mClock.Advance(100);
     EXPECT_GT(Card().getX(), start.getX()) << "half-way through the first step";
     EXPECT_LT(Card().getX(), end.getX());
@@ -104,7 +161,7 @@ TEST_F(GalleryAnimatorActionsTest, CountPlaysTheDigitsStripFrameByFrame)
 {
     auto& strip = *dynamic_cast<JuceVelmaraLib::Animation*>(
         mView->GetPage()->GetBuilder().FindComponentListener("Counter Strip"));
-    Click(PageComponent("Counter"));
+    RealClick("Counter");
     EXPECT_FLOAT_EQ(Value("Counter Run"), 1.0f);
     EXPECT_TRUE(strip.IsPlaying());
     std::vector<juce::Image> frames = {Picture("Counter")};
@@ -118,6 +175,123 @@ TEST_F(GalleryAnimatorActionsTest, CountPlaysTheDigitsStripFrameByFrame)
     mClock.Advance(700);
     EXPECT_FALSE(strip.IsPlaying());
     EXPECT_EQ(strip.GetStep(), 0) << "ready for the next time";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryAnimatorActionsTest, StopHoldsTheCardWhereItIsDrawn)
+{
+    const juce::Rectangle<int> start = Stage(0.0f, 0.0f, 0.25f, 0.375f);
+    RealClick("Card Move");
+    mClock.Advance(100);
+    const juce::Rectangle<int> halfWay = Card();
+    ASSERT_GT(halfWay.getX(), start.getX());
+    RealClick("Card Stop");
+    mClock.Advance(500);
+    EXPECT_EQ(Card(), halfWay) << "the rest of the steps is dropped";
+    EXPECT_FLOAT_EQ(Value("Card Position"), 1.0f);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// 650 ms over 14 frames: a frame every 50 ms at the normal speed.
+TEST_F(GalleryAnimatorActionsTest, CountPlaysAtTheSpeedChosenBesideIt)
+{
+    const auto choose = [this](const char* speed) {
+        return [this, speed] { Choose("Counter Speed Combo", speed); };
+    };
+    const auto nothing = [] {};
+    const CounterStep steps[] = {
+        {"Count shows the first picture", [this] { RealClick("Counter"); }, 0, "digits_14", 0},
+        {"the next after 50 ms", nothing, 50, "digits_14", 1},
+        {"Double: the next after 25 ms", choose("Double"), 25, "digits_14", 2},
+        {"and again", nothing, 25, "digits_14", 3},
+        {"Paused: the picture stays", choose("Paused"), 500, "digits_14", 3},
+        {"Half: the next at once", choose("Half"), 0, "digits_14", 4},
+        {"then none for 99 ms", nothing, 99, "digits_14", 4},
+        {"and one at 100 ms", nothing, 1, "digits_14", 5},
+    };
+    Play(steps);
+    EXPECT_FLOAT_EQ(Value("Counter Speed"), 1.0f / 3.0f) << "Half";
+    EXPECT_TRUE(mView->GetReadoutText().contains("Counter Speed: Half")) << mView->GetReadoutText();
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryAnimatorActionsTest, ReverseTurnsTheStripAroundBeforeAndDuringAPlay)
+{
+    auto& strip = *dynamic_cast<JuceVelmaraLib::Animation*>(
+        mView->GetPage()->GetBuilder().FindComponentListener("Counter Strip"));
+    RealClick("Counter Reverse");
+    EXPECT_FLOAT_EQ(Value("Counter Reversed"), 1.0f);
+    EXPECT_TRUE(mView->GetReadoutText().contains("Counter Reversed: On")) << mView->GetReadoutText();
+    EXPECT_FALSE(strip.IsPlaying()) << "reversed while idle: nothing plays yet";
+    const auto nothing = [] {};
+    const CounterStep steps[] = {
+        {"Count plays from the last picture", [this] { RealClick("Counter"); }, 0, "digits_14", 13},
+        {"backwards", nothing, 50, "digits_14", 12},
+        {"and on", nothing, 50, "digits_14", 11},
+        {"Reverse off: forwards from the mirrored frame", [this] { RealClick("Counter Reverse"); }, 50,
+         "digits_14", 10},
+        {"and on", nothing, 50, "digits_14", 11},
+    };
+    Play(steps);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryAnimatorActionsTest, TheStripButtonsChangeThePicturesAtOnce)
+{
+    const CounterStep steps[] = {
+        {"Knob: the knob's first picture at rest", [this] { RealClick("Counter Knob"); }, 0, "knob_31", 0},
+        {"Count plays the knob's pictures", [this] { RealClick("Counter"); }, 50, "knob_31", 1},
+        {"Digits: the digit of the next frame at once", [this] { RealClick("Counter Digits"); }, 0,
+         "digits_14", 2},
+        {"the play goes on in digits", [] {}, 100, "digits_14", 3},
+    };
+    Play(steps);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// 500 ms over 11 frames, fading in: the opacity grows by a tenth every 50 ms, and the play ends
+// 50 ms after the last frame.
+TEST_F(GalleryAnimatorActionsTest, TheBadgeWaitsForPlayOnceCancelledSkipsOnePlayAndShowsAtOnceUnanimated)
+{
+    const auto click = [this](std::initializer_list<const char*> buttons) {
+        return [this, buttons] {
+            for (const char* button : buttons)
+                RealClick(button);
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> input;
+        int afterMs;
+        bool visible;
+        int opacity;
+    };
+    const Case cases[] = {
+        {"Show waits for Play", click({"Badge Show"}), 500, false, 255},
+        {"Play plays the badge in from transparent", click({"Badge Play"}), 0, true, 0},
+        {"half-way", click({}), 250, true, 128},
+        {"faded in, the play over", click({}), 300, true, 255},
+        {"Hide hides at once", click({"Badge Hide"}), 0, false, 255},
+        {"after Cancel one play is swallowed", click({"Badge Cancel", "Badge Show", "Badge Play"}), 500,
+         false, 255},
+        {"the next Play plays", click({"Badge Play"}), 0, true, 0},
+        {"faded in again", click({}), 550, true, 255},
+        {"Reset takes a Cancel back",
+         click({"Badge Hide", "Badge Cancel", "Badge Reset", "Badge Show", "Badge Play"}), 0, true, 0},
+        {"and the play goes on to its end", click({}), 550, true, 255},
+        {"Animate off: Show shows at once", click({"Badge Hide", "Badge Animate", "Badge Show"}), 0, true,
+         255},
+        {"and Play plays nothing", click({"Badge Play"}), 250, true, 255},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.input();
+        mClock.Advance(c.afterMs);
+        EXPECT_EQ(PageComponent("Badge").isVisible(), c.visible);
+        EXPECT_EQ(BadgeOpacity(), c.opacity);
+    }
+    EXPECT_FLOAT_EQ(Value("Badge Animated"), 0.0f);
+    EXPECT_TRUE(mView->GetReadoutText().contains("Badge Animated: Off")) << mView->GetReadoutText();
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

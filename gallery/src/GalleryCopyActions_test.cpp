@@ -1,13 +1,17 @@
 // The copies and mini presets page through the window: a voice copied and pasted onto another,
 // the selected voices pasted from the target on, and voice 1's mini preset loaded back as one step
-// of the undo history that Undo and Redo walk.
+// of the undo history that Undo and Redo walk, from the user's folder, the gallery's sample folder
+// and its resources folder.
 #include "gallery/src/testing/GalleryPageTest.h"
+#include "gallery/src/testing/GalleryRealClicks.h"
 
 #include "basictools/testing/TestEnvironment.h"
 
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace Velmara::Gallery::Testing {
 namespace {
@@ -18,6 +22,8 @@ using ::testing::Pointwise;
 class GalleryCopyActionsTest : public GalleryPageTest {
 protected:
     GalleryCopyActionsTest() : GalleryPageTest("Copies and mini presets") {}
+    // A click of the X server's pointer on the page's component of that title.
+    void RealClick(const std::string& title) { EXPECT_TRUE(mReal.Click(PageComponent(title))); }
 
     // The voice's cutoff, resonance and drive.
     std::vector<float> Voice(int voice)
@@ -33,6 +39,8 @@ protected:
     }
 
     Velmara::Testing::IsolatedHome home;  // the mini preset goes to the user data folder
+
+    GalleryRealClicks mReal;
 };
 
 TEST_F(GalleryCopyActionsTest, AVoiceCopiedPastesOntoAnotherAndTheSelectedOnesFromTheTargetOn)
@@ -89,6 +97,33 @@ TEST_F(GalleryCopyActionsTest, AMiniPresetLoadIsAnUndoStep)
         EXPECT_THAT(Voice(1), Pointwise(FloatEq(), c.voice));
     }
     SaveWhenAsked("Copies and mini presets");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The gallery's mini presets of voice 1: the one it writes into its sample folder and the one of its
+// resources folder, each load a step of the undo history.
+TEST_F(GalleryCopyActionsTest, TheFolderLoadsBringTheGallerysOwnMiniPresets)
+{
+    const std::vector<float> initial = Voice(1);
+    const std::vector<float> sample = {0.9f, 0.25f, 0.5f};
+    const std::vector<float> resource = {0.1f, 0.75f, 0.35f};
+    struct Case {
+        const char* click;
+        std::vector<float> voice;
+        const char* readout;
+    };
+    const Case cases[] = {
+        {"Mini Sample Load", sample, "Voice1 Cutoff: 0.90\nVoice1 Resonance: 0.25\nVoice1 Drive: 0.50"},
+        {"Mini Resources Load", resource, "Voice1 Cutoff: 0.10\nVoice1 Resonance: 0.75\nVoice1 Drive: 0.35"},
+        {"Undo", sample, "Voice1 Cutoff: 0.90"},
+        {"Undo", initial, "Voice1 Cutoff: 0.20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.click);
+        RealClick(c.click);
+        EXPECT_THAT(Voice(1), Pointwise(FloatEq(), c.voice));
+        EXPECT_TRUE(mView->GetReadoutText().contains(c.readout)) << mView->GetReadoutText();
+    }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -41,6 +41,15 @@ constexpr const char* kFiles[] = {"Factory Curves/Soft Attack.xml",
                                   "Samples/User/My Loops/notes.txt",
                                   "More Samples/Hits/Clap.wav"};
 
+// The knobs of voice 1 of the copies page, as a mini preset file.
+constexpr const char* kVoiceMiniPresetText = R"(<?xml version="1.0" encoding="utf-8"?>
+<rootnode>
+  <param key="Voice1 Cutoff" value="0.900000" normalized="0.900000"/>
+  <param key="Voice1 Resonance" value="0.250000" normalized="0.250000"/>
+  <param key="Voice1 Drive" value="0.500000" normalized="0.500000"/>
+</rootnode>
+)";
+
 // A plucked tone, interleaved stereo: 220 Hz on the left and 330 Hz on the right, each with its
 // second harmonic, decaying from near full scale.
 std::vector<float> DecayingTone(int rate, int frames)
@@ -127,6 +136,7 @@ GalleryFileFolder::GalleryFileFolder() : mPath(MakeGalleryTemporaryFolder("files
         GalleryFileFolderParts::WriteWave(mPath / sound.file, 1,
                                           GalleryFileFolderParts::BankSamples(sound, 44100));
     std::ofstream(mPath / "Sample Imports/notes.txt") << "Not a sample.\n";
+    std::ofstream(mPath / kSampleBanks / kVoiceMiniPreset) << GalleryFileFolderParts::kVoiceMiniPresetText;
     std::ofstream(mPath / kMelody, std::ios::binary) << MelodyMidiFile();
 }
 

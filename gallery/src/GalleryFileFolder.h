@@ -12,7 +12,8 @@ namespace Velmara::Gallery {
 // "More Samples" folder to add to it; kDecayingTone, a real sound file for the sample widgets;
 // kSampleBanks, the sample browsers' root of short real sounds in factory banks "Drums" and "Keys"
 // and the user bank "My Samples", with "Sample Imports" (two sounds and a text file) to import and
-// "Sample Explorer" (two sounds) to add to the explorer.
+// "Sample Explorer" (two sounds) to add to the explorer; at the root of kSampleBanks, kVoiceMiniPreset,
+// a mini preset of the copies page's voice 1.
 // Written when the object is made and removed with it. The
 // pages reach it as the string constant kConstant.
 class GalleryFileFolder {
@@ -21,6 +22,8 @@ public:
     // Two seconds of a decaying stereo tone (16-bit WAV, 44.1 kHz), below the folder.
     static constexpr const char* kDecayingTone = "Waves/Decaying Tone.wav";
     static constexpr const char* kSampleBanks = "Sample Banks";
+    // Below kSampleBanks.
+    static constexpr const char* kVoiceMiniPreset = "voice-1-sample.xml";
     // A standard MIDI file of a melody for the free piano roll, below the folder.
     static constexpr const char* kMelody = "Melody.mid";
 

@@ -1,15 +1,22 @@
 // The UI actions page on the widget clock: the Glide button sweeps a stand-in of the knob in from
-// the middle over the real one, which keeps its value; the Flash button tints a box and fades it back.
+// the middle over the real one, which keeps its value, and Stop holds the stand-in where it is; the
+// Flash button tints a box and fades it back.
 #include "gallery/src/testing/GalleryClockedTest.h"
+#include "gallery/src/testing/GalleryRealClicks.h"
 
 #include "gallery/src/model/ParameterHost.h"
 #include "jucevelmaralib/src/actions/KnobMover/KnobProxies.h"
+
+#include <string>
+#include <vector>
 
 namespace Velmara::Gallery::Testing {
 namespace {
 
 class GalleryKnobMoverTest : public GalleryClockedTest {
 protected:
+    // A click of the X server's pointer on the page's component of that title.
+    void RealClick(const std::string& title) { EXPECT_TRUE(mReal.Click(PageComponent(title))); }
     void OpenPage()
     {
         GalleryView& view = OpenShipped();
@@ -26,6 +33,8 @@ protected:
         auto& component = dynamic_cast<JuceVelmaraLib::DeclarativeUI::SmartComponent&>(PageComponent(name));
         return component.GetAttributeValue("bg-color").AsColour();
     }
+
+    GalleryRealClicks mReal;
 };
 
 TEST_F(GalleryKnobMoverTest, GlideSweepsAStandInOfTheKnobAndLeavesTheKnobsValue)
@@ -45,6 +54,19 @@ TEST_F(GalleryKnobMoverTest, GlideSweepsAStandInOfTheKnobAndLeavesTheKnobsValue)
     mClock.Advance(15 * 20);
     EXPECT_FALSE(overlay.isVisible()) << "the real knob shows again";
     EXPECT_FLOAT_EQ(host.GetNormalised(depth), 0.9f);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryKnobMoverTest, StopHoldsTheStandInWhereItIs)
+{
+    OpenPage();
+    juce::Component& overlay = PageComponent("Mover Overlay");
+    RealClick("Mover Glide");
+    mClock.Advance(15 * 20);
+    RealClick("Mover Stop");
+    mClock.Advance(30 * 20);
+    EXPECT_TRUE(overlay.isVisible()) << "the stand-in stays over the knob";
+    EXPECT_NEAR(StandIn().currentValue, 0.5f + 0.4f * 15.0f / 30.0f, 1e-4f) << "where it was stopped";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -13,6 +13,7 @@
 #include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 #include "tscc/src/gui/TessaroPresetManager.h"
 #include "tscc/src/gui/TessaroUIBuilder.h"
+#include "tscc/src/gui/testing/GuiFiles.h"
 #include "tscc/src/gui/testing/ViewTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -40,27 +41,6 @@ struct Exemption {
 
 // Registered names that no GUI file uses, each with the reason. Element names may not stand here.
 constexpr std::array<Exemption, 0> kExemptions{};
-
-// The GUI files whose element names count as used: every XML file below the gallery's folder,
-// the base GUI, its shared parts and each model's device GUI. The widget editor's template
-// catalogue holds fragments to copy, not GUI files.
-std::vector<fs::path> GuiFiles(const fs::path& resources)
-{
-    const fs::path catalogue = resources / "gui_xml" / "widgetEditorTemplatesGenerated";
-    std::vector<fs::path> files{resources / "gui_base.xml"};
-    for (const fs::path& folder : {resources / "gallery", resources / "gui_xml"})
-        for (auto entry = fs::recursive_directory_iterator(folder);
-             entry != fs::recursive_directory_iterator(); ++entry) {
-            if (entry->path() == catalogue)
-                entry.disable_recursion_pending();
-            else if (entry->is_regular_file() && entry->path().extension() == ".xml")
-                files.push_back(entry->path());
-        }
-    for (const auto& entry : fs::directory_iterator(resources / "devices"))
-        if (fs::exists(entry.path() / "gui.xml"))
-            files.push_back(entry.path() / "gui.xml");
-    return files;
-}
 
 // The name of each element of the tree and, for a generic "component" element, the name its
 // "component" attribute gives.
@@ -137,7 +117,7 @@ protected:
     std::unique_ptr<SmartComponent> mRoot = std::make_unique<SmartComponent>("root");
     TessaroPresetManager mPresetManager;
     std::unique_ptr<TessaroUIBuilder> mBuilder = MakeBuilder();
-    const std::set<std::string> mUsed = NamesUsedIn(GuiFiles(TESSARO_TEST_RESOURCES_DIR));
+    const std::set<std::string> mUsed = NamesUsedIn(Testing::GuiFiles(TESSARO_TEST_RESOURCES_DIR));
 };
 
 TEST_F(RegisteredNamesInUseTest, EveryRegisteredElementIsUsedByAGalleryPageOrAProgramGuiFile)

@@ -39,6 +39,19 @@ std::string Generic(const std::string& path)
     return generic;
 }
 
+// The file of a name in the sample folder, empty for an empty name. A name that begins with a
+// separator is appended as it stands, as the sample paths of saved mini presets are; any other
+// name gets one separator.
+std::string InSampleFolder(const std::string& folder, const std::string& name)
+{
+    const auto separator = [](char c) { return c == '/' || c == '\\'; };
+    if (name.empty())
+        return name;
+    if (folder.empty() || separator(folder.back()) || separator(name.front()))
+        return folder + name;
+    return folder + "/" + name;
+}
+
 std::string Attribute(const xml_tools::Node& node, const char* name, bool& found)
 {
     const xml_tools::Attribute* attribute = node.first_attribute(name);
@@ -92,7 +105,7 @@ void MiniPresetManager::RegisterSlots()
     RegisterSlot<void(const std::string&)>(
         "LoadPreset", [this, below](const std::string& name) { Load(below(mOptions.userFolder, name)); });
     RegisterSlot<void(const std::string&)>("LoadPresetFromSampleFolder", [this](const std::string& name) {
-        Load(name.empty() ? name : mOptions.sampleFolder + name);
+        Load(InSampleFolder(mOptions.sampleFolder, name));
     });
     RegisterSlot<void(const std::string&)>(
         "LoadPresetFromResourcesFolder",

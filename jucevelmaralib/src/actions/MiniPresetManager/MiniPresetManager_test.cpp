@@ -223,5 +223,40 @@ TEST_F(MiniPresetUndoTest, AnUndoneLoadPutsTheEarlierValuesBack)
     EXPECT_FLOAT_EQ(generator.states[kPresetMode].value, 0.125f);
 }
 
+// The folder loads find the file in their folder, whether the sample folder's path, the name or
+// neither carries the separator between them.
+TEST(MiniPresetFolderLoadTest, TheFolderLoadsFindTheFileInTheirFolder)
+{
+    Velmara::Testing::TempFolder folder;
+    folder.WriteFile("Warm.xml", R"(<rootnode><param key="level" value="0.5"/></rootnode>)");
+    const std::string root = folder.Path().string();
+    struct Case {
+        const char* slot;
+        std::string sampleFolder;
+        std::string resourcesFolder;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"LoadPresetFromSampleFolder", root, "", "Warm.xml"},
+        {"LoadPresetFromSampleFolder", root + "/", "", "Warm.xml"},
+        {"LoadPresetFromSampleFolder", root, "", "/Warm.xml"},
+        {"LoadPresetFromResourcesFolder", "", root, "Warm.xml"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.slot) + " " + c.sampleFolder + c.resourcesFolder + " " + c.name);
+        DeclarativeUI::Test::StateGenerator generator;
+        generator.states[kPresetLevel].value = 0.25f;
+        MiniPresetManager::Options options;
+        options.sampleFolder = c.sampleFolder;
+        options.resourcesFolder = c.resourcesFolder;
+        MiniPresetManager manager("M", &generator, {{"level", kPresetLevel, {}}}, options, nullptr, {});
+        SignalSlotEntry slot;
+        ASSERT_TRUE(manager.GetSlot(slot, c.slot));
+        boost::any_cast<std::function<void(const std::string&)>>(slot.value)(c.name);
+        EXPECT_FLOAT_EQ(generator.states[kPresetLevel].value, 0.5f);
+        EXPECT_THAT(manager.GetLastReport(), IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI::Testing

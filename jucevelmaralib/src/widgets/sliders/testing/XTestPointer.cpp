@@ -9,6 +9,11 @@ namespace Velmara::JuceVelmaraLib::Testing {
 
 XTestPointer::XTestPointer()
 {
+    Park();
+}
+
+void XTestPointer::Park() const
+{
     Display* display = mBare.Get();
     if (display == nullptr)
         return;

@@ -16,7 +16,11 @@ namespace Velmara::JuceVelmaraLib::Testing {
 
 class XTestPointer {
 public:
+    // Parks the pointer.
     XTestPointer();
+
+    // Moves the pointer to the screen's corner and lifts its buttons.
+    void Park() const;
 
     // False when no display could be opened; nothing else works then.
     bool HasDisplay() const { return mBare.Get() != nullptr; }
