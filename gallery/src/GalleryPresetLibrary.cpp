@@ -31,8 +31,8 @@ namespace Velmara::Gallery {
 namespace {
 
 // The gallery's preset manager, whose undo history is the library's; it holds the voice counts
-// while a page's "gallery-voice-hold" says so, keeps its text settings in memory and lets the
-// sound-design validator fix presets.
+// while a page's "gallery-voice-hold" says so, keeps its text settings and preference numbers in
+// memory and lets the sound-design validator fix presets.
 class GalleryPresetManager : public JuceVelmaraLib::BasicPresetManager,
                              public VoiceCountHold,
                              public JuceVelmaraLib::SoundDesignManager::IValidationFixPolicy {
@@ -56,10 +56,20 @@ public:
     {
         mSettings[key] = value;
     }
+    void SetPreferenceNumber(const std::string& name, double number) override { mNumbers[name] = number; }
+    bool GetFloatSetting(const std::string& name, float& number) override
+    {
+        const auto found = mNumbers.find(name);
+        if (found == mNumbers.end())
+            return false;
+        number = static_cast<float>(found->second);
+        return true;
+    }
 
 private:
     JuceVelmaraLib::IPresetUndoRecorder& mUndo;
     std::map<std::string, std::string> mSettings;
+    std::map<std::string, double> mNumbers;
 };
 
 using JuceVelmaraLib::PresetData;

@@ -26,7 +26,9 @@ class GalleryUndoSystem;
 // manager as its host, and a result it is asked to load becomes the manager's current preset. The folder goes
 // with the object. Message thread only; one at a time (it registers the product and makes it the
 // current one). The browser controller is the store's too, over the catalogue of GalleryStore.h. The
-// manager's undo history is the given one, which outlives the library.
+// manager's undo history is the given one, which outlives the library. The manager keeps its
+// settings and preferences (the tutorial runner's welcome flags among them) in memory only: they
+// last as long as the library, and the gallery writes no preferences file.
 class GalleryPresetLibrary {
 public:
     static constexpr std::int32_t kProduct = 4400;

@@ -14,7 +14,9 @@ class GalleryTutoZonesTest : public GalleryTest {};
 
 TEST_F(GalleryTutoZonesTest, AZoneDrawnWithTheMouseIsReadBackAndMoves)
 {
-    ShowPageTitled(OpenShipped(), "Tutorials");
+    GalleryView& view = OpenShipped();
+    HaveBeenWelcomed(view);
+    ShowPageTitled(view, "Tutorials");
     auto& overlay = dynamic_cast<TutoZoneSelection&>(PageComponent("Zone Selection"));
     ASSERT_TRUE(overlay.GetZones().empty());
     Drag(overlay, {100, 60}, {300, 120}, juce::ModifierKeys::leftButtonModifier, 4);

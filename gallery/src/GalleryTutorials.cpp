@@ -39,6 +39,7 @@ void RegisterGalleryTutorialAction(DeclarativeUI::ActionFactory& factory)
 {
     factory.Register("gallery-tuto-action", [](const DeclarativeUI::ActionCreation& creation) {
         const std::string folder = PageTutorialsFolder(creation);
+        TutorialAction::StoreLaunchChoice(creation);
         // No host parameter, as a "tuto_action" without "param".
         return DeclarativeUI::MakeRegisteredListener(std::make_unique<TutorialAction>(
             creation.title, creation.shared, creation.builder.GetPresetManager(), folder,

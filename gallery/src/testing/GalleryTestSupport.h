@@ -7,6 +7,7 @@
 #include "gallery/src/GalleryBuilder.h"
 #include "gallery/src/GalleryView.h"
 #include "gallery/src/GalleryWidgets.h"
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/UIBuilder/LoggerOutputView.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
@@ -90,6 +91,12 @@ protected:
     }
     // Shows the listed page of that title; fails the test when there is none or it did not build.
     void ShowPageTitled(GalleryView& view, const std::string& title);
+    // As on any start but the first: the window's preset library holds that the tutorial runners
+    // offered their welcome already, so that no welcome popup covers the pages shown after.
+    static void HaveBeenWelcomed(GalleryView& view)
+    {
+        view.GetPresetLibrary().GetPresetManager().SetPreferenceNumber("StartTutoOnLaunch", 0.0);
+    }
     // The drag container of the pages' widgets (the page frame's view component), whose child the
     // drag image is while a drag is under way.
     juce::Component& DragImageParent() { return mView->GetPageFrame().GetViewComp(); }
@@ -193,8 +200,8 @@ inline void GalleryTest::Mouse(juce::Component& component, juce::Point<int> at, 
     const juce::ModifierKeys buttons = down ? button : juce::ModifierKeys();
     juce::ModifierKeys::currentModifiers = buttons;
     peer->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, position, buttons,
-                           juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                           mTime += 20);
+                           juce::MouseInputSource::defaultPressure,
+                           juce::MouseInputSource::defaultOrientation, mTime += 20);
 }
 
 inline void GalleryTest::Click(juce::Component& component)
@@ -218,8 +225,8 @@ inline void GalleryTest::Drag(juce::Component& component, juce::Point<int> from,
 inline juce::Component& GalleryTest::PageComponent(const std::string& title)
 {
     GalleryPage* page = mView ? mView->GetPage() : nullptr;
-    JuceVelmaraLib::DeclarativeUI::SmartComponent* found =
-        page ? page->GetBuilder().FindComponent(title) : nullptr;
+    JuceVelmaraLib::DeclarativeUI::SmartComponent* found = page ? page->GetBuilder().FindComponent(title)
+                                                                : nullptr;
     if (!found)
         throw std::runtime_error("no component " + title + " on the shown page");
     return *found;

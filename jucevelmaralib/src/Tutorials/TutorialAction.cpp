@@ -50,13 +50,6 @@ std::vector<int> BoundParamIds(int hostParamId, std::vector<int> ids)
     return ids;
 }
 
-void StoreLaunchPreference(IPresetManager* presetManager, bool launchFirstTime)
-{
-    float stored = 0.0f;
-    if (presetManager && !presetManager->GetFloatSetting("StartTutoOnLaunch", stored))
-        presetManager->SetPreferenceNumber("StartTutoOnLaunch", launchFirstTime ? 1.0 : 0.0);
-}
-
 template <typename T>
 T* FindCompanion(const DeclarativeUI::SShared& shared, const std::string& name, const std::string& missing)
 {
@@ -90,9 +83,7 @@ std::unique_ptr<TutorialAction> TutorialAction::Create(const DeclarativeUI::Acti
 {
     DeclarativeUI::SShared& shared = creation.shared;
     IPresetManager* presetManager = creation.builder.GetPresetManager();
-    StoreLaunchPreference(
-        presetManager, GetStyledBoolAttribute(&creation.node, shared.GetPredefinedStyleNode(&creation.node),
-                                              "launch-first-time", false, shared.numericConstants));
+    StoreLaunchChoice(creation);
     std::string folder = Resources::GetInstance()->GetResourcesFolder() + "gui_xml/tutorials";
     TutoReading reading = ReadTutorialsFolder(folder, shared);
     const XmlAttribute* host = Attribute(creation.node, "param");
@@ -101,6 +92,18 @@ std::unique_ptr<TutorialAction> TutorialAction::Create(const DeclarativeUI::Acti
     const std::vector<int> paramIds = BoundParamIds(hostParamId, reading.paramIds);
     return std::unique_ptr<TutorialAction>(new TutorialAction(
         creation.title, shared, presetManager, std::move(folder), paramIds, std::move(reading)));
+}
+
+void TutorialAction::StoreLaunchChoice(const DeclarativeUI::ActionCreation& creation)
+{
+    DeclarativeUI::SShared& shared = creation.shared;
+    const bool launchFirstTime = GetStyledBoolAttribute(&creation.node,
+                                                        shared.GetPredefinedStyleNode(&creation.node),
+                                                        "launch-first-time", false, shared.numericConstants);
+    IPresetManager* presetManager = creation.builder.GetPresetManager();
+    float stored = 0.0f;
+    if (presetManager && !presetManager->GetFloatSetting("StartTutoOnLaunch", stored))
+        presetManager->SetPreferenceNumber("StartTutoOnLaunch", launchFirstTime ? 1.0 : 0.0);
 }
 
 TutorialAction::TutorialAction(const std::string& title, DeclarativeUI::SShared& shared,

@@ -72,9 +72,12 @@ TEST_P(DamagedPreferences, AreKeptAsideTheUserIsToldOnceAndTheProgramStartsFromD
 
     Preferences stored("tmp/ts.pref.xml", folder.parent_path().string());
     ASSERT_TRUE(stored.Load());
-    // Only what the program writes by itself: the unit and the tutorial runner's first-start flag.
+    // Only what the program writes by itself: the unit and the tutorial runner's flags of the
+    // welcome it offered on this start from defaults.
     for (const PreferenceEntry& entry : stored.GetEntries())
-        EXPECT_TRUE(entry.name == "LastConnectedDevice" || entry.name == "StartTutoOnLaunch") << entry.name;
+        EXPECT_TRUE(entry.name == "LastConnectedDevice" || entry.name == "StartTutoOnLaunch" ||
+                    entry.name == "StartNewsTuto")
+            << entry.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedPreferences, ::testing::ValuesIn(kDamagedFiles),

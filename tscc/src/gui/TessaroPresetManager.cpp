@@ -2,15 +2,18 @@
 
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "tscc/src/Controller/core/TessaroController.h"
+#include "tscc/src/Controller/params/UiNames.h"
 #include "tscc/src/gui/PreferenceNumbers.h"
 
 namespace Velmara::Tessaro {
 
 namespace {
 
+// The language and the tutorial runner's welcome flags are the program's, whichever unit is open.
 bool IsPerDevice(const std::string& key)
 {
-    return key != TessaroPresetManager::kLanguageKey;
+    return key != TessaroPresetManager::kLanguageKey && key != UiNames::kStartTutoOnLaunch &&
+           key != UiNames::kStartNewsTuto;
 }
 
 }  // namespace

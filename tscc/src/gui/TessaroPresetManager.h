@@ -9,8 +9,9 @@ namespace Velmara::Tessaro {
 class TessaroController;
 
 // The control center keeps no presets of the library kind: this manager only routes the small
-// settings of the library's widgets into the controller's preferences. "__LANGUAGE__" is global,
-// every other key belongs to the current device. Without a controller nothing is found or kept.
+// settings of the library's widgets into the controller's preferences. "__LANGUAGE__" and the
+// tutorial runner's "StartTutoOnLaunch" and "StartNewsTuto" are global, every other key belongs to
+// the current device. Without a controller nothing is found or kept.
 class TessaroPresetManager : public JuceVelmaraLib::IPresetManager {
 public:
     TessaroPresetManager();

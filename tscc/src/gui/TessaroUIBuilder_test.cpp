@@ -94,7 +94,7 @@ TEST_F(TessaroUIBuilderTest, PreferencesAreTheControllersGlobalOnes)
     EXPECT_EQ(mBuilder->GetProductName(), "TessaroCenter");
 }
 
-TEST_F(TessaroUIBuilderTest, TheLanguageIsGlobalAndEveryOtherSettingBelongsToTheDevice)
+TEST_F(TessaroUIBuilderTest, TheLanguageAndTheWelcomeFlagsAreGlobalAndEveryOtherSettingBelongsToTheDevice)
 {
     float number = -1.0f;
     std::string text = "untouched";
@@ -106,7 +106,8 @@ TEST_F(TessaroUIBuilderTest, TheLanguageIsGlobalAndEveryOtherSettingBelongsToThe
     CreateController();
     mPresetManager.SetController(mController.get());
     USBParameterSet& parameters = mController->Parameters();
-    ASSERT_TRUE(parameters.LoadDeviceParameters(std::string(TESSARO_TEST_RESOURCES_DIR) + "/devices/TS2/param.xml"));
+    ASSERT_TRUE(
+        parameters.LoadDeviceParameters(std::string(TESSARO_TEST_RESOURCES_DIR) + "/devices/TS2/param.xml"));
     mPresetManager.SetSettingText("__LANGUAGE__", "fr", 0, 0);
     mPresetManager.SetSettingText("Folder", "/a", 0, 0);
     mPresetManager.SetSettingFloat("Zoom", 0.25f, 0, 0);
@@ -117,14 +118,22 @@ TEST_F(TessaroUIBuilderTest, TheLanguageIsGlobalAndEveryOtherSettingBelongsToThe
     EXPECT_EQ(Stored("Pref_SoundStore_PacksViewedCount", true), "12.000000");
     ASSERT_TRUE(mPresetManager.GetFloatSetting("Pref_SoundStore_PacksViewedCount", number));
     EXPECT_EQ(number, 12.0f);
+    mPresetManager.SetPreferenceNumber("StartTutoOnLaunch", 0);
+    mPresetManager.SetPreferenceNumber("StartNewsTuto", 3);
 
-    ASSERT_TRUE(parameters.LoadDeviceParameters(std::string(TESSARO_TEST_RESOURCES_DIR) + "/devices/TSLoft/param.xml"));
+    ASSERT_TRUE(parameters.LoadDeviceParameters(std::string(TESSARO_TEST_RESOURCES_DIR) +
+                                                "/devices/TSLoft/param.xml"));
     ASSERT_TRUE(mPresetManager.GetSettingText("__LANGUAGE__", text, 0));
     EXPECT_EQ(text, "fr");
     EXPECT_FALSE(mPresetManager.GetSettingText("Folder", text, 0));
     EXPECT_EQ(text, "");
     EXPECT_FALSE(mPresetManager.GetSettingFloat("Zoom", number, 0));
     EXPECT_EQ(number, 0.0f);
+    // Another unit open: the welcome is not offered again, nor the news tour of that version.
+    ASSERT_TRUE(mPresetManager.GetFloatSetting("StartTutoOnLaunch", number));
+    EXPECT_EQ(number, 0.0f);
+    ASSERT_TRUE(mPresetManager.GetFloatSetting("StartNewsTuto", number));
+    EXPECT_EQ(number, 3.0f);
 }
 
 TEST_F(TessaroUIBuilderTest, TheToolbarElementTakesItsPopupItemHeightFromAnExpression)

@@ -11,6 +11,7 @@
 #include "simulator/src/SimBackend.h"
 #include "simulator/src/SimUnitsFile.h"
 #include "tscc/src/Controller/core/TessaroController.h"
+#include "tscc/src/Controller/params/UiNames.h"
 #include "tscc/src/Controller/preferences/Preferences.h"
 #include "tscc/src/gui/TessaroToolbar.h"
 #include "tscc/src/gui/TessaroUIBuilder.h"
@@ -126,6 +127,7 @@ ApplicationHarness::ApplicationHarness(const std::vector<HarnessUnit>& units, Un
 
     CLog::DestroyInstance();
     CLog::GetInstance()->SetCustomOutput(&mLog);
+    StorePreference(std::string(UiNames::kStartTutoOnLaunch), "0.000000");
 }
 
 ApplicationHarness::~ApplicationHarness()
@@ -135,13 +137,26 @@ ApplicationHarness::~ApplicationHarness()
     CLog::GetInstance()->RemoveCustomOutput(&mLog);
 }
 
-void ApplicationHarness::ForceOpenGL()
+void ApplicationHarness::StorePreference(const std::string& name, const std::optional<std::string>& value)
 {
     Preferences stored("tmp/ts.pref.xml");
     if (std::filesystem::exists(stored.GetPreferenceFilePath()))
         stored.Load();
-    stored.Set(Velmara::Platform::kOpenGLPreference, "1");
+    if (value)
+        stored.Set(name, *value);
+    else
+        stored.Remove(name);
     stored.Save();
+}
+
+void ApplicationHarness::ForceOpenGL()
+{
+    StorePreference(Velmara::Platform::kOpenGLPreference, "1");
+}
+
+void ApplicationHarness::ComeAsANewUser()
+{
+    StorePreference(std::string(UiNames::kStartTutoOnLaunch), std::nullopt);
 }
 
 bool ApplicationHarness::Start(const std::string& commandLine)
@@ -179,7 +194,8 @@ void ApplicationHarness::Stop()
 
 bool ApplicationHarness::StartOnTheUnit(const std::string& commandLine)
 {
-    return Start(commandLine) && WaitForDeviceView() && PumpUntil([this] { return ValueOf("IsInit") == 1.0f; });
+    return Start(commandLine) && WaitForDeviceView() &&
+           PumpUntil([this] { return ValueOf("IsInit") == 1.0f; });
 }
 
 void ApplicationHarness::ClickInTurn(const std::vector<std::string>& titles)
@@ -231,8 +247,8 @@ bool ApplicationHarness::PumpUntil(const std::function<bool()>& condition, std::
 
 bool ApplicationHarness::DeviceViewShows() const
 {
-    return mApp && View().GetDeviceBuilder() != nullptr && IsShowing(View().FindBaseComponent(TessaroView::kDeviceView)) &&
-           !NoDeviceShows();
+    return mApp && View().GetDeviceBuilder() != nullptr &&
+           IsShowing(View().FindBaseComponent(TessaroView::kDeviceView)) && !NoDeviceShows();
 }
 
 bool ApplicationHarness::NoDeviceShows() const

@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,7 +31,7 @@ class ISlider;
 namespace DeclarativeUI {
 class IViewControlled;
 }
-}
+}  // namespace Velmara::JuceVelmaraLib
 
 namespace Velmara::Tessaro::Testing {
 
@@ -65,7 +66,8 @@ inline std::string ModelOf(const ::testing::TestParamInfo<HarnessUnit>& info)
 // Shows the device preset files' messages in the GUI as the program does, and records them.
 class RecordingPresetFileMessages : public IPresetFilePresenter {
 public:
-    RecordingPresetFileMessages(TessaroView& view, TessaroController& controller) : mShown(view, controller) {}
+    RecordingPresetFileMessages(TessaroView& view, TessaroController& controller) : mShown(view, controller)
+    {}
 
     void HideImportConfigWindow() override;
     void ShowImportError(const std::string& message, const std::string& subMessage) override;
@@ -117,6 +119,13 @@ public:
     // Mesa's llvmpipe draws on the CPU), over which the window otherwise paints in software. Before
     // Start; the other stored preferences stay.
     void ForceOpenGL();
+    // The harness starts as any start but the program's first: its constructor stores that the
+    // tutorial runner welcomed the user already, so that no welcome popup covers the window of a
+    // test. This forgets it: the next start is a new user's first, which the welcome greets.
+    void ComeAsANewUser();
+    // Sets the global preference to the value in the stored preferences file, or removes it without
+    // a value; the other stored preferences stay. Before Start.
+    static void StorePreference(const std::string& name, const std::optional<std::string>& value);
     // Ends it as the program does at exit (shutdown, then the application object goes).
     void Stop();
     // Start, then pumps until the device view shows the unit's state as read ("IsInit" set); false
@@ -129,7 +138,10 @@ public:
     bool DeviceViewShows() const;
     // The "No Device" panel shows.
     bool NoDeviceShows() const;
-    bool WaitForDeviceView() { return PumpUntil([this] { return DeviceViewShows(); }); }
+    bool WaitForDeviceView()
+    {
+        return PumpUntil([this] { return DeviceViewShows(); });
+    }
 
     TessaroApplication& App() const;
     TessaroController& Controller() const;

@@ -35,6 +35,21 @@ void XTestPointer::Button(bool down) const
     XFlush(mBare.Get());
 }
 
+bool XTestPointer::Click(juce::Component& target) const
+{
+    if (!HasDisplay() || !target.isShowing())
+        return false;
+    Move(target.getScreenBounds().getCentre());
+    if (!RunUntil([&] { return target.isMouseOver(true); }))
+        return false;
+    Button(true);
+    if (!RunUntil([&] { return target.isMouseButtonDown(true); }))
+        return false;
+    const juce::Component::SafePointer<juce::Component> clicked(&target);
+    Button(false);
+    return RunUntil([&] { return clicked == nullptr || !clicked->isMouseButtonDown(true); });
+}
+
 std::string XTestPointer::State() const
 {
     Display* display = mBare.Get();

@@ -25,7 +25,12 @@ public:
     // False when no display could be opened; nothing else works then.
     bool HasDisplay() const { return mBare.Get() != nullptr; }
     void Move(juce::Point<int> screen) const;
+    // The left button.
     void Button(bool down) const;
+    // Moves over the centre of the shown component, presses and releases the left button there,
+    // each time running the message loop until JUCE has seen it; false (State tells where the
+    // pointer is) when it did not within the wait.
+    bool Click(juce::Component& target) const;
     // The server's pointer and the component JUCE has under it, for a failure's message.
     std::string State() const;
     // Runs the message loop until the condition holds; false when it did not within 10 s.

@@ -1,0 +1,119 @@
+// The welcome popup of the control center's tour runner on the screen over a TS2's view, answered
+// with the X server's pointer: a new user's first start welcomes once; after an update (a news
+// tour, and an earlier version's number stored) the popup thanks for updating. The window has no
+// preset toolbar to show its tutorials: "Yes" then only closes the popup. With
+// $TESSARO_SCREENSHOT_DIR set, the first start's popup is saved there as "Welcome.png".
+
+#include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
+#include "jucevelmaralib/src/widgets/sliders/testing/XTestPointer.h"
+#include "tscc/src/Application/testing/ApplicationHarness.h"
+#include "tscc/src/Application/testing/ScreenshotFile.h"
+#include "tscc/src/Controller/core/TessaroController.h"
+#include "tscc/src/gui/TessaroView.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace Velmara::Tessaro {
+namespace {
+
+using JuceVelmaraLib::DeclarativeUI::SmartComponent;
+
+constexpr const char* kWelcome = "First Start MessagePopup";
+
+class WelcomeOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!pointer.HasDisplay())
+            GTEST_SKIP() << "needs a display";
+    }
+    SmartComponent& Welcome() const { return harness.Get(kWelcome); }
+    SmartComponent& Part(const std::string& suffix) const
+    {
+        return harness.Get(std::string(kWelcome) + " " + suffix);
+    }
+    juce::Component& Window() const { return *harness.View().getTopLevelComponent(); }
+    bool Offered() const { return harness.Find(kWelcome) != nullptr && Welcome().isShowing(); }
+
+    // Shown over the window with the title, the message and the buttons Yes and No, in the middle of
+    // the window.
+    void ExpectOffered(const std::string& title, const std::string& message)
+    {
+        ASSERT_TRUE(harness.PumpUntil([&] { return Offered(); })) << harness.LogText();
+        EXPECT_EQ(Part("Title").GetText(), title);
+        EXPECT_EQ(Part("Title Icon").GetText(), "\xEE\xA4\x80");
+        EXPECT_EQ(Part("Message").GetText(), message);
+        EXPECT_EQ(Part("Buttons 1").GetText(), "Yes");
+        EXPECT_EQ(Part("Buttons 2").GetText(), "No");
+        EXPECT_TRUE(Part("Buttons 2").isShowing());
+        EXPECT_FALSE(Part("Buttons 3").isVisible());
+        const juce::Component& parent = *Welcome().getParentComponent();
+        EXPECT_EQ(Welcome().getPosition(),
+                  juce::Point<int>((parent.getWidth() - Welcome().getWidth()) / 2,
+                                   (parent.getHeight() - Welcome().getHeight()) / 2));
+    }
+    // The pointer clicks the popup's button, then the message loop runs until the popup is gone.
+    bool Answer(const std::string& button)
+    {
+        if (!pointer.Click(Part(button))) {
+            ADD_FAILURE() << pointer.State();
+            return false;
+        }
+        return harness.PumpUntil([&] { return !Welcome().isVisible(); });
+    }
+    std::string Stored(const std::string& name) const
+    {
+        return harness.Controller().GetPreference(name, false);
+    }
+
+    Testing::ApplicationHarness harness{"TS2", "TS2SIM0001"};
+    const JuceVelmaraLib::Testing::ScreenPixels screen;
+    const JuceVelmaraLib::Testing::XTestPointer pointer;
+};
+
+TEST_F(WelcomeOnScreen, ANewUsersFirstStartWelcomesOnceAndNoClosesThePopup)
+{
+    harness.ComeAsANewUser();
+    ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
+    ExpectOffered("Welcome",
+                  "Hello! Thank you for installing this Velmara plugin. \n Would you like to take a "
+                  "quick tour of some of its features?");
+    EXPECT_EQ(Stored("StartTutoOnLaunch"), "0.000000") << "offered, so not offered again";
+    juce::Image shown;
+    const juce::Point<int> middle = Window().getLocalArea(&Welcome(), Welcome().getLocalBounds()).getCentre();
+    ASSERT_TRUE(harness.PumpUntil([&] {
+        shown = screen.Grab(Window());
+        return shown.isValid() && shown.getPixelAt(middle.x, middle.y).getBrightness() > 0.0f;
+    })) << "the screen shows the popup";
+    EXPECT_TRUE(Testing::SaveScreenshotIfAsked([&] { return shown; }, "Welcome.png"));
+
+    ASSERT_TRUE(Answer("Buttons 2"));
+    EXPECT_FALSE(harness.Get("Tutorial_Main").isVisible()) << "No starts no tour";
+
+    harness.Stop();
+    ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
+    EXPECT_FALSE(Welcome().isVisible()) << "the second start welcomes no one";
+    EXPECT_EQ(harness.ErrorLines(), std::vector<std::string>());
+}
+
+TEST_F(WelcomeOnScreen, AfterAnUpdateThePopupThanksAndYesOnlyClosesItWithoutAPresetToolbar)
+{
+    Testing::ApplicationHarness::StorePreference("StartNewsTuto", "3.000000");  // an earlier version's
+    ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
+    ExpectOffered("Thank You For Updating!",
+                  "Hello! This update brings exciting new features and improvements to enhance your musical "
+                  "adventures. \n Would you like a quick tour of the latest features? ");
+    EXPECT_EQ(Stored("StartNewsTuto"), "0.000000") << "this version's number";
+
+    ASSERT_TRUE(Answer("Buttons 1"));
+    EXPECT_FALSE(harness.Get("Tutorial_Main").isVisible());
+    harness.Stop();
+    ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
+    EXPECT_FALSE(Welcome().isVisible()) << "offered once for this version";
+    EXPECT_EQ(harness.ErrorLines(), std::vector<std::string>());
+}
+
+}  // namespace
+}  // namespace Velmara::Tessaro
