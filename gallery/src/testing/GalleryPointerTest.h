@@ -1,0 +1,79 @@
+#pragma once
+
+// Test support of the gallery: a page test under the X server's pointer, whose moves, presses,
+// drags and releases reach the window as a user's do (hover included). The pointer starts parked
+// in the display's far corner, outside the window, with its buttons up; every step waits until
+// JUCE has seen it, never for a time.
+
+#include "gallery/src/testing/GalleryPageTest.h"
+#include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace Velmara::Gallery::Testing {
+
+class GalleryPointerTest : public GalleryPageTest {
+protected:
+    explicit GalleryPointerTest(std::string title) : GalleryPageTest(std::move(title)) {}
+    // The window goes while the pointer's connection still holds the display's atoms.
+    ~GalleryPointerTest() override { mView.reset(); }
+
+    void SetUp() override
+    {
+        if (std::getenv("DISPLAY") == nullptr)
+            GTEST_SKIP() << "needs a display";
+        ASSERT_TRUE(mPointer.IsAvailable());
+        GalleryPageTest::SetUp();
+        const juce::Rectangle<int> screen = juce::Desktop::getInstance().getDisplays().getTotalBounds(true);
+        mPointer.Park(screen.getBottomRight() - juce::Point<int>(1, 1));
+        ASSERT_TRUE(RunUntil([this] { return mView->isShowing() && mView->getPeer() != nullptr; }));
+    }
+
+    // Moves the pointer onto the point of the component; fails the test when JUCE has not seen the
+    // pointer there.
+    void PointerTo(juce::Component& component, juce::Point<int> at)
+    {
+        const juce::Point<int> screen = component.localPointToGlobal(at);
+        mPointer.MoveTo(screen);
+        EXPECT_TRUE(RunUntil([&] { return Source().getScreenPosition().roundToInt() == screen; }))
+            << component.getName() << " " << at.toString() << ": " << mPointer.State();
+    }
+    // Presses or releases a button (1 left, 3 right) where the pointer is, once JUCE has seen it.
+    void PressPointer(unsigned int button = 1)
+    {
+        mPointer.Press(button);
+        EXPECT_TRUE(RunUntil([this] { return Source().isDragging(); })) << mPointer.State();
+    }
+    void ReleasePointer(unsigned int button = 1)
+    {
+        mPointer.Release(button);
+        EXPECT_TRUE(RunUntil([this] { return !Source().isDragging(); })) << mPointer.State();
+    }
+    // The pointer onto `from`, pressed, moved in `steps` equal moves to `to` and released there.
+    void DragPointer(juce::Component& component, juce::Point<int> from, juce::Point<int> to, int steps = 4,
+                     unsigned int button = 1)
+    {
+        PointerTo(component, from);
+        PressPointer(button);
+        for (int step = 1; step <= steps; ++step)
+            PointerTo(component, from + (to - from) * step / steps);
+        ReleasePointer(button);
+    }
+    // Runs the message loop until the condition holds; false when it did not within 10 s.
+    bool RunUntil(const std::function<bool()>& condition) const { return mPointer.RunUntil(condition); }
+    std::string PointerState() const { return mPointer.State(); }
+
+private:
+    static juce::MouseInputSource Source() { return juce::Desktop::getInstance().getMainMouseSource(); }
+
+    JuceVelmaraLib::Testing::ServerPointer mPointer;
+};
+
+}  // namespace Velmara::Gallery::Testing
