@@ -1,10 +1,12 @@
 // The animators page on the widget clock, driven through the window: Slide glides the knob to the
 // other end and back, the card plays its two steps forwards and backwards (at once while Jump is
 // on, held where it is by Stop; during the stand-in tour only the tour's own request plays), Count
-// plays the strip at the chosen speed, in the chosen direction and with the chosen pictures, the
-// badge waits for Play (one play swallowed after Cancel, none while Animate is off), the level
-// follows a sine and the first edit of a burst flashes the lamp.
+// plays the strip at the chosen speed, in the chosen direction and with the chosen pictures (again
+// after it played, under the X server's pointer), the badge waits for Play (one play swallowed
+// after Cancel, none while Animate is off), the level follows a sine and the first edit of a burst
+// flashes the lamp.
 #include "gallery/src/testing/GalleryPageTest.h"
+#include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryRealClicks.h"
 
 #include "jucevelmaralib/src/actions/Animation/Animation.h"
@@ -292,6 +294,38 @@ TEST_F(GalleryAnimatorActionsTest, TheBadgeWaitsForPlayOnceCancelledSkipsOnePlay
     }
     EXPECT_FLOAT_EQ(Value("Badge Animated"), 0.0f);
     EXPECT_TRUE(mView->GetReadoutText().contains("Badge Animated: Off")) << mView->GetReadoutText();
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+class GalleryAnimatorPointerTest : public GalleryPointerTest {
+protected:
+    GalleryAnimatorPointerTest() : GalleryPointerTest("Animators") {}
+};
+
+// The strip plays on the switch to on; played to its end it leaves the button shown, to play again.
+TEST_F(GalleryAnimatorPointerTest, CountPlaysEachTimeItIsSwitchedOn)
+{
+    auto& strip = *dynamic_cast<JuceVelmaraLib::Animation*>(
+        mView->GetPage()->GetBuilder().FindComponentListener("Counter Strip"));
+    juce::Component& counter = PageComponent("Counter");
+    const juce::Point<int> centre = counter.getLocalBounds().getCentre();
+    for (int play = 1; play <= 2; ++play) {
+        SCOPED_TRACE(play);
+        PointerTo(counter, centre);
+        PressPointer();
+        ReleasePointer();
+        EXPECT_FLOAT_EQ(Value("Counter Run"), 1.0f);
+        EXPECT_TRUE(strip.IsPlaying());
+        mClock.Advance(50);
+        EXPECT_EQ(strip.GetStep(), 2);
+        mClock.Advance(700);
+        EXPECT_FALSE(strip.IsPlaying());
+        EXPECT_TRUE(counter.isShowing()) << "the button stays after its strip";
+        PressPointer();
+        ReleasePointer();
+        EXPECT_FLOAT_EQ(Value("Counter Run"), 0.0f);
+        EXPECT_FALSE(strip.IsPlaying()) << "the switch to off plays nothing";
+    }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

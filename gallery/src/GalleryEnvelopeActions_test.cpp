@@ -1,8 +1,10 @@
 // The envelope tools page through the window: Fit zooms the ruler to the longer envelope, a point
 // dragged against the window's edge scrolls the zoomed view on the widget clock while it follows
 // the pointer, the tabs move the editor and the bar to another envelope's parameters, and the
-// mask hands a left drag to one bar and a right drag to the other.
+// mask hands a left drag to one bar and a right drag to the other, under the X server's pointer
+// from the press on.
 #include "gallery/src/testing/GalleryPageTest.h"
+#include "gallery/src/testing/GalleryPointerTest.h"
 
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/ADSREnvelope.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/BasicMultiPointEnvelopEditor.h"
@@ -121,23 +123,34 @@ TEST_F(GalleryEnvelopeActionsTest, TheTabsMoveTheEditorAndTheBarToAnotherEnvelop
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
-TEST_F(GalleryEnvelopeActionsTest, TheMaskHandsALeftDragToLevelAndARightDragToPan)
+class GalleryEnvelopeMaskPointerTest : public GalleryPointerTest {
+protected:
+    GalleryEnvelopeMaskPointerTest() : GalleryPointerTest("Envelope tools") {}
+};
+
+// The bars hear the mask's press when it comes, so a drag moves the bar by the drag from where
+// it was, the first one included: 250 px the whole range, 4000 px with the right button (the
+// bars' fine tuning).
+TEST_F(GalleryEnvelopeMaskPointerTest, TheMasksDragsMoveTheirBarByTheDragFromThePress)
 {
     struct Case {
-        juce::ModifierKeys button;
+        unsigned int button;
+        int dx;
         const char* moved;
         const char* kept;
+        float expected;
     };
-    const Case cases[] = {{juce::ModifierKeys::leftButtonModifier, "Mask Level", "Mask Pan"},
-                          {juce::ModifierKeys::rightButtonModifier, "Mask Pan", "Mask Level"}};
+    const Case cases[] = {{1, -60, "Mask Level", "Mask Pan", 0.06f},
+                          {1, 60, "Mask Level", "Mask Pan", 0.30f},
+                          {3, 60, "Mask Pan", "Mask Level", 0.515f},
+                          {3, -60, "Mask Pan", "Mask Level", 0.50f}};
     juce::Component& mask = PageComponent("Mouse Mask");
+    const juce::Point<int> from = mask.getLocalBounds().getCentre();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.moved);
-        const float moved = Value(c.moved);
+        SCOPED_TRACE(std::string(c.moved) + " by " + std::to_string(c.dx));
         const float kept = Value(c.kept);
-        const juce::Point<int> from = mask.getLocalBounds().getCentre();
-        Drag(mask, from, from + juce::Point<int>(60, 0), c.button, 4);
-        EXPECT_GT(Value(c.moved), moved + 0.05f);
+        DragPointer(mask, from, from + juce::Point<int>(c.dx, 0), 4, c.button);
+        EXPECT_THAT(Value(c.moved), FloatNear(c.expected, 1e-4f));
         EXPECT_FLOAT_EQ(Value(c.kept), kept);
     }
     EXPECT_EQ(Errors(), std::vector<std::string>{});

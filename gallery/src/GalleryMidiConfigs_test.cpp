@@ -2,7 +2,9 @@
 // factory "Generic") and user configuration folders: a controller typed above 127 in a row's box
 // moves the assignment to 127, and with a factory configuration current the toolbar's menu keeps
 // it from "Save Current Config"; the MIDI learn switch lights the knobs by whether their
-// parameters have a CC slot.
+// parameters have a CC slot; under the X server's pointer, "Change Parameter" on a row without a
+// parameter shows the chosen one.
+#include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/model/ParameterHost.h"
@@ -14,6 +16,7 @@
 
 #include "basictools/testing/TestEnvironment.h"
 
+#include <initializer_list>
 #include <map>
 
 namespace Velmara::Gallery::Testing {
@@ -50,9 +53,16 @@ int MidiMenuItemId(const juce::PopupMenu& menu, const std::string& text)
     return 0;
 }
 
-class GalleryMidiConfigsTest : public GalleryTest {
-protected:
-    GalleryMidiConfigsTest()
+BasicMidiAssignmentManager& Manager()
+{
+    return *BasicMidiAssignmentManager::GetInstance();
+}
+
+// Temporary program data (an empty factory "Generic") and user configuration folders, the
+// manager's files on them while it lives.
+class MidiConfigFolders {
+public:
+    MidiConfigFolders()
     {
         environment.Set("TESSARO_DATA_DIR", data.Path().string());
         environment.Set("XDG_CONFIG_HOME", (data.Path() / "config").string());
@@ -60,33 +70,53 @@ protected:
 <rootnode version="2"><midiconfig name="Default" factory="1"/></rootnode>)");
         Manager().SetFiles(JuceVelmaraLib::MidiConfigFiles::Standard());
     }
-    ~GalleryMidiConfigsTest() override
+    ~MidiConfigFolders()
     {
         Manager().SetMidiLearnEnabled(false);
         Manager().SetFiles(JuceVelmaraLib::MidiConfigFiles::Standard());
     }
 
-    static BasicMidiAssignmentManager& Manager() { return *BasicMidiAssignmentManager::GetInstance(); }
-    ParameterHost& Host() { return mView->GetPage()->GetHost(); }
-    JuceVelmaraLib::MidiAssignmentResultList& List()
-    {
-        return dynamic_cast<JuceVelmaraLib::MidiAssignmentResultList&>(PageComponent("MIDI List"));
-    }
+private:
+    Velmara::Testing::TempFolder data;
+    Velmara::Testing::ScopedEnvironment environment;
+};
 
-    // Opens the page, then makes a user configuration "Live" with "MIDI Cutoff" on CC 7 of channel 1 current.
+// Makes a user configuration "Live" current: "MIDI Cutoff" on CC 7 and "MIDI Resonance" on CC 74
+// of channel 1, and the extra slots given without a parameter. Answers the cutoff's id.
+int MakeLiveCurrent(ParameterHost& host, std::initializer_list<int> slotsWithoutParameter = {})
+{
+    const int cutoff = static_cast<int>(*host.FindId("MIDI Cutoff"));
+    MidiAssignmentConfig live;
+    live.SetName(false, "Live");
+    live.AssignCc(7, 0, cutoff, false, false);
+    live.AssignCc(74, 0, static_cast<int>(*host.FindId("MIDI Resonance")), false, false);
+    for (const int cc : slotsWithoutParameter)
+        live.AssignCc(cc, 0, -1, false, false);
+    Manager().StoreMidiConfig({"Live", false}, live, false);
+    Manager().SetCurrentMidiConfigName({"Live", false});
+    Manager().NotifyMidiConfigChanged();
+    DeliverPostedCalls();
+    return cutoff;
+}
+
+JuceVelmaraLib::MidiAssignmentResultList& ListOf(juce::Component& list)
+{
+    return dynamic_cast<JuceVelmaraLib::MidiAssignmentResultList&>(list);
+}
+
+class GalleryMidiConfigsTest : public GalleryTest {
+protected:
+    // The page's view goes before the folders.
+    ~GalleryMidiConfigsTest() override { mView.reset(); }
+
+    ParameterHost& Host() { return mView->GetPage()->GetHost(); }
+    JuceVelmaraLib::MidiAssignmentResultList& List() { return ListOf(PageComponent("MIDI List")); }
+
+    // Opens the page, then makes the user configuration "Live" current.
     int OpenWithLive()
     {
         ShowPageTitled(OpenShipped(), kMidiConfigsPage);
-        const int cutoff = static_cast<int>(*Host().FindId("MIDI Cutoff"));
-        MidiAssignmentConfig live;
-        live.SetName(false, "Live");
-        live.AssignCc(7, 0, cutoff, false, false);
-        live.AssignCc(74, 0, static_cast<int>(*Host().FindId("MIDI Resonance")), false, false);
-        Manager().StoreMidiConfig({"Live", false}, live, false);
-        Manager().SetCurrentMidiConfigName({"Live", false});
-        Manager().NotifyMidiConfigChanged();
-        DeliverPostedCalls();
-        return cutoff;
+        return MakeLiveCurrent(Host());
     }
 
     void Key(juce::Component& shown, int code, juce::juce_wchar character = 0)
@@ -123,8 +153,7 @@ protected:
         return tint;
     }
 
-    Velmara::Testing::TempFolder data;
-    Velmara::Testing::ScopedEnvironment environment;
+    MidiConfigFolders folders;
 };
 
 TEST_F(GalleryMidiConfigsTest, MidiLearnLightsAKnobWithASlotRedOneWithoutBlueVioletAndADisabledOneNot)
@@ -232,6 +261,43 @@ TEST_F(GalleryMidiConfigsTest, TheListsParameterMenusOfferThePagesParametersAndC
     EXPECT_EQ(menus[1].back(), "Change Parameter");
     EXPECT_EQ(menus[2], pageParameters);
     EXPECT_EQ(Manager().GetCurrentMidiConfig(false)->GetCcParam(7, 0), level);
+    EXPECT_EQ(Errors(), std::vector<std::string>());
+}
+
+class GalleryMidiConfigsPointerTest : public GalleryPointerTest {
+protected:
+    GalleryMidiConfigsPointerTest() : GalleryPointerTest(kMidiConfigsPage) {}
+    ~GalleryMidiConfigsPointerTest() override { mView.reset(); }
+
+    MidiConfigFolders folders;
+};
+
+// A row whose slot has no parameter gets the chosen one from the manager's callback, and shows it.
+TEST_F(GalleryMidiConfigsPointerTest, ChangeParameterOnARowWithoutParameterShowsTheChosenOne)
+{
+    MakeLiveCurrent(Host(), {71});
+    JuceVelmaraLib::MidiAssignmentResultList& list = ListOf(PageComponent("MIDI List"));
+    ASSERT_EQ(list.GetRowCount(), 3);
+    ASSERT_EQ(list.GetCellText(1, 2), "") << "CC 71, between CC 7 and CC 74";
+    const JuceVelmaraLib::Testing::ScopedMenuPresenter presenter(
+        [&](juce::PopupMenu& menu, const juce::PopupMenu::Options&) {
+            const int change = MidiMenuItemId(menu, "Change Parameter");
+            return change != 0 ? change : MidiMenuItemId(menu, "MIDI Level");
+        });
+    const auto rowHeight = static_cast<int>(list.GetRowHeight());
+    PointerTo(list, {list.getWidth() * 2 / 5, rowHeight + rowHeight / 2});
+    PressPointer(3);
+    ReleasePointer(3);
+    DeliverPostedCalls();
+    mClock.Advance(50);
+
+    const int level = static_cast<int>(*Host().FindId("MIDI Level"));
+    EXPECT_EQ(Manager().GetCurrentMidiConfig(false)->GetCcParam(71, 0), level);
+    ASSERT_EQ(list.GetRowCount(), 3);
+    EXPECT_EQ(list.GetCellText(1, 2), "MIDI Level");
+    EXPECT_EQ(list.GetCellText(0, 2), "MIDI Cutoff");
+    EXPECT_EQ(list.GetCellText(2, 2), "MIDI Resonance");
+    SaveWhenAsked("MidiConfigsChangedParameter");
     EXPECT_EQ(Errors(), std::vector<std::string>());
 }
 

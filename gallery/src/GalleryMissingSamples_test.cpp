@@ -1,7 +1,9 @@
 // The missing samples page through the window: the popup lists the preset's three slots whose kit
 // has moved, "Locate" (a click on a row's button) relinks both slots that miss the kick to the
 // file the chooser answers, and the popup closes once the snare is located too. The popup, shown
-// while the page is built, has the keyboard focus once the page shows.
+// while the page is built, has the keyboard focus once the page shows. Under the X server's
+// pointer, a row's button made in code takes the pointer's moves and press.
+#include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/model/ParameterHost.h"
@@ -24,6 +26,32 @@ namespace fs = std::filesystem;
 using JuceVelmaraLib::SampleMissingPopup;
 using ::testing::ElementsAre;
 
+std::string Slot(ParameterHost& host, const char* name)
+{
+    const std::vector<std::uint8_t>& bytes = host.GetData(*host.FindId(name));
+    return {bytes.begin(), bytes.end()};
+}
+
+// The kit's file where the user finds it: a copy of a gallery sound under another folder.
+std::string Found(ParameterHost& host, const std::string& name)
+{
+    const fs::path moved(Slot(host, "Kick"));
+    const fs::path found = moved.parent_path().parent_path() / "Found Kit" / name;
+    fs::create_directories(found.parent_path());
+    fs::copy_file(moved.parent_path().parent_path() / "Sample Banks/Factory/Drums" / name, found,
+                  fs::copy_options::overwrite_existing);
+    return found.string();
+}
+
+std::vector<std::string> RowFiles(const SampleMissingPopup& popup)
+{
+    std::vector<std::string> files;
+    for (const SampleMissingPopup::Row& row : popup.GetRows())
+        files.push_back(fs::path(row.text).parent_path().filename().string() + "/" +
+                        fs::path(row.text).filename().string());
+    return files;
+}
+
 class GalleryMissingSamplesTest : public GalleryTest {
 protected:
     ~GalleryMissingSamplesTest() override { mView.reset(); }
@@ -36,30 +64,7 @@ protected:
         popup.SetChooserPresenter(&mChooser);
         return popup;
     }
-    std::string Slot(const char* name)
-    {
-        ParameterHost& host = mView->GetPage()->GetHost();
-        const std::vector<std::uint8_t>& bytes = host.GetData(*host.FindId(name));
-        return {bytes.begin(), bytes.end()};
-    }
-    // The kit's file where the user finds it: a copy of a gallery sound under another folder.
-    std::string Found(const std::string& name)
-    {
-        const fs::path moved(Slot("Kick"));
-        const fs::path found = moved.parent_path().parent_path() / "Found Kit" / name;
-        fs::create_directories(found.parent_path());
-        fs::copy_file(moved.parent_path().parent_path() / "Sample Banks/Factory/Drums" / name, found,
-                      fs::copy_options::overwrite_existing);
-        return found.string();
-    }
-    static std::vector<std::string> RowFiles(const SampleMissingPopup& popup)
-    {
-        std::vector<std::string> files;
-        for (const SampleMissingPopup::Row& row : popup.GetRows())
-            files.push_back(fs::path(row.text).parent_path().filename().string() + "/" +
-                            fs::path(row.text).filename().string());
-        return files;
-    }
+    ParameterHost& Host() { return mView->GetPage()->GetHost(); }
     void Locate(SampleMissingPopup& popup, std::size_t row, const std::string& file)
     {
         mChooser.answer = std::vector<std::string>{file};
@@ -83,19 +88,53 @@ TEST_F(GalleryMissingSamplesTest, LocatingAMovedFileRelinksEverySlotMissingItAnd
     EXPECT_EQ(popup.GetRowButton(0).GetText(), "Locate");
     SaveWhenAsked("Missing samples");
 
-    const std::string kick = Found("Kick.wav");
+    const std::string kick = Found(Host(), "Kick.wav");
     Locate(popup, 1, kick);
     ASSERT_EQ(mChooser.requests.size(), 1u);
     EXPECT_EQ(mChooser.requests[0].title, "Locate Sample Kick.wav");
     EXPECT_EQ(mChooser.requests[0].wildcard, "*.wav;*.aif;*.aiff");
-    EXPECT_EQ(Slot("Kick"), kick);
-    EXPECT_EQ(Slot("Kick Layer"), kick);
+    EXPECT_EQ(Slot(Host(), "Kick"), kick);
+    EXPECT_EQ(Slot(Host(), "Kick Layer"), kick);
     EXPECT_THAT(RowFiles(popup), ElementsAre("Moved Kit/Snare.wav"));
     EXPECT_TRUE(popup.isShowing());
 
-    Locate(popup, 0, Found("Snare.wav"));
+    Locate(popup, 0, Found(Host(), "Snare.wav"));
     EXPECT_TRUE(popup.GetRows().empty());
     EXPECT_FALSE(popup.isShowing());
+    EXPECT_THAT(Errors(), ElementsAre());
+}
+
+class GalleryMissingSamplesPointerTest : public GalleryPointerTest {
+protected:
+    GalleryMissingSamplesPointerTest() : GalleryPointerTest("Missing samples") {}
+    // The popup goes before its chooser.
+    ~GalleryMissingSamplesPointerTest() override { mView.reset(); }
+
+    JuceVelmaraLib::Testing::FakeFileChooser mChooser;
+};
+
+// A row's button is made in code, its hit test on: hovered, the test of its fill must not ask
+// whether it is hovered, which asks the hit test again.
+TEST_F(GalleryMissingSamplesPointerTest, TheRowsLocateButtonTakesTheRealPointersMovesAndPress)
+{
+    auto& popup = dynamic_cast<SampleMissingPopup&>(PageComponent(SampleMissingPopup::kTitle));
+    popup.SetChooserPresenter(&mChooser);
+    const std::string kick = Found(Host(), "Kick.wav");
+    mChooser.answer = std::vector<std::string>{kick};
+    JuceVelmaraLib::IButton& locate = popup.GetRowButton(0);
+    ASSERT_EQ(locate.GetText(), "Locate");
+    const juce::Point<int> centre = locate.getLocalBounds().getCentre();
+
+    PointerTo(locate, centre);
+    ASSERT_TRUE(RunUntil([&] { return locate.isMouseOver(false); })) << PointerState();
+    PointerTo(locate, centre + juce::Point<int>(4, 1));
+    PressPointer();
+    ReleasePointer();
+    ASSERT_TRUE(RunUntil([&] { return !mChooser.requests.empty(); })) << PointerState();
+    EXPECT_EQ(mChooser.requests[0].title, "Locate Sample Kick.wav");
+    EXPECT_EQ(Slot(Host(), "Kick"), kick);
+    EXPECT_EQ(Slot(Host(), "Kick Layer"), kick);
+    EXPECT_THAT(RowFiles(popup), ElementsAre("Moved Kit/Snare.wav"));
     EXPECT_THAT(Errors(), ElementsAre());
 }
 

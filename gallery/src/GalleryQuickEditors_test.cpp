@@ -4,7 +4,7 @@
 // moves that modulation's amount, and its tooltip names the source and the range of values the
 // modulation spans. Resting it on a source opens the destination editor under it: a row per
 // destination it modulates, with its sidechain, its group framed, and Pan left out while hidden.
-#include "gallery/src/testing/GalleryPointerTest.h"
+#include "gallery/src/testing/GalleryClockedPointerTest.h"
 
 #include "gallery/src/model/ParameterHost.h"
 #include "jucevelmaralib/src/ModulationQuickEdit/DestinationEditors.h"
@@ -47,7 +47,7 @@ void PrintTo(const ShownRow& row, std::ostream* out)
          << row.sidechainAmount << "}";
 }
 
-class GalleryQuickEditorsTest : public GalleryPointerTest {
+class GalleryQuickEditorsTest : public GalleryClockedPointerTest {
 protected:
     void OpenPage(const PageLook& look = {})
     {

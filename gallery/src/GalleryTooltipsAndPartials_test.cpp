@@ -1,20 +1,26 @@
 // Through the window: the tooltips page's histogram names the bar under the pointer in the
-// description line and the tooltip popup, and the partials page's image-mode partial selector shows
-// each partial's state by its image and follows a click.
+// description line and the tooltip popup (under the X server's pointer too, one text however often
+// it moves within a bar), and the partials page's image-mode partial selector shows each partial's
+// state by its image and follows a click.
+#include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/model/ParameterHost.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/GLViewFixture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace Velmara::Gallery::Testing {
 namespace {
 
 using JuceVelmaraLib::DeclarativeUI::SmartComponent;
+using ::testing::ElementsAre;
 
 class GalleryTooltipsAndPartialsTest : public GalleryTest {
 protected:
@@ -43,6 +49,34 @@ TEST_F(GalleryTooltipsAndPartialsTest, TheHistogramsTooltipNamesTheBarUnderThePo
         [&] { return description.GetText() == "Harmonic 6 Level: 0.150"; }))
         << description.GetText();
     SaveWhenAsked("TooltipsHistogram");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+class GalleryTooltipsPointerTest : public GalleryPointerTest {
+protected:
+    GalleryTooltipsPointerTest() : GalleryPointerTest("Tooltips") {}
+};
+
+TEST_F(GalleryTooltipsPointerTest, MovesWithinABarKeepTheBarsTextInTheDescriptionLine)
+{
+    juce::Component& histogram = PageComponent("Tip Histogram");
+    auto& description = dynamic_cast<SmartComponent&>(PageComponent("Toolbar_bottom_Description"));
+    const int bar = histogram.getWidth() / 8;
+    PointerTo(histogram, {bar * 5 + bar / 2, 50});
+    // The display's delay runs on the message loop, the managers' polls on the widget clock.
+    ASSERT_TRUE(RunUntil([&] { return !description.GetText().empty(); }));
+    mClock.Advance(200);
+    ASSERT_EQ(description.GetText(), "Harmonic 6 Level: 0.150");
+
+    std::vector<std::string> shown;
+    JuceVelmaraLib::DeclarativeUI::Testing::RecordSignal<void(const std::string&)>(description, "TextChanged",
+                                                                                   shown);
+    for (const int y : {60, 70}) {
+        PointerTo(histogram, {bar * 5 + bar / 2 + 1, y});
+        mClock.Advance(200);
+    }
+    EXPECT_THAT(shown, ElementsAre()) << "the line keeps the bar's text";
+    EXPECT_EQ(description.GetText(), "Harmonic 6 Level: 0.150");
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

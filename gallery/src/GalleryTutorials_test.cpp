@@ -10,7 +10,7 @@
 #include "jucevelmaralib/src/Tutorials/TutoListComponent.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
-#include "jucevelmaralib/src/widgets/sliders/testing/XTestPointer.h"
+#include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
 
 namespace Velmara::Gallery::Testing {
 namespace {
@@ -84,8 +84,9 @@ class GalleryWelcomeTest : public GalleryTutorialsTest {
 protected:
     void SetUp() override
     {
-        if (!pointer.HasDisplay())
+        if (!pointer.IsAvailable())
             GTEST_SKIP() << "needs a display";
+        pointer.Park();
     }
     // The pointer clicks the component, then the calls the click posted are delivered.
     void PointerClick(juce::Component& target)
@@ -123,7 +124,7 @@ protected:
     }
     bool TourRuns() { return PageComponent("Tutorial_Main").isVisible(); }
 
-    const JuceVelmaraLib::Testing::XTestPointer pointer;
+    const JuceVelmaraLib::Testing::ServerPointer pointer;
 };
 
 TEST_F(GalleryWelcomeTest, TheFirstShowingWelcomesOnceAndNoOnlyClosesThePopup)

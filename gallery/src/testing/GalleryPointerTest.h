@@ -1,94 +1,79 @@
 #pragma once
 
-// Test support of the gallery: a clocked window test whose pointer is the X server's, moved, pressed
-// and released through XTest as a hand does; each step waits until the window has had its event and
-// the calls its handling posted have run.
+// Test support of the gallery: a page test under the X server's pointer, whose moves, presses,
+// drags and releases reach the window as a user's do (hover included). The pointer starts parked
+// in the display's far corner, outside the window, with its buttons up; every step waits until
+// JUCE has seen it, never for a time.
 
-#include "gallery/src/testing/GalleryClockedTest.h"
-#include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
-#include "jucevelmaralib/src/widgets/sliders/testing/XTestPointer.h"
+#include "gallery/src/testing/GalleryPageTest.h"
+#include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <utility>
+
 namespace Velmara::Gallery::Testing {
 
-// The last pointer event that reached a component of the window.
-class PointerEvents : public juce::MouseListener {
-public:
-    void mouseEnter(const juce::MouseEvent& e) override { mAt = e.getScreenPosition(); }
-    void mouseMove(const juce::MouseEvent& e) override { mAt = e.getScreenPosition(); }
-    void mouseDrag(const juce::MouseEvent& e) override { mAt = e.getScreenPosition(); }
-    void mouseDown(const juce::MouseEvent&) override { mDown = true; }
-    void mouseUp(const juce::MouseEvent&) override { mDown = false; }
-
-    void Forget()
-    {
-        mAt = {};
-        mDown = false;
-    }
-    juce::Point<int> At() const { return mAt; }
-    bool Down() const { return mDown; }
-
-private:
-    juce::Point<int> mAt;
-    bool mDown = false;
-};
-
-// The pointer and what the window heard of it, made before JUCE opens its display connection (so that
-// the window manager's atoms JUCE looks up exist) and gone after the window.
-struct GalleryPointer {
-    JuceVelmaraLib::Testing::XTestPointer mPointer;
-    PointerEvents mEvents;
-};
-
-class GalleryPointerTest : protected GalleryPointer, public GalleryClockedTest {
+class GalleryPointerTest : public GalleryPageTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(mPointer.HasDisplay()) << "needs a display"; }
+    explicit GalleryPointerTest(std::string title) : GalleryPageTest(std::move(title)) {}
+    // The window goes while the pointer's connection still holds the display's atoms.
+    ~GalleryPointerTest() override { mView.reset(); }
 
-    // The window of the shipped pages, listened to for the pointer's events.
-    GalleryView& OpenWithPointer(const PageLook& look = {})
+    void SetUp() override
     {
-        GalleryView& view = OpenShipped(look);
-        mEvents.Forget();
-        view.addMouseListener(&mEvents, true);
-        return view;
+        if (std::getenv("DISPLAY") == nullptr)
+            GTEST_SKIP() << "needs a display";
+        ASSERT_TRUE(mPointer.IsAvailable());
+        GalleryPageTest::SetUp();
+        const juce::Rectangle<int> screen = juce::Desktop::getInstance().getDisplays().getTotalBounds(true);
+        mPointer.Park(screen.getBottomRight() - juce::Point<int>(1, 1));
+        ASSERT_TRUE(RunUntil([this] { return mView->isShowing() && mView->getPeer() != nullptr; }));
     }
-    // The pointer moved onto the point of the component (which shows on the screen).
-    void PointAt(juce::Component& component, juce::Point<int> at)
+
+    // Moves the pointer onto the point of the component; fails the test when JUCE has not seen the
+    // pointer there.
+    void PointerTo(juce::Component& component, juce::Point<int> at)
     {
         const juce::Point<int> screen = component.localPointToGlobal(at);
-        mPointer.Move(screen);
-        EXPECT_TRUE(mPointer.RunUntil([&] { return mEvents.At() == screen; }))
-            << component.getName() << " at " << at.toString() << ": " << mPointer.State();
-        JuceVelmaraLib::DeclarativeUI::Testing::DeliverPostedCalls();
+        mPointer.MoveTo(screen);
+        EXPECT_TRUE(RunUntil([&] { return Source().getScreenPosition().roundToInt() == screen; }))
+            << component.getName() << " " << at.toString() << ": " << mPointer.State();
     }
-    void PointAtCentre(juce::Component& component)
+    // Presses or releases a button (1 left, 3 right) where the pointer is, once JUCE has seen it.
+    void PressPointer(unsigned int button = 1)
     {
-        PointAt(component, component.getLocalBounds().getCentre());
+        mPointer.Press(button);
+        EXPECT_TRUE(RunUntil([this] { return Source().isDragging(); })) << mPointer.State();
     }
-    void Press(bool down)
+    void ReleasePointer(unsigned int button = 1)
     {
-        mPointer.Button(down);
-        EXPECT_TRUE(mPointer.RunUntil([&] { return mEvents.Down() == down; })) << mPointer.State();
-        JuceVelmaraLib::DeclarativeUI::Testing::DeliverPostedCalls();
+        mPointer.Release(button);
+        EXPECT_TRUE(RunUntil([this] { return !Source().isDragging(); })) << mPointer.State();
     }
-    void ClickOn(juce::Component& component)
+    // The pointer onto `from`, pressed, moved in `steps` equal moves to `to` and released there.
+    void DragPointer(juce::Component& component, juce::Point<int> from, juce::Point<int> to, int steps = 4,
+                     unsigned int button = 1)
     {
-        PointAtCentre(component);
-        Press(true);
-        Press(false);
-    }
-    // Pressed over `from`, moved in `steps` equal moves to `to` and released there.
-    void DragOn(juce::Component& component, juce::Point<int> from, juce::Point<int> to, int steps)
-    {
-        PointAt(component, from);
-        Press(true);
+        PointerTo(component, from);
+        PressPointer(button);
         for (int step = 1; step <= steps; ++step)
-            PointAt(component, from + (to - from) * step / steps);
-        Press(false);
+            PointerTo(component, from + (to - from) * step / steps);
+        ReleasePointer(button);
     }
+    // Runs the message loop until the condition holds; false when it did not within 10 s.
+    bool RunUntil(const std::function<bool()>& condition) const { return mPointer.RunUntil(condition); }
+    std::string PointerState() const { return mPointer.State(); }
+
+private:
+    static juce::MouseInputSource Source() { return juce::Desktop::getInstance().getMainMouseSource(); }
+
+    JuceVelmaraLib::Testing::ServerPointer mPointer;
 };
 
 }  // namespace Velmara::Gallery::Testing

@@ -3,7 +3,7 @@
 // Test support of the gallery: clicks of the X server's pointer (XTest), which reach the window as
 // a user's do, hover included.
 
-#include "jucevelmaralib/src/widgets/sliders/testing/XTestPointer.h"
+#include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -13,7 +13,13 @@ namespace Velmara::Gallery::Testing {
 
 class GalleryRealClicks {
 public:
-    bool Available() const { return mPointer.HasDisplay(); }
+    GalleryRealClicks()
+    {
+        if (mPointer.IsAvailable())
+            mPointer.Park();
+    }
+
+    bool Available() const { return mPointer.IsAvailable(); }
 
     // The pointer moved over the centre of the shown component, pressed and released there, each
     // step seen by the component before the next; a failure names the step and the pointer's state.
@@ -34,22 +40,22 @@ private:
 
     ::testing::AssertionResult Steps(juce::Component& component, const UpCounter& ups)
     {
-        mPointer.Move(component.getScreenBounds().getCentre());
+        mPointer.MoveTo(component.getScreenBounds().getCentre());
         if (!mPointer.RunUntil([&] { return component.isMouseOver(true); }))
             return ::testing::AssertionFailure()
                    << "not over " << component.getName() << ": " << mPointer.State();
-        mPointer.Button(true);
+        mPointer.Press();
         if (!mPointer.RunUntil([&] { return component.isMouseButtonDown(true) || ups.ups > 0; }))
             return ::testing::AssertionFailure()
                    << "no press on " << component.getName() << ": " << mPointer.State();
-        mPointer.Button(false);
+        mPointer.Release();
         if (!mPointer.RunUntil([&] { return ups.ups > 0; }))
             return ::testing::AssertionFailure()
                    << "no release on " << component.getName() << ": " << mPointer.State();
         return ::testing::AssertionSuccess();
     }
 
-    JuceVelmaraLib::Testing::XTestPointer mPointer;
+    JuceVelmaraLib::Testing::ServerPointer mPointer;
 };
 
 }  // namespace Velmara::Gallery::Testing

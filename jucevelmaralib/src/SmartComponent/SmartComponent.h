@@ -298,7 +298,10 @@ public:
     virtual void RefreshBufferedImage();
     // The drawable of the current look: disabled, hovered or normal, of the current state style
     // when it names one, else of the component itself.
-    virtual ADrawable& FindStateStyle();
+    ADrawable& FindStateStyle() { return FindStateStyleFor(IsHovered()); }
+    // The same look hovered or not: a hit test reads it unhovered, since the hover state asks the
+    // hit test.
+    virtual ADrawable& FindStateStyleFor(bool hovered);
     const ADrawable& GetCurrentStateStyle() const;
     // Creates the state style (normal, hover and disabled looks; the normal one inherits from the
     // component's, the other two from it); an existing one is kept.

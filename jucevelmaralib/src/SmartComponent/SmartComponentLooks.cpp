@@ -15,16 +15,16 @@ SmartComponent::StateStyle::StateStyle(ADrawable& component)
     disabled.SetParent(&normal);
 }
 
-ADrawable& SmartComponent::FindStateStyle()
+ADrawable& SmartComponent::FindStateStyleFor(bool hovered)
 {
     if (!mCurrentState.empty())
         if (const auto found = mStateStyles.find(mCurrentState); found != mStateStyles.end()) {
             StateStyle& style = found->second;
-            return IsDisabled() ? style.disabled : IsHovered() ? style.hover : style.normal;
+            return IsDisabled() ? style.disabled : hovered ? style.hover : style.normal;
         }
     if (IsDisabled())
         return mDisabledDrawable;
-    if (IsHovered())
+    if (hovered)
         return mHoverDrawable;
     return *this;
 }

@@ -1,7 +1,7 @@
 #include "tscc/src/gui/ShowingPublisher.h"
 
+#include "jucevelmaralib/src/RealPointer/testing/BareDisplay.h"
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
-#include "jucevelmaralib/src/widgets/sliders/testing/BareDisplay.h"
 #include "tscc/src/StateControllers/ShowingComponents.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>

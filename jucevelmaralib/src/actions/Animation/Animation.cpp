@@ -147,7 +147,7 @@ void Animation::Finish()
     if (mSettings.drawAsImage)
         mComponent->SetCachedImage(juce::Image());
     mTimer->Stop();
-    if (!mTargetVisible)
+    if (ChangesVisibility() && !mTargetVisible)
         mComponent->juce::Component::setVisible(false);
     if (mSettings.loop) {
         StartAnimation(mTargetVisible);
@@ -155,6 +155,11 @@ void Animation::Finish()
         mComponent->SetCachedImage(juce::Image());
         mComponent->repaint();
     }
+}
+
+bool Animation::ChangesVisibility() const
+{
+    return mSettings.type == "show" || mSettings.type == "hide";
 }
 
 void Animation::ShowFrame(int frame)

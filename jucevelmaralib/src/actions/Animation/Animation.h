@@ -74,7 +74,9 @@ private:
     void Play();
     void Tick();
     void ShowFrame(int frame);
+    // Hides the component at the end of a "hide" animation; "on" and "off" leave it shown.
     void Finish();
+    bool ChangesVisibility() const;
     void ApplyAlpha();
     int ElapsedMs() const;
 

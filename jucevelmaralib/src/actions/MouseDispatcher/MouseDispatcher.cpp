@@ -70,7 +70,7 @@ void MouseDispatcher::Dispatch(SmartComponent* component, const juce::MouseEvent
                     pass(*target);
 }
 
-void MouseDispatcher::ComponentClicked(SmartComponent* component, const juce::MouseEvent& e)
+void MouseDispatcher::MouseDown(SmartComponent* component, const juce::MouseEvent& e)
 {
     Dispatch(component, e, [&e](SmartComponent& target) { target.mouseDown(e); });
 }

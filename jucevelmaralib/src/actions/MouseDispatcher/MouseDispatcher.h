@@ -37,7 +37,8 @@ public:
     void AddTarget(DeclarativeUI::SmartComponent* target, ButtonKind kind);
     const std::vector<Target>& GetTargets() const { return mTargets; }
 
-    void ComponentClicked(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& e) override;
+    // The press goes on at the mask's mouse down, whenever the mask's own click comes.
+    void MouseDown(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& e) override;
     void MouseUp(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& e) override;
     void MouseDragged(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& e) override;
     void ComponentDeleted(DeclarativeUI::SmartComponent* component) override;

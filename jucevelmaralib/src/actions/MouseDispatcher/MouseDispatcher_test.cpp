@@ -66,9 +66,9 @@ TEST_F(MouseDispatcherTest, EachButtonReachesItsOwnTargetsInOrderWithTheMasksPos
 {
     ASSERT_TRUE(BuildDispatcher()) << builder->GetLastError();
     SmartComponent* mask = &Component("M");
-    Dispatcher().ComponentClicked(mask, Event(juce::ModifierKeys::leftButtonModifier));
+    Dispatcher().MouseDown(mask, Event(juce::ModifierKeys::leftButtonModifier));
     Dispatcher().MouseUp(mask, Event(juce::ModifierKeys::rightButtonModifier));
-    Dispatcher().ComponentClicked(
+    Dispatcher().MouseDown(
         mask, Event(juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::rightButtonModifier));
     EXPECT_THAT(journal.lines, ElementsAre("down:L1@7, 9", "down:L2@7, 9", "up:R@7, 9", "down:R@7, 9",
                                            "down:L1@7, 9", "down:L2@7, 9"));
@@ -102,11 +102,11 @@ TEST_F(MouseDispatcherTest, NothingIsPassedOnAfterTheMaskGoesAndADeletedTargetIs
     ASSERT_TRUE(BuildDispatcher()) << builder->GetLastError();
     root->DeleteOwnedChild(&Component("L1"));
     const juce::MouseEvent left = Event(juce::ModifierKeys::leftButtonModifier);
-    Dispatcher().ComponentClicked(&Component("M"), left);
+    Dispatcher().MouseDown(&Component("M"), left);
     EXPECT_THAT(journal.lines, ElementsAre("down:L2@7, 9"));
     SmartComponent* mask = &Component("M");
     root->DeleteOwnedChild(mask);
-    Dispatcher().ComponentClicked(&Component("L2"), left);  // another component's clicks are not passed on
+    Dispatcher().MouseDown(&Component("L2"), left);  // another component's clicks are not passed on
     EXPECT_THAT(journal.lines, ElementsAre("down:L2@7, 9"));
     EXPECT_TRUE(Dispatcher().GetTargets().empty());
 }

@@ -304,8 +304,10 @@ void MidiAssignmentResultList::OnCcAssignmentChanged(int paramId, int controller
         FreeSlot(controller, channel);
     } else if (const int index = IndexOfRow(paramId, controller, channel); index >= 0) {
         // The widget that caused the change may still be running its handler.
-        MutableRows()[static_cast<std::size_t>(index)].cc = controller;
-        MutableRows()[static_cast<std::size_t>(index)].channel = channel;
+        MidiAssignmentRow& row = MutableRows()[static_cast<std::size_t>(index)];
+        row.paramId = paramId;
+        row.cc = controller;
+        row.channel = channel;
         mPendingRows.push_back(index);
         mRebuildTimer->Start(50);
     } else {
@@ -415,7 +417,8 @@ void MidiAssignmentResultList::ChangeParameter(int row)
         MutableRows().erase(MutableRows().begin() + other);
         mManager->SetMIDICCAssigned(chosen, -1, channel, edit);
     }
-    mManager->SetMIDICCAssigned(oldParam, -1, channel, edit);
+    if (oldParam != -1)
+        mManager->SetMIDICCAssigned(oldParam, -1, channel, edit);
     mManager->SetMIDICCAssigned(chosen, cc, channel, edit);
 }
 

@@ -234,13 +234,13 @@ std::string IButton::GetBackgroundImageAttribute() const
     return ButtonBase::GetBackgroundImageAttribute();
 }
 
-ADrawable& IButton::FindStateStyle()
+ADrawable& IButton::FindStateStyleFor(bool hovered)
 {
     if (!mActive)
-        return ButtonBase::FindStateStyle();
+        return ButtonBase::FindStateStyleFor(hovered);
     if (IsDisabled())
         return mDisableActiveDrawable;
-    return IsHovered() ? mHoverActiveDrawable : mActiveDrawable;
+    return hovered ? mHoverActiveDrawable : mActiveDrawable;
 }
 
 void IButton::Draw(juce::Graphics& g)
@@ -271,7 +271,7 @@ bool IButton::hitTest(int x, int y)
         return true;
     const juce::Image image = GetImageFromAttribute(GetHitTestImageAttribute());
     if (!image.isValid())
-        return FindStateStyle().Background().GetColour().getAlpha() != 0;
+        return FindStateStyleFor(false).Background().GetColour().getAlpha() != 0;
     if (getWidth() <= 0 || getHeight() <= 0)
         return false;
     const int px = x * image.getWidth() / getWidth();

@@ -62,13 +62,13 @@ public:
     void InitAfterAllGUILoaded(DeclarativeUI::SShared& shared) override;
     std::string GetBackgroundImageAttribute() const override;
     // While active the active drawables (disabled, hovered or plain), else the SmartComponent's.
-    ADrawable& FindStateStyle() override;
+    ADrawable& FindStateStyleFor(bool hovered) override;
     // Switches the effects to the flags of the state.
     void BeforeDraw() override;
     // The common drawing, then the MIDI-learn highlight of the main parameter.
     void Draw(juce::Graphics& g) override;
     // With the alpha hit test on: the state image's pixel alpha against the threshold, or without
-    // an image the state fill's alpha.
+    // an image the unhovered state fill's alpha (the hover state asks the hit test).
     bool hitTest(int x, int y) override;
     bool RegisterSignalOnDemand(const std::string& name) override;
     bool RegisterSlotOnDemand(const std::string& name) override;

@@ -3,7 +3,6 @@
 #include "jucevelmaralib/src/Utils/AttributeValue.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/PointEditorParts.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/StepSequence.h"
-#include "jucevelmaralib/src/widgets/Tooltips/ParamTooltipRegistration.h"
 
 #include "basictools/core/CException.h"
 #include "declarativecore/XMLUtils.h"
@@ -78,7 +77,6 @@ std::unique_ptr<DeclarativeUI::SmartComponent> Histogram::Create(
                                                  ElementParamIds(parameters),
                                                  ReadHistogramSettings(creation.node, creation.title));
     histogram->mTooltipWord = AttributeText(creation.node, "tooltip-text");
-    DeclarativeUI::RegisterParamTooltip(*histogram, *histogram, parameters, creation.shared);
     return histogram;
 }
 

@@ -22,6 +22,7 @@ namespace Velmara::JuceVelmaraLib {
 // presets and "Animate" plays a 50 ms rise of the bars ("AnimationTriggered"). The component's
 // tooltip text names the bar under the pointer, its harmonic and level; a GUI with a text tooltip
 // manager shows it while the pointer moves when the element has a "tooltip" (its text until then).
+// No parameter tooltip: it would describe the first parameter whatever the bar hovered.
 class Histogram : public DeclarativeUI::SmartComponent, public DeclarativeUI::IViewControlled {
 public:
     struct Settings {

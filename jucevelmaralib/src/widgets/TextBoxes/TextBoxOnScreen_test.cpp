@@ -5,8 +5,8 @@
 
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
 
+#include "jucevelmaralib/src/RealPointer/testing/BareDisplay.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
-#include "jucevelmaralib/src/widgets/sliders/testing/BareDisplay.h"
 #include "jucevelmaralib/src/widgets/sliders/testing/WindowInput.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #include "jucevelmaralib/src/SmartComponent/ShowsOnScreen.h"
+#include "jucevelmaralib/src/RealPointer/testing/BareDisplay.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
-#include "jucevelmaralib/src/widgets/sliders/testing/BareDisplay.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,8 @@
 // moves from the slider to its editor and back, and presses elsewhere reach it through the desktop.
 
 #include "jucevelmaralib/src/widgets/sliders/TextSlider.h"
-#include "jucevelmaralib/src/widgets/sliders/testing/BareDisplay.h"
+
+#include "jucevelmaralib/src/RealPointer/testing/BareDisplay.h"
 #include "jucevelmaralib/src/widgets/sliders/testing/TextSliderTestSupport.h"
 #include "jucevelmaralib/src/widgets/sliders/testing/WindowInput.h"
 

@@ -5,7 +5,7 @@
 // $TESSARO_SCREENSHOT_DIR set, the first start's popup is saved there as "Welcome.png".
 
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
-#include "jucevelmaralib/src/widgets/sliders/testing/XTestPointer.h"
+#include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Application/testing/ScreenshotFile.h"
 #include "tscc/src/Controller/core/TessaroController.h"
@@ -26,8 +26,9 @@ class WelcomeOnScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!pointer.HasDisplay())
+        if (!pointer.IsAvailable())
             GTEST_SKIP() << "needs a display";
+        pointer.Park();
     }
     SmartComponent& Welcome() const { return harness.Get(kWelcome); }
     SmartComponent& Part(const std::string& suffix) const
@@ -70,7 +71,7 @@ protected:
 
     Testing::ApplicationHarness harness{"TS2", "TS2SIM0001"};
     const JuceVelmaraLib::Testing::ScreenPixels screen;
-    const JuceVelmaraLib::Testing::XTestPointer pointer;
+    const JuceVelmaraLib::Testing::ServerPointer pointer;
 };
 
 TEST_F(WelcomeOnScreen, ANewUsersFirstStartWelcomesOnceAndNoClosesThePopup)

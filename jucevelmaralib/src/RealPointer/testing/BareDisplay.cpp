@@ -1,4 +1,4 @@
-#include "jucevelmaralib/src/widgets/sliders/testing/BareDisplay.h"
+#include "jucevelmaralib/src/RealPointer/testing/BareDisplay.h"
 
 #include <X11/Xlib.h>
 

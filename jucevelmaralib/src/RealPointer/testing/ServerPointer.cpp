@@ -1,0 +1,101 @@
+#include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+#include <cstdint>
+
+namespace Velmara::JuceVelmaraLib::Testing {
+
+void ServerPointer::Park(juce::Point<int> screen) const
+{
+    for (unsigned int button = 1; button <= 5; ++button)
+        XTestFakeButtonEvent(mDisplay.Get(), button, False, CurrentTime);
+    XTestFakeMotionEvent(mDisplay.Get(), -1, screen.x, screen.y, CurrentTime);
+    XSync(mDisplay.Get(), False);
+}
+
+void ServerPointer::MoveTo(juce::Point<int> screen) const
+{
+    XTestFakeMotionEvent(mDisplay.Get(), -1, screen.x, screen.y, CurrentTime);
+    XFlush(mDisplay.Get());
+}
+
+void ServerPointer::Press(unsigned int button) const
+{
+    Button(button, true);
+}
+
+void ServerPointer::Release(unsigned int button) const
+{
+    Button(button, false);
+}
+
+void ServerPointer::Button(unsigned int button, bool down) const
+{
+    XTestFakeButtonEvent(mDisplay.Get(), button, down ? True : False, CurrentTime);
+    XFlush(mDisplay.Get());
+}
+
+bool ServerPointer::Click(juce::Component& target) const
+{
+    if (!IsAvailable() || !target.isShowing())
+        return false;
+    MoveTo(target.getScreenBounds().getCentre());
+    if (!RunUntil([&] { return target.isMouseOver(true); }))
+        return false;
+    Press();
+    if (!RunUntil([&] { return target.isMouseButtonDown(true); }))
+        return false;
+    const juce::Component::SafePointer<juce::Component> clicked(&target);
+    Release();
+    return RunUntil([&] { return clicked == nullptr || !clicked->isMouseButtonDown(true); });
+}
+
+bool ServerPointer::RunUntil(const std::function<bool()>& condition) const
+{
+    const auto end = juce::Time::getMillisecondCounter() + 10000;
+    for (int round = 1; !condition(); ++round) {
+        if (juce::Time::getMillisecondCounter() > end)
+            return false;
+        juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+        if (round % 10 == 0)
+            WakeJuce();
+    }
+    return true;
+}
+
+std::string ServerPointer::State() const
+{
+    ::Window root = 0, child = 0;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned int mask = 0;
+    XQueryPointer(mDisplay.Get(), DefaultRootWindow(mDisplay.Get()), &root, &child, &rootX, &rootY, &x, &y,
+                  &mask);
+    const auto* under = juce::Desktop::getInstance().getMainMouseSource().getComponentUnderMouse();
+    return "pointer at " + std::to_string(rootX) + "," + std::to_string(rootY) + " over window " +
+           std::to_string(child) + ", button mask " + std::to_string(mask) + "; JUCE: " +
+           (under == nullptr ? std::string("no component")
+                             : under->getName().toStdString() + " at " +
+                                   under->getScreenBounds().toString().toStdString());
+}
+
+// JUCE handles its X events when its connection has data to read. An Xlib round trip of its own
+// (the pointer queried by a timer, say) can read a motion event into Xlib's queue, where it waits
+// for the next data on the connection: a message JUCE ignores, sent to one of its windows, brings
+// it.
+void ServerPointer::WakeJuce() const
+{
+    if (juce::ComponentPeer::getNumPeers() == 0)
+        return;
+    XEvent wake{};
+    wake.xclient.type = ClientMessage;
+    wake.xclient.window = static_cast<::Window>(
+        reinterpret_cast<std::uintptr_t>(juce::ComponentPeer::getPeer(0)->getNativeHandle()));
+    wake.xclient.message_type = XInternAtom(mDisplay.Get(), "TESSARO_TEST_WAKE", False);
+    wake.xclient.format = 32;
+    XSendEvent(mDisplay.Get(), wake.xclient.window, False, NoEventMask, &wake);
+    XFlush(mDisplay.Get());
+}
+
+}  // namespace Velmara::JuceVelmaraLib::Testing

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "jucevelmaralib/src/RealPointer/testing/BareDisplay.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
+#include <string>
+
+namespace Velmara::JuceVelmaraLib::Testing {
+
+// The X server's pointer, driven through XTest on the display of $DISPLAY (the one CTest gives the
+// test): its moves, presses and releases reach the program as a user's do, hover included. A
+// display is shared by the tests in turn, so a test parks the pointer first (Park). Keep it while
+// windows are shown: it holds the connection that keeps the window manager's atoms (BareDisplay).
+// Message thread only.
+class ServerPointer {
+public:
+    // False when no display could be opened.
+    bool IsAvailable() const { return mDisplay.Get() != nullptr; }
+
+    // Releases every button and puts the pointer at the screen point (the top-left corner unless
+    // told), away from the windows: a button an earlier client left down turns every move into a
+    // drag.
+    void Park(juce::Point<int> screen = {}) const;
+    void MoveTo(juce::Point<int> screen) const;
+    // Presses or releases a button (1 left, 3 right).
+    void Press(unsigned int button = 1) const;
+    void Release(unsigned int button = 1) const;
+    // Moves over the centre of the shown component, presses and releases the left button there,
+    // each time running the message loop until JUCE has seen it; false (State tells where the
+    // pointer is) when it did not within the wait.
+    bool Click(juce::Component& target) const;
+
+    // Runs the message loop until the condition holds; false when it did not within 10 s.
+    bool RunUntil(const std::function<bool()>& condition) const;
+    // The server's pointer and the component JUCE has under it, for a failure's message.
+    std::string State() const;
+
+private:
+    void Button(unsigned int button, bool down) const;
+    // Makes JUCE read the events Xlib queued for it (see the definition).
+    void WakeJuce() const;
+
+    BareDisplay mDisplay;
+};
+
+}  // namespace Velmara::JuceVelmaraLib::Testing
