@@ -22,8 +22,8 @@ namespace Velmara::Gallery {
 // 60 by default, whose packs are the library's banks and which has the Reco tab and the pack
 // exports; registered as a product while the component lives when nothing registered it). Its slot
 // "Open" opens the window, replacing an open one, and switches the preset manager into sound-design
-// mode, whose saves write factory presets as the manager's fixes and edits need; the window goes
-// with it, and the manager's mode returns to what it was.
+// mode, whose saves write factory presets as the manager's fixes and edits need. The window goes
+// with the component, and the manager's mode then returns to what it was before the first "Open".
 class GallerySoundDesign : public JuceVelmaraLib::DeclarativeUI::SmartComponent {
 public:
     GallerySoundDesign(const std::string& name, JuceVelmaraLib::IPresetManager& manager, int productId);

@@ -232,15 +232,12 @@ TEST_P(GallerySoundDesignRules, ThePackShowsTheRulesMessagesOfTheBreakingPresets
     EXPECT_EQ(FinishTask(), std::string(c.pack) + " is not valid");
     EXPECT_EQ(ShownByPreset(validator, c.codes), expected);
     SaveWindowWhenAsked(c.screenshot);
+    // The only error lines: those a rule logs, one per validation.
     const std::vector<std::string> errors = Errors();
-    const auto logged = c.loggedError == nullptr
-                            ? 0
-                            : std::count_if(errors.begin(), errors.end(), [&c](const std::string& line) {
-                                  return line.find(c.loggedError) != std::string::npos;
-                              });
-    EXPECT_EQ(static_cast<std::size_t>(logged), c.loggedError == nullptr ? 0u : 2u)
-        << "one line per validation";
-    EXPECT_EQ(errors.size(), static_cast<std::size_t>(logged)) << ::testing::PrintToString(errors);
+    const std::string logged = c.loggedError == nullptr ? "" : c.loggedError;
+    for (const std::string& line : errors)
+        EXPECT_TRUE(!logged.empty() && line.find(logged) != std::string::npos) << line;
+    EXPECT_EQ(errors.size(), logged.empty() ? 0u : 2u) << ::testing::PrintToString(errors);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, GallerySoundDesignRules, ::testing::ValuesIn(kRuleFamilies));

@@ -1,8 +1,10 @@
 // The sound-design manager's window opened from its page over the gallery's preset library: a pack
-// validated (errors and warnings by code) and one issue fixed, the pack's description and in-app
-// exports, a batch edit, a filter into the result list, a comparison of selected presets and the
-// recommendation run, each checked in the files it wrote; a bundle imported as a factory bank of
-// the library, its samples reconciled with the library's development tree.
+// validated (errors and warnings by code) and one issue fixed, "Fix All" of its factory errors
+// saved in sound-design mode and gone from the next validation (and failing outside that mode),
+// the pack's description and in-app exports, a batch edit, a filter into the result list, a
+// comparison of selected presets and the recommendation run, each checked in the files it wrote; a
+// bundle imported as a factory bank of the library, its samples reconciled with the library's
+// development tree.
 #include "gallery/src/GallerySoundDesign.h"
 #include "gallery/src/GalleryPresetLibrary.h"
 #include "gallery/src/testing/GallerySoundDesignTest.h"

@@ -120,7 +120,6 @@ protected:
 
     Velmara::Testing::IsolatedHome mHome;
     JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock mClock;
-    // Before the windows: its connection makes the window manager's atoms JUCE looks up.
     ServerPointer mPointer;
     std::string mOpener = "Sound Design";
 };
