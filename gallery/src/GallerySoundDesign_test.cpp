@@ -195,7 +195,7 @@ TEST_F(GallerySoundDesignPage, ThePacksDescriptionAndInAppExportAreWrittenIntoTh
 {
     auto& tab = OpenOnPack<SD::TabExport>(kExport, "Leads");
     const Names leads{"Acid Line", "Cold Digital Lead", "Saw Stack", "Whistle Sine"};
-    Click(tab.GetButton("Export to Yaml"));
+    PointerClick(tab.GetButton("Export to Yaml"));
     EXPECT_EQ(FinishTask(), "Successfully exported Leads to .YAML");
     const std::string yaml = Velmara::Testing::ReadFile(ExportFolder() / "Leads_info.yml");
     EXPECT_NE(yaml.find("  name: Leads\n"), std::string::npos) << yaml;
@@ -203,7 +203,7 @@ TEST_F(GallerySoundDesignPage, ThePacksDescriptionAndInAppExportAreWrittenIntoTh
     for (const std::string& name : leads)
         EXPECT_NE(yaml.find("    - " + name + "\n"), std::string::npos) << name;
 
-    Click(tab.GetButton("Export to InApp"));
+    PointerClick(tab.GetButton("Export to InApp"));
     // Every run that gets as far as the recommendation step ends there, after the bundle.
     EXPECT_EQ(FinishTask(), "Error - Recommendation generation failed");
     const Names dated = FileNames(ExportFolder() / "Leads_InApp");
@@ -254,7 +254,7 @@ TEST_F(GallerySoundDesignPage, TheDesignerFilterFillsTheResultListAndTwoSelected
     chooser->answer = std::vector<std::string>{compared.string()};
     auto* asked = chooser.get();
     exports.SetFileChooserPresenter(std::move(chooser));
-    Click(exports.GetButton("Export all params\nto .CSV"));
+    PointerClick(exports.GetButton("Export all params\nto .CSV"));
     FinishTask();
     ASSERT_EQ(asked->requests.size(), 1u);
     EXPECT_EQ(asked->requests[0].startFolder, (ExportFolder() / "presets.csv").string());
@@ -268,7 +268,7 @@ TEST_F(GallerySoundDesignPage, TheDesignerFilterFillsTheResultListAndTwoSelected
 TEST_F(GallerySoundDesignPage, TheRecommendationRunReportsEveryPresetOfThePack)
 {
     auto& tab = OpenOnPack<SD::TabReco>(kReco, "Keys");
-    Click(tab.GetButton("Generate selected pack to .Wav"));
+    PointerClick(tab.GetButton("Generate selected pack to .Wav"));
     EXPECT_EQ(FinishTask(), "Generated 3 / 3 files");
     const std::string report =
         Velmara::Testing::ReadFile(ExportFolder() / "recommendation/Keys_GENERATED.txt");
@@ -314,7 +314,7 @@ TEST_F(GallerySoundDesignPage, ImportAsFactoryWritesTheBankIntoTheLibraryWithIts
         }
         return chosen;
     });
-    Click(tab.GetButton("Import As Factory"));
+    PointerClick(tab.GetButton("Import As Factory"));
     JuceVelmaraLib::SetMenuPresenter(nullptr);
     EXPECT_EQ(FinishTask(), "Samples not found in imported presets, please check the logs");
     SaveWindowWhenAsked("SoundDesignImportAsFactory");
