@@ -167,6 +167,7 @@ GalleryPresetLibrary::GalleryPresetLibrary(GalleryUndoSystem& undo)
     mBrowser->SetHost(mHost.get());
     mBrowser->onLoadPreset = [this](int index) { LoadResult(index); };
     WritePresets();
+    WriteRulePresets();
     FillStoreCatalogue(*mStore, GetProductFolder(), mFolder / "samples");
     WriteDevelopmentTree();
     TagPresets();
@@ -243,6 +244,12 @@ void GalleryPresetLibrary::WritePresets()
             throw std::runtime_error("cannot write the gallery's preset " + path.string());
     }
     mBrowser->ProcessPresetsFiles(GetProductFolder(), "", false);
+}
+
+void GalleryPresetLibrary::WriteRulePresets()
+{
+    for (const std::filesystem::path& folder : mRulePresets.Write(mFolder / "presets"))
+        mBrowser->ProcessPresetsFiles(folder, "", false);
 }
 
 void GalleryPresetLibrary::AddGeneratedPresets(int count)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gallery/src/GalleryRulePresets.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -21,7 +23,8 @@ class GalleryUndoSystem;
 
 // The presets the gallery's preset pages browse: a product of its own ("Gallery Synth") whose
 // preset files are written into a temporary folder, scanned into a database there, some of them
-// tagged, a playlist with two songs. The pages' builders reach it through its
+// tagged, a playlist with two songs; beside it the packs of GalleryRulePresets, whose products it
+// registers. The pages' builders reach it through its
 // preset manager, which holds the browser controller; the browser holds the playlist controller and has the
 // manager as its host, and a result it is asked to load becomes the manager's current preset. The folder goes
 // with the object. Message thread only; one at a time (it registers the product and makes it the
@@ -66,6 +69,7 @@ public:
 
 private:
     void WritePresets();
+    void WriteRulePresets();
     void WriteDevelopmentTree() const;
     void TagPresets();
     void MakePlaylist();
@@ -73,6 +77,7 @@ private:
 
     std::filesystem::path mFolder;
     GalleryUndoSystem& mUndo;
+    GalleryRulePresets mRulePresets;
     std::unique_ptr<JuceVelmaraLib::BasicPresetManager> mManager;
     std::unique_ptr<JuceVelmaraLib::PresetManagerBrowserHost> mHost;
     JuceVelmaraLib::PresetBrowserController* mBrowser = nullptr;

@@ -2,9 +2,9 @@
 
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
+#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 #include "jucevelmaralib/src/sounddesign/SoundDesignerModeController.h"
 #include "jucevelmaralib/src/sounddesign/SoundDesignerWindow.h"
-#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 
 #include "declarativecore/SShared.h"
 #include "declarativecore/XMLUtils.h"
@@ -57,6 +57,8 @@ GallerySoundDesign::GallerySoundDesign(const std::string& name, JuceVelmaraLib::
 GallerySoundDesign::~GallerySoundDesign()
 {
     mOpener.Close();
+    if (mModeBeforeOpen)
+        mManager.SetSoundDesignMode(*mModeBeforeOpen);
     if (mRegisteredProduct)
         JuceVelmaraLib::InstrumentRegistry::Unregister(mProductId);
 }
@@ -82,6 +84,9 @@ bool GallerySoundDesign::RegisterSlotOnDemand(const std::string& name)
 
 void GallerySoundDesign::Open()
 {
+    if (!mModeBeforeOpen)
+        mModeBeforeOpen = mManager.IsSoundDesignMode();
+    mManager.SetSoundDesignMode(true);
     mOpener.Open([this](float width, float height) {
         return std::make_unique<ProductSoundDesignWindow>(mManager, mProductId, width, height);
     });

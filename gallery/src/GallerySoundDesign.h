@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/sounddesign/SoundDesignWindowOpener.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Velmara::JuceVelmaraLib {
@@ -20,7 +21,9 @@ namespace Velmara::Gallery {
 // "gallery-sound-design", invisible; attribute "product": the product id the manager works for,
 // 60 by default, whose packs are the library's banks and which has the Reco tab and the pack
 // exports; registered as a product while the component lives when nothing registered it). Its slot
-// "Open" opens the window, replacing an open one; the window goes with it.
+// "Open" opens the window, replacing an open one, and switches the preset manager into sound-design
+// mode, whose saves write factory presets as the manager's fixes and edits need. The window goes
+// with the component, and the manager's mode then returns to what it was before the first "Open".
 class GallerySoundDesign : public JuceVelmaraLib::DeclarativeUI::SmartComponent {
 public:
     GallerySoundDesign(const std::string& name, JuceVelmaraLib::IPresetManager& manager, int productId);
@@ -39,6 +42,7 @@ private:
     JuceVelmaraLib::IPresetManager& mManager;
     int mProductId;
     bool mRegisteredProduct = false;
+    std::optional<bool> mModeBeforeOpen;
     JuceVelmaraLib::SoundDesignManager::SoundDesignWindowOpener mOpener;
 };
 

@@ -1,13 +1,20 @@
 #include "gallery/src/GallerySoundDesignBrowser.h"
 
+#include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserHost.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace Velmara::Gallery {
 
 using JuceVelmaraLib::PresetDataId;
+
+namespace {
+constexpr int kAnyMode = 2;  // single and multi presets, hidden ones too for the bank names
+constexpr int kFactoryAndUser = 2;
+}  // namespace
 
 GallerySoundDesignBrowser::GallerySoundDesignBrowser(JuceVelmaraLib::Database database,
                                                      std::filesystem::path presetsRoot)
@@ -17,23 +24,20 @@ GallerySoundDesignBrowser::GallerySoundDesignBrowser(JuceVelmaraLib::Database da
 std::vector<PresetDataId> GallerySoundDesignBrowser::GetPackPresets(const std::string& pack,
                                                                     std::optional<int> product)
 {
-    PresetsQuery query;
-    query.bank = pack;
-    std::vector<PresetDataId> presets = GetPresetsByTypesAndPacks(query);
-    if (product)
-        std::erase_if(presets, [&product](const PresetDataId& id) { return id.instrument != *product; });
+    std::vector<std::int32_t> products = product ? std::vector<std::int32_t>{*product}
+                                                 : JuceVelmaraLib::InstrumentRegistry::GetAllInstruments();
+    std::sort(products.begin(), products.end());
+    std::vector<PresetDataId> presets;
+    for (const std::int32_t id : products)
+        for (PresetDataId& preset : GetPresets(kAnyMode, id, true))
+            if (preset.bank == pack)
+                presets.push_back(std::move(preset));
     return presets;
 }
 
 std::vector<std::string> GallerySoundDesignBrowser::GetPackNames(std::optional<int> product)
 {
-    if (product && *product != GetCurrentInstrument())
-        return {};
-    std::vector<std::string> names = GetBankNames(true);
-    for (std::string& bank : GetBankNames(false))
-        if (std::find(names.begin(), names.end(), bank) == names.end())
-            names.push_back(std::move(bank));
-    return names;
+    return GetBankNames(kAnyMode, kFactoryAndUser, product);
 }
 
 std::optional<std::vector<std::string>> GallerySoundDesignBrowser::GetResultListPaths(bool selectedOnly)

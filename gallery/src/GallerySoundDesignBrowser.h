@@ -20,10 +20,11 @@ class GallerySoundDesignBrowser : public JuceVelmaraLib::SoundStoreController,
 public:
     GallerySoundDesignBrowser(JuceVelmaraLib::Database database, std::filesystem::path presetsRoot);
 
-    // The factory and user presets of the bank, of the product when one is given.
+    // The factory and user presets of the bank that the browser lists, of the product, or of every
+    // registered product without one (product after product, by name).
     std::vector<JuceVelmaraLib::PresetDataId> GetPackPresets(const std::string& pack,
                                                              std::optional<int> product) override;
-    // The banks of the library's product: none for another product.
+    // The banks of the product's presets, of every product without one, hidden presets' too.
     std::vector<std::string> GetPackNames(std::optional<int> product) override;
     // Nothing without a list view, or without a selected row when only those are asked.
     std::optional<std::vector<std::string>> GetResultListPaths(bool selectedOnly) override;

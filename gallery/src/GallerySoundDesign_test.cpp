@@ -1,21 +1,21 @@
 // The sound-design manager's window opened from its page over the gallery's preset library: a pack
-// validated (errors and warnings by code) and one issue fixed, the pack's description and in-app
-// exports, a batch edit, a filter into the result list, a comparison of selected presets and the
-// recommendation run, each checked in the files it wrote; a bundle imported as a factory bank of
-// the library, its samples reconciled with the library's development tree.
+// validated (errors and warnings by code) and one issue fixed, "Fix All" of its factory errors
+// saved in sound-design mode and gone from the next validation (and failing outside that mode),
+// the pack's description and in-app exports, a batch edit, a filter into the result list, a
+// comparison of selected presets and the recommendation run, each checked in the files it wrote; a
+// bundle imported as a factory bank of the library, its samples reconciled with the library's
+// development tree.
 #include "gallery/src/GallerySoundDesign.h"
 #include "gallery/src/GalleryPresetLibrary.h"
-#include "gallery/src/testing/GalleryTestSupport.h"
+#include "gallery/src/testing/GallerySoundDesignTest.h"
 
 #include "jucevelmaralib/src/Preset/AudioSample.h"
+#include "jucevelmaralib/src/Preset/Guideline/ValidationResults.h"
 #include "jucevelmaralib/src/Preset/PresetBundle.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetsResultList.h"
-#include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
-#include "jucevelmaralib/src/graphics/AFont.h"
 #include "jucevelmaralib/src/graphics/MenuPresenter.h"
-#include "jucevelmaralib/src/sounddesign/BottomInfoBar.h"
 #include "jucevelmaralib/src/sounddesign/GroupPresetToValidate.h"
 #include "jucevelmaralib/src/sounddesign/SoundDesignerModeController.h"
 #include "jucevelmaralib/src/sounddesign/SoundDesignerWindow.h"
@@ -33,6 +33,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,6 @@ namespace fs = std::filesystem;
 namespace SD = JuceVelmaraLib::SoundDesignManager;
 
 using Names = std::vector<std::string>;
-enum Tabs { kValidation, kUtilities, kExport, kReco };
 
 // The names in the folder, sorted.
 Names FileNames(const fs::path& folder)
@@ -55,66 +55,29 @@ Names FileNames(const fs::path& folder)
     return names;
 }
 
-class GallerySoundDesignTest : public GalleryTest {
+class GallerySoundDesignPage : public GallerySoundDesignTest {
 protected:
-    // The window goes with the page, before the clock its bar's timer runs on; its looks' fonts
-    // before JUCE.
-    ~GallerySoundDesignTest() override
+    // The group of the code's issues the validator tab shows.
+    SD::GroupPresetToValidate& ShownErrorGroup(int code)
     {
-        mView.reset();
-        JuceVelmaraLib::AFont::DestroyInstance();
+        for (const auto& group : Window().GetTabs().GetValidator().GetErrors().GetGroups())
+            if (group->GetIssues().front().code == code)
+                return *group;
+        throw std::runtime_error("no group of the code " + std::to_string(code));
+    }
+    // The fixes a click asked for run after its handler: the message loop serves them until their
+    // last message, which the bottom bar then shows.
+    std::string FinishFixes()
+    {
+        EXPECT_TRUE(mPointer.RunUntil([this] {
+            const std::string message = Controller().GetMessage();
+            return Controller().GetTaskState() != SD::TaskState::Running &&
+                   (message.starts_with("Fixed") || message.starts_with("Some Fixes") ||
+                    message.starts_with("Error when trying to fix"));
+        })) << Controller().GetMessage();
+        return FinishTask();
     }
 
-    SD::SoundDesignerWindow& OpenWindow()
-    {
-        ShowPageTitled(OpenShipped(), "Sound-design manager");
-        Click(PageComponent("Open Sound Design"));
-        SD::SoundDesignerWindow* window = Opener().GetWindow();
-        if (window == nullptr)
-            throw std::runtime_error("no sound-design window");
-        return *window;
-    }
-    // The window open on the tab, the pack chosen there.
-    template <typename Page>
-    Page& OpenOnPack(int tab, const std::string& pack)
-    {
-        OpenWindow();
-        Page& page = ShowTab<Page>(tab);
-        ChoosePack(pack);
-        FinishTask();
-        return page;
-    }
-    GallerySoundDesign& Opener() { return dynamic_cast<GallerySoundDesign&>(PageComponent("Sound Design")); }
-    SD::SoundDesignerWindow& Window() { return *Opener().GetWindow(); }
-    SD::SoundDesignerModeController& Controller() { return Window().GetController(); }
-    GalleryPresetLibrary& Library() { return mView->GetPresetLibrary(); }
-    fs::path ExportFolder() { return Library().GetSoundDesignExportFolder(); }
-
-    template <typename Page>
-    Page& ShowTab(int index)
-    {
-        Click(*Window().GetTabs().getTabbedButtonBar().getTabButton(index));
-        return dynamic_cast<Page&>(*Window().GetTabs().getTabContentComponent(index));
-    }
-    // The pack chosen in the toolbar's selector, as a click and a pick would.
-    void ChoosePack(const std::string& pack)
-    {
-        SD::ComboBoxSoundDesigner& selector = Window().GetToolbar().GetPackSelector();
-        selector.RefreshPackItems();
-        for (int i = 0; i < selector.getNumItems(); ++i)
-            if (selector.getItemText(i).toStdString() == pack)
-                return selector.setSelectedItemIndex(i, juce::sendNotificationSync);
-        FAIL() << "no pack " << pack;
-    }
-    // Serves the message thread while the task runs (its saves need it), then shows how it ended.
-    std::string FinishTask()
-    {
-        while (Controller().GetTaskState() == SD::TaskState::Running)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
-        Controller().WaitForWorker();
-        mClock.Advance(SD::BottomInfoBar::kTimerIntervalMs);
-        return Window().GetBottomBar().GetLabel().getText().toStdString();
-    }
     static std::map<int, std::size_t> Codes(const JuceVelmaraLib::ValidationResults& results)
     {
         std::map<int, std::size_t> codes;
@@ -128,15 +91,6 @@ protected:
         for (const auto& group : container.GetGroups())
             codes[group->GetIssues().front().code] = group->GetIssues().size();
         return codes;
-    }
-    void SaveWindowWhenAsked(const std::string& name)
-    {
-        const char* folder = std::getenv("TESSARO_GALLERY_SCREENSHOTS");
-        if (folder == nullptr || *folder == '\0')
-            return;
-        juce::Component& content = *Window().getContentComponent();
-        SavePng(content.createComponentSnapshot(content.getLocalBounds(), false),
-                fs::path(folder) / (name + ".png"));
     }
 
     // The library's preset with its sample slots set (slot -> sample path).
@@ -158,12 +112,9 @@ protected:
         return JuceVelmaraLib::ISamplesManager::AudioSample::FromString(preset.stringValues.at(slot))
             .GetName();
     }
-
-    Velmara::Testing::IsolatedHome mHome;
-    JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock mClock;
 };
 
-TEST_F(GallerySoundDesignTest, APackIsValidatedByCodeAndOneIssueFixed)
+TEST_F(GallerySoundDesignPage, APackIsValidatedByCodeAndOneIssueFixed)
 {
     SD::SoundDesignerWindow& window = OpenWindow();
     ASSERT_EQ(window.GetTabs().getNumTabs(), 4) << "the product 60 has the Reco tab";
@@ -189,22 +140,62 @@ TEST_F(GallerySoundDesignTest, APackIsValidatedByCodeAndOneIssueFixed)
     auto* row = dynamic_cast<SD::LinePresetToValidate*>(favourites->GetList().getComponentForRowNumber(0));
     ASSERT_NE(row, nullptr);
     ASSERT_NE(row->GetFixButton(), nullptr);
-    Click(*row->GetFixButton());
-    juce::MessageManager::getInstance()->runDispatchLoopUntil(50);
-    FinishTask();
+    PointerClick(*row->GetFixButton());
+    EXPECT_EQ(FinishFixes(), "Fixed Warm Analog Pad");
     EXPECT_EQ(Controller().GetErrors().issues.count(9), 0u);
-    JuceVelmaraLib::PresetData fixed;
-    ASSERT_TRUE(Controller().ReadPresetFromPath(
-        (Library().GetProductFolder() / "User/Pads/Warm Analog Pad").string(), fixed));
+    // The page's manager saves in sound-design mode: the fixed preset is a factory preset.
+    const JuceVelmaraLib::PresetData fixed =
+        ReadPreset(Library().GetProductFolder() / "Factory/Pads/Warm Analog Pad");
     EXPECT_FALSE(fixed.id.isFavorite);
+    EXPECT_FALSE(fs::exists(Library().GetProductFolder() / "User/Pads/Warm Analog Pad"));
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
-TEST_F(GallerySoundDesignTest, ThePacksDescriptionAndInAppExportAreWrittenIntoTheExportFolder)
+TEST_F(GallerySoundDesignPage, FixAllOfTheFactoryErrorsSavesFactoryPresetsThatTheNextValidationAccepts)
+{
+    SD::SoundDesignerWindow& window = OpenWindow();
+    ChoosePack("Pads");
+    EXPECT_EQ(FinishTask(), "Pads is not valid");
+    SD::GroupPresetToValidate& notFactory = ShownErrorGroup(JuceVelmaraLib::IssueCode::kNotFactory);
+    ASSERT_NE(notFactory.GetFixAllButton(), nullptr);
+    PointerClick(*notFactory.GetFixAllButton());
+    EXPECT_EQ(FinishFixes(), "Fixed 5 Presets");
+    const Names pads{"Frozen Lake", "Glass Choir", "Slow Horizon", "Velvet Strings", "Warm Analog Pad"};
+    EXPECT_EQ(FileNames(Library().GetProductFolder() / "Factory/Pads"), pads);
+    EXPECT_FALSE(fs::exists(Library().GetProductFolder() / "User/Pads"));
+
+    PointerClick(window.GetToolbar().GetValidateButton());
+    EXPECT_EQ(FinishTask(), "Pads is not valid");
+    EXPECT_EQ(Controller().GetErrors().issues.count(JuceVelmaraLib::IssueCode::kNotFactory), 0u);
+    EXPECT_EQ(
+        Codes(window.GetTabs().GetValidator().GetErrors()).count(JuceVelmaraLib::IssueCode::kNotFactory), 0u);
+    SaveWindowWhenAsked("SoundDesignFixAll");
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(GallerySoundDesignPage, AFactoryFixTheManagerWouldSaveAsAUserPresetIsReportedAsFailed)
+{
+    SD::SoundDesignerWindow& window = OpenWindow();
+    Library().GetPresetManager().SetSoundDesignMode(false);
+    ChoosePack("Pads");
+    EXPECT_EQ(FinishTask(), "Pads is not valid");
+    SD::GroupPresetToValidate& notFactory = ShownErrorGroup(JuceVelmaraLib::IssueCode::kNotFactory);
+    ASSERT_NE(notFactory.GetFixAllButton(), nullptr);
+    PointerClick(*notFactory.GetFixAllButton());
+    EXPECT_EQ(FinishFixes(), "Some Fixes failed");
+    EXPECT_FALSE(fs::exists(Library().GetProductFolder() / "Factory/Pads"));
+
+    PointerClick(window.GetToolbar().GetValidateButton());
+    EXPECT_EQ(FinishTask(), "Pads is not valid");
+    EXPECT_EQ(Codes(Controller().GetErrors()).at(JuceVelmaraLib::IssueCode::kNotFactory), 5u);
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+TEST_F(GallerySoundDesignPage, ThePacksDescriptionAndInAppExportAreWrittenIntoTheExportFolder)
 {
     auto& tab = OpenOnPack<SD::TabExport>(kExport, "Leads");
     const Names leads{"Acid Line", "Cold Digital Lead", "Saw Stack", "Whistle Sine"};
-    Click(tab.GetButton("Export to Yaml"));
+    PointerClick(tab.GetButton("Export to Yaml"));
     EXPECT_EQ(FinishTask(), "Successfully exported Leads to .YAML");
     const std::string yaml = Velmara::Testing::ReadFile(ExportFolder() / "Leads_info.yml");
     EXPECT_NE(yaml.find("  name: Leads\n"), std::string::npos) << yaml;
@@ -212,7 +203,7 @@ TEST_F(GallerySoundDesignTest, ThePacksDescriptionAndInAppExportAreWrittenIntoTh
     for (const std::string& name : leads)
         EXPECT_NE(yaml.find("    - " + name + "\n"), std::string::npos) << name;
 
-    Click(tab.GetButton("Export to InApp"));
+    PointerClick(tab.GetButton("Export to InApp"));
     // Every run that gets as far as the recommendation step ends there, after the bundle.
     EXPECT_EQ(FinishTask(), "Error - Recommendation generation failed");
     const Names dated = FileNames(ExportFolder() / "Leads_InApp");
@@ -226,24 +217,26 @@ TEST_F(GallerySoundDesignTest, ThePacksDescriptionAndInAppExportAreWrittenIntoTh
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
-TEST_F(GallerySoundDesignTest, ABatchEditRenamesEveryPresetOfThePack)
+TEST_F(GallerySoundDesignPage, ABatchEditRenamesEveryPresetOfThePack)
 {
     auto& tab = OpenOnPack<SD::TabUtils>(kUtilities, "Basses");
     tab.GetAffixField().setText("Old ");
-    Click(tab.GetAffixButton());
+    PointerClick(tab.GetAffixButton());
     EXPECT_EQ(FinishTask(), "Affix Changed");
-    EXPECT_EQ(FileNames(Library().GetProductFolder() / "User/Basses"),
+    // Saved in sound-design mode: factory presets, in place of the user presets.
+    EXPECT_EQ(FileNames(Library().GetProductFolder() / "Factory/Basses"),
               (Names{"Old Pluck Bass", "Old Reese Growl", "Old Round Finger Bass", "Old Sub Drone"}));
+    EXPECT_FALSE(fs::exists(Library().GetProductFolder() / "User/Basses"));
     Names listed;
     for (const JuceVelmaraLib::PresetDataId& id : Controller().GetPackPresets())
         listed.push_back(id.name);
     std::sort(listed.begin(), listed.end());
-    EXPECT_EQ(listed, FileNames(Library().GetProductFolder() / "User/Basses")) << "the browser follows";
+    EXPECT_EQ(listed, FileNames(Library().GetProductFolder() / "Factory/Basses")) << "the browser follows";
     SaveWindowWhenAsked("SoundDesignUtilities");
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
-TEST_F(GallerySoundDesignTest, TheDesignerFilterFillsTheResultListAndTwoSelectedRowsAreCompared)
+TEST_F(GallerySoundDesignPage, TheDesignerFilterFillsTheResultListAndTwoSelectedRowsAreCompared)
 {
     auto& utilities = OpenOnPack<SD::TabUtils>(kUtilities, "Keys");
     utilities.GetDesignersBox().setText("Gallery", juce::sendNotificationSync);
@@ -261,7 +254,7 @@ TEST_F(GallerySoundDesignTest, TheDesignerFilterFillsTheResultListAndTwoSelected
     chooser->answer = std::vector<std::string>{compared.string()};
     auto* asked = chooser.get();
     exports.SetFileChooserPresenter(std::move(chooser));
-    Click(exports.GetButton("Export all params\nto .CSV"));
+    PointerClick(exports.GetButton("Export all params\nto .CSV"));
     FinishTask();
     ASSERT_EQ(asked->requests.size(), 1u);
     EXPECT_EQ(asked->requests[0].startFolder, (ExportFolder() / "presets.csv").string());
@@ -272,10 +265,10 @@ TEST_F(GallerySoundDesignTest, TheDesignerFilterFillsTheResultListAndTwoSelected
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
-TEST_F(GallerySoundDesignTest, TheRecommendationRunReportsEveryPresetOfThePack)
+TEST_F(GallerySoundDesignPage, TheRecommendationRunReportsEveryPresetOfThePack)
 {
     auto& tab = OpenOnPack<SD::TabReco>(kReco, "Keys");
-    Click(tab.GetButton("Generate selected pack to .Wav"));
+    PointerClick(tab.GetButton("Generate selected pack to .Wav"));
     EXPECT_EQ(FinishTask(), "Generated 3 / 3 files");
     const std::string report =
         Velmara::Testing::ReadFile(ExportFolder() / "recommendation/Keys_GENERATED.txt");
@@ -288,7 +281,7 @@ TEST_F(GallerySoundDesignTest, TheRecommendationRunReportsEveryPresetOfThePack)
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
-TEST_F(GallerySoundDesignTest, ImportAsFactoryWritesTheBankIntoTheLibraryWithItsSamplesReconciled)
+TEST_F(GallerySoundDesignPage, ImportAsFactoryWritesTheBankIntoTheLibraryWithItsSamplesReconciled)
 {
     OpenWindow();
     auto& tab = ShowTab<SD::TabExport>(kExport);
@@ -321,7 +314,7 @@ TEST_F(GallerySoundDesignTest, ImportAsFactoryWritesTheBankIntoTheLibraryWithIts
         }
         return chosen;
     });
-    Click(tab.GetButton("Import As Factory"));
+    PointerClick(tab.GetButton("Import As Factory"));
     JuceVelmaraLib::SetMenuPresenter(nullptr);
     EXPECT_EQ(FinishTask(), "Samples not found in imported presets, please check the logs");
     SaveWindowWhenAsked("SoundDesignImportAsFactory");

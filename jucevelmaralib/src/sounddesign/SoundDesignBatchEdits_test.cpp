@@ -201,18 +201,20 @@ TEST_F(SoundDesignBatchEdits, ConvertingToAVariationGivesThePresetItsPlaceAmongT
     room.VariationNames = {"A", "B", "C", "D"};
     room.VariationParameter = "Variation";
     JuceVelmaraLib::Testing::ScopedInstrument effect(43, room);
-    JuceVelmaraLib::Testing::ScopedCurrentProduct current(43);
+    // The controller's product decides, whatever product the process runs as.
+    SoundDesignerModeController controller(&mManager, 43);
     const fs::path source = AddPreset("Hall", {}, 43);
-    Run([this] { mController.ConvertToVariation("C"); });
-    EXPECT_EQ(mController.GetMessage(), "Convert to VariationC: OK (Presets :1 created, 0 replaced, 0 left)");
+    ASSERT_TRUE(controller.LoadPack("Pack"));
+    controller.RunTask([&controller] { controller.ConvertToVariation("C"); }, false);
+    EXPECT_EQ(controller.GetMessage(), "Convert to VariationC: OK (Presets :1 created, 0 replaced, 0 left)");
     const PresetData converted = Read(Library() / "C/Hall");
     EXPECT_EQ(converted.id.bank, "C");
     EXPECT_EQ(converted.id.variationIndex, 2);
     EXPECT_FLOAT_EQ(converted.parameters.at("Variation"), 2.0f / 3.0f);
     EXPECT_TRUE(fs::exists(source));
 
-    mController.RunTask([this] { mController.ConvertToVariation("E"); }, false);
-    EXPECT_EQ(mController.GetMessage(), "Variation E is not a valid variation.");
+    controller.RunTask([&controller] { controller.ConvertToVariation("E"); }, false);
+    EXPECT_EQ(controller.GetMessage(), "Variation E is not a valid variation.");
 }
 
 TEST_F(SoundDesignBatchEdits, TheParameterFilterListsTheMatchesAndWritesThemToTheMatchFile)

@@ -21,10 +21,9 @@ struct VariationTarget {
     std::string parameter;
 };
 
-// The variation of the running effect, or the message that refuses the conversion.
-std::optional<VariationTarget> FindVariation(const std::string& variation, std::string& refusal)
+// The variation of the effect, or the message that refuses the conversion.
+std::optional<VariationTarget> FindVariation(int product, const std::string& variation, std::string& refusal)
 {
-    const int product = CurrentProductId();
     const std::optional<InstrumentVariations> variations = InstrumentRegistry::GetVariations(product);
     if (variation.empty())
         refusal = "Variation is empty.";
@@ -77,16 +76,15 @@ void SoundDesignerModeController::DuplicateFx(const std::string& baseName)
 void SoundDesignerModeController::ConvertToVariation(const std::string& variation)
 {
     std::string refusal;
-    const std::optional<VariationTarget> target = FindVariation(variation, refusal);
+    const std::optional<VariationTarget> target = FindVariation(mProductId, variation, refusal);
     if (!target) {
         SetMessage(refusal, MessageKind::Error);
         return;
     }
     const std::vector<PresetDataId> presets = GetPackPresets();
     ConversionCounts counts{.listed = presets.size()};
-    const std::filesystem::path folder =
-        std::filesystem::path(GetPresetsFolder()) /
-        InstrumentRegistry::GetFactoryBankName(CurrentProductId()).value_or("");
+    const std::filesystem::path folder = std::filesystem::path(GetPresetsFolder()) /
+                                         InstrumentRegistry::GetFactoryBankName(mProductId).value_or("");
     SetMessage("Converting to variation " + variation, MessageKind::Warning);
     for (const PresetDataId& id : presets) {
         if (IsCancelRequested()) {

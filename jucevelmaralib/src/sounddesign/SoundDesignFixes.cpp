@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/sounddesign/SoundDesignerModeController.h"
 
 #include "jucevelmaralib/src/Preset/IPresetBrowserController.h"
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/sounddesign/AutomaticFixes.h"
 
 #include <juce_events/juce_events.h>
@@ -22,7 +23,8 @@ bool SoundDesignerModeController::ApplyAutomaticFix(ValidationIssue& issue)
 
 bool SoundDesignerModeController::FixPreset(ValidationIssue& issue, bool notify)
 {
-    const std::optional<std::string> written = SaveSilently(issue.preset);
+    const std::optional<std::string> written = CanSaveAsFactory(issue.preset) ? SaveSilently(issue.preset)
+                                                                              : std::nullopt;
     if (written) {
         RemoveReplacedFile(issue.sourcePath, *written);
         mErrors.ResolveIssue(issue, issue.preset);
@@ -37,6 +39,13 @@ bool SoundDesignerModeController::FixPreset(ValidationIssue& issue, bool notify)
         NotifyTaskFinished();
     }
     return written.has_value();
+}
+
+// Outside sound-design mode the manager writes a user preset: a fixed factory preset would not be
+// saved as fixed.
+bool SoundDesignerModeController::CanSaveAsFactory(const PresetData& preset) const
+{
+    return !preset.id.isFactory || (mPresetManager != nullptr && mPresetManager->IsSoundDesignMode());
 }
 
 // Only after a good write, and only when the preset moved: the old file and its emptied folder.

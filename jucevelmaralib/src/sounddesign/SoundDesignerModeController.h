@@ -137,7 +137,8 @@ public:
 
     // ---- Validation (worker) and fixes (message thread). FixPreset saves the issue's corrected
     // copy, then removes the old file when the path changed (a failed save keeps it), and updates
-    // both result sets; FixIssues fixes a list of issues, a cancel stopping before the next one.
+    // both result sets; a factory copy outside the manager's sound-design mode is not saved (the
+    // save would make it a user preset) and the fix fails; FixIssues fixes a list of issues, a cancel stopping before the next one.
     void ValidatePack();
     bool ApplyAutomaticFix(ValidationIssue& issue);
     bool FixPreset(ValidationIssue& issue, bool notify);
@@ -223,7 +224,7 @@ public:
     void ReformatMacroNames();
     // Copies the "FXBus" parameters of the preset named baseName into every other host preset.
     void DuplicateFx(const std::string& baseName);
-    // Stores every preset as a preset of the variation of the running product (an effect).
+    // Stores every preset as a preset of the variation of the controller's product (an effect).
     void ConvertToVariation(const std::string& variation);
     // Whether all presets of the pack share one product; a shared host product also marks the pack
     // as the host's (never unmarked).
@@ -280,6 +281,8 @@ private:
     // SavePresetSilently: the path written, nothing when the save failed or was cancelled.
     std::optional<std::string> SaveSilently(const PresetData& preset);
     void RemoveReplacedFile(const std::string& oldPath, const std::string& newPath);
+    // Whether the preset manager's save keeps the preset a factory preset when it is one.
+    bool CanSaveAsFactory(const PresetData& preset) const;
     bool FixEach(const std::vector<ValidationIssue>& issues);
     void RefreshBrowserAfterFixes();
 

@@ -365,7 +365,12 @@ TEST_F(SoundDesignerModeControllerTest, TheHostAsksForThePacksOfEveryProduct)
 
 class FixTest : public SoundDesignerModeControllerTest {
 protected:
-    FixTest() { manager.SetWorkingFolder((folder.Path() / "library").string()); }
+    // The factory presets' fixes are saved as such in the manager's sound-design mode only.
+    FixTest()
+    {
+        manager.SetWorkingFolder((folder.Path() / "library").string());
+        manager.SetSoundDesignMode(true);
+    }
 
     // An issue of the code about a preset whose file is in a folder of its own.
     ValidationIssue IssueAbout(const std::string& name, int code)
@@ -406,6 +411,21 @@ TEST_F(FixTest, AFailedSaveKeepsTheOldFile)
     EXPECT_EQ(controller.GetMessageKind(), MessageKind::Error);
     EXPECT_TRUE(std::filesystem::exists(issue.sourcePath));
     EXPECT_EQ(controller.GetErrors().GetIssueCount(), 1);
+}
+
+TEST_F(FixTest, AFactoryPresetsFixOutsideTheSoundDesignModeIsNotSavedAndFails)
+{
+    manager.SetSoundDesignMode(false);
+    ValidationIssue issue = IssueAbout("Name", IssueCode::kFavorite);
+    ASSERT_TRUE(controller.ApplyAutomaticFix(issue));
+    EXPECT_FALSE(controller.FixPreset(issue, true));
+    EXPECT_EQ(controller.GetMessage(), "Error when trying to fix Name");
+    EXPECT_TRUE(browser->deletedPaths.empty());
+    EXPECT_TRUE(PresetData::ReadPresetFile(issue.sourcePath, issue.preset, 0) && issue.preset.id.isFavorite);
+    EXPECT_EQ(controller.GetErrors().GetIssueCount(), 1);
+    std::vector<ValidationIssue> group{issue};
+    EXPECT_FALSE(controller.FixIssues(group));
+    EXPECT_EQ(controller.GetMessage(), "Some Fixes failed");
 }
 
 TEST_F(FixTest, FixingAGroupReportsWhatFailed)

@@ -7,6 +7,36 @@
 
 namespace Velmara::JuceVelmaraLib::Testing {
 
+namespace {
+
+// A popup menu takes no release in its first 250 ms.
+constexpr juce::uint32 kMenuSettleMs = 300;
+
+// The shown popup-menu item of that text: menu items name themselves through their accessibility.
+juce::Component* FindMenuItem(juce::Component& parent, const juce::String& text)
+{
+    for (juce::Component* child : parent.getChildren()) {
+        juce::AccessibilityHandler* handler = child->getAccessibilityHandler();
+        if (handler != nullptr && handler->getRole() == juce::AccessibilityRole::menuItem &&
+            handler->getTitle() == text && child->isShowing())
+            return child;
+        if (juce::Component* found = FindMenuItem(*child, text))
+            return found;
+    }
+    return nullptr;
+}
+
+juce::Component* FindShownMenuItem(const juce::String& text)
+{
+    juce::Desktop& desktop = juce::Desktop::getInstance();
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+        if (juce::Component* found = FindMenuItem(*desktop.getComponent(i), text))
+            return found;
+    return nullptr;
+}
+
+}  // namespace
+
 void ServerPointer::Park(juce::Point<int> screen) const
 {
     for (unsigned int button = 1; button <= 5; ++button)
@@ -39,7 +69,7 @@ void ServerPointer::Button(unsigned int button, bool down) const
 
 bool ServerPointer::Click(juce::Component& target) const
 {
-    if (!IsAvailable() || !target.isShowing())
+    if (!IsAvailable() || !RunUntil([&] { return target.isShowing(); }))
         return false;
     MoveTo(target.getScreenBounds().getCentre());
     if (!RunUntil([&] { return target.isMouseOver(true); }))
@@ -50,6 +80,27 @@ bool ServerPointer::Click(juce::Component& target) const
     const juce::Component::SafePointer<juce::Component> clicked(&target);
     Release();
     return RunUntil([&] { return clicked == nullptr || !clicked->isMouseButtonDown(true); });
+}
+
+bool ServerPointer::ChooseMenuItem(const std::string& text) const
+{
+    juce::Component* item = nullptr;
+    if (!RunUntil([&] { return (item = FindShownMenuItem(text)) != nullptr; }))
+        return false;
+    const juce::uint32 settled = juce::Time::getMillisecondCounter() + kMenuSettleMs;
+    const juce::Component::SafePointer<juce::Component> shown(item);
+    MoveTo(item->getScreenBounds().getCentre());
+    if (!RunUntil([&] {
+            return shown == nullptr ||
+                   (shown->isMouseOver(true) && juce::Time::getMillisecondCounter() >= settled);
+        }))
+        return false;
+    Press();
+    if (!RunUntil([&] { return shown == nullptr || shown->isMouseButtonDown(true); }))
+        return false;
+    Release();
+    // The menu goes once the chosen item is triggered.
+    return RunUntil([&] { return shown == nullptr || !shown->isShowing(); });
 }
 
 bool ServerPointer::RunUntil(const std::function<bool()>& condition) const

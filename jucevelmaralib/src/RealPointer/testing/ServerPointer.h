@@ -27,10 +27,13 @@ public:
     // Presses or releases a button (1 left, 3 right).
     void Press(unsigned int button = 1) const;
     void Release(unsigned int button = 1) const;
-    // Moves over the centre of the shown component, presses and releases the left button there,
+    // Moves over the centre of the component once it shows, presses and releases the left button there,
     // each time running the message loop until JUCE has seen it; false (State tells where the
     // pointer is) when it did not within the wait.
     bool Click(juce::Component& target) const;
+    // Clicks the item of that text of the popup menu shown on the desktop (a combo box's list);
+    // false when no such item shows, or it was not chosen, within the wait.
+    bool ChooseMenuItem(const std::string& text) const;
 
     // Runs the message loop until the condition holds; false when it did not within 10 s.
     bool RunUntil(const std::function<bool()>& condition) const;
