@@ -27,6 +27,10 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir -m 0700 "$scratch/runtime"
 export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" XDG_RUNTIME_DIR="$scratch/runtime"
+# A user who was welcomed already: the shot shows the unit, not the first start's popup.
+mkdir -p "$XDG_CONFIG_HOME/Velmara/TessaroCenter/tmp"
+printf '%s\n' '<?xml version="1.0" encoding="utf-8"?><rootnode><param name="StartTutoOnLaunch" value="0.000000"/></rootnode>' \
+  >"$XDG_CONFIG_HOME/Velmara/TessaroCenter/tmp/ts.pref.xml"
 export TESSARO_DRIVER=sim TESSARO_SIM_UNITS="$units"
 
 # Under xvfb-run: a window manager (JUCE reports "BadAtom" errors without one), the agent when it

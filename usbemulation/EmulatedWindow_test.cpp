@@ -40,6 +40,10 @@ TEST(EmulatedWindowTest, TheControlCenterReachesTwoEmulatedUnitsAndAKnobDragWrit
     ASSERT_TRUE(bus.Plug("WIN4"));
     user.Environment().Set("TESSARO_DRIVER", "libusb");
     user.Environment().Set("TESSARO_DATA_DIR", TESSARO_TEST_RESOURCES_DIR);
+    // A user who was welcomed already: the first start's popup would cover the knob.
+    user.Temp().WriteFile(
+        "config/Velmara/TessaroCenter/tmp/ts.pref.xml",
+        R"(<?xml version="1.0" encoding="utf-8"?><rootnode><param name="StartTutoOnLaunch" value="0.000000"/></rootnode>)");
 
     // From a folder of its own, without the build's agent beside it to launch.
     const std::string center = user.Temp().MakeFolder("bin") + "/TessaroCenter";
