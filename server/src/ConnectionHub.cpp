@@ -151,6 +151,7 @@ void ConnectionHub::Stop()
         mStopping = true;
     }
     mStopped.notify_all();
+    mRoom.notify_all();
     const std::uint64_t one = 1;
     [[maybe_unused]] const auto written = ::write(mWake, &one, sizeof(one));
     for (std::thread& worker : mWorkers)
@@ -165,17 +166,16 @@ void ConnectionHub::Stop()
         CloseLocked(mHeld.begin(), {});
 }
 
-void ConnectionHub::Admit(int socket)
+void ConnectionHub::Admit(int socket, const std::function<bool()>& stopping)
 {
+    constexpr auto kStopCheck = std::chrono::milliseconds(50);
     std::unique_lock lock(mMutex);
-    if (mStopping) {
+    while (!mStopping && !stopping() && mHeld.size() >= mSettings.maxConnections &&
+           !EvictLongestWaitingLocked(Clock::now()))
+        mRoom.wait_for(lock, std::min<Clock::duration>(kStopCheck, mSettings.evictableAfter));
+    if (mStopping || stopping()) {
         lock.unlock();
         ::close(socket);
-        return;
-    }
-    if (mHeld.size() >= mSettings.maxConnections && !EvictLongestWaitingLocked()) {
-        lock.unlock();
-        AnswerAndClose(socket, kServiceUnavailable);
         return;
     }
     const Id id = mNextId++;
@@ -343,6 +343,7 @@ void ConnectionHub::Forget(Id id)
     const auto held = mHeld.find(id);
     ::epoll_ctl(mEpoll, EPOLL_CTL_DEL, held->second.connection.socket, nullptr);
     mHeld.erase(held);
+    mRoom.notify_one();
 }
 
 void ConnectionHub::CloseLocked(std::unordered_map<Id, Held>::iterator held, std::string_view answer)
@@ -350,18 +351,22 @@ void ConnectionHub::CloseLocked(std::unordered_map<Id, Held>::iterator held, std
     const int socket = held->second.connection.socket;
     ::epoll_ctl(mEpoll, EPOLL_CTL_DEL, socket, nullptr);
     mHeld.erase(held);
+    mRoom.notify_one();
     AnswerAndClose(socket, answer);
 }
 
-// Makes room for a new connection: closes the one that has waited longest for a request,
-// else the one whose request has taken longest to arrive.
-bool ConnectionHub::EvictLongestWaitingLocked()
+// Makes room for a new connection: closes the one that has waited longest for its next request,
+// else the one whose request has taken longest to arrive, once it has waited longer than the
+// settings' evictableAfter. A connection being answered is never chosen.
+bool ConnectionHub::EvictLongestWaitingLocked(Clock::time_point now)
 {
     auto longest = mHeld.end();
     for (auto held = mHeld.begin(); held != mHeld.end(); ++held) {
         if (held->second.busy && !(held->second.awaiting && !held->second.eviction))
             continue;
         const PendingConnection& candidate = held->second.connection;
+        if (now - candidate.since < mSettings.evictableAfter)
+            continue;
         if (longest == mHeld.end())
             longest = held;
         const PendingConnection& current = longest->second.connection;

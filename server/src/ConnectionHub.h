@@ -45,8 +45,10 @@ public:
     // Never on one of the hub's threads.
     void Stop();
 
-    // A connection just accepted (the listener thread).
-    void Admit(int socket);
+    // A connection just accepted (the listener thread). Waits for room while the hub is full, until
+    // a connection goes or becomes evictable, or until stopping() (asked at least every 50 ms)
+    // holds, when the connection is closed.
+    void Admit(int socket, const std::function<bool()>& stopping);
 
 private:
     struct Held {
@@ -71,7 +73,7 @@ private:
     void Park(Id id, PendingConnection connection);
     void Forget(Id id);
     void CloseLocked(std::unordered_map<Id, Held>::iterator held, std::string_view answer);
-    bool EvictLongestWaitingLocked();
+    bool EvictLongestWaitingLocked(std::chrono::steady_clock::time_point now);
 
     const ServerSettings& mSettings;
     const void* mOwner;
@@ -80,6 +82,7 @@ private:
     int mWake = -1;       // in the set, readable once the hub stops
     std::mutex mMutex;    // guards the fields below, and the set's entries of held connections
     std::condition_variable mStopped;
+    std::condition_variable mRoom;  // a held connection went
     bool mStopping = true;
     std::unordered_map<Id, Held> mHeld;
     Id mNextId = 1;

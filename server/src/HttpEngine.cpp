@@ -8,7 +8,8 @@
 namespace Velmara::Companion {
 namespace {
 
-// The accept loop hands every connection to the hub at once, on its own thread.
+// The accept loop hands every connection to the hub on its own thread (which waits while the hub is
+// full: the listen backlog holds the connections behind it).
 class InlineTaskQueue final : public httplib::TaskQueue {
 public:
     void enqueue(std::function<void()> task) override { task(); }
@@ -63,7 +64,7 @@ bool HttpEngine::IsServingThread() const
 
 bool HttpEngine::process_and_close_socket(socket_t sock)
 {
-    mHub.Admit(sock);
+    mHub.Admit(sock, [this] { return IsStopping(); });
     return true;
 }
 

@@ -231,7 +231,9 @@ TEST_F(ShortLimitsTest, IdleConnectionsAreClosed)
     EXPECT_TRUE(keptAlive.WaitUntilClosed());
 }
 
-TEST_F(ShortLimitsTest, ConnectionsBeyondTheCapAreRefusedWhileAllAreBusy)
+// A connection whose request is being answered is never closed for a newcomer: beyond the cap
+// the newcomer waits, and is served once a connection goes.
+TEST_F(ShortLimitsTest, AConnectionBeyondTheCapWaitsWhileAllAreBusyAndIsServedOnceOneGoes)
 {
     ServerSettings settings;
     settings.maxConnections = 3;
@@ -261,12 +263,8 @@ TEST_F(ShortLimitsTest, ConnectionsBeyondTheCapAreRefusedWhileAllAreBusy)
         ASSERT_TRUE(changed.wait_for(lock, 5s, [&] { return inside == 3; }));
     }
 
-    RawHttpClient refused(port, kPromptly);
-    refused.Send(Head("GET /probe HTTP/1.1", port));
-    const std::string refusal = refused.ReadHead().value_or("(no answer)");
-    EXPECT_TRUE(refusal.starts_with("HTTP/1.1 503")) << refusal;
-    EXPECT_TRUE(refused.WaitUntilClosed());
-
+    RawHttpClient newcomer(port);
+    ASSERT_TRUE(newcomer.Send(Head("GET /missing HTTP/1.1", port)));
     {
         std::lock_guard lock(mutex);
         released = true;
@@ -276,11 +274,7 @@ TEST_F(ShortLimitsTest, ConnectionsBeyondTheCapAreRefusedWhileAllAreBusy)
         EXPECT_TRUE(client->ReadHead().value_or("(no answer)").starts_with("HTTP/1.1 200"));
         EXPECT_TRUE(client->WaitUntilClosed());
     }
-
-    // Closed connections count no more.
-    RawHttpClient later(port, kPromptly);
-    later.Send(Head("GET /missing HTTP/1.1", port));
-    const std::string head = later.ReadHead().value_or("(no answer)");
+    const std::string head = newcomer.ReadHead().value_or("(no answer)");
     EXPECT_TRUE(head.starts_with("HTTP/1.1 404")) << head;
 }
 
@@ -454,16 +448,11 @@ TEST_F(ShortLimitsTest, AConnectionWaitedOnMakesRoomForANewOne)
     ASSERT_TRUE(waitedOn.Send(Head("GET /missing HTTP/1.1", port)));
     ASSERT_TRUE(waitedOn.ReadHead().value_or("(no answer)").starts_with("HTTP/1.1 404"));
 
-    // Until its worker is in the wait, the first connection is being served and cannot make room:
-    // a newer one is refused with 503 then, and tries again.
-    std::string head;
-    for (const auto until = std::chrono::steady_clock::now() + kPromptly;
-         !head.starts_with("HTTP/1.1 404") && std::chrono::steady_clock::now() < until;) {
-        RawHttpClient newer(port, kPromptly);
-        ASSERT_TRUE(newer.Send(Head("GET /missing HTTP/1.1", port)));
-        head = newer.ReadHead().value_or("(no answer)");
-        ASSERT_TRUE(head.starts_with("HTTP/1.1 404") || head.starts_with("HTTP/1.1 503")) << head;
-    }
+    // The first connection makes room once it has waited for its next request longer than the
+    // settings' evictableAfter; the newer one waits for that.
+    RawHttpClient newer(port, kPromptly);
+    ASSERT_TRUE(newer.Send(Head("GET /missing HTTP/1.1", port)));
+    const std::string head = newer.ReadHead().value_or("(no answer)");
     EXPECT_TRUE(head.starts_with("HTTP/1.1 404")) << head;
     EXPECT_TRUE(waitedOn.WaitUntilClosed());
 }

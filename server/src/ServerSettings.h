@@ -13,9 +13,12 @@ struct ServerSettings {
     // Worker threads that serve requests; every open event stream holds one of them.
     std::size_t workerThreads = 8;
     // Open connections, idle and event streams included. A new connection beyond it takes the
-    // place of the connection that has waited longest for a request; when every connection is
-    // busy it is refused with 503.
+    // place of a connection that has waited for its next request (or trickled its request) for
+    // longer than evictableAfter, the longest waiting first; until one has, the newcomer waits for
+    // room, and the listen backlog holds the ones behind it. A connection whose request is being
+    // answered is never closed for a newcomer.
     std::size_t maxConnections = 64;
+    std::chrono::milliseconds evictableAfter{100};
     // From the first byte of a request to the last byte of its body.
     std::chrono::milliseconds requestTimeout{10000};
     // How long a connection may wait for its next request.
