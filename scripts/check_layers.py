@@ -1,19 +1,26 @@
 #!/usr/bin/env python3
-"""Checks that every #include "..." of the project follows the allowed edges between libraries.
+"""Checks that every #include "..." of the project follows the allowed edges between libraries,
+and draws the layers of those libraries.
 
 The compiler already refuses an include of a library that a target does not link (each library
 exports only its own include root); this check names the library edges the design allows, so a
 new link that reaches up a layer fails here with the offending file and include.
 
-Usage: check_layers.py <source root>
+Usage: check_layers.py <source root>                 checks the includes
+       check_layers.py --picture                     prints the picture of the layers
+       check_layers.py --check-picture <source root> checks the picture and the layer column of the
+                                                     table in docs/architecture.md
+       check_layers.py --write-picture <source root> writes them there
 """
+import difflib
 import os
 import re
 import sys
+import tempfile
 
-# The libraries bottom-up: (folder, library, libraries it may include directly). A library may also
-# include whatever those may include. A library's testing/ folder is <library>_testing; its
-# *_test.cpp files are <library>_tests.
+# The libraries: (folder, library, libraries it may include directly); the folder is a tuple where
+# one library is built from several. A library may also include whatever those may include. A
+# library's testing/ folder is <library>_testing; its *_test.cpp files are <library>_tests.
 LIBRARIES = [
     ("basictools", "basictools", []),
     ("localization/src", "localization", ["basictools"]),
@@ -54,9 +61,8 @@ LIBRARIES = [
     ("jucevelmaralib/src/widgets/VuMeters", "vumeters", ["buttons", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/comboboxes", "comboboxes", ["buttons", "tooltips", "windows", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/accessibility", "accessibility", ["smartcomponent", "uibuilder"]),
-    ("jucevelmaralib/src/widgets/TextLayout", "smallwidgets",
-     ["buttons", "classicsliders", "comboboxes", "presets", "sliders", "smartcomponent", "uibuilder", "windows"]),
-    ("jucevelmaralib/src/widgets/smallwidgets", "smallwidgets",
+    # One library of two folders: the rich text layout builds into the small widgets.
+    (("jucevelmaralib/src/widgets/smallwidgets", "jucevelmaralib/src/widgets/TextLayout"), "smallwidgets",
      ["buttons", "classicsliders", "comboboxes", "dialogs", "presets", "sliders", "smartcomponent", "uibuilder", "windows"]),
     ("jucevelmaralib/src/widgets/lists", "lists", ["glgraphics", "buttons", "windows", "smartcomponent", "uibuilder"]),
     ("jucevelmaralib/src/widgets/classicsliders", "classicsliders", ["sliders", "smartcomponent", "uibuilder"]),
@@ -216,13 +222,39 @@ SOURCE_SUFFIXES = (".h", ".hpp", ".cpp")
 SKIPPED_FOLDERS = {".git", "thirdparty", "resources", "docs", "scripts", "cmake"}
 
 
+def folders_of(entry):
+    """The folders of one entry of the table."""
+    folder = entry[0]
+    return (folder,) if isinstance(folder, str) else folder
+
+
+def table_errors(libraries=LIBRARIES):
+    """What makes a layer table ambiguous: a library or a folder given twice, an edge to no library."""
+    errors, libraries_seen, folders_seen = [], set(), set()
+    for entry in libraries:
+        library = entry[1]
+        if library in libraries_seen:
+            errors.append(f"{library}: listed twice in the layer table (give its one entry every folder)")
+        libraries_seen.add(library)
+        for folder in folders_of(entry):
+            if folder in folders_seen:
+                errors.append(f"{folder}: the folder of two entries of the layer table")
+            folders_seen.add(folder)
+    for _, library, edges in libraries:
+        for edge in edges:
+            if edge.removesuffix("_testing") not in libraries_seen:
+                errors.append(f"{library}: may include {edge}, which is no library of the layer table")
+    return errors
+
+
 def node_of(path):
     """The library node a file belongs to: <lib>, <lib>_testing or <lib>_tests."""
     best = None
-    for folder, library, _ in LIBRARIES:
-        if path == folder or path.startswith(folder + "/"):
-            if best is None or len(folder) > len(best[0]):
-                best = (folder, library)
+    for entry in LIBRARIES:
+        for folder in folders_of(entry):
+            if path == folder or path.startswith(folder + "/"):
+                if best is None or len(folder) > len(best[0]):
+                    best = (folder, entry[1])
     if best is None:
         return None
     folder, library = best
@@ -273,8 +305,9 @@ def project_sources(root):
 
 
 def violations(root):
+    """The faults of the layer table, then every include outside the allowed edges."""
     reachable = allowed_nodes()
-    found = []
+    found = table_errors()
     for path in sorted(project_sources(root)):
         source = node_of(path)
         if source is None:
@@ -292,18 +325,155 @@ def violations(root):
     return found
 
 
-def main(argv):
-    if len(argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    found = violations(argv[1])
+def layers(libraries=LIBRARIES):
+    """Each library's layer: 0 for a library that includes no other, else one above the highest
+    library it may include (a library's test support stands on the library's layer)."""
+    edges = {library: [edge.removesuffix("_testing") for edge in uses] for _, library, uses in libraries}
+    found = {}
+
+    def layer(library, below):
+        if library in below:
+            raise ValueError("the layer table has a cycle: " + " -> ".join(below + (library,)))
+        if library not in found:
+            found[library] = 1 + max((layer(edge, below + (library,)) for edge in edges[library]), default=-1)
+        return found[library]
+
+    for library in edges:
+        layer(library, ())
+    return found
+
+
+PICTURE_WIDTH = 100
+SHARED_MARK = "*"
+
+
+def picture(libraries=LIBRARIES):
+    """The layers top-down, one line per layer (wrapped at PICTURE_WIDTH), each library in the order
+    of the table; a library built from several folders is marked and its folders named below."""
+    levels = layers(libraries)
+    shared = [entry for entry in libraries if len(folders_of(entry)) > 1]
+    names = {}
+    for _, library, _ in libraries:
+        names.setdefault(levels[library], []).append(
+            library + (SHARED_MARK if any(entry[1] == library for entry in shared) else ""))
+    lines = ["layer | libraries, each on the lowest layer above every library it may include"]
+    for level in sorted(names, reverse=True):
+        line = f"{level:5} |"
+        for name in names[level]:
+            if len(line) + 2 + len(name) > PICTURE_WIDTH and not line.endswith("|"):
+                lines.append(line)
+                line = "      |"
+            line += "  " + name
+        lines.append(line)
+    for folders, library, _ in shared:
+        lines.append(f"{SHARED_MARK} {library}: one library of the folders")
+        lines.extend("      " + folder for folder in folders)
+    return "\n".join(lines) + "\n"
+
+
+PICTURE_DOCUMENT = "docs/architecture.md"
+PICTURE_START = "<!-- The layer picture, written by scripts/check_layers.py --write-picture . -->"
+PICTURE_END = "<!-- End of the layer picture. -->"
+TABLE_SECTION = "## Layers and libraries"
+TABLE_ROW = re.compile(r"^\| (\d+) \| ([^|]*) \|")
+
+
+def library_of_cell(cell, libraries):
+    """The library of the first folder (or file of a folder) a table row names, if any."""
+    by_folder = {folder: entry[1] for entry in libraries for folder in folders_of(entry)}
+    for named in re.findall(r"`([^`]+)`", cell):
+        named = named.rstrip("/")
+        for candidate in (named, os.path.dirname(named)):
+            if candidate in by_folder:
+                return by_folder[candidate]
+    return None
+
+
+def with_picture(text, libraries=LIBRARIES):
+    """The document with the picture between its markers and the layer column of the table of its
+    section TABLE_SECTION made from the layer table."""
+    start, end = text.find(PICTURE_START), text.find(PICTURE_END)
+    if start < 0 or end < start:
+        raise ValueError(f"no lines {PICTURE_START!r} ... {PICTURE_END!r} to hold the layer picture")
+    text = text[:start] + PICTURE_START + "\n```text\n" + picture(libraries) + "```\n" + text[end:]
+    levels = layers(libraries)
+    lines, in_section = text.split("\n"), False
+    for index, line in enumerate(lines):
+        if line.startswith("## "):
+            in_section = line == TABLE_SECTION
+        match = TABLE_ROW.match(line) if in_section else None
+        library = match and library_of_cell(match.group(2), libraries)
+        if library:
+            lines[index] = f"| {levels[library]} |" + line[match.end(1) + 2:]
+    return "\n".join(lines)
+
+
+def picture_differences(root, libraries=LIBRARIES):
+    """Nothing when the document shows the table's layers, else what differs and how to mend it."""
+    path = os.path.join(root, PICTURE_DOCUMENT)
+    with open(path, encoding="utf-8") as stream:
+        text = stream.read()
+    try:
+        wanted = with_picture(text, libraries)
+    except ValueError as error:
+        return [f"{PICTURE_DOCUMENT}: {error}"]
+    if wanted == text:
+        return []
+    diff = difflib.unified_diff(text.split("\n"), wanted.split("\n"), PICTURE_DOCUMENT, "the layer table",
+                                lineterm="", n=0)
+    return [line[:200] for line in diff] + [
+        f"{PICTURE_DOCUMENT}: the layer picture or the table's layer column differs from the layer table "
+        "of scripts/check_layers.py; write them again with: python3 scripts/check_layers.py --write-picture ."]
+
+
+def write_picture(root, libraries=LIBRARIES):
+    """Writes the picture and the layer column into the document (atomically)."""
+    path = os.path.join(root, PICTURE_DOCUMENT)
+    with open(path, encoding="utf-8") as stream:
+        text = with_picture(stream.read(), libraries)
+    folder = os.path.dirname(path)
+    with tempfile.NamedTemporaryFile("w", encoding="utf-8", dir=folder, delete=False) as stream:
+        stream.write(text)
+        temporary = stream.name
+    os.chmod(temporary, 0o644)
+    os.replace(temporary, path)
+
+
+def check_includes(root):
+    found = violations(root)
     for message in found:
         print(message)
     if found:
-        print(f"{len(found)} include(s) outside the allowed library edges (scripts/check_layers.py)")
+        print(f"{len(found)} fault(s) of the layer table or includes outside its edges (scripts/check_layers.py)")
         return 1
     print("Every include follows the allowed library edges.")
     return 0
+
+
+def check_picture(root):
+    differences = picture_differences(root)
+    for message in differences:
+        print(message)
+    if differences:
+        return 1
+    print(f"The layer picture of {PICTURE_DOCUMENT} shows the layer table.")
+    return 0
+
+
+def main(argv):
+    arguments = argv[1:]
+    if arguments == ["--picture"]:
+        print(picture(), end="")
+        return 0
+    if len(arguments) == 2 and arguments[0] == "--check-picture":
+        return check_picture(arguments[1])
+    if len(arguments) == 2 and arguments[0] == "--write-picture":
+        write_picture(arguments[1])
+        return 0
+    if len(arguments) == 1 and not arguments[0].startswith("--"):
+        return check_includes(arguments[0])
+    print(__doc__, file=sys.stderr)
+    return 2
 
 
 if __name__ == "__main__":
