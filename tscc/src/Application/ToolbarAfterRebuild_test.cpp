@@ -1,7 +1,7 @@
 // The window after it is built again for a language or a skin chosen in the settings: the unit list
 // still names the open unit and the connection state says it is connected, in the chosen language;
-// the mixer's preset keeps the mark of its edits. With $TESSARO_SCREENSHOT_DIR set, the window after the change to French is saved
-// there as "ToolbarAfterLanguageChange.png".
+// the mixer's preset keeps the mark of its edits. With $TESSARO_SCREENSHOT_DIR set, the window after the
+// change to French is saved there as "ToolbarAfterLanguageChange.png".
 
 #include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 #include "localization/src/RuntimeTextTranslation.h"

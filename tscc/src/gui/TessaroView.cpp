@@ -67,6 +67,22 @@ void LogBuildFailure(const std::string& path)
               "\nBuild ui failed for file ", path);
 }
 
+// The last shown panel below the component that Escape closes; null when none shows.
+JuceVelmaraLib::ATopLevelComponent* ShownPanelClosedByEscape(juce::Component& component)
+{
+    JuceVelmaraLib::ATopLevelComponent* found = nullptr;
+    for (juce::Component* child : component.getChildren()) {
+        if (!child->isVisible())
+            continue;
+        if (auto* panel = dynamic_cast<JuceVelmaraLib::ATopLevelComponent*>(child);
+            panel != nullptr && (panel->GetFlags() & JuceVelmaraLib::ATopLevelComponent::kCloseOnEscape) != 0)
+            found = panel;
+        if (JuceVelmaraLib::ATopLevelComponent* inner = ShownPanelClosedByEscape(*child))
+            found = inner;
+    }
+    return found;
+}
+
 // Disconnects the view component's "GuiWillRebuild" from the loading screen of that builder.
 void DisconnectLoadingScreen(TessaroUIBuilder* builder, SmartComponent& viewComp)
 {
@@ -243,7 +259,8 @@ void TessaroView::BindBaseParameters()
 
 void TessaroView::BindErrorPopup()
 {
-    auto* popup = dynamic_cast<JuceVelmaraLib::MessagePopup*>(FindBaseComponent(JuceVelmaraLib::kMessagePopupName));
+    auto* popup =
+        dynamic_cast<JuceVelmaraLib::MessagePopup*>(FindBaseComponent(JuceVelmaraLib::kMessagePopupName));
     const std::optional<std::uint32_t> shown = mBaseBuilder->GetParameterId(kErrorPopupParameter);
     const std::optional<std::uint32_t> message = mBaseBuilder->GetParameterId(kErrorMessageParameter);
     if (!popup || !shown || !message)
@@ -255,7 +272,8 @@ void TessaroView::BindErrorPopup()
 void TessaroView::SetApplicationParameter(const std::string& name, float value)
 {
     if (mController)
-        mController->SetParameterInGuiThread(mController->GetParameterSet().GetParam(name).mId, "", true, value);
+        mController->SetParameterInGuiThread(mController->GetParameterSet().GetParam(name).mId, "", true,
+                                             value);
 }
 
 void TessaroView::OnDeviceListChanged()
@@ -295,7 +313,8 @@ bool TessaroView::BuildDeviceGui(const std::string& path)
     mDeviceBuilder = NewBuilder(deviceView);
     mDeviceBuilder->GetShared().components["View Component"] = {&mViewComp, &mViewComp, &mViewComp};
     // A device GUI's message manager shows its widgets' descriptions in the base GUI's bar.
-    constexpr const char* kDescriptionBar = JuceVelmaraLib::DeclarativeUI::MessageManager::kDescriptionBarName;
+    constexpr const char* kDescriptionBar =
+        JuceVelmaraLib::DeclarativeUI::MessageManager::kDescriptionBarName;
     if (SmartComponent* bar = FindBaseComponent(kDescriptionBar))
         mDeviceBuilder->GetShared().components[kDescriptionBar] = {bar, bar, bar};
     if (FindToolbar())
@@ -494,8 +513,9 @@ void TessaroView::ShowFirmwareWarning(const USB::UniqueDeviceIdentifier& device)
     WithDeviceComponent("Firmware Warning Label", [](SmartComponent& label) {
         label.Text().SetFitMode(JuceVelmaraLib::TextDrawable::MultiLine);
         label.repaint();
-        label.SetText("Please make sure the Tessaro power supply is connected to the unit and your speakers are "
-                      "unplugged");
+        label.SetText(
+            "Please make sure the Tessaro power supply is connected to the unit and your speakers are "
+            "unplugged");
     });
 }
 
@@ -526,7 +546,8 @@ void TessaroView::UpdateUpgradeButtons(int productState, bool updateAvailable)
             break;
     }
     // The settings window's buttons take the state when it is built, if it is not yet.
-    WithDeviceComponent("Upgrade Latest Button", [latest](SmartComponent& button) { button.setEnabled(latest); });
+    WithDeviceComponent("Upgrade Latest Button",
+                        [latest](SmartComponent& button) { button.setEnabled(latest); });
     WithDeviceComponent("Firmware Upgrade Button",
                         [firmware](SmartComponent& button) { button.setEnabled(firmware); });
 }
@@ -674,6 +695,12 @@ bool TessaroView::HandleShortcut(const juce::KeyPress& key)
         }
     };
     if (code == juce::KeyPress::escapeKey) {
+        // A panel opened from a menu may not have the keyboard focus: the window takes it back
+        // when the menu closes.
+        if (JuceVelmaraLib::ATopLevelComponent* panel = ShownPanelClosedByEscape(*this)) {
+            panel->Hide();
+            return true;
+        }
         mixers([](IMixerSelection& mixer) { mixer.UnselectAll(); });
         return true;
     }

@@ -155,8 +155,7 @@ void TessaroController::ReloadAllGui()
         mCarriedOver = std::move(programHeld);
         ReloadDeviceParameters(current, true);
         mCarriedOver.clear();
-    }
-    else
+    } else
         ReloadDeviceParameters(USB::DeviceIdentifier(0, 0), true);
 }
 
