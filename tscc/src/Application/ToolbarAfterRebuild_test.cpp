@@ -1,7 +1,7 @@
-// The toolbar after the window is built again for a language or a skin chosen in the settings:
-// the unit list still names the open unit and the connection state says it is connected, in the
-// chosen language. With $TESSARO_SCREENSHOT_DIR set, the window after the change to French is saved
-// there as "ToolbarAfterLanguageChange.png".
+// The window after it is built again for a language or a skin chosen in the settings: the unit list
+// still names the open unit and the connection state says it is connected, in the chosen language;
+// the mixer's preset keeps the mark of its edits. With $TESSARO_SCREENSHOT_DIR set, the window after the
+// change to French is saved there as "ToolbarAfterLanguageChange.png".
 
 #include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 #include "localization/src/RuntimeTextTranslation.h"
@@ -60,6 +60,14 @@ protected:
         harness.Mouse().Click(settings, Testing::SyntheticMouse::Centre(settings));
     }
 
+    void Choose(const RebuildCase& c)
+    {
+        if (c.language != nullptr)
+            ChooseLanguage(c.language);
+        else
+            ChooseSkin(c.skin);
+    }
+
     void ChooseSkin(const std::string& skin)
     {
         harness.View().PressPreferencesButton();
@@ -90,10 +98,7 @@ TEST_P(ToolbarAfterRebuild, NamesTheOpenUnitAndItsConnectionInTheChosenLanguage)
     ASSERT_EQ(harness.TextOf("Connection State"), "Connected");
     const juce::Component::SafePointer<juce::Component> before(&harness.Get("Connection State"));
 
-    if (c.language != nullptr)
-        ChooseLanguage(c.language);
-    else
-        ChooseSkin(c.skin);
+    Choose(c);
     ASSERT_TRUE(WaitForRebuild(before, c)) << harness.LogText();
 
     EXPECT_TRUE(harness.PumpUntil([&] { return harness.TextOf("Connection State") == c.connected; }))
@@ -103,6 +108,23 @@ TEST_P(ToolbarAfterRebuild, NamesTheOpenUnitAndItsConnectionInTheChosenLanguage)
     EXPECT_EQ(harness.TextOf("Device Selection"), unit);
     if (c.screenshot != nullptr)
         SaveWindowIfAsked(c.screenshot);
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+// A mix change marks the mixer's preset modified; the toolbar built again shows the mark still.
+TEST_P(ToolbarAfterRebuild, TheModifiedMixerPresetKeepsItsMark)
+{
+    const RebuildCase& c = GetParam();
+    const auto presetName = [this] { return harness.TextOf("Toolbar_Preset_Name"); };
+    ASSERT_EQ(presetName(), "Default");
+    ASSERT_NO_FATAL_FAILURE(OpenPage("Main Mixer Button", "Main Mixer Page"));
+    Click("Main 1 Mute");
+    ASSERT_TRUE(harness.PumpUntil([&] { return presetName() == "Default *"; })) << presetName();
+    const juce::Component::SafePointer<juce::Component> before(&harness.Get("Toolbar_Preset_Name"));
+
+    Choose(c);
+    ASSERT_TRUE(WaitForRebuild(before, c)) << harness.LogText();
+    EXPECT_EQ(presetName(), "Default *");
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 

@@ -67,6 +67,22 @@ void LogBuildFailure(const std::string& path)
               "\nBuild ui failed for file ", path);
 }
 
+// The last shown panel below the component that Escape closes; null when none shows.
+JuceVelmaraLib::ATopLevelComponent* ShownPanelClosedByEscape(juce::Component& component)
+{
+    JuceVelmaraLib::ATopLevelComponent* found = nullptr;
+    for (juce::Component* child : component.getChildren()) {
+        if (!child->isVisible())
+            continue;
+        if (auto* panel = dynamic_cast<JuceVelmaraLib::ATopLevelComponent*>(child);
+            panel != nullptr && (panel->GetFlags() & JuceVelmaraLib::ATopLevelComponent::kCloseOnEscape) != 0)
+            found = panel;
+        if (JuceVelmaraLib::ATopLevelComponent* inner = ShownPanelClosedByEscape(*child))
+            found = inner;
+    }
+    return found;
+}
+
 // Disconnects the view component's "GuiWillRebuild" from the loading screen of that builder.
 void DisconnectLoadingScreen(TessaroUIBuilder* builder, SmartComponent& viewComp)
 {
@@ -674,6 +690,12 @@ bool TessaroView::HandleShortcut(const juce::KeyPress& key)
         }
     };
     if (code == juce::KeyPress::escapeKey) {
+        // A panel opened from a menu may not have the keyboard focus: the window takes it back
+        // when the menu closes.
+        if (JuceVelmaraLib::ATopLevelComponent* panel = ShownPanelClosedByEscape(*this)) {
+            panel->Hide();
+            return true;
+        }
         mixers([](IMixerSelection& mixer) { mixer.UnselectAll(); });
         return true;
     }

@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 // Loading a model's parameters, state controller and user interface, the overlay that asks for
 // its unit, and the rebuild of the whole user interface.
@@ -18,6 +21,17 @@ namespace {
 constexpr const char* kGuiBase = "gui_base.xml";
 // The folder of the parameter set shown when no model is.
 constexpr const char* kNoDeviceModel = "NoDevice";
+
+// The values of the device parameters the unit is never sent, by name; not "IsInit", which says
+// that the new state controller read the unit.
+std::vector<std::pair<std::string, ParamValue>> ProgramHeldValues(const USBParameterSet& parameters)
+{
+    std::vector<std::pair<std::string, ParamValue>> values;
+    for (const auto& [id, parameter] : parameters.GetDeviceParams())
+        if (!parameter.mSendToDevice && parameter.mName != "IsInit")
+            values.emplace_back(parameter.mName, parameter.mValue);
+    return values;
+}
 
 }  // namespace
 
@@ -110,6 +124,7 @@ void TessaroController::ReloadAllGui()
 {
     if (mView == nullptr)
         return;
+    std::vector<std::pair<std::string, ParamValue>> programHeld = ProgramHeldValues(mParameters);
     mView->UnloadDeviceGui();
     mView->UnloadBaseGui();
 
@@ -136,9 +151,11 @@ void TessaroController::ReloadAllGui()
     // The reloaded base parameters say no unit is connected.
     PostAnyConnected();
     const USB::UniqueDeviceIdentifier current = GetCurrentIdentifier();
-    if (!current.uid.empty())
+    if (!current.uid.empty()) {
+        mCarriedOver = std::move(programHeld);
         ReloadDeviceParameters(current, true);
-    else
+        mCarriedOver.clear();
+    } else
         ReloadDeviceParameters(USB::DeviceIdentifier(0, 0), true);
 }
 

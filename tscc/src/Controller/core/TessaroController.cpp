@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 namespace Velmara::Tessaro {
 namespace {
@@ -152,6 +153,9 @@ void TessaroController::LoadUsbParameters(const std::string& folder, bool reload
         {
             std::lock_guard<std::mutex> lock(mParametersMutex);
             isCorrect = mParameters.LoadDeviceParameters(folder + "/param.xml");
+            for (const auto& [name, value] : std::exchange(mCarriedOver, {}))
+                if (USBParameter& parameter = mParameters.GetParam(name); parameter.mId >= 0)
+                    parameter.mValue = value;
         }
         VELMARA_ASSERT("init", isCorrect);
         if (!isCorrect)

@@ -11,6 +11,7 @@
 #include "tscc/src/Controller/core/ParameterWorker.h"
 #include "tscc/src/Controller/core/TessaroControllerBase.h"
 #include "tscc/src/Controller/params/IParameterHost.h"
+#include "tscc/src/Controller/params/ParamValue.h"
 #include "tscc/src/StateControllers/IStateControllerHost.h"
 #include "tscc/src/StateControllers/ShowingComponents.h"
 
@@ -23,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace Velmara::Tessaro {
@@ -77,7 +79,9 @@ public:
     void LoadDeviceParameters(const std::string& path, bool force);
     // The overlay that asks for the model's unit while none is open.
     void UpdateNoDeviceScreen();
-    // Rebuilds the base and the device user interface.
+    // Rebuilds the base and the device user interface; the open unit's parameters that only the
+    // program holds (never sent to the unit: the mixer preset's name and mark, the meters) keep
+    // their values.
     void ReloadAllGui();
     // Called after a device user interface was loaded.
     virtual void ReservedHook() {}
@@ -229,6 +233,8 @@ protected:
     std::unique_ptr<FirmwareFlow> mFirmwareFlow;
     std::map<std::uint16_t, StateControllerFactory> mStateControllerFactories;
     std::mutex mParametersMutex;  // loading device parameters
+    // The values ReloadAllGui carries over into the reloaded device parameters, by name.
+    std::vector<std::pair<std::string, ParamValue>> mCarriedOver;
     std::unique_ptr<IPC::IMessageServer> mIpcServer;
     std::mutex mMainWindowMutex;
     IMainWindow* mMainWindow = nullptr;
