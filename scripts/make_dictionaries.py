@@ -72,6 +72,24 @@ TEXTS = {
         "Effacer : choisissez le numéro d'un groupe pour le vider",
         "Leeren: Wählen Sie die Nummer einer Gruppe, um sie zu leeren"),
     "Tour": ("Tour", "Visite", "Rundgang"),
+    "The toolbar": ("The toolbar", "La barre d'outils", "Die Werkzeugleiste"),
+    "The settings": ("The settings", "Les réglages", "Die Einstellungen"),
+    "Your unit": ("Your unit", "Votre appareil", "Ihr Gerät"),
+    "tour_toolbar": ("The toolbar names the unit you work on and shows whether it is connected.",
+                     "La barre d'outils nomme l'appareil sur lequel vous travaillez et indique s'il est connecté.",
+                     "Die Werkzeugleiste nennt das Gerät, mit dem Sie arbeiten, und zeigt, ob es verbunden ist."),
+    "tour_settings": ("The gear at its right opens the settings: window size, language, manual and software updates.",
+                      "L'engrenage à sa droite ouvre les réglages : taille de la fenêtre, langue, manuel et mises à "
+                      "jour du logiciel.",
+                      "Das Zahnrad rechts öffnet die Einstellungen: Fenstergröße, Sprache, Handbuch und "
+                      "Software-Aktualisierungen."),
+    "tour_unit": ("Below the toolbar you find the controls of the connected unit. Choose Tour in the settings to see "
+                  "this again.",
+                  "Sous la barre d'outils se trouvent les commandes de l'appareil connecté. Choisissez Visite dans les "
+                  "réglages pour revoir ceci.",
+                  "Unter der Werkzeugleiste finden Sie die Bedienelemente des verbundenen Geräts. Wählen Sie Rundgang "
+                  "in den Einstellungen, um dies erneut zu sehen."),
+    "It ships with": ("It ships with", "Il est livré avec", "Enthaltene Software"),
     "Next": ("Next", "Suivant", "Weiter"),
     "Back": ("Back", "Retour", "Zurück"),
     "Close": ("Close", "Fermer", "Schließen"),

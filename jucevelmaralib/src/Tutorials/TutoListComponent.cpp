@@ -226,7 +226,7 @@ void TutoListComponent::AddTutoButton(Group& group, const std::string& tutoName)
 void TutoListComponent::SetNextButtonAsClose(bool isLastStep)
 {
     if (mNextButton != nullptr)
-        mNextButton->SetText(isLastStep ? "Close" : mSavedNextLabel);
+        mNextButton->SetText(isLastStep ? "Tr{Close}" : mSavedNextLabel);
 }
 
 void TutoListComponent::ComponentClicked(SmartComponent* component, const juce::MouseEvent&)

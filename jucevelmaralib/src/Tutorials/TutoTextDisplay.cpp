@@ -2,6 +2,8 @@
 
 #include "jucevelmaralib/src/Tutorials/TutoTextLayout.h"
 
+#include "declarativecore/TextTranslation.h"
+
 namespace Velmara::JuceVelmaraLib {
 
 TutoTextDisplay::TutoTextDisplay(const std::string& name) : SmartComponent(name) {}
@@ -48,10 +50,12 @@ int TutoTextDisplay::AddTextBlock(SmartComponent& block, const TutoContentItem& 
 {
     const TutoTextFormat& format = mFormats[static_cast<std::size_t>(item.kind)];
     const int width = getWidth();
-    ApplyTutoTextFormat(block, item.text, format, scale, juce::Justification::horizontallyJustified);
+    // A "Tr{key}" text shows, and is measured, in the chosen language.
+    const std::string text = TranslateIfKey(item.text);
+    ApplyTutoTextFormat(block, text, format, scale, juce::Justification::horizontallyJustified);
     // Measured in the font the text layer draws with.
     const int height =
-        static_cast<int>(MeasureTutoText(item.text, block.Text().GetFont(), static_cast<float>(width),
+        static_cast<int>(MeasureTutoText(text, block.Text().GetFont(), static_cast<float>(width),
                                          juce::Justification::horizontallyJustified));
     block.setBounds(0, y, width, height);
     return y + static_cast<int>(scale * format.textY) + height;

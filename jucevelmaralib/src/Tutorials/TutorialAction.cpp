@@ -221,7 +221,8 @@ bool TutorialAction::LoadTuto(int index)
     }
     if (mMain && mFocus && mList && mTitleComponent) {
         ShowRunner(true);
-        mTitleComponent->SetText(GetDisplayName(tutorial.name));
+        // In the chosen language when the dictionaries have the name.
+        mTitleComponent->SetText("Tr{" + GetDisplayName(tutorial.name) + "}");
         mTitleComponent->repaint();
     }
     return GoToStep(true);

@@ -1,8 +1,14 @@
 // The control center's tour on the screen over a TS2's view, started from the settings menu as a
 // user does: the window darkens all but the toolbar, the panel counts the steps and Next walks
-// them. With $TESSARO_SCREENSHOT_DIR set, the first step is saved there as "Tour.png".
+// them; in German and in French every text of the tour and of the About box comes in that language,
+// and the last step shows the unit's view it speaks of. With $TESSARO_SCREENSHOT_DIR set, the first
+// step is saved there as "Tour.png", the German tour's last step as "TourGerman.png".
 
+#include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
+#include "jucevelmaralib/src/Tutorials/TutoFocusComponent.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
+#include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
+#include "localization/src/RuntimeTextTranslation.h"
 #include "jucevelmaralib/src/widgets/Buttons/testing/Click.h"
 #include "tscc/src/Application/testing/ScreenshotFile.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
@@ -11,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace Velmara::Tessaro {
 namespace {
@@ -65,6 +74,110 @@ TEST_F(TourOnScreen, TheSettingsMenusTourDarkensAllButTheToolbarAndNextWalksItsS
     EXPECT_TRUE(harness.PumpUntil([&] { return !harness.Get("Tutorial_Main").isVisible(); }));
     EXPECT_TRUE(harness.PumpUntil([&] { return std::abs(Brightness(ScreenAt(view)) - viewBefore) <= 10; }));
 }
+
+struct TourLanguage {
+    const char* code;
+    const char* connected;  // the toolbar's connection state
+    const char* title;
+    const char* firstTitle;
+    const char* firstStep;
+    const char* close;
+    const char* shipsWith;
+    const char* screenshot;  // or none
+};
+
+void PrintTo(const TourLanguage& language, std::ostream* out)
+{
+    *out << language.code;
+}
+
+class TourInALanguage : public ::testing::TestWithParam<TourLanguage> {
+protected:
+    void SetUp() override
+    {
+        if (!pointer.IsAvailable())
+            GTEST_SKIP() << "needs a display";
+        pointer.Park();
+    }
+    void TearDown() override { RuntimeTextTranslation::GetInstance()->LoadLanguage("en"); }
+
+    // Picks the language in the settings menu of the window's own settings button.
+    void ChooseLanguage(const std::string& code)
+    {
+        const std::vector<std::string> codes = harness.Controller().GetLanguageList();
+        const auto index = static_cast<int>(std::find(codes.begin(), codes.end(), code) - codes.begin());
+        ASSERT_LT(index, static_cast<int>(codes.size())) << code;
+        const JuceVelmaraLib::Testing::ScopedMenuPresenter presenter(
+            [index](juce::PopupMenu&, const juce::PopupMenu::Options&) {
+                return TessaroToolbar::kFirstLanguage + index;
+            });
+        auto& settings = *harness.View().FindBaseComponent(TessaroToolbar::kSettingsButton);
+        ASSERT_TRUE(pointer.Click(settings)) << pointer.State();
+    }
+    // The texts the tour's text display shows, in order.
+    std::vector<std::string> StepTexts() const
+    {
+        std::vector<std::string> texts;
+        for (juce::Component* child : harness.Get("Tutorial_TextDisplay").getChildren())
+            if (auto* block = dynamic_cast<JuceVelmaraLib::DeclarativeUI::SmartComponent*>(child))
+                texts.push_back(block->GetText());
+        return texts;
+    }
+    void ClickNext() { ASSERT_TRUE(pointer.Click(harness.Get("tuto_TextBox_Next"))) << pointer.State(); }
+
+    Testing::ApplicationHarness harness{"TS2", "TS2SIM0001"};
+    JuceVelmaraLib::Testing::ServerPointer pointer;
+    const JuceVelmaraLib::Testing::ScreenPixels screen;
+};
+
+TEST_P(TourInALanguage, EveryTextOfTheTourAndTheAboutBoxComesInTheLanguage)
+{
+    const TourLanguage& language = GetParam();
+    ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
+    ChooseLanguage(language.code);
+    // The window is built again in the language.
+    ASSERT_TRUE(harness.PumpUntil([&] {
+        return harness.Get("Device View").isShowing() && harness.TextOf("Connection State") == language.connected;
+    })) << harness.TextOf("Connection State");
+
+    auto& toolbar = dynamic_cast<TessaroToolbar&>(harness.Get("Tessaro Toolbar"));
+    ASSERT_TRUE(toolbar.HandleSettingsMenuResult(TessaroToolbar::kTour));
+    ASSERT_TRUE(harness.PumpUntil([&] { return harness.TextOf("tuto_TextBox_Steps") == "1/3"; }));
+    EXPECT_EQ(harness.TextOf("Tutorial_Title"), language.title);
+    EXPECT_EQ(StepTexts(), (std::vector<std::string>{language.firstTitle, language.firstStep}));
+    ClickNext();
+    ClickNext();
+    ASSERT_TRUE(harness.PumpUntil([&] { return harness.TextOf("tuto_TextBox_Steps") == "3/3"; }));
+    EXPECT_EQ(harness.TextOf("tuto_TextBox_Next"), language.close);
+    EXPECT_EQ(harness.TextOf("tuto_TextBox_Close"), language.close);
+    // The step that speaks of the unit's controls shows them.
+    auto& overlay = dynamic_cast<JuceVelmaraLib::TutoFocusComponent&>(harness.Get("Tutorial_Focus"));
+    ASSERT_EQ(overlay.GetHoles().size(), 1u);
+    const JuceVelmaraLib::FocusRect hole = overlay.GetHoles()[0];
+    EXPECT_TRUE(harness.Get("Device View").getBounds().contains(
+        juce::Rectangle<int>(hole.x, hole.y, hole.width, hole.height).getCentre()));
+    if (language.screenshot != nullptr) {
+        juce::Component& window = *harness.View().getTopLevelComponent();
+        EXPECT_TRUE(Testing::SaveScreenshotIfAsked([&] { return screen.Grab(window); }, language.screenshot));
+    }
+    ClickNext();
+    EXPECT_TRUE(harness.PumpUntil([&] { return !harness.Get("Tutorial_Main").isVisible(); }));
+
+    ASSERT_TRUE(toolbar.HandleSettingsMenuResult(TessaroToolbar::kAbout));
+    ASSERT_TRUE(harness.PumpUntil([&] { return harness.Get("AboutPanel").isShowing(); }));
+    EXPECT_EQ(harness.TextOf("AboutPanel_Licences Title"), language.shipsWith);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, TourInALanguage,
+    ::testing::Values(
+        TourLanguage{"de", "Verbunden", "Rundgang", "Die Werkzeugleiste",
+                     "Die Werkzeugleiste nennt das Gerät, mit dem Sie arbeiten, und zeigt, ob es verbunden ist.",
+                     "Schließen", "Enthaltene Software", "TourGerman.png"},
+        TourLanguage{"fr", "Connecté", "Visite", "La barre d'outils",
+                     "La barre d'outils nomme l'appareil sur lequel vous travaillez et indique s'il est connecté.",
+                     "Fermer", "Il est livré avec", nullptr}),
+    [](const auto& info) { return std::string(info.param.code); });
 
 }  // namespace
 }  // namespace Velmara::Tessaro
