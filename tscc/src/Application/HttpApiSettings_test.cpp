@@ -4,8 +4,13 @@
 // Without the API's plug-ins the row is hidden on every model.
 
 #include "basictools/system/Sleep.h"
+#include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
+#include "localization/src/RuntimeTextTranslation.h"
 #include "tscc/src/Application/testing/AgentBeside.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
+#include "tscc/src/gui/TessaroToolbar.h"
+#include "tscc/src/gui/TessaroView.h"
 #include "tscc/src/gui/WidgetLibraries.h"
 #include "tscc/src/gui/httpapi/HttpApiPortTextBox.h"
 #include "tscc/src/platform/HttpApiFiles.h"
@@ -15,10 +20,12 @@
 #include <juce_core/juce_core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace Velmara::Tessaro {
 namespace {
@@ -97,6 +104,12 @@ protected:
     void Enter(const std::string& text) { ASSERT_TRUE(mHarness.TypeInto(kBox, text)); }
     std::uint32_t BoxColour() const { return mHarness.Get(kBox).Text().GetTextColour().getARGB(); }
 
+    bool EnableShowsOn() const
+    {
+        auto* enable = dynamic_cast<JuceVelmaraLib::ButtonBase*>(&mHarness.Get("HTTP API Enable Button"));
+        return enable != nullptr && enable->GetToggleState();
+    }
+
     static constexpr const char* kBox = "HTTP API Port Box";
     PortBoxesOverBuildPlugins mPortBoxes;
     Testing::ApplicationHarness mHarness{"TS2", "TS2SIM0001"};
@@ -110,10 +123,9 @@ TEST_F(HttpApiSettingsOverTheAgent, ATypedPortMovesTheApiAndARefusedOneStopsIt)
     ASSERT_TRUE(Serves(*first));
     ASSERT_TRUE(mHarness.Get("HTTP API Settings").isShowing());
 
-    // Switched on, the box shows the port the agent serves on; typed ports now reach the agent.
-    auto& enable = mHarness.Get("HTTP API Enable Button");
-    mHarness.Mouse().Click(enable, SyntheticMouse::Centre(enable));
+    // The row shows what the agent serves: its port, switched on; typed ports reach the agent.
     EXPECT_EQ(mHarness.TextOf(kBox), std::to_string(*first));
+    EXPECT_TRUE(EnableShowsOn());
 
     const int second = FreePort();
     Enter(std::to_string(second));
@@ -142,6 +154,33 @@ TEST_F(HttpApiSettingsOverTheAgent, ATypedPortMovesTheApiAndARefusedOneStopsIt)
     ASSERT_TRUE(mHarness.PumpUntil([&] { return ConfigHolds(second, true); })) << AgentLog();
     EXPECT_TRUE(Serves(second));
     EXPECT_EQ(BoxColour(), kWhite);
+}
+
+// A language change builds the window again: the row still shows the port the agent serves on,
+// switched on, and the API serves on.
+TEST_F(HttpApiSettingsOverTheAgent, TheRowShowsTheServedPortAgainAfterALanguageChange)
+{
+    const std::optional<int> port = Config("port");
+    ASSERT_TRUE(port.has_value() && *port > 0) << AgentLog();
+    const std::vector<std::string> codes = mHarness.Controller().GetLanguageList();
+    const auto french = static_cast<int>(std::find(codes.begin(), codes.end(), "fr") - codes.begin());
+    ASSERT_LT(french, static_cast<int>(codes.size()));
+    {
+        const JuceVelmaraLib::Testing::ScopedMenuPresenter presenter(
+            [french](juce::PopupMenu&, const juce::PopupMenu::Options&) {
+                return TessaroToolbar::kFirstLanguage + french;
+            });
+        auto& settings = *mHarness.View().FindBaseComponent(TessaroToolbar::kSettingsButton);
+        mHarness.Mouse().Click(settings, SyntheticMouse::Centre(settings));
+    }
+    ASSERT_TRUE(mHarness.PumpUntil([&] { return mHarness.TextOf("Connection State") == "Connecté"; }));
+    auto& preferences = mHarness.Get("Preferences Button");
+    mHarness.Mouse().Click(preferences, SyntheticMouse::Centre(preferences));
+    ASSERT_TRUE(mHarness.PumpUntil([this] { return mHarness.Get("Settings Window").isShowing(); }));
+    EXPECT_EQ(mHarness.TextOf(kBox), std::to_string(*port));
+    EXPECT_TRUE(EnableShowsOn());
+    EXPECT_TRUE(Serves(*port));
+    RuntimeTextTranslation::GetInstance()->LoadLanguage("en");
 }
 
 // Without the plug-ins beside the program, every model's settings leave the row out.

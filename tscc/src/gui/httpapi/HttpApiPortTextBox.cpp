@@ -8,6 +8,7 @@
 #include <boost/property_tree/ptree.hpp>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -64,8 +65,27 @@ std::unique_ptr<DUI::SmartComponent> HttpApiPortTextBox::Create(const DUI::Compo
 void HttpApiPortTextBox::InitAfterAllGUILoaded(DUI::SShared& shared)
 {
     TextBox::InitAfterAllGUILoaded(shared);
-    if (!mInstalled && mHide)
-        (*mHide)();
+    if (!mInstalled) {
+        if (mHide)
+            (*mHide)();
+        return;
+    }
+    ShowRecordedState();
+}
+
+void HttpApiPortTextBox::ShowRecordedState()
+{
+    const nlohmann::json config = ReadConfig();
+    const auto enabled = config.find("enabled");
+    if (enabled == config.end() || !enabled->is_boolean() || !enabled->get<bool>())
+        return;
+    mEnabled = true;
+    ShowPort(ReadConfigPort());
+    if (mEnabledShown) {
+        mShowingRecordedState = true;
+        (*mEnabledShown)(1);
+        mShowingRecordedState = false;
+    }
 }
 
 void HttpApiPortTextBox::NotifyEditEnded(bool validated)
@@ -88,13 +108,20 @@ bool HttpApiPortTextBox::RegisterSlotOnDemand(const std::string& name)
 {
     if (name != "Enable")
         return TextBox::RegisterSlotOnDemand(name);
-    RegisterSlot<void(int)>(name,
-                            [this](int value) { Guarded("Enable", [&] { SetServerEnabled(value != 0); }); });
+    RegisterSlot<void(int)>(name, [this](int value) {
+        if (!mShowingRecordedState)
+            Guarded("Enable", [&] { SetServerEnabled(value != 0); });
+    });
     return true;
 }
 
 bool HttpApiPortTextBox::RegisterSignalOnDemand(const std::string& name)
 {
+    if (name == "EnabledShown") {
+        mEnabledShown = std::make_unique<boost::signals2::signal<void(int)>>();
+        RegisterSignal(name, mEnabledShown.get());
+        return true;
+    }
     if (name != "Hide")
         return TextBox::RegisterSignalOnDemand(name);
     mHide = std::make_unique<boost::signals2::signal<void()>>();
@@ -124,30 +151,36 @@ void HttpApiPortTextBox::SetServerEnabled(bool enable)
     mEnabled = false;
 }
 
-int HttpApiPortTextBox::ReadConfigPort() const
+nlohmann::json HttpApiPortTextBox::ReadConfig() const
 {
     const std::filesystem::path& path = mEnvironment.files.config;
     if (path.empty()) {
         LOG_WARNING(kCategory, "Getting http api port config file failed.");
-        return 0;
+        return nlohmann::json::object();
     }
     try {
         std::ifstream file(path);
         if (!file)
             throw std::runtime_error("no settings file");
-        const nlohmann::json config = nlohmann::json::parse(file);
-        if (!config.is_object() || !config.contains("port")) {
-            LOG_WARNING(kCategory, "Config port not found.");
-            return 0;
-        }
-        try {
-            return config.at("port").get<int>();
-        } catch (const nlohmann::json::exception&) {
-            LOG_WARNING(kCategory, "Config port parsing failed.");
-            return 0;
-        }
+        nlohmann::json config = nlohmann::json::parse(file);
+        return config.is_object() ? config : nlohmann::json::object();
     } catch (const std::exception&) {
         LOG_WARNING(kCategory, "Reading http api port from config file failed.");
+        return nlohmann::json::object();
+    }
+}
+
+int HttpApiPortTextBox::ReadConfigPort() const
+{
+    const nlohmann::json config = ReadConfig();
+    if (!config.contains("port")) {
+        LOG_WARNING(kCategory, "Config port not found.");
+        return 0;
+    }
+    try {
+        return config.at("port").get<int>();
+    } catch (const nlohmann::json::exception&) {
+        LOG_WARNING(kCategory, "Config port parsing failed.");
         return 0;
     }
 }

@@ -7,6 +7,7 @@
 #include "tscc/src/platform/HttpApiFiles.h"
 
 #include <boost/signals2/signal.hpp>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cstdint>
@@ -48,13 +49,15 @@ public:
     static std::unique_ptr<JuceVelmaraLib::DeclarativeUI::SmartComponent> Create(
         const JuceVelmaraLib::DeclarativeUI::ComponentCreation& creation, HttpApiPortEnvironment environment);
 
-    // Hidden (signal "Hide") when the API's files are missing.
+    // Hidden (signal "Hide") when the API's files are missing; else shows what the settings file
+    // records: the port, and the API switched on (signal "EnabledShown" with 1, which the enable
+    // switch follows without switching the API again).
     void InitAfterAllGUILoaded(JuceVelmaraLib::DeclarativeUI::SShared& shared) override;
     // A validated edit, while the API is installed and enabled, switches the agent to the typed
     // port (0: the agent's choice) or, for a port out of range, turns the text crimson and stops
     // the server. An edit given up (Escape) only ends the edit.
     void NotifyEditEnded(bool validated) override;
-    // Slot "Enable" (int) and signal "Hide".
+    // Slot "Enable" (int), signals "Hide" and "EnabledShown" (int).
     bool RegisterSlotOnDemand(const std::string& name) override;
     bool RegisterSignalOnDemand(const std::string& name) override;
 
@@ -66,8 +69,12 @@ public:
     bool IsEnabled() const { return mEnabled; }
 
 private:
+    // The settings file's object; an empty one when it cannot be read.
+    nlohmann::json ReadConfig() const;
     // The settings file's "port"; 0 when it cannot be read.
     int ReadConfigPort() const;
+    // Shows the port and the switch on when the settings file records the API as switched on.
+    void ShowRecordedState();
     // The number the displayed text starts with; 0 when it starts with none.
     int GetPortFromTextBox() const;
     int UpdatePort(int port);
@@ -85,6 +92,9 @@ private:
     const bool mInstalled;
     const std::string mTooltipText = "Set the local server port where is served the http API.";
     std::unique_ptr<boost::signals2::signal<void()>> mHide;
+    std::unique_ptr<boost::signals2::signal<void(int)>> mEnabledShown;
+    // While the switch follows the recorded state: its change switches nothing.
+    bool mShowingRecordedState = false;
 };
 
 // Adds "httpapiport-textbox" to a builder's component table; each box takes the environment the
