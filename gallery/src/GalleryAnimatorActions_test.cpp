@@ -255,8 +255,9 @@ TEST_F(GalleryAnimatorActionsTest, TheStripButtonsChangeThePicturesAtOnce)
 // 50 ms after the last frame.
 TEST_F(GalleryAnimatorActionsTest, TheBadgeWaitsForPlayOnceCancelledSkipsOnePlayAndShowsAtOnceUnanimated)
 {
-    const auto click = [this](std::initializer_list<const char*> buttons) {
-        return [this, buttons] {
+    // The names are copied: an initializer list's array lives only as long as the call's expression.
+    const auto click = [this](std::initializer_list<const char*> names) {
+        return [this, buttons = std::vector<const char*>(names)] {
             for (const char* button : buttons)
                 RealClick(button);
         };
