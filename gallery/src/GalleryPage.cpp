@@ -40,7 +40,8 @@ float IndexOf(const std::vector<std::string>& items, const std::string& item)
     return found == items.end() ? 0.0f : static_cast<float>(found - items.begin());
 }
 
-ParameterSpec ItemParameter(const char* name, const std::vector<std::string>& items, const std::string& chosen)
+ParameterSpec ItemParameter(const char* name, const std::vector<std::string>& items,
+                            const std::string& chosen)
 {
     ParameterSpec spec;
     spec.name = name;
@@ -148,6 +149,7 @@ void GalleryPage::ShowPresets()
     ShowFilterGrids(*mBuilder);
     ShowSoundStore(*mBuilder);
     LendPageParameters(*mRoot, *mBuilder, mHost, mOwnParametersFrom);
+    ShowTutorialSound(*mBuilder);
 }
 
 void GalleryPage::AddParameters(const PageLook& look)

@@ -1,5 +1,6 @@
 #include "gallery/src/GalleryPageParameters.h"
 
+#include "gallery/src/GalleryTutoEditor.h"
 #include "gallery/src/model/ParameterHost.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/PresetManager/IPresetParamWrapper.h"
@@ -52,12 +53,14 @@ private:
     std::size_t mFirst;
 };
 
-bool HoldsMidiList(juce::Component& component)
+// A MIDI assignment list offers the parameters; the tutorial editor saves them as a step's preset.
+bool HoldsParameterUser(juce::Component& component)
 {
-    if (dynamic_cast<JuceVelmaraLib::MidiAssignmentResultList*>(&component) != nullptr)
+    if (dynamic_cast<JuceVelmaraLib::MidiAssignmentResultList*>(&component) != nullptr ||
+        dynamic_cast<GalleryTutoEditor*>(&component) != nullptr)
         return true;
     for (juce::Component* child : component.getChildren())
-        if (HoldsMidiList(*child))
+        if (HoldsParameterUser(*child))
             return true;
     return false;
 }
@@ -67,7 +70,7 @@ bool HoldsMidiList(juce::Component& component)
 void LendPageParameters(juce::Component& page, JuceVelmaraLib::DeclarativeUI::UIBuilder& builder,
                         ParameterHost& host, std::size_t first)
 {
-    if (!HoldsMidiList(page))
+    if (!HoldsParameterUser(page))
         return;
     if (JuceVelmaraLib::IPresetManager* presets = builder.GetPresetManager())
         presets->SetParamWrapper(std::make_unique<PageParameters>(host, first));

@@ -112,7 +112,8 @@ JuceVelmaraLib::InstrumentInfo ProductInfo()
     info.VariationNames = {"Mono"};
     // The voices of its multi presets name their parameters "Voice<n>_".
     info.SlotPrefixNames = {{0, ""}, {-1, "Voice${N}_"}};
-    info.PartNames = {{0, ""}, {-1, "Voice ${N}"}};
+    // Its parts are counted from 0: part 0 is "Voice 1".
+    info.PartNames = {{-1, "Voice ${N+1}"}};
     return info;
 }
 

@@ -12,7 +12,8 @@ namespace Velmara::Gallery {
 std::vector<std::size_t> LinesThatDiffer(const std::vector<std::string>& before,
                                          const std::vector<std::string>& after);
 
-// The readout of a page's bound values, one line each, at the top left. A change repaints only the
+// The readout of a page's bound values, one line each, at the top left, as tall as its lines (the
+// view scrolls it). A change repaints only the
 // lines whose text changed: a moving level repaints its own line, not the whole column.
 class GalleryReadout : public juce::Component {
 public:
@@ -21,6 +22,7 @@ public:
     void SetLines(std::vector<std::string> lines);
     // The lines, one after the other, each but the last ending in "\n".
     juce::String GetText() const;
+    int GetLineCount() const { return static_cast<int>(mLines.size()); }
 
     void paint(juce::Graphics& g) override;
 

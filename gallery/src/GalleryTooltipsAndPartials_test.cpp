@@ -1,7 +1,8 @@
 // Through the window: the tooltips page's histogram names the bar under the pointer in the
 // description line and the tooltip popup (under the X server's pointer too, one text however often
 // it moves within a bar), and the partials page's image-mode partial selector shows each partial's
-// state by its image and follows a click.
+// state by its image and follows a click, and its "uses-alphas" selector lights the last active
+// partial in its own colour, following a click of the X server's pointer.
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
@@ -24,11 +25,15 @@ using ::testing::ElementsAre;
 
 class GalleryTooltipsAndPartialsTest : public GalleryTest {
 protected:
-    SmartComponent& Smart(const std::string& title) { return dynamic_cast<SmartComponent&>(PageComponent(title)); }
+    SmartComponent& Smart(const std::string& title)
+    {
+        return dynamic_cast<SmartComponent&>(PageComponent(title));
+    }
     // The file name of the image an item of the image-mode selector shows.
     std::string ImageOf(int item)
     {
-        const std::string path = Smart("Image Partials_Item_" + std::to_string(item)).GetBackgroundImageName();
+        const std::string path =
+            Smart("Image Partials_Item_" + std::to_string(item)).GetBackgroundImageName();
         return path.substr(path.rfind('/') + 1);
     }
 };
@@ -41,13 +46,13 @@ TEST_F(GalleryTooltipsAndPartialsTest, TheHistogramsTooltipNamesTheBarUnderThePo
     const int bar = histogram.getWidth() / 8;
 
     Mouse(histogram, {bar * 2 + bar / 2, 60}, false);
-    EXPECT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil(
-        [&] { return description.GetText() == "Harmonic 3 Level: 0.300"; }))
-        << description.GetText();
+    EXPECT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] {
+        return description.GetText() == "Harmonic 3 Level: 0.300";
+    })) << description.GetText();
     Mouse(histogram, {bar * 5 + bar / 2, 60}, false);
-    EXPECT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil(
-        [&] { return description.GetText() == "Harmonic 6 Level: 0.150"; }))
-        << description.GetText();
+    EXPECT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] {
+        return description.GetText() == "Harmonic 6 Level: 0.150";
+    })) << description.GetText();
     SaveWhenAsked("TooltipsHistogram");
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
@@ -93,6 +98,45 @@ TEST_F(GalleryTooltipsAndPartialsTest, TheImagePartialSelectorShowsEachStateByIt
     EXPECT_EQ(host.GetPlain(*host.FindId("Image Partial Last Active")), 1.0);
     EXPECT_EQ(ImageOf(1), "1_act.png");
     EXPECT_EQ(ImageOf(2), "2_off.png");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+class GalleryAlphaPartialsTest : public GalleryPointerTest {
+protected:
+    GalleryAlphaPartialsTest() : GalleryPointerTest("Dispersion and partials") {}
+    SmartComponent& Item(int item)
+    {
+        return dynamic_cast<SmartComponent&>(PageComponent("Alpha Partials_Item_" + std::to_string(item)));
+    }
+    juce::Image Picture(int item) { return Item(item).createComponentSnapshot(Item(item).getLocalBounds()); }
+    static bool Same(const juce::Image& a, const juce::Image& b)
+    {
+        for (int y = 0; y < a.getHeight(); ++y)
+            for (int x = 0; x < a.getWidth(); ++x)
+                if (a.getPixelAt(x, y) != b.getPixelAt(x, y))
+                    return false;
+        return true;
+    }
+};
+
+TEST_F(GalleryAlphaPartialsTest, OnlyTheLastActivePartialShowsItsOwnColour)
+{
+    const juce::Colour transparent(0x00ffffffu);
+    EXPECT_EQ(Item(2).Foreground().GetColour(), juce::Colour(0xFF4FA3E0)) << "the last active partial";
+    EXPECT_EQ(Item(1).Foreground().GetColour(), transparent);
+    EXPECT_EQ(Item(3).Foreground().GetColour(), transparent);
+    const juce::Image firstBefore = Picture(1);
+    const juce::Image secondBefore = Picture(2);
+    SaveWhenAsked("DispersionAndPartialsAlphas");
+
+    PointerTo(Item(1), Item(1).getLocalBounds().getCentre());
+    PressPointer();
+    ReleasePointer();
+    EXPECT_EQ(Host().GetPlain(*Host().FindId("Alpha Partial Last Active")), 1.0);
+    EXPECT_EQ(Item(1).Foreground().GetColour(), juce::Colour(0xFFE88723)) << "in its own colour";
+    EXPECT_EQ(Item(2).Foreground().GetColour(), transparent);
+    EXPECT_FALSE(Same(Picture(1), firstBefore));
+    EXPECT_FALSE(Same(Picture(2), secondBefore));
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

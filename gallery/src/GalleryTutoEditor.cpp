@@ -1,7 +1,11 @@
 #include "gallery/src/GalleryTutoEditor.h"
 
+#include "gallery/src/GalleryPresetLibrary.h"
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/Tutorials/Editor/TutoEditorWindow.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+
+#include "declarativecore/SShared.h"
 
 namespace Velmara::Gallery {
 
@@ -24,6 +28,20 @@ bool GalleryTutoEditor::RegisterSlotOnDemand(const std::string& name)
         return SmartComponent::RegisterSlotOnDemand(name);
     RegisterSlot<void()>(name, [this] { Open(); });
     return true;
+}
+
+void ShowTutorialSound(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder)
+{
+    bool holdsEditor = false;
+    for (const auto& [name, registered] : builder.GetShared().components)
+        holdsEditor = holdsEditor || dynamic_cast<GalleryTutoEditor*>(registered.component) != nullptr;
+    JuceVelmaraLib::IPresetManager* presets = holdsEditor ? builder.GetPresetManager() : nullptr;
+    if (presets == nullptr || !presets->GetCurrentPreset().id.name.empty())
+        return;
+    JuceVelmaraLib::PresetData sound;
+    sound.id = JuceVelmaraLib::PresetDataId("Pads", "Warm Analog Pad", "", "Gallery");
+    sound.id.instrument = GalleryPresetLibrary::kProduct;
+    presets->SetCurrentPreset(sound, "", 0);
 }
 
 }  // namespace Velmara::Gallery

@@ -30,4 +30,8 @@ private:
     JuceVelmaraLib::TutoEditor::TutoEditorLauncher mLauncher;
 };
 
+// What a product gives the tutorial editor's page once it is built: a current sound to save as a
+// step's preset ("Warm Analog Pad" of "Pads", the library's), when the presets have none yet.
+void ShowTutorialSound(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder);
+
 }  // namespace Velmara::Gallery

@@ -38,8 +38,10 @@ GalleryView::GalleryView(std::vector<PageEntry> pages, PageLook look, Platform::
     StyleLabel(mDescription, 13.0f, kDimText);
     StyleLabel(mError, 14.0f, kErrorText);
     for (juce::Component* part : std::initializer_list<juce::Component*>{
-             &mList, &mLookBar, &mTitle, &mDescription, &mFrame, &mError, &mReadout})
+             &mList, &mLookBar, &mTitle, &mDescription, &mFrame, &mError, &mReadoutView})
         addAndMakeVisible(part);
+    mReadoutView.setViewedComponent(&mReadout, false);
+    mReadoutView.setScrollBarsShown(true, false);
     mError.setVisible(false);
     mFrame.SetBackground(kBackground);
     mLookBar.ShowDrawing(mDrawing.attach, mDrawing.reason);
@@ -129,6 +131,14 @@ void GalleryView::ShowLook()
 void GalleryView::RefreshReadout()
 {
     mReadout.SetLines(mPage ? mPage->GetReadout() : std::vector<std::string>{});
+    LayOutReadout();
+}
+
+void GalleryView::LayOutReadout()
+{
+    // The height first: it decides whether the bar shows and takes its width.
+    mReadout.setSize(mReadoutView.getWidth(), mReadout.GetLineCount() * GalleryReadout::kLineHeight);
+    mReadout.setSize(mReadoutView.getMaximumVisibleWidth(), mReadout.getHeight());
 }
 
 void GalleryView::resized()
@@ -137,7 +147,8 @@ void GalleryView::resized()
     juce::Rectangle<int> column = area.removeFromLeft(kListWidth);
     mLookBar.setBounds(column.removeFromBottom(GalleryLookBar::kHeight));
     mList.setBounds(column);
-    mReadout.setBounds(area.removeFromRight(kReadoutWidth).reduced(8));
+    mReadoutView.setBounds(area.removeFromRight(kReadoutWidth).reduced(8));
+    LayOutReadout();
     juce::Rectangle<int> header = area.removeFromTop(kHeaderHeight).reduced(8, 4);
     mTitle.setBounds(header.removeFromTop(24));
     mDescription.setBounds(header);

@@ -55,6 +55,8 @@ public:
     // Starts writing those files on a worker thread, for the first page built to take them.
     void WriteFilesAhead();
     juce::String GetReadoutText() const { return mReadout.GetText(); }
+    juce::Viewport& GetReadoutView() { return mReadoutView; }
+    GalleryReadout& GetReadout() { return mReadout; }
     juce::String GetErrorText() const { return mError.getText(); }
     GalleryPageFrame& GetPageFrame() { return mFrame; }
     const GalleryLookBar& GetLookBar() const { return mLookBar; }
@@ -71,6 +73,7 @@ private:
     void paintListBoxItem(int row, juce::Graphics& g, int width, int height, bool selected) override;
     void selectedRowsChanged(int lastRowSelected) override;
     void RefreshReadout();
+    void LayOutReadout();
     void RebuildInStoredSkin();
     void ShowLook();
     void DropPage();
@@ -83,6 +86,8 @@ private:
     juce::Label mDescription;
     juce::Label mError;
     GalleryReadout mReadout;
+    // Scrolls the readout, wheel and bar, when its lines are taller than the window.
+    juce::Viewport mReadoutView;
     Platform::OpenGLChoice mDrawing;
     GalleryPageFrame mFrame;
     // The presets of the preset pages, written for the first page that asks, and the files of the

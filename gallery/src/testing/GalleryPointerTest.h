@@ -66,6 +66,13 @@ protected:
             PointerTo(component, from + (to - from) * step / steps);
         ReleasePointer(button);
     }
+    // One notch of the wheel where the pointer is (button 4 up, 5 down); the test waits for what it
+    // moves.
+    void TurnWheel(unsigned int button)
+    {
+        mPointer.Press(button);
+        mPointer.Release(button);
+    }
     // Runs the message loop until the condition holds; false when it did not within 10 s.
     bool RunUntil(const std::function<bool()>& condition) const { return mPointer.RunUntil(condition); }
     std::string PointerState() const { return mPointer.State(); }

@@ -64,23 +64,26 @@ std::string PresetsDetailComponent::GetInstrumentText() const
     return mPreset.instrument != 0 ? first : second;
 }
 
+juce::Rectangle<int> PresetsDetailComponent::GetColumnArea(int column) const
+{
+    const int inset = static_cast<int>(Text().GetBounds().getX());
+    const int numbers = GetNumberColumnWidth();
+    const int share = std::max(0, getWidth() - 2 * inset - numbers) / 3;
+    const int x = column == 0 ? inset : inset + numbers + (column - 1) * share;
+    const int width = column == 0 ? numbers : share;
+    return {x, 0, std::max(0, width - inset), getHeight()};
+}
+
 void PresetsDetailComponent::Draw(juce::Graphics& g)
 {
     PlaylistRowButton::Draw(g);
-    const int inset = static_cast<int>(Text().GetBounds().getX());
-    const int width = getWidth() - 2 * inset;
-    const int numbers = GetNumberColumnWidth();
-    const int column = std::max(0, width - numbers) / 3;
     const bool locked = mPreset.nameLocked;
-    DrawText(g, std::to_string(mPreset.index + 1), {inset, 0, numbers, getHeight()}, mPresetTextColour,
-             false);
-    const int first = inset + numbers;
-    DrawText(g, mPreset.name, {first, 0, column, getHeight()},
-             locked ? mPresetTextColour : Text().GetTextColour(), locked);
-    DrawText(g, mPreset.secondColumn, {first + column, 0, column, getHeight()}, mPresetTextColour, locked);
-    DrawText(g, GetInstrumentText(), {first + 2 * column, 0, column, getHeight()}, mPresetTextColour, locked);
+    DrawText(g, std::to_string(mPreset.index + 1), GetColumnArea(0), mPresetTextColour, false);
+    DrawText(g, mPreset.name, GetColumnArea(1), locked ? mPresetTextColour : Text().GetTextColour(), locked);
+    DrawText(g, mPreset.secondColumn, GetColumnArea(2), mPresetTextColour, locked);
+    DrawText(g, GetInstrumentText(), GetColumnArea(3), mPresetTextColour, locked);
     if (!mPreset.available)
-        DrawUnavailableGlyph(g, width);
+        DrawUnavailableGlyph(g, getWidth() - 2 * static_cast<int>(Text().GetBounds().getX()));
 }
 
 void PresetsDetailComponent::DrawText(juce::Graphics& g, const std::string& text, juce::Rectangle<int> area,

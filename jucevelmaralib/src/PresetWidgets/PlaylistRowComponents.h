@@ -47,6 +47,10 @@ public:
     int GetNumberColumnWidth() const;
     // The third column's text: empty without showInstrument.
     std::string GetInstrumentText() const;
+    // Where a column's text is drawn (0 the number, 1 the name, 2 the type, 3 the instrument): its
+    // share of the row, short of the next column by the row's text inset, so that a long text
+    // shrinks or ends in "..." before it.
+    juce::Rectangle<int> GetColumnArea(int column) const;
 
     void Draw(juce::Graphics& g) override;
 

@@ -134,6 +134,8 @@ public:
     // Copies the tutorials folder's files to "tutorials_backup_<timestamp>" beside it when it holds
     // a tutorial (program data: only in the source tree).
     void BackupTutorials();
+    // Writes the current sound as "<tutorial>_Step<n>" into the factory bank's "Tutorials" folder
+    // of the presets root and makes it the current step's preload preset.
     void SaveCurrentStateAsPreloadPreset();
     // Adds "parent" and "offset-y" to the zone elements of the screen starting at `start` in
     // `text` that the overlay's zones gave a parent, matching each element by its id and rectangle.

@@ -140,20 +140,22 @@ void TutoEditorController::SaveCurrentStateAsPreloadPreset()
 {
     StepController* step = GetCurrentStep();
     std::string written;
-    if (step == nullptr || mPresetManager == nullptr)
-        return;
+    if (step == nullptr)
+        return void(Fail("No step to save a preset for"));
+    if (mPresetManager == nullptr)
+        return void(Fail("No preset manager to save the current sound"));
     if (!mPresetManager->SaveCurrentPresetToTemporaryFile(written))
         return void(Fail("The current sound could not be saved as a preset"));
     const std::string name = fs::path(mDocument->GetPath()).stem().string() + "_Step" +
                              std::to_string(*mDocument->GetCurrentPosition() + 1);
+    const fs::path folder = mPlaces.presetsRootFolder + GetRelativePresetsFolder();
     try {
-        const fs::path folder = mPlaces.presetsRootFolder + GetRelativePresetsFolder();
         fs::create_directories(folder);
         MoveFileReplacing(written, (folder / name).string());
         step->SetPreset(mDocument->GetXml(), GetRelativePresetsFolder() + "/" + name);
         mLastError.clear();
     } catch (const fs::filesystem_error& failure) {
-        Fail(failure.what());
+        Fail("Could not save the preset into " + folder.generic_string() + ": " + failure.code().message());
     }
 }
 

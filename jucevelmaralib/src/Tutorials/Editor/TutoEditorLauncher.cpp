@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/Tutorials/Editor/TutoEditorLauncher.h"
 
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/Tutorials/Editor/TutoEditorWindow.h"
 #include "jucevelmaralib/src/Tutorials/TutoZoneSelection.h"
 #include "jucevelmaralib/src/Tutorials/TutorialAction.h"
@@ -7,6 +8,8 @@
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 
 #include "declarativecore/SShared.h"
+
+#include <utility>
 
 namespace Velmara::JuceVelmaraLib::TutoEditor {
 
@@ -24,9 +27,14 @@ TutoZoneSelection* FindZoneSelection(DeclarativeUI::SShared& shared)
 std::unique_ptr<TutoEditorController> MakeController(DeclarativeUI::UIBuilder& builder)
 {
     auto* runner = dynamic_cast<TutorialAction*>(builder.FindComponentListener("Tutorial"));
+    IPresetManager* presets = builder.GetPresetManager();
+    TutoEditorPlaces places = TutoEditorPlaces::FromSystem();
+    // The presets the GUI's manager browses, which need not be the user's own.
+    if (presets != nullptr)
+        places.presetsRootFolder = presets->GetUserPresetsFolder();
     auto controller = std::make_unique<TutoEditorController>(
-        builder.GetPresetManager(), runner, FindZoneSelection(builder.GetShared()), &builder.GetShared(),
-        DeclarativeUI::IsDeveloperModeEnabled("debug"));
+        presets, runner, FindZoneSelection(builder.GetShared()), &builder.GetShared(),
+        DeclarativeUI::IsDeveloperModeEnabled("debug"), std::move(places));
     controller->InitAfterAllGUILoaded(builder.GetShared());
     return controller;
 }

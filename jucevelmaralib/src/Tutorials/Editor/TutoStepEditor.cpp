@@ -13,6 +13,7 @@ namespace Velmara::JuceVelmaraLib::TutoEditor {
 namespace {
 
 constexpr juce::uint32 kPanelBackground = 0xFF27272D;
+constexpr juce::uint32 kErrorText = 0xFFFF5050;
 constexpr int kMargin = 10;
 constexpr int kTopRow = 30;
 constexpr int kTitleWidth = 250;
@@ -48,6 +49,8 @@ TutoStepEditor::TutoStepEditor(TutoEditorController& controller, ITutoZoneOverla
     mWarningViewport.setViewedComponent(&mWarningList, false);
     mWarningViewport.setScrollBarThickness(4);
     mWarningViewport.setScrollBarsShown(false, true);
+    mSavePresetError.setColour(juce::Label::textColourId, juce::Colour(kErrorText));
+    mSavePresetError.setJustificationType(juce::Justification::centredRight);
     SetButtonColour(mAddText, 0xFF008000);
     SetButtonColour(mComponentSelection, 0xFF00008B);
     SetButtonColour(mZonesEditor, 0xFF00008B);
@@ -69,8 +72,9 @@ TutoStepEditor::TutoStepEditor(TutoEditorController& controller, ITutoZoneOverla
         mSignalBoxes[static_cast<std::size_t>(row)] = std::move(box);
     }
     for (juce::Component* child : std::initializer_list<juce::Component*>{
-             &mTitleLabel, &mTitleEditor, &mPresetLabel, &mSavePreset, &mBodyViewport, &mAddText,
-             &mWarningViewport, &mWarningsLabel, &mComponentSelection, &mZonesEditor, &mCheckSpell})
+             &mTitleLabel, &mTitleEditor, &mPresetLabel, &mSavePreset, &mSavePresetError, &mBodyViewport,
+             &mAddText, &mWarningViewport, &mWarningsLabel, &mComponentSelection, &mZonesEditor,
+             &mCheckSpell})
         addAndMakeVisible(*child);
     for (juce::Button* button : std::initializer_list<juce::Button*>{
              &mSavePreset, &mAddText, &mComponentSelection, &mZonesEditor, &mCheckSpell})
@@ -115,6 +119,7 @@ void TutoStepEditor::LayOutTop(int w)
     mTitleEditor.setBounds(labelWidth + 2 * kMargin, 0, kTitleWidth, kTopRow);
     mPresetLabel.setBounds((w - kTitleWidth) / 2, 0, kTitleWidth, kTopRow);
     mSavePreset.setBounds(w - kTitleWidth, 0, kTitleWidth, kTopRow);
+    mSavePresetError.setBounds(kMargin, kTopRow, w - 2 * kMargin, 50 - kTopRow);
     for (int k = 0; k < kSignalRows; ++k) {
         const int x = 2 * kMargin + k * (kMargin + w / 8);
         mSignalButtons[static_cast<std::size_t>(k)]->setBounds(x, 50, w / 8, 30);
@@ -231,13 +236,20 @@ void TutoStepEditor::buttonClicked(juce::Button* button)
     } else if (button == &mComponentSelection) {
         ToggleComponentSelection();
     } else if (button == &mSavePreset) {
-        mController.SaveCurrentStateAsPreloadPreset();
-        Refresh();
+        SavePreset();
     } else if (button == &mZonesEditor) {
         ToggleZonesEditor();
     } else if (button == &mCheckSpell) {
         CheckSpell();
     }
+}
+
+void TutoStepEditor::SavePreset()
+{
+    mController.SaveCurrentStateAsPreloadPreset();
+    mSavePresetError.setText(juce::String::fromUTF8(mController.GetLastError().c_str()),
+                             juce::dontSendNotification);
+    Refresh();
 }
 
 void TutoStepEditor::SelectSignalRow(int row)

@@ -15,7 +15,8 @@ namespace Velmara::JuceVelmaraLib::TutoEditor {
 class ITutoZoneOverlay;
 class SubstepComponent;
 
-// The right-hand panel of the editor: the current step's title and preload preset, its text
+// The right-hand panel of the editor: the current step's title and preload preset (with why the
+// last save of the current state as that preset failed, in red under its button), its text
 // blocks (one SubstepComponent each), up to six signal targets with their slots, the switches of
 // the edit modes ("Component Selection", "Zones Editor", the rows' "Select Component") and the
 // spell check of the texts.
@@ -47,6 +48,7 @@ public:
     juce::TextButton& GetAddTextButton() { return mAddText; }
     juce::TextButton& GetCheckSpellButton() { return mCheckSpell; }
     juce::TextButton& GetSavePresetButton() { return mSavePreset; }
+    juce::Label& GetSavePresetError() { return mSavePresetError; }
     juce::ToggleButton& GetComponentSelectionButton() { return mComponentSelection; }
     juce::ToggleButton& GetZonesEditorButton() { return mZonesEditor; }
     juce::ToggleButton& GetSignalButton(int row) { return *mSignalButtons[static_cast<std::size_t>(row)]; }
@@ -62,6 +64,7 @@ private:
     void ToggleZonesEditor();
     void EndZoneEditing();
     void CheckSpell();
+    void SavePreset();
     void SetSignalButtonsOff();
     void LayOutTop(int w);
     int LayOutBody(int w, int h);
@@ -74,6 +77,7 @@ private:
     juce::TextEditor mTitleEditor;
     juce::Label mPresetLabel;
     juce::TextButton mSavePreset{"Save current state as preloaded preset"};
+    juce::Label mSavePresetError;
     juce::Component mBodyList;
     juce::Viewport mBodyViewport;
     juce::TextButton mAddText{"Add Text"};
