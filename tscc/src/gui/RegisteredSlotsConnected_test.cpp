@@ -23,6 +23,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Velmara::Tessaro {
@@ -168,15 +169,87 @@ ProgramSlots ReadProgramSlots(const fs::path& project)
     return slots;
 }
 
+// The list variables of a <for> element ("src" with "in", "src2" with "in2", ...), each as the
+// text that stands for it ("${name}") and its values, which all variables run through in step.
+using LoopVariables = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+std::vector<std::string> CommaSeparated(std::string_view list)
+{
+    std::vector<std::string> values;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = list.find(',', start);
+        values.emplace_back(list.substr(start, comma - start));
+        if (comma == std::string_view::npos)
+            return values;
+        start = comma + 1;
+    }
+}
+
+LoopVariables ListVariablesOf(const JuceVelmaraLib::XmlNode& loop)
+{
+    LoopVariables variables;
+    for (int k = 1; const JuceVelmaraLib::XmlAttribute* name =
+                        JuceVelmaraLib::Attribute(loop, JuceVelmaraLib::NumberedName("src", k));
+         ++k)
+        if (const JuceVelmaraLib::XmlAttribute* list =
+                JuceVelmaraLib::Attribute(loop, JuceVelmaraLib::NumberedName("in", k)))
+            variables.emplace_back("${" + std::string(JuceVelmaraLib::ValueOf(*name)) + "}",
+                                   CommaSeparated(JuceVelmaraLib::ValueOf(*list)));
+    return variables;
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// The texts an attribute stands for inside the loops: one per value of each loop whose variables
+// it uses. Other ${...} (a template's attributes, a numeric loop's variables) stay.
+std::vector<std::string> Expanded(const std::string& text, const std::vector<LoopVariables>& loops)
+{
+    std::vector<std::string> texts{text};
+    for (const LoopVariables& loop : loops) {
+        const auto used = [&loop](const std::string& candidate) {
+            return std::any_of(loop.begin(), loop.end(), [&](const auto& variable) {
+                return candidate.find(variable.first) != std::string::npos;
+            });
+        };
+        std::vector<std::string> expanded;
+        for (const std::string& candidate : texts) {
+            if (loop.empty() || !used(candidate)) {
+                expanded.push_back(candidate);
+                continue;
+            }
+            for (std::size_t i = 0; i < loop.front().second.size(); ++i) {
+                std::string value = candidate;
+                for (const auto& [variable, values] : loop)
+                    if (i < values.size())
+                        ReplaceAll(value, variable, values[i]);
+                expanded.push_back(value);
+            }
+        }
+        texts = std::move(expanded);
+    }
+    return texts;
+}
+
 // The slot of each "slot" attribute of the tree (a connection's or a converter's), its argument
-// list left out.
-void CollectSlots(const JuceVelmaraLib::XmlNode& element, std::set<std::string>& slots)
+// list left out, for each value of the <for> lists around it.
+void CollectSlots(const JuceVelmaraLib::XmlNode& element, std::vector<LoopVariables>& loops,
+                  std::set<std::string>& slots)
 {
     if (const JuceVelmaraLib::XmlAttribute* slot = JuceVelmaraLib::Attribute(element, "slot"))
-        slots.insert(SlotName(JuceVelmaraLib::ValueOf(*slot)));
+        for (const std::string& text : Expanded(std::string(JuceVelmaraLib::ValueOf(*slot)), loops))
+            slots.insert(SlotName(text));
+    const bool loop = JuceVelmaraLib::NameOf(element) == "for";
+    if (loop)
+        loops.push_back(ListVariablesOf(element));
     for (const JuceVelmaraLib::XmlNode* child = element.first_node(); child != nullptr;
          child = child->next_sibling())
-        CollectSlots(*child, slots);
+        CollectSlots(*child, loops, slots);
+    if (loop)
+        loops.pop_back();
 }
 
 std::set<std::string> SlotsConnectedIn(const std::vector<fs::path>& files)
@@ -184,8 +257,9 @@ std::set<std::string> SlotsConnectedIn(const std::vector<fs::path>& files)
     std::set<std::string> slots;
     for (const fs::path& file : files) {
         const auto parsed = JuceVelmaraLib::DeclarativeUI::LoadParsedXmlFile(file.string());
+        std::vector<LoopVariables> loops;
         if (parsed && parsed->GetRoot())
-            CollectSlots(*parsed->GetRoot(), slots);
+            CollectSlots(*parsed->GetRoot(), loops, slots);
     }
     return slots;
 }
@@ -297,8 +371,8 @@ TEST(RegisteredSlotsConnected, APrefixIsInUseThroughTheNamesItBegins)
     EXPECT_FALSE(InUse("ShowPage", inUse));
 }
 
-// How a file connects a slot: the "slot" attribute of any element, without its arguments;
-// comments and other attributes do not count.
+// How a file connects a slot: the "slot" attribute of any element, without its arguments, for
+// each value of the loops around it; comments and other attributes do not count.
 TEST(RegisteredSlotsConnected, AFileConnectsTheSlotsOfItsSlotAttributes)
 {
     Velmara::Testing::TempFolder folder;
@@ -309,9 +383,15 @@ TEST(RegisteredSlotsConnected, AFileConnectsTheSlotsOfItsSlotAttributes)
     <connect src="A" signal="MouseDownVoid" dest="B" slot="animate(0)"/>
     <discrete_param_converter title="C" param="P" type="int" dest="B" slot="SetReversed"/>
     <connect src="A" signal="SetEnabled" dest="B" slot="Load(`x`)"/>
+    <for src="KIND" in="Edit,Clear" src2="N" in2="1,2">
+      <connect src="A" signal="MouseDownVoid" dest="B" slot="${KIND}Group_${N}($1)"/>
+      <connect src="A" signal="MouseDownVoid" dest="B" slot="${TITLE}Kept"/>
+    </for>
   </actions>
 </rootnode>)xml");
-    EXPECT_EQ(SlotsConnectedIn({file}), (std::set<std::string>{"animate", "SetReversed", "Load"}));
+    EXPECT_EQ(SlotsConnectedIn({file}),
+              (std::set<std::string>{"animate", "SetReversed", "Load", "EditGroup_1", "ClearGroup_2",
+                                     "${TITLE}Kept"}));
 }
 
 // How code connects a slot: a string literal in the slot's place of a slot-naming call. A name

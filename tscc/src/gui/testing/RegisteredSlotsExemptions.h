@@ -104,9 +104,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"SetFunctionMode", kOnlyItsUnitTest},
     // GroupDispatcher
     {"ClearGroup", kNoFileCodeOrTest},
-    {"ClearGroupInt", kOnlyItsUnitTest},
-    {"CurrentGroupNumberChanged", kOnlyItsUnitTest},
-    {"EditModeChanged", kOnlyItsUnitTest},
     {"RefreshEmptyness", kOnlyItsUnitTest},
     {"RefreshGroup", kOnlyItsUnitTest},
     // GroupVoiceManager
