@@ -269,11 +269,7 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     // StatusBar
     {"SetProgress", kOnlyItsUnitTest},
     // StepSequencer
-    {"EraseAll", kNoFileCodeOrTest},
-    {"Randomize", kNoFileCodeOrTest},
     {"SelectCurrentTool", kOnlyItsUnitTest},
-    {"ShiftLeft", kOnlyItsUnitTest},
-    {"ShiftRight", kOnlyItsUnitTest},
     // StreamFeedbackTracer
     {"ClearDisplayBuffers", kOnlyItsUnitTest},
     {"SetStreamColorForIndex", kOnlyItsUnitTest},
@@ -304,8 +300,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"SetMaxValueInt", kNoFileCodeOrTest},
     // TranceGateSequencerEditor
     {"DuplicateSequence", kOnlyItsUnitTest},
-    {"RotateLeft", kNoFileCodeOrTest},
-    {"RotateRight", kOnlyItsUnitTest},
     {"SetCurrentStepOnColor", kNoFileCodeOrTest},
     {"SetStepOnColor", kNoFileCodeOrTest},
     // TutorialAction
