@@ -140,7 +140,7 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"SaveGlobal", kNoFileCodeOrTest},
     {"UnselectPreset", kOnlyItsUnitTest},
     // LocalPresetManager
-    {"LoadIdx", kNoFileCodeOrTest},
+    {"LoadIdx", kOnlyItsUnitTest},
     // MessageManager
     {"ShowDescription", kNoFileCodeOrTest},
     {"show-msg-notif", kOnlyItsUnitTest},
@@ -331,8 +331,8 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"SetOff", kOnlyItsUnitTest},
     {"ShowRandomBackground", kNoFileCodeOrTest},
     // WithFeedback
-    {"HideShowFeedback", kNoFileCodeOrTest},
-    {"ShowHideFeedback", kNoFileCodeOrTest},
+    {"HideShowFeedback", kOnlyItsUnitTest},
+    {"ShowHideFeedback", kOnlyItsUnitTest},
     // WithModulationDisplay
     {"SetAmountBipolar", kNoFileCodeOrTest},
     {"SetAmountPolarity", kNoFileCodeOrTest},
