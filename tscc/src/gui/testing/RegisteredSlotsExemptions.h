@@ -341,9 +341,7 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"ShowHideModulation", kNoFileCodeOrTest},
     // ZoomableComponent
     {"ChildDraggedY", kOnlyItsUnitTest},
-    {"ScrollToBottomRight", kNoFileCodeOrTest},
     {"ScrollToProportion", kOnlyItsUnitTest},
-    {"ScrollToTopLeft", kNoFileCodeOrTest},
 };
 
 }  // namespace Velmara::Tessaro::Testing
