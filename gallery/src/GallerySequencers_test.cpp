@@ -5,6 +5,7 @@
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/model/ParameterHost.h"
+#include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/EnvelopeEditor.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/StepSequencer.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/TranceGateSequencerEditor.h"
@@ -50,7 +51,36 @@ protected:
         return pattern;
     }
 
+    // The histogram's point at the centre of the bar of that harmonic (from 1), at that level.
+    juce::Point<int> OnHistogram(int harmonic, float level)
+    {
+        const juce::Rectangle<int> bounds = PageComponent("Histogram").getScreenBounds();
+        const float bar = static_cast<float>(bounds.getWidth()) / 16.0f;
+        return {bounds.getX() + juce::roundToInt((static_cast<float>(harmonic) - 0.5f) * bar),
+                bounds.getY() + juce::roundToInt((1.0f - level) * static_cast<float>(bounds.getHeight()))};
+    }
+    // The X server's pointer pressed over the first point, moved through the others and released,
+    // the page seen to take each step.
+    void RealStroke(std::initializer_list<juce::Point<int>> points)
+    {
+        juce::Component& histogram = PageComponent("Histogram");
+        mPointer.MoveTo(*points.begin());
+        ASSERT_TRUE(mPointer.RunUntil([&] { return histogram.isMouseOver(true); })) << mPointer.State();
+        mPointer.Press();
+        ASSERT_TRUE(mPointer.RunUntil([&] { return histogram.isMouseButtonDown(true); })) << mPointer.State();
+        for (const juce::Point<int>& point : points) {
+            mPointer.MoveTo(point);
+            ASSERT_TRUE(mPointer.RunUntil([&] {
+                return histogram.getMouseXYRelative() + histogram.getScreenPosition() == point;
+            })) << mPointer.State();
+        }
+        mPointer.Release();
+        ASSERT_TRUE(mPointer.RunUntil([&] { return !histogram.isMouseButtonDown(true); }))
+            << mPointer.State();
+    }
+
     GalleryRealClicks mReal;
+    JuceVelmaraLib::Testing::ServerPointer mPointer;
 };
 
 TEST_F(GallerySequencersTest, AStrokeAcrossTheStepsSetsEachStepItPassesToThePointersHeight)
@@ -131,6 +161,32 @@ TEST_F(GallerySequencersTest, TheShiftButtonsMoveTheStepsUpToTheLengthOneStepRou
     EXPECT_EQ(steps(), left);
     RealClick("Sequencer Shift Right");
     EXPECT_EQ(steps(), before);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySequencersTest, TheHistogramsToolButtonsChooseWhatAStrokeAcrossTheBarsDoes)
+{
+    OpenPage();
+    const float second = Value("Harmonic 2");
+    const float sixth = Value("Harmonic 6");
+    RealClick("Histogram Erase");
+    RealStroke({OnHistogram(3, 0.5f), OnHistogram(4, 0.5f), OnHistogram(5, 0.5f)});
+    for (int harmonic = 3; harmonic <= 5; ++harmonic)
+        EXPECT_EQ(Value("Harmonic " + std::to_string(harmonic)), 0.0f) << harmonic;
+    EXPECT_EQ(Value("Harmonic 2"), second) << "the bars not passed stay";
+    EXPECT_EQ(Value("Harmonic 6"), sixth);
+
+    RealClick("Histogram Pencil");
+    RealStroke({OnHistogram(4, 0.75f)});
+    EXPECT_NEAR(Value("Harmonic 4"), 0.75f, 0.02f);
+    EXPECT_EQ(Value("Harmonic 3"), 0.0f);
+
+    RealClick("Histogram Line");
+    RealStroke({OnHistogram(9, 0.1f), OnHistogram(12, 0.7f)});
+    EXPECT_NEAR(Value("Harmonic 9"), 0.1f, 0.02f);
+    EXPECT_NEAR(Value("Harmonic 10"), 0.3f, 0.02f) << "on the line from the press";
+    EXPECT_NEAR(Value("Harmonic 11"), 0.5f, 0.02f);
+    EXPECT_NEAR(Value("Harmonic 12"), 0.7f, 0.02f);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -110,7 +110,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"EditGroup1", kOnlyItsUnitTest},
     // Histogram
     {"SwitchRestriction", kOnlyItsUnitTest},
-    {"SwitchTool", kOnlyItsUnitTest},
     // ISampleLoader
     {"FileDeleted", kOnlyItsUnitTest},
     {"FileSelected", kOnlyItsUnitTest},
