@@ -213,6 +213,29 @@ TEST_F(GallerySequencersTest, TheRotateButtonsMoveTheGateStepsOneStepAroundTheRi
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+TEST_F(GallerySequencersTest, DoubleRepeatsTheGatePatternAfterItselfOnce)
+{
+    OpenPage();
+    auto& gate = dynamic_cast<TranceGateSequencerEditor&>(PageComponent("Gate"));
+    Mouse(gate, gate.StepCentre(2).toInt(), false);
+    Mouse(gate, gate.StepCentre(2).toInt(), true);
+    Mouse(gate, gate.StepCentre(3).toInt(), true);
+    Mouse(gate, gate.StepCentre(3).toInt(), false);
+    ASSERT_EQ(GateSteps(), On({2, 3}));
+
+    RealClick("Gate Duplicate");
+    EXPECT_EQ(gate.GetPattern().count, 32);
+    EXPECT_EQ(Host().GetPlain(Id("Gate Count")), 30.0) << "32 steps";
+    const std::vector<std::uint8_t>& steps = Host().GetData(Id("Gate Steps"));
+    ASSERT_EQ(steps.size(), 32u);
+    for (std::size_t step = 0; step < 32; ++step)
+        EXPECT_EQ(steps[step], step % 16 == 2 || step % 16 == 3 ? 1 : 0) << step;
+
+    RealClick("Gate Duplicate");
+    EXPECT_EQ(gate.GetPattern().count, 32) << "a pattern of more than 16 steps stays";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 TEST_F(GallerySequencersTest, AClickedPatternStepIsStoredInThePatternBlock)
 {
     OpenPage();

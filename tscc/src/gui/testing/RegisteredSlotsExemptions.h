@@ -298,7 +298,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"ResetZoom", kOnlyItsUnitTest},
     {"SetMaxValueInt", kNoFileCodeOrTest},
     // TranceGateSequencerEditor
-    {"DuplicateSequence", kOnlyItsUnitTest},
     {"SetCurrentStepOnColor", kNoFileCodeOrTest},
     {"SetStepOnColor", kNoFileCodeOrTest},
     // TutorialAction
