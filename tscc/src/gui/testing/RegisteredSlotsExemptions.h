@@ -98,7 +98,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"UseDefaultPath", kOnlyItsUnitTest},
     // FreePianoRoll
     {"applyscale", kOnlyItsUnitTest},
-    {"transpose", kOnlyItsUnitTest},
     // FunctionEditor
     {"SetCurrentPresetRelativeToPresetRootFolder", kOnlyItsUnitTest},
     {"SetFunctionMode", kOnlyItsUnitTest},
