@@ -1,5 +1,5 @@
-// The lists page's zoomable view scrolled to the corners of its content by clicks of the X
-// server's pointer on its "Top left" and "Bottom right" buttons.
+// The lists page's zoomable view scrolled to the corners and the middle of its content by clicks
+// of the X server's pointer on its "Top left", "Bottom right" and "Centre" buttons.
 #include "gallery/src/testing/GalleryPageTest.h"
 #include "gallery/src/testing/GalleryRealClicks.h"
 
@@ -27,7 +27,7 @@ protected:
     GalleryRealClicks mReal;
 };
 
-TEST_F(GalleryListsTest, TheCornerButtonsScrollTheZoomableViewToTheCornersOfItsContent)
+TEST_F(GalleryListsTest, TheButtonsScrollTheZoomableViewToTheCornersAndTheMiddleOfItsContent)
 {
     juce::Viewport& view = View();
     const juce::Component& content = *view.getViewedComponent();
@@ -38,6 +38,8 @@ TEST_F(GalleryListsTest, TheCornerButtonsScrollTheZoomableViewToTheCornersOfItsC
 
     RealClick("Zoom To Bottom Right");
     EXPECT_EQ(view.getViewPosition(), farCorner);
+    RealClick("Zoom To Centre");
+    EXPECT_EQ(view.getViewPosition(), (farCorner.toDouble() * 0.5).roundToInt()) << "halfway";
     RealClick("Zoom To Top Left");
     EXPECT_EQ(view.getViewPosition(), juce::Point<int>());
     SaveWhenAsked("Lists");

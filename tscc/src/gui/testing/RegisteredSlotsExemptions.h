@@ -338,7 +338,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"ShowHideModulation", kNoFileCodeOrTest},
     // ZoomableComponent
     {"ChildDraggedY", kOnlyItsUnitTest},
-    {"ScrollToProportion", kOnlyItsUnitTest},
 };
 
 }  // namespace Velmara::Tessaro::Testing
