@@ -1,10 +1,14 @@
 // The free roll of the keyboards and piano rolls page driven through the window: the gallery's
 // MIDI file imported by its button, a note dragged half a step, ctrl+D repeating the track after
 // it; each step is read back from the page's note block and track length.
+#include "gallery/src/testing/GalleryRealClicks.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/model/ParameterHost.h"
 #include "jucevelmaralib/src/widgets/FreePianoRoll/FreePianoRoll.h"
+
+#include <string>
+#include <vector>
 
 namespace Velmara::Gallery::Testing {
 namespace {
@@ -25,6 +29,23 @@ protected:
     {
         return {static_cast<int>(step * 50), (79 - pitch) * 5 + 2};
     }
+    std::vector<int> Pitches()
+    {
+        std::vector<int> pitches;
+        for (const auto& note : Notes())
+            pitches.push_back(note.pitch);
+        return pitches;
+    }
+    static std::vector<int> Moved(std::vector<int> pitches, int semitones)
+    {
+        for (int& pitch : pitches)
+            pitch += semitones;
+        return pitches;
+    }
+    // A click of the X server's pointer on the page's button of that title.
+    void RealClick(const std::string& title) { EXPECT_TRUE(mReal.Click(PageComponent(title))); }
+
+    GalleryRealClicks mReal;
 };
 
 TEST_F(GalleryFreeRollTest, AnImportedMelodyIsDraggedAndDoubled)
@@ -53,6 +74,24 @@ TEST_F(GalleryFreeRollTest, AnImportedMelodyIsDraggedAndDoubled)
     EXPECT_EQ(Notes().size(), 68u);
     EXPECT_FLOAT_EQ(Host().GetNormalised(Id("Free Roll Length")), 1.0f) << "sixteen steps";
     SaveWhenAsked("Keyboards and piano rolls");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryFreeRollTest, PlusOneAndMinusOneTransposeEveryNoteWhenAllStayOnTheRows)
+{
+    ShowPageTitled(OpenShipped(), "Keyboards and piano rolls");
+    RealClick("Free Roll Import");
+    const std::vector<int> imported = Pitches();
+    ASSERT_EQ(imported.size(), 34u);
+
+    RealClick("Free Roll Up");
+    EXPECT_EQ(Pitches(), imported) << "a note on the top row (79): nothing moves";
+    RealClick("Free Roll Down");
+    EXPECT_EQ(Pitches(), Moved(imported, -1));
+    RealClick("Free Roll Down");
+    EXPECT_EQ(Pitches(), Moved(imported, -2));
+    RealClick("Free Roll Up");
+    EXPECT_EQ(Pitches(), Moved(imported, -1));
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

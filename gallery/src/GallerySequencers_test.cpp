@@ -1,12 +1,23 @@
 // The sequencers and envelopes page driven by mouse events through the window: a stroke across the
 // step sequencer's steps, a gate painted around the trance-gate ring, the ribbon dragged and let go
 // and an envelope point dragged; each gesture is read back from the page's parameters.
+#include "gallery/src/testing/GalleryRealClicks.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/model/ParameterHost.h"
+#include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/EnvelopeEditor.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/StepSequencer.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/TranceGateSequencerEditor.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace Velmara::Gallery::Testing {
 namespace {
@@ -24,6 +35,52 @@ protected:
     ParameterHost& Host() { return mView->GetPage()->GetHost(); }
     std::uint32_t Id(const std::string& name) { return *Host().FindId(name); }
     float Value(const std::string& name) { return Host().GetNormalised(Id(name)); }
+    // A click of the X server's pointer on the page's button of that title.
+    void RealClick(const std::string& title) { EXPECT_TRUE(mReal.Click(PageComponent(title))); }
+    // The first 16 bytes of "Gate Steps": 1 for a step that is on.
+    std::vector<int> GateSteps()
+    {
+        const std::vector<std::uint8_t>& steps = Host().GetData(Id("Gate Steps"));
+        return {steps.begin(), steps.begin() + std::min<std::ptrdiff_t>(16, std::ssize(steps))};
+    }
+    static std::vector<int> On(std::initializer_list<int> steps)
+    {
+        std::vector<int> pattern(16, 0);
+        for (const int step : steps)
+            pattern[static_cast<std::size_t>(step)] = 1;
+        return pattern;
+    }
+
+    // The histogram's point at the centre of the bar of that harmonic (from 1), at that level.
+    juce::Point<int> OnHistogram(int harmonic, float level)
+    {
+        const juce::Rectangle<int> bounds = PageComponent("Histogram").getScreenBounds();
+        const float bar = static_cast<float>(bounds.getWidth()) / 16.0f;
+        return {bounds.getX() + juce::roundToInt((static_cast<float>(harmonic) - 0.5f) * bar),
+                bounds.getY() + juce::roundToInt((1.0f - level) * static_cast<float>(bounds.getHeight()))};
+    }
+    // The X server's pointer pressed over the first point, moved through the others and released,
+    // the page seen to take each step.
+    void RealStroke(std::initializer_list<juce::Point<int>> points)
+    {
+        juce::Component& histogram = PageComponent("Histogram");
+        mPointer.MoveTo(*points.begin());
+        ASSERT_TRUE(mPointer.RunUntil([&] { return histogram.isMouseOver(true); })) << mPointer.State();
+        mPointer.Press();
+        ASSERT_TRUE(mPointer.RunUntil([&] { return histogram.isMouseButtonDown(true); })) << mPointer.State();
+        for (const juce::Point<int>& point : points) {
+            mPointer.MoveTo(point);
+            ASSERT_TRUE(mPointer.RunUntil([&] {
+                return histogram.getMouseXYRelative() + histogram.getScreenPosition() == point;
+            })) << mPointer.State();
+        }
+        mPointer.Release();
+        ASSERT_TRUE(mPointer.RunUntil([&] { return !histogram.isMouseButtonDown(true); }))
+            << mPointer.State();
+    }
+
+    GalleryRealClicks mReal;
+    JuceVelmaraLib::Testing::ServerPointer mPointer;
 };
 
 TEST_F(GallerySequencersTest, AStrokeAcrossTheStepsSetsEachStepItPassesToThePointersHeight)
@@ -62,6 +119,120 @@ TEST_F(GallerySequencersTest, PaintingAroundTheGateRingSwitchesTheStepsOn)
     for (int step = 0; step < 8; ++step)
         EXPECT_EQ(steps[static_cast<std::size_t>(step)], step >= 2 && step <= 5 ? 1 : 0) << step;
     EXPECT_EQ(Host().GetPlain(Id("Gate Count")), 14.0) << "16 steps stay 16";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySequencersTest, EraseAllSetsEveryStepToTheResetValueAndRandomizeDrawsNewValues)
+{
+    OpenPage();
+    RealClick("Sequencer Erase");
+    for (int step = 1; step <= 16; ++step)
+        EXPECT_NEAR(Value("Step " + std::to_string(step)), 0.5f, 1e-6f) << step;
+
+    RealClick("Sequencer Randomize");
+    std::set<float> values;
+    for (int step = 1; step <= 16; ++step) {
+        const float value = Value("Step " + std::to_string(step));
+        EXPECT_GE(value, 0.0f) << step;
+        EXPECT_LT(value, 1.0f) << step;
+        values.insert(value);
+    }
+    EXPECT_GT(values.size(), 8u) << "each step draws its own value";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySequencersTest, TheShiftButtonsMoveTheStepsUpToTheLengthOneStepRound)
+{
+    OpenPage();
+    const int length = dynamic_cast<JuceVelmaraLib::StepSequencer&>(PageComponent("Sequencer")).GetLength();
+    ASSERT_GT(length, 2);
+    ASSERT_LT(length, 16) << "a step past the length to see it stay";
+    const auto steps = [this] {
+        std::vector<float> values;
+        for (int step = 1; step <= 16; ++step)
+            values.push_back(Value("Step " + std::to_string(step)));
+        return values;
+    };
+    const std::vector<float> before = steps();
+    std::vector<float> left = before;
+    std::rotate(left.begin(), left.begin() + 1, left.begin() + length);
+
+    RealClick("Sequencer Shift Left");
+    EXPECT_EQ(steps(), left);
+    RealClick("Sequencer Shift Right");
+    EXPECT_EQ(steps(), before);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySequencersTest, TheHistogramsToolButtonsChooseWhatAStrokeAcrossTheBarsDoes)
+{
+    OpenPage();
+    const float second = Value("Harmonic 2");
+    const float sixth = Value("Harmonic 6");
+    RealClick("Histogram Erase");
+    RealStroke({OnHistogram(3, 0.5f), OnHistogram(4, 0.5f), OnHistogram(5, 0.5f)});
+    for (int harmonic = 3; harmonic <= 5; ++harmonic)
+        EXPECT_EQ(Value("Harmonic " + std::to_string(harmonic)), 0.0f) << harmonic;
+    EXPECT_EQ(Value("Harmonic 2"), second) << "the bars not passed stay";
+    EXPECT_EQ(Value("Harmonic 6"), sixth);
+
+    RealClick("Histogram Pencil");
+    RealStroke({OnHistogram(4, 0.75f)});
+    EXPECT_NEAR(Value("Harmonic 4"), 0.75f, 0.02f);
+    EXPECT_EQ(Value("Harmonic 3"), 0.0f);
+
+    RealClick("Histogram Line");
+    RealStroke({OnHistogram(9, 0.1f), OnHistogram(12, 0.7f)});
+    EXPECT_NEAR(Value("Harmonic 9"), 0.1f, 0.02f);
+    EXPECT_NEAR(Value("Harmonic 10"), 0.3f, 0.02f) << "on the line from the press";
+    EXPECT_NEAR(Value("Harmonic 11"), 0.5f, 0.02f);
+    EXPECT_NEAR(Value("Harmonic 12"), 0.7f, 0.02f);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySequencersTest, TheRotateButtonsMoveTheGateStepsOneStepAroundTheRing)
+{
+    OpenPage();
+    auto& gate = dynamic_cast<TranceGateSequencerEditor&>(PageComponent("Gate"));
+    Mouse(gate, gate.StepCentre(2).toInt(), false);
+    Mouse(gate, gate.StepCentre(2).toInt(), true);
+    Mouse(gate, gate.StepCentre(3).toInt(), true);
+    Mouse(gate, gate.StepCentre(3).toInt(), false);
+    ASSERT_EQ(GateSteps(), On({2, 3}));
+
+    RealClick("Gate Rotate Left");
+    EXPECT_EQ(GateSteps(), On({1, 2}));
+    RealClick("Gate Rotate Right");
+    RealClick("Gate Rotate Right");
+    EXPECT_EQ(GateSteps(), On({3, 4}));
+    RealClick("Gate Rotate Left");
+    RealClick("Gate Rotate Left");
+    RealClick("Gate Rotate Left");
+    RealClick("Gate Rotate Left");
+    EXPECT_EQ(GateSteps(), On({0, 15})) << "the first step goes round to the last";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySequencersTest, DoubleRepeatsTheGatePatternAfterItselfOnce)
+{
+    OpenPage();
+    auto& gate = dynamic_cast<TranceGateSequencerEditor&>(PageComponent("Gate"));
+    Mouse(gate, gate.StepCentre(2).toInt(), false);
+    Mouse(gate, gate.StepCentre(2).toInt(), true);
+    Mouse(gate, gate.StepCentre(3).toInt(), true);
+    Mouse(gate, gate.StepCentre(3).toInt(), false);
+    ASSERT_EQ(GateSteps(), On({2, 3}));
+
+    RealClick("Gate Duplicate");
+    EXPECT_EQ(gate.GetPattern().count, 32);
+    EXPECT_EQ(Host().GetPlain(Id("Gate Count")), 30.0) << "32 steps";
+    const std::vector<std::uint8_t>& steps = Host().GetData(Id("Gate Steps"));
+    ASSERT_EQ(steps.size(), 32u);
+    for (std::size_t step = 0; step < 32; ++step)
+        EXPECT_EQ(steps[step], step % 16 == 2 || step % 16 == 3 ? 1 : 0) << step;
+
+    RealClick("Gate Duplicate");
+    EXPECT_EQ(gate.GetPattern().count, 32) << "a pattern of more than 16 steps stays";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
