@@ -304,7 +304,8 @@ TEST_F(SimBusLimitsTest, AConnectionBeyondTheCapIsClosedUnansweredUntilOneLeaves
         held.push_back(Greeted());
     RawClient beyond{std::string(kServerName)};
     ASSERT_TRUE(beyond.Connected()) << beyond.Error();
-    ASSERT_TRUE(beyond.Send(EncodeHello({kProtocolVersion, Role::Calls, ""})));
+    // The bus may have closed it before the hello is sent.
+    beyond.Send(EncodeHello({kProtocolVersion, Role::Calls, ""}));
     EXPECT_FALSE(beyond.Receive().has_value());
     EXPECT_TRUE(beyond.WasClosed());
     for (const auto& raw : held)
