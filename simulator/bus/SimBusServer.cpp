@@ -1,6 +1,7 @@
 #include "simulator/bus/SimBusServer.h"
 
 #include <poll.h>
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <utility>

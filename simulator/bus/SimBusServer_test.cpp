@@ -14,6 +14,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <future>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace Velmara::Simulator::Bus {
 namespace {
