@@ -145,6 +145,13 @@ FwUpdateErrorCode CheckImageFiles(const PackageInfo& info)
             LOG_ERROR(ReadCategory, "Missing update image file: ", image.fileName);
             return MalformedPackage;
         }
+        std::error_code error;
+        const std::uintmax_t size = fs::file_size(*path, error);
+        if (error || size < kSmallestImageSize) {
+            LOG_ERROR(ReadCategory, "The update image file ", image.fileName, " holds ", error ? 0 : size,
+                      " bytes, fewer than the ", kSmallestImageSize, " of the smallest image");
+            return MalformedPackage;
+        }
     }
     return Success;
 }

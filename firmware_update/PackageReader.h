@@ -8,10 +8,14 @@
 
 namespace Velmara::FwUpdate {
 
+// The fewest bytes of a firmware image: every unit's image begins with its 16-bit release.
+constexpr std::uintmax_t kSmallestImageSize = 2;
+
 // Reads a firmware package (a zip archive or a folder with "info.json") for the device with the
 // product id. A zip package is extracted into a fresh temporary folder, which is removed again
 // when the reading fails; the caller removes it after a successful read (RemoveExtractionFolder).
-// Archive entries and image file names that would leave the extraction folder are refused.
+// Archive entries and image file names that would leave the extraction folder are refused, and so
+// is an image shorter than kSmallestImageSize (MalformedPackage).
 FwUpdateErrorCode ReadPackage(std::int32_t productId, const std::string& packagePath, PackageInfo& info);
 
 // Parses the text of "info.json" and fills the package information for the device.

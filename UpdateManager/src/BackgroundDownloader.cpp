@@ -122,6 +122,7 @@ void BackgroundDownloader::StartDownload(const DownloadRequest& request, bool si
             copy.mStartingPosition = static_cast<std::int64_t>(size);
     }
     SetStatus(DownloadStatus::Idle);
+    mFailure.clear();
     ResetProgress(copy.mExpectedSize > 0 ? std::min(1.0, static_cast<double>(copy.mStartingPosition) /
                                                              static_cast<double>(copy.mExpectedSize))
                                          : 0.0);
@@ -186,7 +187,7 @@ void BackgroundDownloader::Download(const DownloadRequest& m)
 void BackgroundDownloader::Transfer(const DownloadRequest& m, const std::string& path,
                                     std::chrono::steady_clock::time_point started)
 {
-    const std::int64_t fileSize = fs::exists(path) ? static_cast<std::int64_t>(fs::file_size(path)) : 0;
+    const std::int64_t fileSize = static_cast<std::int64_t>(FileSizeOrZero(path));
     LOG_INFO(kDownloadCategory, "Download -> ", QuotedPath(path),
              "\n[LOG] ## inMsg.mExpectedSize = ", m.mExpectedSize,
              "\n[LOG] ## inMsg.mExpectedChecksum = ", m.mExpectedChecksum,
@@ -227,6 +228,7 @@ void BackgroundDownloader::Transfer(const DownloadRequest& m, const std::string&
     LOG_INFO(kDownloadCategory, "Download: setup http client",
              "\n[LOG] ## mTotalLenght = ", mTotalLenght.load(), "\n[LOG] ## starting_position = ", start);
     const std::int32_t index = mIndex;
+    const std::int64_t announced = m.mExpectedSize > 0 ? m.mExpectedSize : mTotalLenght.load();
     if (mClient.RequestOk()) {
         (index == -1 ? mExtension : mExtensions[static_cast<std::size_t>(index)]) = mClient.Extension();
         SetProgress(mClient.Progress());
@@ -234,6 +236,15 @@ void BackgroundDownloader::Transfer(const DownloadRequest& m, const std::string&
             if (mClient.Read(file) == 0) {
                 LOG_WARNING(kDownloadCategory, "Download probably interrupted");
                 SetStatus(DownloadStatus::Interrupted);
+                break;
+            }
+            // Each piece reaches the disk before the next is read, so a full disk stops the first.
+            if (!file.flush()) {
+                StopOnFailedWrite(path);
+                break;
+            }
+            if (announced > 0 && mClient.Position() > announced) {
+                StopPastAnnouncedSize(path, announced);
                 break;
             }
             SetProgress(mClient.Progress());
@@ -265,6 +276,8 @@ void BackgroundDownloader::Transfer(const DownloadRequest& m, const std::string&
         SetStatus(StoppedEarly());
     }
     file.close();
+    if (Status() == DownloadStatus::Failed && !mFailure.empty())
+        RemovePartialFile(path);
     if (Status() != DownloadStatus::InProgress)
         return;
 
@@ -298,6 +311,30 @@ void BackgroundDownloader::Transfer(const DownloadRequest& m, const std::string&
         mIndex = -1;
         SetStatus(DownloadStatus::Done);
     }
+}
+
+void BackgroundDownloader::StopOnFailedWrite(const std::string& path)
+{
+    mFailure = DiskFullFailure;
+    LOG_ERROR(kDownloadCategory, "Writing ", QuotedPath(path), " failed after ", mSize.load(),
+              " bytes: the disk is full, the download is stopped");
+    SetStatus(DownloadStatus::Failed);
+}
+
+void BackgroundDownloader::StopPastAnnouncedSize(const std::string& path, std::int64_t announced)
+{
+    mFailure = TooLongFailure;
+    LOG_ERROR(kDownloadCategory, "The download of ", QuotedPath(path), " passed its announced size of ",
+              announced, " bytes: it is stopped");
+    SetStatus(DownloadStatus::Failed);
+}
+
+void BackgroundDownloader::RemovePartialFile(const std::string& path)
+{
+    std::error_code error;
+    fs::remove(path, error);
+    if (error)
+        LOG_ERROR(kDownloadCategory, "Cannot remove ", QuotedPath(path), ": ", error.message());
 }
 
 DownloadStatus BackgroundDownloader::VerifyDownload(const DownloadRequest& m, std::int32_t index,

@@ -45,10 +45,14 @@ struct DownloadProgress {
 // downloaded file resumes from 32768 bytes before its end; a file whose size on disk differs from
 // what the caller believes starts again from 0. A finished file must have the size the server
 // announced and the MD5 digest expected, else it is deleted; a resumed one is then fetched once more
-// from 0. Only https addresses are fetched.
+// from 0. Only https addresses are fetched. A write that fails (a full disk) or a body longer than
+// the size announced (the request's, else the server's) stops the transfer at once: the download
+// fails, its partial file is removed and Failure() says why.
 class BackgroundDownloader {
 public:
     static constexpr std::int64_t ResumeOverlap = 32768;
+    static constexpr const char* DiskFullFailure = "The disk is full: the download was stopped.";
+    static constexpr const char* TooLongFailure = "The download is longer than announced: it was stopped.";
 
     BackgroundDownloader();
     ~BackgroundDownloader();
@@ -86,6 +90,8 @@ public:
     const std::string& Checksum() const { return mChecksum; }
     const std::vector<std::string>& Checksums() const { return mChecksums; }
     const std::string& Extension() const { return mExtension; }
+    // Why the last download stopped before its end: DiskFullFailure, TooLongFailure or empty.
+    const std::string& Failure() const { return mFailure; }
     const std::vector<std::string>& Extensions() const { return mExtensions; }
     // Hashes of components whose files the next list leaves out.
     void AddSkippedHash(std::string hash) { mSkippedHashes.push_back(std::move(hash)); }
@@ -94,6 +100,9 @@ private:
     void Download(const DownloadRequest& request);
     void Transfer(const DownloadRequest& request, const std::string& path,
                   std::chrono::steady_clock::time_point started);
+    void StopOnFailedWrite(const std::string& path);
+    void StopPastAnnouncedSize(const std::string& path, std::int64_t announced);
+    void RemovePartialFile(const std::string& path);
     DownloadStatus VerifyDownload(const DownloadRequest& request, std::int32_t index,
                                   const std::string& path);
     // Raises the current file's fraction (clamped to 0..1) and the overall one.
@@ -117,6 +126,7 @@ private:
     std::vector<std::string> mChecksums;
     std::string mExtension;
     std::vector<std::string> mExtensions;
+    std::string mFailure;
     std::vector<DownloadRequest> mMessages;
     std::atomic<std::int32_t> mIndex{-1};
     std::int64_t mTotalSize = 0;

@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <mutex>
 #include <utility>
@@ -164,6 +166,71 @@ TEST_F(DownloaderTest, WrongDigestFailsAndRemovesTheFile)
     EXPECT_EQ(Run(Request("/fw.bin", body)), DownloadStatus::Failed);
     EXPECT_FALSE(fs::exists(folder / "fw.bin"));
     EXPECT_EQ(log.LinesWith("Bad checksum for ").size(), 1u);
+}
+
+// The most bytes the listener saw on disk during a run.
+class WrittenBytes {
+public:
+    explicit WrittenBytes(BackgroundDownloader& downloader)
+    {
+        downloader.SetProgressListener([this](const DownloadProgress& progress) {
+            std::lock_guard lock(mMutex);
+            mMost = std::max(mMost, progress.bytes);
+        });
+    }
+    std::int64_t Most() const
+    {
+        std::lock_guard lock(mMutex);
+        return mMost;
+    }
+
+private:
+    mutable std::mutex mMutex;
+    std::int64_t mMost = 0;
+};
+
+TEST_F(DownloaderTest, ABodyPastTheAnnouncedSizeIsStoppedThereAndRemoved)
+{
+    const std::string installer = Body(73);
+    const std::string served = Body(4 << 20);
+    std::size_t runs = 0;
+    for (const Fault fault : {Fault::None, Fault::NoContentLength}) {
+        SCOPED_TRACE(fault == Fault::None ? "with its length" : "without a length");
+        ++runs;
+        server.Serve("/setup.bin", served, fault);
+        const WrittenBytes written(downloader);
+        EXPECT_EQ(Run(Request("/setup.bin", installer)), DownloadStatus::Failed);
+        EXPECT_LE(written.Most(), 73) << "nothing past the announced size reaches the disk";
+        EXPECT_FALSE(fs::exists(folder / "fw.bin"));
+        EXPECT_EQ(downloader.Failure(), BackgroundDownloader::TooLongFailure);
+        EXPECT_EQ(log.LinesWith("passed its announced size of 73 bytes: it is stopped").size(), runs);
+    }
+}
+
+TEST_F(DownloaderTest, ABodyOfTheAnnouncedSizeIsStillJudgedByItsDigest)
+{
+    server.Serve("/fw.bin", body, Fault::CorruptBody);
+    EXPECT_EQ(Run(Request("/fw.bin", body)), DownloadStatus::Failed);
+    EXPECT_EQ(downloader.Failure(), "");
+    EXPECT_EQ(log.LinesWith("Bad checksum for ").size(), 1u);
+}
+
+TEST_F(DownloaderTest, AFullDiskStopsAtTheFirstFailedWriteAndSaysSo)
+{
+    server.Serve("/fw.bin", body);
+    fs::create_symlink("/dev/full", folder / "fw.bin");
+    std::atomic<int> pieces{0};
+    downloader.SetProgressListener([&](const DownloadProgress&) { ++pieces; });
+    EXPECT_EQ(Run(Request("/fw.bin", body)), DownloadStatus::Failed);
+    EXPECT_EQ(downloader.Failure(), BackgroundDownloader::DiskFullFailure);
+    EXPECT_EQ(log.LinesWith("failed after 0 bytes: the disk is full, the download is stopped").size(), 1u)
+        << log.Text();
+    EXPECT_EQ(pieces.load(), 1) << "only the end is reported: no piece was written";
+    EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "fw.bin"))) << "the partial file goes";
+
+    server.Serve("/fw.bin", body);
+    EXPECT_EQ(Run(Request("/fw.bin", body)), DownloadStatus::Done) << log.Text();
+    EXPECT_EQ(downloader.Failure(), "") << "a new download forgets the last one's failure";
 }
 
 TEST_F(DownloaderTest, PauseDuringASlowBodyThenResume)

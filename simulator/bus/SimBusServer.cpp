@@ -1,6 +1,7 @@
 #include "simulator/bus/SimBusServer.h"
 
 #include <poll.h>
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <utility>
@@ -60,12 +61,15 @@ T NumberAt(std::string_view bytes, std::size_t at)
 
 struct SimBusServer::Session {
     Platform::UniqueFd fd;
+    std::chrono::steady_clock::time_point helloDeadline;
     bool greeted = false;
     Role role = Role::Calls;
     std::set<USB::DriverHandle> handles;
 };
 
-SimBusServer::SimBusServer(std::shared_ptr<USB::IDriverApi> api) : mApi(std::move(api)) {}
+SimBusServer::SimBusServer(std::shared_ptr<USB::IDriverApi> api, SimBusLimits limits)
+    : mApi(std::move(api)), mLimits(limits)
+{}
 
 SimBusServer::~SimBusServer()
 {
@@ -113,13 +117,16 @@ void SimBusServer::Run(std::chrono::milliseconds firstClient)
     bool anyClient = false;
     std::vector<pollfd> entries;
     while (mListener && !mStopped) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(firstClientDeadline -
+                                                                       std::chrono::steady_clock::now());
+        const int timeout = CloseSilentSessions(sessions, anyClient ? -1 : std::max<int>(0, left.count()));
+        std::erase_if(sessions, [](const Session& session) { return !session.fd; });
+        if (anyClient && sessions.empty())
+            break;
         entries.assign({{mListener.Get(), POLLIN, 0}, {mWake.Fd(), POLLIN, 0}});
         for (const Session& session : sessions)
             entries.push_back({session.fd.Get(), POLLIN, 0});
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(firstClientDeadline -
-                                                                       std::chrono::steady_clock::now());
-        if (::poll(entries.data(), entries.size(), anyClient ? -1 : std::max<int>(0, left.count())) < 0 &&
-            errno != EINTR)
+        if (::poll(entries.data(), entries.size(), timeout) < 0 && errno != EINTR)
             break;
         if (entries[1].revents != 0) {
             mWake.Drain();
@@ -149,11 +156,29 @@ void SimBusServer::Accept(std::vector<Session>& sessions)
         Platform::UniqueFd fd = Platform::AcceptConnection(mListener.Get(), kMaxFrameSize);
         if (!fd)
             return;
-        if (!Platform::PeerIsSameUser(fd.Get()))
+        if (!Platform::PeerIsSameUser(fd.Get()) || sessions.size() >= mLimits.connections)
             continue;  // closed unanswered
         Session& session = sessions.emplace_back();
         session.fd = std::move(fd);
+        session.helloDeadline = std::chrono::steady_clock::now() + mLimits.hello;
     }
+}
+
+int SimBusServer::CloseSilentSessions(std::vector<Session>& sessions, int untilLimit)
+{
+    const auto now = std::chrono::steady_clock::now();
+    int timeout = untilLimit;
+    for (Session& session : sessions) {
+        if (!session.fd || session.greeted)
+            continue;
+        if (session.helloDeadline <= now) {
+            Close(session);
+            continue;
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(session.helloDeadline - now).count();
+        timeout = timeout < 0 ? static_cast<int>(left) : std::min(timeout, static_cast<int>(left));
+    }
+    return timeout;
 }
 
 bool SimBusServer::Serve(Session& session)

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -14,14 +15,22 @@
 
 namespace Velmara::Simulator::Bus {
 
+// What the bus holds for clients: a connection that has not sent its hello within hello is closed,
+// and one accepted while connections are open already is closed unanswered.
+struct SimBusLimits {
+    std::chrono::milliseconds hello{5000};
+    std::size_t connections = 64;
+};
+
 // Serves one driver API (the simulated units of a login) to the programs of the same user on a
 // local socket, as one USB bus that every program opens. Peers of another user are closed
 // unanswered; a frame over the cap or a message that does not decode closes its connection. Calls
 // and front-panel changes run one at a time on the serving thread; the handles a client leaves
-// open are closed when it goes. Events are sent to every event connection.
+// open are closed when it goes. Events are sent to every event connection. Idle connections are
+// bounded by the limits.
 class SimBusServer {
 public:
-    explicit SimBusServer(std::shared_ptr<USB::IDriverApi> api);
+    explicit SimBusServer(std::shared_ptr<USB::IDriverApi> api, SimBusLimits limits = {});
     ~SimBusServer();
     SimBusServer(const SimBusServer&) = delete;
     SimBusServer& operator=(const SimBusServer&) = delete;
@@ -46,6 +55,9 @@ public:
 private:
     struct Session;
     void Accept(std::vector<Session>& sessions);
+    // Closes the connections whose hello is late; answers the poll timeout to the next such
+    // deadline (-1 without one), at most untilLimit when that is not negative.
+    int CloseSilentSessions(std::vector<Session>& sessions, int untilLimit);
     bool Serve(Session& session);
     bool Answer(Session& session, const std::string& frame);
     bool AnswerPanel(Session& session, const std::string& frame);
@@ -54,6 +66,7 @@ private:
     void Close(Session& session);
 
     std::shared_ptr<USB::IDriverApi> mApi;
+    const SimBusLimits mLimits;
     IPC::Platform::UniqueFd mListener;
     IPC::Platform::SocketFile mFile;
     IPC::Platform::WakeSignal mWake;

@@ -14,6 +14,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <future>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace Velmara::Simulator::Bus {
 namespace {
@@ -243,6 +246,79 @@ TEST_F(SimBusTest, MessagesThatDoNotDecodeCloseTheirConnectionAndTheBusServesOn)
         EXPECT_TRUE(raw.WasClosed());
         EXPECT_EQ(keeper->EnumerateDevices(), Code::Success);
     }
+}
+
+// A bus of tight limits served by a thread of the test: a hello is due within 100 ms, and three
+// connections are held at most.
+class SimBusLimitsTest : public IPC::Testing::RuntimeFolderTest {
+protected:
+    void SetUp() override
+    {
+        RuntimeFolderTest::SetUp();
+        std::string error;
+        ASSERT_EQ(mServer.Listen(SocketPath(std::string(kServerName)), error),
+                  IPC::Platform::ListenStatus::Listening)
+            << error;
+        mServer.SetWelcome({true, "", 0, "units.json"});
+        mRun = std::async(std::launch::async, [this] { mServer.Run(kPatience); });
+    }
+    void TearDown() override
+    {
+        mServer.Stop();
+        if (mRun.valid())
+            mRun.wait();
+    }
+
+    // A connection welcomed on calls.
+    static std::unique_ptr<RawClient> Greeted()
+    {
+        auto raw = std::make_unique<RawClient>(std::string(kServerName));
+        EXPECT_TRUE(raw->Send(EncodeHello({kProtocolVersion, Role::Calls, ""})));
+        Welcome welcome;
+        const std::optional<std::string> answer = raw->Receive();
+        EXPECT_TRUE(answer && DecodeWelcome(*answer, welcome) && welcome.accepted);
+        return raw;
+    }
+    // Whether a call on the connection is answered.
+    static bool Answers(RawClient& raw)
+    {
+        return raw.Send(CallFrame(NumberOf<&Api::GetDeviceCount>())) && raw.Receive().has_value();
+    }
+
+    std::shared_ptr<Simulator> mSim = std::make_shared<Simulator>();
+    SimBusServer mServer{mSim, {std::chrono::milliseconds(100), 3}};
+    std::future<void> mRun;
+};
+
+TEST_F(SimBusLimitsTest, AConnectionWithoutItsHelloIsClosedAndAWelcomedOneIsServedOn)
+{
+    const auto welcomed = Greeted();
+    RawClient silent{std::string(kServerName)};
+    ASSERT_TRUE(silent.Connected()) << silent.Error();
+    EXPECT_TRUE(silent.WasClosed()) << "no frame within the bound";
+    EXPECT_TRUE(Answers(*welcomed)) << "a welcomed connection may stay idle";
+    EXPECT_FALSE(mRun.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+}
+
+TEST_F(SimBusLimitsTest, AConnectionBeyondTheCapIsClosedUnansweredUntilOneLeaves)
+{
+    std::vector<std::unique_ptr<RawClient>> held;
+    for (int i = 0; i < 3; ++i)
+        held.push_back(Greeted());
+    RawClient beyond{std::string(kServerName)};
+    ASSERT_TRUE(beyond.Connected()) << beyond.Error();
+    // The bus may have closed it before the hello is sent.
+    beyond.Send(EncodeHello({kProtocolVersion, Role::Calls, ""}));
+    EXPECT_FALSE(beyond.Receive().has_value());
+    EXPECT_TRUE(beyond.WasClosed());
+    for (const auto& raw : held)
+        EXPECT_TRUE(Answers(*raw));
+
+    held.pop_back();
+    // The bus takes the hang-up before it answers the next call of a connection it still holds.
+    EXPECT_TRUE(Answers(*held.front()));
+    const auto again = Greeted();
+    EXPECT_TRUE(Answers(*again));
 }
 
 TEST_F(SimBusTest, APeerOfAnotherUserIsClosedUnanswered)

@@ -101,7 +101,7 @@ void UpdaterFlow::HandleState(const ProductStatus& status)
             if (mInstallerLaunched)
                 ShowInstallFailed();
             else
-                Fail();
+                Fail(status.downloadFailure);
             break;
         case ProductState::InstallerAvailable:
             if (mInstallerLaunched)
@@ -147,9 +147,9 @@ void UpdaterFlow::ShowInstallFailed()
     mView.ShowInstallButtons();
 }
 
-void UpdaterFlow::Fail()
+void UpdaterFlow::Fail(const std::string& reason)
 {
-    mView.SetMessage(UpdateFailed);
+    mView.SetMessage(reason.empty() ? std::string(UpdateFailed) : std::string(UpdateFailed) + " " + reason);
     mFinished = true;
     mRelaunchRequested = true;
 }

@@ -66,7 +66,8 @@ private:
     void HandleState(const ProductStatus& status);
     void DownloadStopped();
     void ShowInstallFailed();
-    void Fail();
+    // "Update failed.", followed by the reason when there is one.
+    void Fail(const std::string& reason = {});
     void ProductLost();
 
     IUpdaterManager& mManager;

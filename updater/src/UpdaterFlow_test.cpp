@@ -1,4 +1,5 @@
 #include "updater/src/UpdaterFlow.h"
+#include "UpdateManager/src/BackgroundDownloader.h"
 #include "updater/src/testing/FakeUpdaterManager.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ TEST_P(UpdaterStartTest, FailsWhenThereIsNothingToDownload)
     const StartCase& c = GetParam();
     FakeManager manager;
     FakeView view;
-    manager.status = c.state ? std::optional(ProductStatus{*c.state, 0, 0}) : std::nullopt;
+    manager.status = c.state ? std::optional(ProductStatus{*c.state, 0, 0, {}}) : std::nullopt;
     manager.acceptDownload = c.acceptDownload;
     UpdaterFlow flow(manager, view, "tool");
     EXPECT_FALSE(flow.Start()) << c.name;
@@ -129,6 +130,16 @@ TEST_F(UpdaterFlowTest, ADownloadErrorBeforeTheInstallEndsTheUpdate)
 {
     manager.Report(ProductState::DownloadError);
     ExpectFailedUpdate();
+}
+
+TEST_F(UpdaterFlowTest, ADownloadStoppedByAFullDiskSaysSo)
+{
+    manager.status =
+        ProductStatus{ProductState::DownloadError, 0.1, 0, UM::BackgroundDownloader::DiskFullFailure};
+    manager.listener->OnEvent({{"tool", "soft", "0"}});
+    EXPECT_EQ(view.message, "Update failed. The disk is full: the download was stopped.");
+    EXPECT_TRUE(flow.Finished());
+    EXPECT_FALSE(flow.UpdateSucceeded());
 }
 
 TEST_F(UpdaterFlowTest, TheInstallerStartsOnceSilentlyAndItsCompletionEndsTheUpdate)

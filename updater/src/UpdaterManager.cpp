@@ -1,5 +1,6 @@
 #include "updater/src/UpdaterManager.h"
 
+#include "UpdateManager/src/BackgroundDownloader.h"
 #include "UpdateManager/src/UpdateManager.h"
 #include "UpdateManager/src/UpdateSettings.h"
 #include "basictools/log/CLog.h"
@@ -25,8 +26,11 @@ public:
     ProductStatus Status(const UM::ProductKey& key) const override
     {
         const UM::ProductDescription product = mManager.GetProduct(key);
-        return {product.installer.State(), UM::UpdateManager::ComputeDownloadProgress(*product.downloader),
-                product.installer.progress};
+        const UM::ProductState state = product.installer.State();
+        // The failure is the ended task's: read only once the manager has seen it fail.
+        return {state, UM::UpdateManager::ComputeDownloadProgress(*product.downloader),
+                product.installer.progress,
+                state == UM::ProductState::DownloadError ? product.downloader->Failure() : std::string()};
     }
     bool LaunchDownload(const UM::ProductKey& key, bool force) override
     {

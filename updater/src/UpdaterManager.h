@@ -18,6 +18,7 @@ struct ProductStatus {
     UpdateManager::ProductState state = UpdateManager::ProductState::Unknown;
     double downloadProgress = 0;  // 0..1
     double installProgress = 0;   // negative: unknown
+    std::string downloadFailure;  // why a failed download stopped early; empty when it did not
 };
 
 // The update manager operations the updater uses. The operations that name a product throw

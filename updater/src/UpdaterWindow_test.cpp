@@ -193,7 +193,7 @@ protected:
 
 TEST_F(UpdaterWindowTest, StartShowsTheWindowWithItsPanel)
 {
-    auto window = MakeWindow(ProductStatus{ProductState::UpdateNeeded, 0, 0});
+    auto window = MakeWindow(ProductStatus{ProductState::UpdateNeeded, 0, 0, {}});
     EXPECT_FALSE(window->isVisible());
     ASSERT_TRUE(window->Start());
     EXPECT_TRUE(window->isVisible());

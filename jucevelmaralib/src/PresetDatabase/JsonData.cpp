@@ -35,11 +35,8 @@ std::int32_t Int32(const json& object, const char* key)
     const json& value = Field(object, key);
     if (value.is_boolean())
         return value.get<bool>() ? 1 : 0;
-    if (value.is_number_unsigned())
-        return static_cast<std::int32_t>(value.get<std::uint64_t>());
-    if (value.is_number_integer())
-        return static_cast<std::int32_t>(value.get<std::int64_t>());
-    if (value.is_number_float())
+    // Rounding an integer to a double keeps it on its side of either bound, which are exact.
+    if (value.is_number())
         return static_cast<std::int32_t>(Truncated(value, std::numeric_limits<std::int32_t>::min(),
                                                    std::numeric_limits<std::int32_t>::max(), key));
     throw std::runtime_error(std::string("not a number: ") + key);

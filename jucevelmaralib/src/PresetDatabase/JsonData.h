@@ -7,10 +7,10 @@
 #include <vector>
 
 // The records of the tag and playlist files and their explicit JSON converters. Reading requires
-// every key: a 32-bit field takes a boolean (0, 1), an integer (truncated to 32 bits) or a finite
-// number (truncated toward zero, within 32 bits); "date_added" a non-negative integer or finite
-// number (truncated), not a boolean; a text only a string; "show_in_menu" only a boolean; a list
-// only an array. Other keys are ignored. A failed conversion throws std::runtime_error or
+// every key: a 32-bit field takes a boolean (0, 1) or a finite number truncated toward zero, refused
+// as out of range unless it fits in a signed 32-bit integer; "date_added" a non-negative integer or
+// finite number (truncated), not a boolean; a text only a string; "show_in_menu" only a boolean; a
+// list only an array. Other keys are ignored. A failed conversion throws std::runtime_error or
 // nlohmann's exceptions. Writing gives every key, objects with their keys in byte order.
 namespace Velmara::JuceVelmaraLib::JsonData {
 

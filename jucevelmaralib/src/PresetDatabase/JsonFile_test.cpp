@@ -40,7 +40,13 @@ TEST(JsonFileRecord, TagFieldsTakeTheirTypesOnly)
         {"a negative date fails", TagWith("1700000000", "-1"), false},
         {"a boolean idx is a number", TagWith("\"idx\":4", "\"idx\":true"), true, 1},
         {"a fractional idx is truncated toward zero", TagWith("\"idx\":4", "\"idx\":-3.7"), true, -3},
-        {"a wide idx keeps its low 32 bits", TagWith("\"idx\":4", "\"idx\":4294967297"), true, 1},
+        {"the largest idx reads", TagWith("\"idx\":4", "\"idx\":2147483647"), true, 2147483647},
+        {"the smallest idx reads", TagWith("\"idx\":4", "\"idx\":-2147483648"), true, -2147483648},
+        {"an idx past 32 bits fails", TagWith("\"idx\":4", "\"idx\":2147483648"), false},
+        {"an idx below 32 bits fails", TagWith("\"idx\":4", "\"idx\":-2147483649"), false},
+        {"a wide idx fails", TagWith("\"idx\":4", "\"idx\":4294967297"), false},
+        {"a wide negative idx fails", TagWith("\"idx\":4", "\"idx\":-99999999999"), false},
+        {"a wide version fails", TagWith("\"version\":1", "\"version\":4294967297"), false},
         {"a float idx beyond 32 bits fails", TagWith("\"idx\":4", "\"idx\":1e12"), false},
         {"a text idx fails", TagWith("\"idx\":4", "\"idx\":\"3\""), false},
         {"a numeric show_in_menu fails", TagWith("\"show_in_menu\":true", "\"show_in_menu\":1"), false},
@@ -108,6 +114,37 @@ TEST(JsonFileRecord, APlaylistReadsIdxFromVersionTwoOn)
     std::string error;
     ASSERT_TRUE(ReadJsonRecord(cases[2].text, document, record, error));
     EXPECT_EQ(WriteJsonRecord(record), cases[2].text) << "keys in byte order: idx, instrument, name, songs, version";
+}
+
+TEST(JsonFileRecord, APlaylistNumberBeyond32BitsIsRefusedAsOutOfRange)
+{
+    const std::string song = R"({"idx":0,"name":"Intro","presets":[{"idx":0,"name":"Bass 1",)"
+                             R"("path":"/Synth/Playlists/Live/Intro/a/Bass 1","uuid":"a"}]})";
+    const auto playlist = [&](const std::string& idx, const std::string& songs) {
+        return R"({"idx":)" + idx + R"(,"instrument":"Synth","name":"Live","songs":[)" + songs +
+               R"(],"version":2})";
+    };
+    const auto withSong = [&](const std::string& from, const std::string& to) {
+        std::string text = song;
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"the playlist's idx", playlist("-99999999999", song)},
+        {"the playlist's idx as a wide fraction", playlist("3e9", song)},
+        {"a song's idx", playlist("0", withSong(R"({"idx":0)", R"({"idx":99999999999)"))},
+        {"a preset's idx", playlist("0", withSong(R"([{"idx":0)", R"([{"idx":-99999999999)"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        JsonData::Playlist record;
+        nlohmann::json document;
+        std::string error;
+        EXPECT_FALSE(ReadJsonRecord(c.text, document, record, error));
+        EXPECT_NE(error.find("out of range"), std::string::npos) << error;
+    }
 }
 
 TEST(JsonFileRecord, TextsAreWrittenAsTheyAreAndInvalidUtf8IsRefused)

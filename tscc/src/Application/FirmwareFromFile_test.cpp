@@ -1,6 +1,7 @@
 // Firmware from a file in the window, with the agent on the login's shared bus beside it, on every
 // model that takes firmware: the chooser offers the model's files and firmware packages; a file that
-// is not a firmware package for the unit is refused in words and nothing is written; a package is
+// is not a firmware package for the unit, an image that is not the model's, and an image (plain or
+// packed) that is empty or too short are refused in words and nothing is written; a package is
 // written, the unit restarts into it and comes back in the view with its new version. With
 // $TESSARO_SCREENSHOT_DIR set, the rack's window is saved there with each result.
 
@@ -13,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,27 @@ struct FirmwareFile {
 };
 
 constexpr const char* kNotForTheDevice = "The firmware file is invalid for the curent device.";
+constexpr const char* kNotTheUnitsImage =
+    "The file is not a firmware image for this unit: nothing was written.";
+
+// Bytes of no format, the same in every run.
+std::string RandomBytes(std::size_t count)
+{
+    std::mt19937 generator(73);
+    std::string bytes(count, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(generator() & 0xFF);
+    return bytes;
+}
+
+// A package that is right in all but its one image, of the bytes given.
+std::string PackageOfImage(const std::string& image)
+{
+    return FwUpdate::Testing::ZipBytes(
+        {{"info.json",
+          R"({"version_number": "1.3.0", "images": [{"image_num": 1, "file_name": "fw.bin", "kind": "FW"}]})"},
+         {"fw.bin", image}});
+}
 
 // The files every model refuses, and for the TS2 a package under another name.
 std::vector<FirmwareFile> BadFiles(const std::string& model)
@@ -56,6 +80,16 @@ std::vector<FirmwareFile> BadFiles(const std::string& model)
              {{"info.json", R"({"images": [{"file_name": "fw.bin", "productid": "0x1234"}]})"},
               {"fw.bin", std::string(640, '\x5A')}}),
          kNotAPackage}};
+    // Plain images, which a path typed into the chooser gives whatever its patterns, and packages
+    // of too short an image: every one is refused before the transfer.
+    const std::vector<FirmwareFile> images = {
+        {"garbage.bin", RandomBytes(6400), model == "TS2" ? kNotForTheDevice : kNotTheUnitsImage},
+        {"tessaro_empty.bin", "", "The firmware file is empty: nothing was written."},
+        {"tessaro_one_byte.bin", "\x30",
+         "The firmware file is too short for this unit: nothing was written."},
+        {"tessaro_empty_image.zip", PackageOfImage(""), kNotAPackage},
+        {"tessaro_one_byte_image.zip", PackageOfImage("\x30"), kNotAPackage}};
+    files.insert(files.end(), images.begin(), images.end());
     if (model == "TS2")
         // First: the status bar shows no earlier status yet.
         files.insert(files.begin(), {"fw_1.3.0.zip", Testing::FirmwarePackage(0x0130), kNotForTheDevice});
@@ -123,6 +157,7 @@ TEST_P(FirmwareFromFile, BadFilesAreRefusedInWordsAndAPackageIsWrittenUntilTheUn
         // The job posts the flag after the status text.
         EXPECT_TRUE(mHarness.PumpUntil([&] { return mHarness.ValueOf("Currently Upgrading") == 0.0f; }));
         EXPECT_TRUE(mHarness.DeviceViewShows());
+        EXPECT_EQ(FirmwareVersion(), "1.2.0");
     }
     SaveWindowIfAsked("NotAPackage");
 

@@ -57,12 +57,12 @@ public:
     // Sets the product's state and tells the listener, as the manager's operations do.
     void Report(UM::ProductState state, double downloadProgress = 0, double installProgress = 0)
     {
-        status = ProductStatus{state, downloadProgress, installProgress};
+        status = ProductStatus{state, downloadProgress, installProgress, {}};
         if (listener != nullptr)
             listener->OnEvent({{"tool", "soft", "0"}});
     }
 
-    std::optional<ProductStatus> status = ProductStatus{UM::ProductState::UpdateNeeded, 0, 0};
+    std::optional<ProductStatus> status = ProductStatus{UM::ProductState::UpdateNeeded, 0, 0, {}};
     bool acceptDownload = true;
     bool acceptInstall = true;
     std::vector<std::string> calls;

@@ -3,6 +3,7 @@
 #include "basictools/log/CLog.h"
 #include "basictools/system/PathTools.h"
 #include "firmware_update/FwUpdateErrorCode.h"
+#include "firmware_update/PackageReader.h"
 #include "firmware_update/VerifiedCopy.h"
 #include "tscc/src/Controller/core/FirmwareVersions.h"
 #include "tscc/src/Controller/core/TessaroController.h"
@@ -14,6 +15,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 // The firmware job and the firmware download; the checks against the update server are in
 // FirmwareChecks.cpp.
@@ -27,6 +29,21 @@ namespace {
 
 // Firmware packages come as zip archives, under that extension or under the model's own.
 constexpr const char* kPackagePattern = "*.zip";
+constexpr const char* kInvalidForDevice = "The firmware file is invalid for the curent device.";
+
+// The refusal of a plain image by its size; none when it holds the smallest image.
+std::optional<std::string> ImageSizeRefusal(const std::string& path)
+{
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error)
+        return "The firmware file could not be read (" + error.message() + "): nothing was written.";
+    if (size == 0)
+        return "The firmware file is empty: nothing was written.";
+    if (size < FwUpdate::kSmallestImageSize)
+        return "The firmware file is too short for this unit: nothing was written.";
+    return std::nullopt;
+}
 
 // The status of a job that ended before anything was written: the file could not be read as a
 // firmware package for the unit. Nothing for a code after which the unit may have been written.
@@ -289,11 +306,11 @@ std::optional<std::string> FirmwareFlow::PrepareFirmwareUpgrade(bool upgrade, st
         }
     }
     ITessaroView* view = mController.GetView();
-    if (pattern == "*.bin" && !IsFirmwareFileValid(path)) {
-        LOG_ERROR("usb", "The firmware file is invalid for the curent device.");
+    if (const std::optional<std::string> refusal = RefusalOf(upgrade, path, pattern)) {
+        LOG_ERROR("usb", *refusal);
         if (view != nullptr) {
             view->SetUpgradeProgress(true);
-            PostText("Upgrade Status", "The firmware file is invalid for the curent device.");
+            PostText("Upgrade Status", *refusal);
         }
         return std::nullopt;
     }
@@ -310,6 +327,23 @@ std::optional<std::string> FirmwareFlow::PrepareFirmwareUpgrade(bool upgrade, st
     Post("Upgrade Progress", 0.0f);
     PostText("Upgrade Status", version.empty() ? "Upgrading firmware" : "Upgrading to firmware " + version);
     return path;
+}
+
+std::optional<std::string> FirmwareFlow::RefusalOf(bool upgrade, const std::string& path,
+                                                   const std::string& pattern) const
+{
+    if (pattern == "*.bin" && !IsFirmwareFileValid(path))
+        return kInvalidForDevice;
+    // A plain image goes to the unit as it is, and a typed path passes the chooser's patterns: it
+    // is checked here.
+    if (!upgrade || fs::path(path).extension() != ".bin")
+        return std::nullopt;
+    if (std::optional<std::string> refusal = ImageSizeRefusal(path))
+        return refusal;
+    // Only a model whose files are plain images takes one the user picked; the others' come packed.
+    if (pattern != "*.bin" && !mPendingExpectedMd5)
+        return "The file is not a firmware image for this unit: nothing was written.";
+    return std::nullopt;
 }
 
 void FirmwareFlow::StartFirmwareUpgrade(bool upgrade, const std::string& path, const std::string& version)

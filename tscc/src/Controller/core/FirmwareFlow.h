@@ -117,6 +117,12 @@ private:
 
     std::optional<std::string> PrepareFirmwareUpgrade(bool upgrade, std::string path,
                                                       const std::string& version);
+    // Why the file may not be written into the unit, as the status shows it; none when it may. A
+    // plain image holds at least the smallest image, and one the user picked is taken only by a
+    // model whose files are plain images (and pass IsFirmwareFileValid); a package's images are
+    // checked when it is read.
+    std::optional<std::string> RefusalOf(bool upgrade, const std::string& path,
+                                         const std::string& pattern) const;
     void StartJob(Job job);
     void RunFirmwareUpgradeJob(const Job& job);
     // Writes the file at path (the job's file, or its checked copy) or reads the unit into it.
