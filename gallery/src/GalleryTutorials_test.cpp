@@ -124,7 +124,7 @@ protected:
     }
     bool TourRuns() { return PageComponent("Tutorial_Main").isVisible(); }
 
-    const JuceVelmaraLib::Testing::ServerPointer pointer;
+    const JuceVelmaraLib::Testing::ServerPointer pointer{};
 };
 
 TEST_F(GalleryWelcomeTest, TheFirstShowingWelcomesOnceAndNoOnlyClosesThePopup)

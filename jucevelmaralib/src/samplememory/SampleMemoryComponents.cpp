@@ -27,14 +27,6 @@ std::vector<int> SlotParamIds(const DeclarativeUI::ParametersAttributes& paramet
     return ids;
 }
 
-// The last entry with that title, or -1.
-int LastEntryTitled(const DeclarativeUI::ParametersAttributes& parameters, const std::string& title)
-{
-    const auto found = std::find(parameters.paramNames.rbegin(), parameters.paramNames.rend(), title);
-    return found == parameters.paramNames.rend() ? -1
-                                                 : static_cast<int>(parameters.paramNames.rend() - found) - 1;
-}
-
 }  // namespace
 
 std::unique_ptr<MultiSampleMemory> CreateSampleMemory(XmlNode& element, const std::string& elementName,

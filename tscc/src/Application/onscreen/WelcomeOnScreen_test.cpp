@@ -71,7 +71,7 @@ protected:
 
     Testing::ApplicationHarness harness{"TS2", "TS2SIM0001"};
     const JuceVelmaraLib::Testing::ScreenPixels screen;
-    const JuceVelmaraLib::Testing::ServerPointer pointer;
+    const JuceVelmaraLib::Testing::ServerPointer pointer{};
 };
 
 TEST_F(WelcomeOnScreen, ANewUsersFirstStartWelcomesOnceAndNoClosesThePopup)
