@@ -12,6 +12,10 @@ add_compile_options(-Wall -Wextra -ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_compile_options(-Wno-overloaded-virtual)
 endif()
+# A warning in the project's code fails its build (scripts/test.sh turns this on; JUCE's modules are
+# exempt, thirdparty/juce). Toolchain.AWarningFailsTheBuild checks it.
+option(TESSARO_WARNINGS_AS_ERRORS "Fail the build on a compiler warning in the project's code" OFF)
+set(CMAKE_COMPILE_WARNING_AS_ERROR ${TESSARO_WARNINGS_AS_ERRORS})
 
 # mold links the test programs, each with the static JUCE library, several times faster than the
 # default linker.

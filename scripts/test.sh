@@ -25,6 +25,8 @@ asan_debug=(-DCMAKE_C_FLAGS_DEBUG=-g0 -DCMAKE_CXX_FLAGS_DEBUG=-g0)
 tsan_debug=(-DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1
             -DCMAKE_EXE_LINKER_FLAGS=-Wl,--compress-debug-sections=zlib
             -DCMAKE_SHARED_LINKER_FLAGS=-Wl,--compress-debug-sections=zlib)
+# A warning in the project's code fails either build (cmake/Toolchain.cmake).
+warnings=(-DTESSARO_WARNINGS_AS_ERRORS=ON)
 ccache --zero-stats >/dev/null
 
 phase "build-asan"
@@ -34,13 +36,13 @@ if [[ -f "$REPO_ROOT/build-asan/CMakeCache.txt" ]] &&
     ! grep -qE '^CMAKE_CXX_COMPILER:[A-Z]+=.*clang\+\+' "$REPO_ROOT/build-asan/CMakeCache.txt"; then
     rm -rf "$REPO_ROOT/build-asan/CMakeCache.txt" "$REPO_ROOT/build-asan/CMakeFiles"
 fi
-configure_and_build "$REPO_ROOT/build-asan" "${asan_compiler[@]}" "${asan_debug[@]}" \
+configure_and_build "$REPO_ROOT/build-asan" "${asan_compiler[@]}" "${asan_debug[@]}" "${warnings[@]}" \
     -DTESSARO_SANITIZE=address,undefined -DTESSARO_BUILD_BENCHMARKS="${TESSARO_BUILD_BENCHMARKS:-OFF}"
 phase "test-asan"
 run_tests "$REPO_ROOT/build-asan"
 
 phase "build-tsan"
-configure_and_build "$REPO_ROOT/build-tsan" "${tsan_debug[@]}" -DTESSARO_SANITIZE=thread \
+configure_and_build "$REPO_ROOT/build-tsan" "${tsan_debug[@]}" "${warnings[@]}" -DTESSARO_SANITIZE=thread \
     -DTESSARO_TSAN_WINDOW_TESTS="${TESSARO_TSAN_WINDOW_TESTS:-OFF}"
 phase "test-tsan"
 # A first ThreadSanitizer run takes the timings of the first run, so that CTest starts the longest

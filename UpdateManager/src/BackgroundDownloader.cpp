@@ -54,8 +54,7 @@ void BackgroundDownloader::SetProgress(double value)
         overall = std::min(1.0, done / static_cast<double>(mTotalSize));
     }
     mProgress.store(file, std::memory_order_release);
-    mOverall.store(std::max(OverallProgress(), overall), std::memory_order_release);
-    std::atomic_thread_fence(std::memory_order_seq_cst);
+    mOverall.store(std::max(OverallProgress(), overall), std::memory_order_seq_cst);
 }
 
 void BackgroundDownloader::ResetProgress(double value)

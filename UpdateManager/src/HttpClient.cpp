@@ -117,8 +117,7 @@ std::string HttpClient::LoggableUrl(const std::string& url)
 
 void HttpClient::SetProgress(double value)
 {
-    mProgress.store(value, std::memory_order_release);
-    std::atomic_thread_fence(std::memory_order_seq_cst);
+    mProgress.store(value, std::memory_order_seq_cst);
 }
 
 void HttpClient::UpdateProgress()

@@ -20,7 +20,7 @@ using Velmara::Companion::Testing::kOtherUid;
 // connections refused, once for the user.
 TEST(HttpPlugins, TheServerWritesToTheAgentsLog)
 {
-    Velmara::Testing::LogCapture log{{"Server"}};
+    Velmara::Testing::LogCapture log{"Server"};
     HttpPlugins plugins;
     IServer* server = plugins.LoadServer(TESSARO_SERVER_LIBRARY);
     ASSERT_NE(server, nullptr);

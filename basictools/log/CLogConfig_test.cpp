@@ -41,37 +41,6 @@ TEST_F(LineFormConfig, BareOutputFileGoesToTheDesktop)
                 UnorderedElementsAre(Pair("usb", ELogLevel::debug), Pair("gui", ELogLevel::warning)));
 }
 
-TEST_F(LineFormConfig, ReadsOptionsAndCategories)
-{
-    const Settings settings = Read("# comment\n"
-                                   "// another comment\n"
-                                   "\t  \r\n"
-                                   "OutputFile ${CONF_DIR}/logs/app.log\r\n"
-                                   "LogInRelease 1\n"
-                                   "LogOutputColors 0\n"
-                                   "CsvFormat 1\n"
-                                   "AsyncLogging 1\n"
-                                   "DailyFileSink 1\n"
-                                   "DailyRotationHour 5\n"
-                                   "DailyRotationMinute 30\n"
-                                   "PERF_Anything 1\n"
-                                   "usb debug\n"
-                                   "gui\twarning\n"
-                                   "usb error\n");
-    EXPECT_EQ(settings.outputFile, mFolder / "logs/app.log");
-    EXPECT_TRUE(settings.extendedFileName);
-    EXPECT_TRUE(settings.logInRelease);
-    EXPECT_FALSE(settings.outputColors);
-    EXPECT_TRUE(settings.csvFormat);
-    EXPECT_TRUE(settings.asyncLogging);
-    EXPECT_TRUE(settings.dailyFile);
-    EXPECT_EQ(settings.dailyRotationHour, 5);
-    EXPECT_EQ(settings.dailyRotationMinute, 30);
-    EXPECT_FALSE(settings.debugAll);
-    EXPECT_THAT(settings.categories,
-                UnorderedElementsAre(Pair("usb", ELogLevel::debug), Pair("gui", ELogLevel::warning)));
-}
-
 struct LineCase {
     const char* name;
     const char* content;
@@ -214,36 +183,106 @@ TEST(ExpandPathVariables, ReportsUnknownVariables)
 
 class TomlConfig : public LineFormConfig {};
 
-TEST_F(TomlConfig, ReadsOptionsAndCategories)
+// Every option and category of a file in one form, as read.
+struct FormCase {
+    const char* name;
+    const char* fileName;
+    const char* content;
+    const char* outputBelowFolder;  // the output file, below the configuration's folder
+    std::int32_t rotateCount;
+    bool extendedFileName;
+    bool logInRelease;
+    bool outputColors;
+    bool csvFormat;
+    bool debugAll;
+    bool asyncLogging;
+    bool dailyFile;
+    std::int32_t hour;
+    std::int32_t minute;
+    Categories categories;
+};
+
+class ConfigForms : public LineFormConfig, public ::testing::WithParamInterface<FormCase> {};
+
+TEST_P(ConfigForms, ReadOptionsAndCategories)
 {
-    const Settings settings = Read("[logging]\n"
-                                   "output_file = \"${CONF_DIR}/my logs/app.log\"\n"
-                                   "log_rotate = 2.0\n"
-                                   "extended_filename = true\n"
-                                   "log_in_release = 1\n"
-                                   "log_output_colors = \"yes\"\n"
-                                   "csv_format = true\n"
-                                   "debug_all_flag = false\n"
-                                   "async_logging = 0\n"
-                                   "daily_file_sink = true\n"
-                                   "daily_rotation_hour = 23\n"
-                                   "daily_rotation_minute = 60\n"
-                                   "[categories]\n"
-                                   "usb = \"DEBUG\"\n"
-                                   "gui = \"error\"\n",
-                                   "log.toml");
-    EXPECT_EQ(settings.outputFile, mFolder / "my logs/app.log");
-    EXPECT_EQ(settings.rotateCount, 2);
-    EXPECT_FALSE(settings.extendedFileName);
-    EXPECT_TRUE(settings.logInRelease);
-    EXPECT_TRUE(settings.outputColors);
-    EXPECT_TRUE(settings.csvFormat);
-    EXPECT_FALSE(settings.asyncLogging);
-    EXPECT_TRUE(settings.dailyFile);
-    EXPECT_EQ(settings.dailyRotationHour, 23);
-    EXPECT_EQ(settings.dailyRotationMinute, 0);
-    EXPECT_EQ(settings.categories, (Categories{{"usb", ELogLevel::debug}, {"gui", ELogLevel::error}}));
+    const FormCase& c = GetParam();
+    const Settings settings = Read(c.content, c.fileName);
+    EXPECT_EQ(settings.outputFile, mFolder / c.outputBelowFolder);
+    EXPECT_EQ(settings.rotateCount, c.rotateCount);
+    EXPECT_EQ(settings.extendedFileName, c.extendedFileName);
+    EXPECT_EQ(settings.logInRelease, c.logInRelease);
+    EXPECT_EQ(settings.outputColors, c.outputColors);
+    EXPECT_EQ(settings.csvFormat, c.csvFormat);
+    EXPECT_EQ(settings.debugAll, c.debugAll);
+    EXPECT_EQ(settings.asyncLogging, c.asyncLogging);
+    EXPECT_EQ(settings.dailyFile, c.dailyFile);
+    EXPECT_EQ(settings.dailyRotationHour, c.hour);
+    EXPECT_EQ(settings.dailyRotationMinute, c.minute);
+    EXPECT_EQ(settings.categories, c.categories);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ConfigForms,
+    ::testing::Values(FormCase{.name = "Lines",
+                               .fileName = "log.conf",
+                               .content = "# comment\n"
+                                          "// another comment\n"
+                                          "\t  \r\n"
+                                          "OutputFile ${CONF_DIR}/logs/app.log\r\n"
+                                          "LogInRelease 1\n"
+                                          "LogOutputColors 0\n"
+                                          "CsvFormat 1\n"
+                                          "AsyncLogging 1\n"
+                                          "DailyFileSink 1\n"
+                                          "DailyRotationHour 5\n"
+                                          "DailyRotationMinute 30\n"
+                                          "PERF_Anything 1\n"
+                                          "usb debug\n"
+                                          "gui\twarning\n"
+                                          "usb error\n",
+                               .outputBelowFolder = "logs/app.log",
+                               .rotateCount = 0,
+                               .extendedFileName = true,
+                               .logInRelease = true,
+                               .outputColors = false,
+                               .csvFormat = true,
+                               .debugAll = false,
+                               .asyncLogging = true,
+                               .dailyFile = true,
+                               .hour = 5,
+                               .minute = 30,
+                               .categories = {{"usb", ELogLevel::debug}, {"gui", ELogLevel::warning}}},
+                      FormCase{.name = "Toml",
+                               .fileName = "log.toml",
+                               .content = "[logging]\n"
+                                          "output_file = \"${CONF_DIR}/my logs/app.log\"\n"
+                                          "log_rotate = 2.0\n"
+                                          "extended_filename = true\n"
+                                          "log_in_release = 1\n"
+                                          "log_output_colors = \"yes\"\n"
+                                          "csv_format = true\n"
+                                          "debug_all_flag = false\n"
+                                          "async_logging = 0\n"
+                                          "daily_file_sink = true\n"
+                                          "daily_rotation_hour = 23\n"
+                                          "daily_rotation_minute = 60\n"
+                                          "[categories]\n"
+                                          "usb = \"DEBUG\"\n"
+                                          "gui = \"error\"\n",
+                               .outputBelowFolder = "my logs/app.log",
+                               .rotateCount = 2,
+                               .extendedFileName = false,
+                               .logInRelease = true,
+                               .outputColors = true,
+                               .csvFormat = true,
+                               .debugAll = false,
+                               .asyncLogging = false,
+                               .dailyFile = true,
+                               .hour = 23,
+                               .minute = 0,
+                               .categories = {{"usb", ELogLevel::debug}, {"gui", ELogLevel::error}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TomlConfig, OddValueTypes)
 {

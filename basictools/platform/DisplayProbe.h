@@ -14,7 +14,7 @@ struct DisplayFacts {
     // The display's OpenGL renderer ("llvmpipe (LLVM 15.0.6, 256 bits)"), as its GLX driver names
     // it; empty when the driver was not asked (no direct rendering) or does not say (no
     // GLX_MESA_query_renderer).
-    std::string renderer;
+    std::string renderer{};
     // The renderer draws on the CPU (Mesa's llvmpipe, softpipe, swrast): the display offers no
     // direct rendering, the driver says it is not accelerated, or its name is one of those.
     bool softwareRenderer = false;

@@ -183,8 +183,9 @@ TEST_F(GalleryLinkActionsTest, TheChosenFilesPathIsShownInItsParts)
             EXPECT_THAT(Text("Path Full"), EndsWith(c.fullEnd));
         EXPECT_EQ(Text("Path Name"), c.name);
         EXPECT_EQ(Text("Path Stem"), c.stem);
-        if (c.folder != nullptr)
+        if (c.folder != nullptr) {
             EXPECT_EQ(Text("Path Folder"), c.folder);
+        }
     }
     EXPECT_NE(Text("Path Folder"), "(no folder)") << "the gallery's own folder";
     SaveWhenAsked("Parameter links");

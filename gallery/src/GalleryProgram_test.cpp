@@ -108,8 +108,9 @@ TEST_P(GalleryProgramDrawing, DrawsItsPagesAsTheRuleSaysAndSaysWhyOnce)
     arguments.insert(arguments.end(), {"--page", "Live displays"});
     Velmara::Testing::RunningProgram program(TESSARO_GALLERY_PROGRAM, arguments);
     ASSERT_TRUE(program.ReadUntil("First page shown.")) << program.Text();
-    if (c.openGL)
+    if (c.openGL) {
         EXPECT_TRUE(program.ReadUntil(c.logged)) << program.Text();
+    }
     EXPECT_EQ(program.Terminate(), 0) << program.Text();
     const std::string& text = program.Text();
     EXPECT_EQ(Occurrences(text, c.logged), 1u) << text;

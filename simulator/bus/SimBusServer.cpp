@@ -43,7 +43,7 @@ template <std::size_t... I>
 bool ServeCall(USB::IDriverApi& api, std::uint8_t number, Reader& in, Writer& out, std::index_sequence<I...>)
 {
     bool served = false;
-    ((number == I && (served = ServeOne<I>(api, in, out), true)) || ...);
+    static_cast<void>(((number == I && (served = ServeOne<I>(api, in, out), true)) || ...));
     return served;
 }
 

@@ -94,15 +94,7 @@ TEST_F(Tessaro2SimTest, SharedAddressesFollowTheUnitsOwnState)
 
 TEST_F(Tessaro2SimTest, RefusedWritesLeaveTheStateAsItWas)
 {
-    struct Case {
-        const char* what;
-        std::uint8_t unit;
-        std::uint8_t index;
-        std::uint8_t sub;
-        Bytes payload;
-        USB::DriverStatus status;
-    };
-    const Case cases[] = {
+    const std::vector<Testing::RefusedWrite> writes = {
         {"no such setting", 70, 4, 1, {1}, Code::InvalidParameter},
         {"mixer input 12", 76, 0, 12, {0, 0, 0, 0}, Code::InvalidParameter},
         {"a level of one byte", 70, 13, 0, {1}, Code::InvalidLength},
@@ -110,12 +102,7 @@ TEST_F(Tessaro2SimTest, RefusedWritesLeaveTheStateAsItWas)
         {"an ADAT mode that does not exist", 80, 0, 0, {3, 0}, Code::InvalidParameter},
         {"the state block", 71, 0, 0, {1}, Code::NotAllowed},
     };
-    const Bytes before = Read(StateEntity, 0, StateBytes);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(Write(c.unit, c.index, c.sub, c.payload), c.status);
-    }
-    EXPECT_EQ(Read(StateEntity, 0, StateBytes), before);
+    ExpectRefused(writes, {StateEntity, 0, StateBytes});
 }
 
 TEST_F(Tessaro2SimTest, AdatModeChangeAndPowerModeRestartTheUnit)

@@ -96,15 +96,7 @@ TEST_F(Tessaro4SimTest, WritesApplyByTheRegisterLayout)
 
 TEST_F(Tessaro4SimTest, RefusedWritesLeaveTheImageAsItWas)
 {
-    struct Case {
-        const char* what;
-        std::uint8_t entity;
-        std::uint16_t reg;
-        std::uint16_t sub;
-        Bytes payload;
-        USB::DriverStatus status;
-    };
-    const Case cases[] = {
+    const std::vector<Testing::RefusedWrite> writes = {
         {"sub-address beyond a 3-bit field", 79, 80, 3, {1, 1}, Code::InvalidParameter},
         {"sub-address beyond an array", 79, 87, 2, {0, 0}, Code::InvalidParameter},
         {"pair running past the end of an array", 81, 16, 7, {0, 0, 0, 0}, Code::InvalidParameter},
@@ -117,12 +109,10 @@ TEST_F(Tessaro4SimTest, RefusedWritesLeaveTheImageAsItWas)
         {"empty payload", 79, 84, 0, {}, Code::InvalidLength},
         {"the image block itself", 76, 2, 0, {1, 1}, Code::NotAllowed},
     };
-    const Bytes before = Read(ImageEntity, ImageAddress, ImageBytes);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(Write(c.entity, c.reg, c.sub, c.payload), c.status);
-    }
-    EXPECT_EQ(Read(ImageEntity, ImageAddress, ImageBytes), before);
+    ExpectRefused(writes, {ImageEntity, ImageAddress, ImageBytes},
+                  [this](const Testing::RefusedWrite& write) {
+                      return Write(write.entity, write.address, write.sub, write.payload);
+                  });
 }
 
 TEST_F(Tessaro4SimTest, DeviceNameTakesTheTextAndClearsTheRest)

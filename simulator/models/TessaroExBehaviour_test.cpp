@@ -65,15 +65,7 @@ TEST_F(TessaroExSimTest, WritesApplyByTheImageLayout)
 
 TEST_F(TessaroExSimTest, RefusedWritesLeaveTheImageAsItWas)
 {
-    struct Case {
-        const char* what;
-        std::uint8_t entity;
-        std::uint8_t address;
-        std::uint8_t sub;
-        Bytes payload;
-        USB::DriverStatus status;
-    };
-    const Case cases[] = {
+    const std::vector<Testing::RefusedWrite> writes = {
         {"bit beyond a 2-bit field", WriteEntity, 13, 2, {1, 0}, Code::InvalidParameter},
         {"element beyond the gain array", WriteEntity, 32, 24, {0, 0}, Code::InvalidParameter},
         {"word with a sub-index", WriteEntity, 15, 1, {1, 0}, Code::InvalidParameter},
@@ -84,12 +76,7 @@ TEST_F(TessaroExSimTest, RefusedWritesLeaveTheImageAsItWas)
         {"the image block itself", ImageEntity, 2, 0, {1, 0}, Code::NotAllowed},
         {"the meter block", MeterEntity, 0, 0, {1, 0}, Code::NotAllowed},
     };
-    const Bytes before = Read(ImageEntity, 2, ImageBytes);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(Write(c.entity, c.address, c.sub, c.payload), c.status);
-    }
-    EXPECT_EQ(Read(ImageEntity, 2, ImageBytes), before);
+    ExpectRefused(writes, {ImageEntity, 2, ImageBytes});
 }
 
 TEST_F(TessaroExSimTest, DeviceNameTakesTheTextAndClearsTheRest)

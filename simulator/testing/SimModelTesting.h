@@ -1,7 +1,7 @@
 #pragma once
 
 // Test support: one simulated unit of a model, opened, with MEM reads and writes by entity and
-// wValue, and a recorder of the hot-plug events it causes.
+// wValue, a runner of writes the unit refuses, and a recorder of the hot-plug events it causes.
 
 #include "basictools/testing/Inbox.h"
 #include "simulator/src/Simulator.h"
@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,23 @@
 namespace Velmara::Simulator::Testing {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// A write the unit refuses, and the status it answers.
+struct RefusedWrite {
+    const char* what;
+    std::uint8_t entity;
+    std::uint16_t address;  // the control selector, or the register of a model that packs it into wValue
+    std::uint16_t sub;      // the channel, or the register's sub-address
+    Bytes payload;
+    USB::DriverStatus status;
+};
+
+// Where a model's settings block reads.
+struct Block {
+    std::uint8_t entity;
+    std::uint16_t wValue;
+    std::uint16_t length;
+};
 
 class SimModelTest : public testing::Test {
 protected:
@@ -54,6 +72,22 @@ protected:
         std::uint32_t transferred = 0;
         return simulator.AudioControlRequestSet(handle, entity, 3, selector, channel, payload.data(),
                                                 static_cast<std::uint16_t>(payload.size()), transferred, 500);
+    }
+
+    // Each write is refused with its status, and the block reads the same after them all. The writes
+    // go through write, or else as control selector and channel.
+    void ExpectRefused(const std::vector<RefusedWrite>& writes, const Block& block,
+                       const std::function<USB::DriverStatus(const RefusedWrite&)>& write = {})
+    {
+        const Bytes before = Read(block.entity, block.wValue, block.length);
+        for (const RefusedWrite& refused : writes) {
+            SCOPED_TRACE(refused.what);
+            EXPECT_EQ(write ? write(refused)
+                            : Write(refused.entity, static_cast<std::uint8_t>(refused.address),
+                                    static_cast<std::uint8_t>(refused.sub), refused.payload),
+                      refused.status);
+        }
+        EXPECT_EQ(Read(block.entity, block.wValue, block.length), before);
     }
 
     std::shared_ptr<ManualSimClock> clock = std::make_shared<ManualSimClock>();

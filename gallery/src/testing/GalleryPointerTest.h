@@ -49,12 +49,12 @@ protected:
     void PressPointer(unsigned int button = 1)
     {
         mPointer.Press(button);
-        EXPECT_TRUE(RunUntil([this] { return Source().isDragging(); })) << mPointer.State();
+        EXPECT_TRUE(RunUntil([] { return Source().isDragging(); })) << mPointer.State();
     }
     void ReleasePointer(unsigned int button = 1)
     {
         mPointer.Release(button);
-        EXPECT_TRUE(RunUntil([this] { return !Source().isDragging(); })) << mPointer.State();
+        EXPECT_TRUE(RunUntil([] { return !Source().isDragging(); })) << mPointer.State();
     }
     // The pointer onto `from`, pressed, moved in `steps` equal moves to `to` and released there.
     void DragPointer(juce::Component& component, juce::Point<int> from, juce::Point<int> to, int steps = 4,

@@ -29,7 +29,7 @@ protected:
     }
     ~MCBItemConversionFileTest() override { Resources::GetInstance()->SetResourcesFolder(mPrevious); }
 
-    Velmara::Testing::LogCapture log{{"gui"}};
+    Velmara::Testing::LogCapture log{"gui"};
     Velmara::Testing::TempFolder folder;
 
 private:

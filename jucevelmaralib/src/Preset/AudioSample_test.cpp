@@ -51,7 +51,7 @@ TEST(AudioSample, RoundTripKeepsNegativeAndLargeValues)
 
 TEST(AudioSample, DamagedTextsGiveANewRecord)
 {
-    Velmara::Testing::LogCapture log{{"parameters"}};
+    Velmara::Testing::LogCapture log{"parameters"};
     EXPECT_EQ(AudioSample::FromString(""), AudioSample());
     EXPECT_EQ(AudioSample::FromString(std::string("\0abc", 4)), AudioSample());
     EXPECT_TRUE(log.Lines().empty());

@@ -48,7 +48,7 @@ TEST(ImportedFiles, WritesOnlyInsideTheFolder)
         {"presets.db", "no folder of its own"},
         {"sub/ok.wav", "inside"},
     };
-    const Velmara::Testing::LogCapture log{{"preset"}};
+    const Velmara::Testing::LogCapture log{"preset"};
     const std::vector<std::string> failed = ImportedFiles::WriteInside(folder, files);
     EXPECT_EQ(failed.size(), files.size() - 1);
     EXPECT_EQ(log.LinesWith("presets.db has an empty parent directory").size(), 1u);

@@ -14,26 +14,26 @@ namespace Velmara::JuceVelmaraLib {
 
 // What the preset code knows of one product (instrument or effect).
 struct InstrumentInfo {
-    std::string ProductName;
-    std::string InstrumentName;
-    std::string ResourceFolderName;
+    std::string ProductName{};
+    std::string InstrumentName{};
+    std::string ResourceFolderName{};
     std::array<std::int32_t, 3> Version{};  // major, minor, patch
     std::uint32_t BuildNumber = 0;          // 65535: development build
-    std::string Slug;
+    std::string Slug{};
     std::int32_t Category = 0;    // 9: effect
     std::int32_t SubCategory = 0;
     std::int32_t PresetMode = 0;  // 0 single, 1 multi, 2 both
     std::int32_t PartCount = 0;
-    std::unordered_map<std::int32_t, std::string> SlotPrefixNames;  // -1: template with ${N}, ${N+1}
-    std::unordered_map<std::int32_t, std::string> PartNames;
+    std::unordered_map<std::int32_t, std::string> SlotPrefixNames{};  // -1: template with ${N}, ${N+1}
+    std::unordered_map<std::int32_t, std::string> PartNames{};
     bool MultiPart = false;
     bool SampleBased = false;
-    std::string DisplayName;
+    std::string DisplayName{};
     // The text of the preset toolbar's banner.
-    std::string BannerText;
-    std::string PresetFolderName;
-    std::vector<std::string> VariationNames;
-    std::string VariationParameter;
+    std::string BannerText{};
+    std::string PresetFolderName{};
+    std::vector<std::string> VariationNames{};
+    std::string VariationParameter{};
 };
 
 struct InstrumentVariations {

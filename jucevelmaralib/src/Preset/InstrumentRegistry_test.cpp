@@ -16,7 +16,7 @@ const char* const kNotFound = "Instrument Id not found: ";
 
 TEST(InstrumentRegistry, IdZeroAnswersDefaultsWithoutLogging)
 {
-    Velmara::Testing::LogCapture log{{"internal"}};
+    Velmara::Testing::LogCapture log{"internal"};
     EXPECT_FALSE(Registry::IsEffect(0));
     EXPECT_EQ(Registry::GetMajorVersion(0), 0);
     EXPECT_EQ(Registry::GetInstrumentVersion(0), std::nullopt);
@@ -32,7 +32,7 @@ TEST(InstrumentRegistry, IdZeroAnswersDefaultsWithoutLogging)
 
 TEST(InstrumentRegistry, EachLookupOfAnUnknownIdLogsOnce)
 {
-    Velmara::Testing::LogCapture log{{"internal"}};
+    Velmara::Testing::LogCapture log{"internal"};
     EXPECT_FALSE(Registry::IsEffect(42));
     EXPECT_EQ(Registry::GetMajorVersion(42), 0);
     EXPECT_EQ(Registry::GetVariations(42), std::nullopt);
@@ -99,7 +99,7 @@ TEST(InstrumentRegistry, NameSuffixMarksASpacedV)
 
 TEST(InstrumentRegistry, SlotNamingOfTheHostAndOfTemplates)
 {
-    Velmara::Testing::LogCapture log{{"internal"}};
+    Velmara::Testing::LogCapture log{"internal"};
     EXPECT_EQ(Registry::GetSlotNaming(0, kPresetHostProduct), (std::pair<std::string, std::string>{"", ""}));
     EXPECT_EQ(Registry::GetSlotNaming(12, kPresetHostProduct),
               (std::pair<std::string, std::string>{"_Slot12_", "Part 12"}));

@@ -41,7 +41,7 @@ protected:
     }
 
     Velmara::Testing::TempFolder mFolder;
-    Velmara::Testing::LogCapture mLog{{"preset"}};
+    Velmara::Testing::LogCapture mLog{"preset"};
 };
 
 TEST_F(PresetFile, WritesAndReadsBackWithinTolerance)

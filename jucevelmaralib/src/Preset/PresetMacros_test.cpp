@@ -44,7 +44,7 @@ TEST(PresetMacros, RemovingOneMacroKeepsTheOthersAndTheAssignments)
 
 TEST(PresetMacros, BadIndexLogsAndRemovesNothing)
 {
-    Velmara::Testing::LogCapture log{{"preset"}};
+    Velmara::Testing::LogCapture log{"preset"};
     PresetData data = WithMacros();
     EXPECT_FALSE(RemoveMacrosParameters(data, 0, 4, true));
     EXPECT_EQ(data, WithMacros());

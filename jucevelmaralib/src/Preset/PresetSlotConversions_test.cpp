@@ -41,7 +41,7 @@ protected:
     }
 
     Testing::ScopedInstruments mInstruments;
-    Velmara::Testing::LogCapture mLog{{"preset"}};
+    Velmara::Testing::LogCapture mLog{"preset"};
 };
 
 TEST_F(SlotConversions, SingleIntoSlot2AndBackRestoresNamesAndHardwareValues)

@@ -31,7 +31,7 @@ protected:
                                {"_Slot2___HW_Mapped__2", EncodeReference(0xFFFFFFFFu)}};
     }
 
-    Velmara::Testing::LogCapture mLog{{"preset"}};
+    Velmara::Testing::LogCapture mLog{"preset"};
     std::optional<Testing::ScopedInstrument> mHost;
     PresetData mMulti;
 };

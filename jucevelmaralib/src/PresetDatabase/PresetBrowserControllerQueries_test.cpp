@@ -271,7 +271,7 @@ TEST_F(PresetBrowserControllerTest, RandomOrderShufflesTheSameRows)
 TEST(PresetBrowserControllerTiming, EveryFilteredListLogsItsTime)
 {
     Velmara::Testing::TempFolder folder;
-    Velmara::Testing::LogCapture log{{"timing"}, "info"};
+    Velmara::Testing::LogCapture log({"timing"}, "info");
     PresetBrowserController controller{OpenPresetDatabase(folder.Path()), folder.Path()};
     controller.FilterPresetList({});
     const std::vector<std::string> lines = log.LinesWith("Time to filterPresetList : ");

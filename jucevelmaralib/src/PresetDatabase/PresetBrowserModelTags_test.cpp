@@ -26,7 +26,7 @@ struct PresetTagsTest : ::testing::Test {
     }
 
     Velmara::Testing::TempFolder folder;
-    Velmara::Testing::LogCapture log{{"database"}, "notice"};
+    Velmara::Testing::LogCapture log = Velmara::Testing::LogCapture({"database"}, "notice");
     PresetBrowserModel model{OpenPresetDatabase(folder.Path())};
 };
 

@@ -61,7 +61,7 @@ struct PresetBrowserModelTest : ::testing::Test {
     Testing::ScopedInstrument synth{kVariedSynth, Instrument("Synth", {"Mono", "Poly"})};
     Testing::ScopedInstrument piano{kPlainPiano, Instrument("Piano", {}, "Grand Piano")};
     Velmara::Testing::TempFolder folder;
-    Velmara::Testing::LogCapture log{{"database"}, "notice"};
+    Velmara::Testing::LogCapture log = Velmara::Testing::LogCapture({"database"}, "notice");
     PresetBrowserModel model{OpenPresetDatabase(folder.Path(), RealSleep(), [] { return kStatusTime; })};
 };
 

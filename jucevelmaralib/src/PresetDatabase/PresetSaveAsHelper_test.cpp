@@ -35,7 +35,7 @@ TEST(PresetSaveAsHelper, SavingAFactoryPresetAsMakesAUserPresetThatNamesItsOrigi
         {.soundDesign = true, .factory = true, .resultFactory = true, .origin = false, .noticeLines = 1},
     };
     for (const Case& c : cases) {
-        Velmara::Testing::LogCapture log{{"preset"}, "notice"};
+        Velmara::Testing::LogCapture log({"preset"}, "notice");
         SaveAs helper(c.soundDesign);
         helper.PresetToSave() = PresetDataId("Factory Bank", "Lead", "Keys", "Ann");
         helper.PresetToSave().isFactory = c.factory;

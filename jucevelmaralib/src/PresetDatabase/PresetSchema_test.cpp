@@ -35,7 +35,7 @@ struct PresetSchemaTest : ::testing::Test {
     }
 
     Velmara::Testing::TempFolder folder;
-    Velmara::Testing::LogCapture log{{"database"}, "notice"};
+    Velmara::Testing::LogCapture log = Velmara::Testing::LogCapture({"database"}, "notice");
     std::optional<Database> database{OpenPresetDatabase(folder.Path())};
 };
 

@@ -45,7 +45,7 @@ protected:
     }
 
     juce::ScopedJuceInitialiser_GUI juce;
-    Velmara::Testing::LogCapture log{{"preset"}};  // before the home: it sets one of its own
+    Velmara::Testing::LogCapture log{"preset"};  // before the home: it sets one of its own
     Velmara::Testing::IsolatedHome home;
     Testing::ScopedInstruments instruments;
     Testing::TestPresetManager manager;

@@ -47,7 +47,7 @@ protected:
         return read;
     }
 
-    Velmara::Testing::LogCapture log{{"preset"}};
+    Velmara::Testing::LogCapture log{"preset"};
     Velmara::Testing::IsolatedHome home;
     Testing::ScopedInstruments instruments;
     Testing::TestPresetManager manager;

@@ -70,7 +70,7 @@ protected:
         return data;
     }
 
-    Velmara::Testing::LogCapture log{{"preset"}};
+    Velmara::Testing::LogCapture log{"preset"};
     Testing::ScopedInstruments instruments;
     StructureManager manager;
     FakeParamWrapper* fake = nullptr;

@@ -100,7 +100,7 @@ struct BuildContext {
     bool hosted = false;
     bool savePopup = true;
     std::string title = "Toolbar";
-    std::string siblings;  // elements beside the toolbar
+    std::string siblings{};  // elements beside the toolbar
 };
 
 class BrowserToolbarPresetTest : public DeclarativeUI::Testing::BuilderTest {

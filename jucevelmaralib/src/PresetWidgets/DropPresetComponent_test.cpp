@@ -36,7 +36,7 @@ protected:
 
     SourceDetails Details() { return {juce::var(), &mSource, {}}; }
 
-    Velmara::Testing::LogCapture mLog{{"gui"}};
+    Velmara::Testing::LogCapture mLog{"gui"};
     PresetListComponent mSource;
     std::vector<std::string> mJournal;
 };

@@ -182,7 +182,7 @@ TEST(MiniFileRules, SaveAsRefusesEmptyReservedAndPathNames)
 
 TEST_F(MiniFileRulesTest, TheMenuListsShownFoldersThenTheActionsThatApply)
 {
-    Velmara::Testing::LogCapture log{{"gui"}, "warning"};
+    Velmara::Testing::LogCapture log({"gui"}, "warning");
     const std::string factory = Touch("Factory/Soft.xml");
     Touch("Hidden/Secret.xml");
     const std::string user = Touch("User/Mine.xml");

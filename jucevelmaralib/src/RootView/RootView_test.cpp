@@ -162,7 +162,7 @@ TEST_F(RootView, TheFileListKeepsEverySeparatedLine)
     ASSERT_EQ(copies.size(), 2u);
     EXPECT_THAT(copies.at(source), ElementsAre(a.string(), b.string()));
 
-    ::Velmara::Testing::LogCapture log{{"gui"}, "error"};
+    ::Velmara::Testing::LogCapture log({"gui"}, "error");
     RefreshXmlFiles(copies);
     EXPECT_EQ(ReadFile(a), "v1");
     EXPECT_EQ(ReadFile(b), "v1");
@@ -476,7 +476,7 @@ public:
 
 TEST_F(RootView, TheViewIsDrawnThroughOpenGLWithTheOpenGLPartsOfItsTree)
 {
-    ::Velmara::Testing::LogCapture log{{"gui"}};
+    ::Velmara::Testing::LogCapture log{"gui"};
     ViewOpenGLAttachment* gl = MakeOpenGLView();
     view->setVisible(true);
     view->addToDesktop(0);

@@ -59,7 +59,7 @@ TEST(SampleBrowserModelTest, BanksAreReadOneSubfolderDeeperWhenOneIsGiven)
 
 TEST(SampleBrowserModelTest, AUserFolderThatCannotBeMadeIsLoggedAndShowsNoUserBank)
 {
-    LogCapture log{{"sample"}};
+    LogCapture log{"sample"};
     TempFolder root;
     root.WriteFile("User", "a file in the way");
     const BankListSettings settings{.showFactory = false, .defaultUserBank = "Mine"};

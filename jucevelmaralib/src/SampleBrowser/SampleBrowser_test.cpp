@@ -142,7 +142,7 @@ protected:
     Testing::ParameterModel model;
     Velmara::Testing::TempFolder samples;
     FakeSamplesProvider provider{nullptr, samples.Path().string()};
-    Velmara::Testing::LogCapture sampleLog{{"sample"}, "error"};
+    Velmara::Testing::LogCapture sampleLog = Velmara::Testing::LogCapture({"sample"}, "error");
 };
 
 TEST_F(SampleBrowserTest, AnEmptyPathShowsTheDefaultBankWithItsNoSampleRowHighlighted)

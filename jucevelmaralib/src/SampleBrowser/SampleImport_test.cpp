@@ -57,7 +57,7 @@ TEST(SampleImportTest, AFreeNameNumbersTheFirstGapWithoutASpace)
 
 TEST(SampleImportTest, TheFiveMessagesReadAsUsersSeeThem)
 {
-    LogCapture log{{"sample"}, "error"};
+    LogCapture log({"sample"}, "error");
     CLog::GetInstance()->SetCategoryLevel("quiet", ELogLevel::assertion);
     LogPathTooLong("sample", "/s/long.wav");
     LogNotAFolder("sample", "/s/notes.txt");
@@ -121,7 +121,7 @@ TEST_F(SampleFolderImportTest, AFolderWithoutSamplesStillMakesItsEmptyBank)
 
 TEST_F(SampleFolderImportTest, ANonFolderIsRefusedWithNothingCreated)
 {
-    LogCapture log{{"sample"}};
+    LogCapture log{"sample"};
     const std::string file = mRoot.WriteFile("kick.wav", "k");
     EXPECT_TRUE(ImportFolder(file, mUser, mExtensions, "sample").empty());
     EXPECT_TRUE(ImportFolder(mRoot.Path() / "missing", mUser, mExtensions, "sample").empty());
@@ -131,7 +131,7 @@ TEST_F(SampleFolderImportTest, ANonFolderIsRefusedWithNothingCreated)
 
 TEST_F(SampleFolderImportTest, ABankThatCannotBeCreatedIsLoggedAndNothingIsCopied)
 {
-    LogCapture log{{"sample"}};
+    LogCapture log{"sample"};
     const fs::path source = MakeSource("Drums");
     mRoot.WriteFile("Samples/User", "a file where the user banks should be");
     EXPECT_TRUE(ImportFolder(source, mUser, mExtensions, "sample").empty());
@@ -141,7 +141,7 @@ TEST_F(SampleFolderImportTest, ABankThatCannotBeCreatedIsLoggedAndNothingIsCopie
 
 TEST_F(SampleFolderImportTest, AFailedCopyKeepsTheExistingFileAndTheOthersAreStillCopied)
 {
-    LogCapture log{{"sample"}};
+    LogCapture log{"sample"};
     const fs::path source = MakeSource("Drums");
     const std::string kept = mRoot.WriteFile("Bank/a.wav", "kept");
     std::vector<fs::path> files;
@@ -177,7 +177,7 @@ TEST_F(SampleFileImportTest, AMissingBankFolderIsCreated)
 
 TEST_F(SampleFileImportTest, AFolderThatCannotBeMadeLogsBothFailuresAndAnswersNoCopy)
 {
-    LogCapture log{{"sample"}};
+    LogCapture log{"sample"};
     mRoot.WriteFile("User", "a file");
     EXPECT_TRUE(ImportFile(mSource, mRoot.Path() / "User" / "Mine", "sample").empty());
     EXPECT_EQ(log.LinesWith("Cannot create directory ").size(), 1u) << log.Text();

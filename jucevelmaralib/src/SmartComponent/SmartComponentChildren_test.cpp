@@ -38,7 +38,7 @@ protected:
         return owner.AddOwnedChild(std::move(child));
     }
 
-    ::Velmara::Testing::LogCapture log{{"gui"}, "info"};
+    ::Velmara::Testing::LogCapture log = ::Velmara::Testing::LogCapture({"gui"}, "info");
     SmartComponent parent{"parent"};
     SmartComponent* a = nullptr;
     SmartComponent* b = nullptr;

@@ -66,7 +66,7 @@ protected:
     }
 
     ::Velmara::Testing::TempFolder folder;
-    ::Velmara::Testing::LogCapture log{{"gui"}, "error"};
+    ::Velmara::Testing::LogCapture log = ::Velmara::Testing::LogCapture({"gui"}, "error");
     SmartComponent widget{"widget"};
 };
 

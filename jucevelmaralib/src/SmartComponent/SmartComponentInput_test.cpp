@@ -184,7 +184,7 @@ TEST_F(SmartComponentInput, LinkOpensOnMouseDownOfAReactingComponent)
 
 TEST_F(SmartComponentInput, MouseEventsAreTracedOnGuiEvent)
 {
-    ::Velmara::Testing::LogCapture log{{"gui_event"}, "info"};
+    ::Velmara::Testing::LogCapture log({"gui_event"}, "info");
     SmartComponent parent("panel");
     parent.setSize(300, 200);
     component.setSize(40, 20);

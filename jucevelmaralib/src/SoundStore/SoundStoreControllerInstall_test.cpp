@@ -121,7 +121,7 @@ TEST_F(SoundStoreInstallTest, ADeprecatedInstrumentFolderIsMergedIntoItsReplacem
 
 struct StoreFilesTest : ::testing::Test {
     Velmara::Testing::TempFolder folder;
-    Velmara::Testing::LogCapture log{{"soundstore"}, "notice"};
+    Velmara::Testing::LogCapture log = Velmara::Testing::LogCapture({"soundstore"}, "notice");
     fs::path source = folder.Path() / "source", target = folder.Path() / "target";
 };
 

@@ -62,7 +62,7 @@ protected:
         return preActions.Send({dest, slot, value}, shared);
     }
 
-    Velmara::Testing::LogCapture log{{"gui"}};
+    Velmara::Testing::LogCapture log{"gui"};
     PanelShared shared;
     Owner owner;
     PreActionSignals preActions{owner};

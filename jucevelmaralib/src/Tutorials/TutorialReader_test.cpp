@@ -50,7 +50,7 @@ protected:
     static constexpr const char* kScreen = R"(<screen cond="next" title="Step"/>)";
 
     Velmara::Testing::TempFolder folder;
-    Velmara::Testing::LogCapture log{{"gui"}};
+    Velmara::Testing::LogCapture log{"gui"};
     DeclarativeUI::SShared shared;
 };
 

@@ -23,9 +23,11 @@ TEST_F(BuilderTest, PlainElementNamesBuildSmartComponentsWithTheirChildren)
         <label title="L" x="0" y="0" w="10" h="10"><smartcomponent title="Child" x="0" y="0" w="10" h="10"/></label>
         <tuto_title title="T" x="0" y="0" w="10" h="10"/>
     </components>)")));
-    EXPECT_EQ(typeid(Component("L")), typeid(SmartComponent));
-    EXPECT_EQ(Component("Child").getParentComponent(), &Component("L"));
-    EXPECT_EQ(typeid(Component("T")), typeid(SmartComponent));
+    const SmartComponent& label = Component("L");
+    const SmartComponent& title = Component("T");
+    EXPECT_EQ(typeid(label), typeid(SmartComponent));
+    EXPECT_EQ(Component("Child").getParentComponent(), &label);
+    EXPECT_EQ(typeid(title), typeid(SmartComponent));
 }
 
 TEST_F(BuilderTest, AnEntryThatReadsItsOwnChildrenGetsNoneBuilt)

@@ -53,7 +53,7 @@ protected:
 
     DeclarativeUI::Testing::PoseAsStandaloneApplication standalone;
     juce::ScopedJuceInitialiser_GUI juce;
-    Velmara::Testing::LogCapture log{{"gui"}, "notice"};
+    Velmara::Testing::LogCapture log = Velmara::Testing::LogCapture({"gui"}, "notice");
     Velmara::Testing::TempFolder folder;
     DeclarativeUI::SmartComponent root{"root"};
     std::unique_ptr<BasicUIBuilder> builder;

@@ -25,7 +25,7 @@ protected:
     static bool Enabled(ELogLevel level) { return CLog::GetInstance()->IsEnabled("gui", level); }
 
     juce::ScopedJuceInitialiser_GUI juce;
-    Velmara::Testing::LogCapture log{{"gui"}};
+    Velmara::Testing::LogCapture log{"gui"};
     LogLevelEditor editor{"Log Level Editor"};
 };
 

@@ -26,7 +26,7 @@ struct TemplateEntry {
     int block = 0;
     int openedCategory = 0;
     std::string name;
-    TemplateTexts texts;
+    TemplateTexts texts{};
     std::size_t index = 0;
 };
 

@@ -105,7 +105,7 @@ protected:
 
     DeclarativeUI::Testing::PoseAsStandaloneApplication standalone;
     juce::ScopedJuceInitialiser_GUI juce;
-    Velmara::Testing::LogCapture log{{"gui"}};
+    Velmara::Testing::LogCapture log{"gui"};
     Velmara::Testing::TempFolder folder;
     std::unique_ptr<WidgetEditorWindow> window;
 };

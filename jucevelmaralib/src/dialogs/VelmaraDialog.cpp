@@ -55,7 +55,6 @@ VelmaraDialog::VelmaraDialog(const std::string& name, int width, int height, juc
                              bool alwaysOnTop)
     : SmartComponent(name),
       mTitle(name),
-      mFixedWidth(width),
       mFixedHeight(height),
       mOwner(owner),
       mPanel(std::make_unique<SmartComponent>(name + "_TransparentPanel")),

@@ -131,7 +131,6 @@ private:
     bool mModal = true;
     int mResult = -1;
     std::string mTitle;
-    int mFixedWidth;
     int mFixedHeight;
     std::vector<ButtonRow> mButtons;
     juce::Label mDescription{"DialogDescription"};

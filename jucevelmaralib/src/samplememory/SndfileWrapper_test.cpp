@@ -38,7 +38,7 @@ protected:
     }
 
     Velmara::Testing::TempFolder folder;
-    Velmara::Testing::LogCapture log{{"audio_engine"}};
+    Velmara::Testing::LogCapture log{"audio_engine"};
     SndfileWrapper reader;
 };
 

@@ -54,7 +54,7 @@ protected:
 
 TEST_F(SoundDesignerWindowTest, TheHostsGetARecoTabBesideTheThreeOthers)
 {
-    for (const auto [product, tabs] :
+    for (const auto& [product, tabs] :
          {std::pair{0, 3}, std::pair{48, 3}, std::pair{60, 4}, std::pair{22, 4}}) {
         Open(product);
         EXPECT_EQ(window->GetTabs().getNumTabs(), tabs) << product;

@@ -115,7 +115,7 @@ protected:
 
 TEST_F(ToolTabsTest, OnlyTheExportingProductsShowTheYamlAndInAppExports)
 {
-    for (const auto [product, shown] : {std::pair{0, false}, std::pair{48, true}, std::pair{60, true}}) {
+    for (const auto& [product, shown] : {std::pair{0, false}, std::pair{48, true}, std::pair{60, true}}) {
         Open(product);
         TabExport& tab = Show<TabExport>(2);
         tab.setSize(600, 320);

@@ -29,7 +29,8 @@ TEST(TypeaheadProposals, CandidatesContainingTheTextIgnoringTheCaseOfLatinLetter
 
 TEST(TypeaheadProposals, TheListIsAsHighAsItsProposalsUpToFifteenRows)
 {
-    for (const auto [proposals, rows] : {std::pair{0u, 0}, std::pair{3u, 3}, std::pair{15u, 15}, std::pair{40u, 15}})
+    for (const auto& [proposals, rows] :
+         {std::pair{0u, 0}, std::pair{3u, 3}, std::pair{15u, 15}, std::pair{40u, 15}})
         EXPECT_EQ(ProposalRows(proposals), rows) << proposals;
 }
 

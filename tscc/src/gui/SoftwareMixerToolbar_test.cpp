@@ -398,7 +398,7 @@ TEST_F(SoftwareMixerToolbarTest, AResetRequestLoadsTheFactoryDefaultAndIsWritten
 
 TEST_F(SoftwareMixerToolbarTest, WithoutTheFactoryDefaultTheParametersGoBackToTheirDefaults)
 {
-    ::Velmara::Testing::LogCapture preset{{"preset"}, "error"};
+    ::Velmara::Testing::LogCapture preset({"preset"}, "error");
     ASSERT_NO_FATAL_FAILURE(Build());
     mToolbar->AcceptSaveAsName("Take");
     Parameters().SetFloatValue(Id("Gain"), 0.9f, false);

@@ -184,7 +184,7 @@ TEST_F(TessaroPresetComponentTest, WithoutTheTwoOtherParametersOnlyTheModifiedMa
 
 TEST_F(TessaroPresetComponentTest, MissingOrWrongChildFailsTheBuildWithItsName)
 {
-    ::Velmara::Testing::LogCapture log{{"TessaroPresetComponent"}, "error"};
+    ::Velmara::Testing::LogCapture log({"TessaroPresetComponent"}, "error");
     std::string children = kChildren;
     children.replace(children.find("<textbox"), 8, "<smartcomponent");  // an edit box that is no text box
     EXPECT_FALSE(Build(children));

@@ -94,7 +94,7 @@ protected:
 
 TEST_F(TessaroToolbarTest, WithoutAControllerNoChoiceIsHandled)
 {
-    ::Velmara::Testing::LogCapture internal{{"internal"}};
+    ::Velmara::Testing::LogCapture internal{"internal"};
     Build();
     EXPECT_FALSE(mToolbar->HandleSettingsMenuResult(TessaroToolbar::kFirstSize));
     EXPECT_TRUE(mHost.sizes.empty());
@@ -214,17 +214,51 @@ TEST_F(TessaroToolbarTest, TheMenuOpensOnlyWhenTheClickTurnedTheSettingsButtonOn
     EXPECT_EQ(mHost.sizes, (std::vector<unsigned>{1}));
 }
 
-TEST_F(TessaroToolbarTest, TheDeveloperModeDebugOffersTheBuildersDebugWindow)
+// A developer mode: the marker file in the user data folder that turns it on, the settings menu
+// item it then offers and the window that item opens.
+struct DeveloperMode {
+    const char* name;
+    const char* markerFile;
+    int item;
+    juce::DocumentWindow* (*window)(TessaroUIBuilder& builder);
+    // What tells the opened window from another.
+    void (*expectItsWindow)(TessaroToolbar& toolbar, TessaroUIBuilder& builder, juce::DocumentWindow& window);
+};
+
+const DeveloperMode kDeveloperModes[] = {
+    {"Debug", "debugmode.txt", TessaroToolbar::kDebugWindow,
+     [](TessaroUIBuilder& builder) { return builder.GetDebugWindow(); },
+     [](TessaroToolbar& toolbar, TessaroUIBuilder& builder, juce::DocumentWindow& window) {
+         EXPECT_EQ(window.getName(), "Debug Tool Window");
+         EXPECT_TRUE(builder.IsDebugMarked(&toolbar));
+     }},
+    {"TutoEditor", "tutoeditormode.txt", TessaroToolbar::kTutoEditorWindow,
+     [](TessaroUIBuilder& builder) -> juce::DocumentWindow* {
+         return builder.GetTutoEditorLauncher().GetWindow();
+     },
+     [](TessaroToolbar& toolbar, TessaroUIBuilder& builder, juce::DocumentWindow& window) {
+         EXPECT_TRUE(toolbar.HandleSettingsMenuResult(TessaroToolbar::kTutoEditorWindow));
+         EXPECT_EQ(builder.GetTutoEditorLauncher().GetWindow(), &window) << "one window";
+         auto& editor = dynamic_cast<JuceVelmaraLib::TutoEditor::TutoEditorWindow&>(window);
+         EXPECT_TRUE(toolbar.HasListener(&editor.GetController()));
+     }},
+};
+
+class TessaroToolbarDeveloperModeTest : public TessaroToolbarTest,
+                                        public ::testing::WithParamInterface<DeveloperMode> {};
+
+TEST_P(TessaroToolbarDeveloperModeTest, TheMarkerFileOffersTheModesWindow)
 {
+    const DeveloperMode& mode = GetParam();
     Build();
     CreateController();
     mToolbar->SetController(mController.get());
-    const auto offered = [this] {
+    const auto offered = [&] {
         juce::PopupMenu menu;
         mToolbar->BuildSettingsMenu(menu);
         std::map<int, bool> items;
         CollectItems(menu, items);
-        return items.count(TessaroToolbar::kDebugWindow) == 1;
+        return items.count(mode.item) == 1;
     };
     EXPECT_FALSE(offered());
 
@@ -233,46 +267,19 @@ TEST_F(TessaroToolbarTest, TheDeveloperModeDebugOffersTheBuildersDebugWindow)
         ::Velmara::Platform::FindFolder(::Velmara::Platform::Folder::UserData);
     ASSERT_TRUE(userData.has_value());
     std::filesystem::create_directories(*userData);
-    std::ofstream(*userData + "/debugmode.txt").close();
-    EXPECT_TRUE(offered());
-    EXPECT_TRUE(mToolbar->HandleSettingsMenuResult(TessaroToolbar::kDebugWindow));
-    juce::DocumentWindow* window = mBuilder->GetDebugWindow();
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->getName(), "Debug Tool Window");
-    EXPECT_TRUE(mBuilder->IsDebugMarked(mToolbar));
-    window->closeButtonPressed();
-    EXPECT_EQ(mBuilder->GetDebugWindow(), nullptr);
-}
-
-TEST_F(TessaroToolbarTest, TheDeveloperModeTutoEditorOpensOneEditorWindowOverTheGui)
-{
-    Build();
-    CreateController();
-    mToolbar->SetController(mController.get());
-    const auto offered = [this] {
-        juce::PopupMenu menu;
-        mToolbar->BuildSettingsMenu(menu);
-        std::map<int, bool> items;
-        CollectItems(menu, items);
-        return items.count(TessaroToolbar::kTutoEditorWindow) == 1;
-    };
-    EXPECT_FALSE(offered());
-    const std::optional<std::string> userData =
-        ::Velmara::Platform::FindFolder(::Velmara::Platform::Folder::UserData);
-    ASSERT_TRUE(userData.has_value());
-    std::filesystem::create_directories(*userData);
-    std::ofstream(*userData + "/tutoeditormode.txt").close();
+    std::ofstream(*userData + "/" + mode.markerFile).close();
     EXPECT_TRUE(offered());
 
-    EXPECT_TRUE(mToolbar->HandleSettingsMenuResult(TessaroToolbar::kTutoEditorWindow));
-    JuceVelmaraLib::TutoEditor::TutoEditorWindow* window = mBuilder->GetTutoEditorLauncher().GetWindow();
+    EXPECT_TRUE(mToolbar->HandleSettingsMenuResult(mode.item));
+    juce::DocumentWindow* window = mode.window(*mBuilder);
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(mToolbar->HandleSettingsMenuResult(TessaroToolbar::kTutoEditorWindow));
-    EXPECT_EQ(mBuilder->GetTutoEditorLauncher().GetWindow(), window) << "one window";
-    EXPECT_TRUE(mToolbar->HasListener(&window->GetController()));
+    mode.expectItsWindow(*mToolbar, *mBuilder, *window);
     window->closeButtonPressed();
-    EXPECT_EQ(mBuilder->GetTutoEditorLauncher().GetWindow(), nullptr);
+    EXPECT_EQ(mode.window(*mBuilder), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, TessaroToolbarDeveloperModeTest, ::testing::ValuesIn(kDeveloperModes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The open top-level windows of that name.
 std::vector<juce::TopLevelWindow*> WindowsNamed(const juce::String& name)

@@ -69,8 +69,9 @@ TEST(LinuxProcesses, StartedProgramsGetTheTerminationSignalsAtTheirDefaults)
     for (const auto launch : {&LinuxProcesses::Launch, &LinuxProcesses::LaunchInBackground}) {
         const pid_t child = (processes.*launch)("/bin/sh", check);
         EXPECT_NE(child, 0);
-        if (child != 0)
+        if (child != 0) {
             EXPECT_EQ(WaitForExit(child), 0);
+        }
     }
 
     ::sigaction(SIGPIPE, &previousPipe, nullptr);

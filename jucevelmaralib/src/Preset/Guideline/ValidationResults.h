@@ -63,8 +63,8 @@ inline constexpr int kLast = 47;
 struct ValidationIssue {
     std::string path;
     std::string sourcePath;
-    std::string message;
-    PresetData preset;
+    std::string message{};
+    PresetData preset{};
     int code = 0;
 };
 

@@ -39,7 +39,7 @@ protected:
     void Changed(int id) { Action<DataDispatcher>("D").UpdateViewFromModel(static_cast<std::uint32_t>(id)); }
     std::vector<std::string> Missing() const { return parameterLog.LinesWith(kMissingData); }
 
-    Velmara::Testing::LogCapture parameterLog{{"parameters"}};
+    Velmara::Testing::LogCapture parameterLog{"parameters"};
 };
 
 TEST_F(DataDispatcherTest, FloatBlocksTakeTheirBytesAndABlockPastTheDataIsNotWritten)

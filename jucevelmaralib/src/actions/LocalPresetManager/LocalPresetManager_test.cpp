@@ -118,7 +118,7 @@ protected:
                                     params + "</rootnode>");
     }
 
-    Velmara::Testing::LogCapture log{{"Local Preset Manager"}};
+    Velmara::Testing::LogCapture log{"Local Preset Manager"};
     Velmara::Testing::TempFolder folder;
     std::string factory = folder.MakeFolder("data/lp/Factory");
     std::string user = folder / "user/lp/User";

@@ -51,11 +51,11 @@ public:
     struct RunningStep {
         int stepIndex = 0;
         int direction = 1;
-        Rect start;
-        Rect end;
+        Rect start{};
+        Rect end{};
         double durationMs = 0.0;
         int easing = 0;
-        std::optional<std::uint32_t> lastTickMs;
+        std::optional<std::uint32_t> lastTickMs{};
         double elapsedMs = 0.0;
         bool active = false;
     };

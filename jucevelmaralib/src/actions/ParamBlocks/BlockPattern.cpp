@@ -88,8 +88,7 @@ FoundBlock FindParamBlock(DeclarativeUI::SShared& shared, const std::string& pat
     return {firstId, secondId - firstId};
 }
 
-std::vector<std::string> ReadBlockPatterns(const XmlNode& node, DeclarativeUI::SShared& shared,
-                                           const std::string& title)
+std::vector<std::string> ReadBlockPatterns(const XmlNode& node, const std::string& title)
 {
     std::vector<std::string> patterns;
     for (DeclarativeUI::XmlAttributeIterator it(&node, kAttribute); it.Current(); it.Next()) {

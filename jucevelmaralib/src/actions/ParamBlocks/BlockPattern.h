@@ -58,8 +58,7 @@ std::string ParameterName(DeclarativeUI::IParameterControllerGenerator* generato
 
 // The "block-start-param" attributes split at commas (empty pieces dropped), then the
 // "block-start-param" of every "block" child, whole; in document order.
-std::vector<std::string> ReadBlockPatterns(const XmlNode& node, DeclarativeUI::SShared& shared,
-                                           const std::string& title);
+std::vector<std::string> ReadBlockPatterns(const XmlNode& node, const std::string& title);
 
 // "start-value" (default 1): a negative value, or one above 8 unless letters are allowed, throws.
 int ReadStartValue(const XmlNode& node, DeclarativeUI::SShared& shared, const std::string& title,

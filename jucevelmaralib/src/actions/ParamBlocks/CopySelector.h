@@ -33,7 +33,7 @@ struct CopySelectorOptions {
     bool showOnCopy = false;
     bool resetToFirstIndex = true;
     std::string transactionName;  // its first "@" becomes the destination slot
-    CopyTexts texts;
+    CopyTexts texts{};
 };
 
 // The "copyselector" action: a row of copy icons ("component" children) that copies one slot onto

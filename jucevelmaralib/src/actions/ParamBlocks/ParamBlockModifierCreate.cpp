@@ -61,7 +61,7 @@ void ReadIgnoreList(XmlNode& child, SShared& shared, Template& blocks, bool copy
 
 Template ReadTemplate(XmlNode& node, SShared& shared, const std::string& title, bool hasSize)
 {
-    Template blocks{ReadRules(node, shared, title, hasSize), ReadBlockPatterns(node, shared, title), {}};
+    Template blocks{ReadRules(node, shared, title, hasSize), ReadBlockPatterns(node, title), {}};
     for (const std::string& pattern : blocks.patterns) {
         const FoundBlock found = FindParamBlock(shared, pattern, blocks.rules);
         blocks.kinds.push_back({found.first, found.size, {}, {}});

@@ -21,7 +21,7 @@ std::vector<FoundBlock> ReadBlocks(const XmlNode& node, SShared& shared, const s
     const int start = ReadStartValue(node, shared, title, false);
     const BlockPatternRules rules{title, "param_block_selector", static_cast<char>('0' + start),
                                   static_cast<char>('0' + start + 1), true};
-    const std::vector<std::string> patterns = ReadBlockPatterns(node, shared, title);
+    const std::vector<std::string> patterns = ReadBlockPatterns(node, title);
     if (patterns.empty())
         VELMARA_THROW(title + ": param_block_selector needs at least one block-start-param attribute.");
     std::vector<FoundBlock> blocks;

@@ -57,7 +57,7 @@ protected:
     }
 
     std::map<std::string, std::vector<std::string>> emitted;
-    Velmara::Testing::LogCapture parameterLog{{"parameters"}};
+    Velmara::Testing::LogCapture parameterLog{"parameters"};
 };
 
 TEST_F(ParamCopierTest, BlocksLieAtTheirSizePlusTheJumpFromTheFirst)

@@ -183,7 +183,8 @@ void SignalDispatcher::RegisterSignalAll(const std::string& name, bool withReemi
     if (withReemit)
         RegisterSlot<void()>("Reemit", [this, last] {
             if (*last)
-                std::apply([this](const auto&... values) { SendAll<void(Args...)>(values...); }, **last);
+                std::apply([this](const auto&... values) { this->SendAll<void(Args...)>(values...); },
+                           **last);
         });
 }
 

@@ -40,7 +40,7 @@ protected:
 
     Testing::ScopedInstrument instrument{
         kProduct, InstrumentInfo{.InstrumentName = "Synth", .Slug = "synth", .SampleBased = true}};
-    Velmara::Testing::LogCapture log{{"sample"}};
+    Velmara::Testing::LogCapture log{"sample"};
     Velmara::Testing::TempFolder tree;
     SampleHelper helper;
 };

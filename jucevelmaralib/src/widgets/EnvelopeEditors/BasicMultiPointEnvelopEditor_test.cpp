@@ -395,9 +395,10 @@ TEST_F(MultiSegmentTest, LinkedEndsShareTheirLevel)
         if (!c.more.empty())
             model.Set(14, c.linkValue);
         ASSERT_TRUE(editor.IsLinked()) << c.what;
-        if (!c.more.empty())
+        if (!c.more.empty()) {
             EXPECT_FLOAT_EQ(Value(XId(2) + 1), 0.5f)
                 << c.what << ": on linking the last takes the first level";
+        }
         DragPoint(editor, 2, 0.0f, -70.0f);
         EXPECT_FLOAT_EQ(Value(XId(0) + 1), Value(XId(2) + 1)) << c.what;
         EXPECT_NE(Value(XId(0) + 1), 0.5f) << c.what;

@@ -96,7 +96,7 @@ TEST_F(CopyBlockComponentTest, TheParameterOrdersTheBlocks)
 
 TEST_F(CopyBlockComponentTest, DataThatIsNotAnOrderCountsAsTheIdentity)
 {
-    const Velmara::Testing::LogCapture log{{"CopyBlock"}, "warning"};
+    const Velmara::Testing::LogCapture log({"CopyBlock"}, "warning");
     SetOrder(std::string{'\x02', '\x02', '\x07'});
     choice = 3;
     CopyBlockComponent& button = BuildButton(R"(index="1" nb-blocks="3")", OrderParam());
@@ -129,7 +129,7 @@ TEST_F(CopyBlockComponentTest, SetIndexMovesTheBlockThatCopies)
 
 TEST_F(CopyBlockComponentTest, MenuItemNamesSetLaterMustNameEveryBlock)
 {
-    const Velmara::Testing::LogCapture log{{"CopyBlock"}, "error"};
+    const Velmara::Testing::LogCapture log({"CopyBlock"}, "error");
     CopyBlockComponent& button = BuildButton(R"(index="1" nb-blocks="3")");
     DeclarativeUI::SignalSlotEntry entry;
     ASSERT_TRUE(button.GetSlot(entry, "SetMenuItemNames"));

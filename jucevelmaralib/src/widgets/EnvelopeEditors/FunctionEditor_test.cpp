@@ -83,7 +83,7 @@ protected:
         model.Set(kHorizontalGridParam, (static_cast<float>(index) + 0.5f) / 15.0f);
     }
 
-    Velmara::Testing::LogCapture presetLog{{"preset"}, "error"};
+    Velmara::Testing::LogCapture presetLog = Velmara::Testing::LogCapture({"preset"}, "error");
 };
 
 TEST_F(FunctionEditorTest, AStoredBlockShowsItsPointsAndBends)
@@ -190,8 +190,9 @@ TEST_F(FunctionEditorTest, DraggingOnePointRewritesOnlyItsRecord)
     const std::string& after = model.parameters.at(kFunctionDataParam).text;
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < after.size(); ++i)
-        if (i < 20 || i >= 24)
+        if (i < 20 || i >= 24) {
             EXPECT_EQ(after[i], before[i]) << "byte " << i;
+        }
     EXPECT_FLOAT_EQ(Stored().points[1].y, 0.5f);
 }
 

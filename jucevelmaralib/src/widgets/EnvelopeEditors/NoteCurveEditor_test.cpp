@@ -69,7 +69,7 @@ protected:
     // The editors' timers go before the clock they run on.
     ~NoteCurveEditorTest() override { DestroyComponents(); }
 
-    Velmara::Testing::LogCapture presetLog{{"preset"}, "error"};
+    Velmara::Testing::LogCapture presetLog = Velmara::Testing::LogCapture({"preset"}, "error");
     DeclarativeUI::Testing::ManualWidgetClock clock;
 };
 

@@ -90,7 +90,7 @@ protected:
     }
 
     DeclarativeUI::SmartComponent other{"other"};
-    Velmara::Testing::LogCapture log{{"gui"}};
+    Velmara::Testing::LogCapture log{"gui"};
 };
 
 TEST_F(LiveDisplaysOpenGL, TheRenderedCurveMatchesThePaintedOneAtItsPeak)

@@ -384,8 +384,9 @@ TEST_F(MatrixEditorDragTest, TheProvisionalAmountOfARealEditorShowsOnEntryGoesOn
     dest.itemDropped(lfo.Details());
     EXPECT_EQ(Amount(2, 1), 0.625f);
     for (int cell = 0; cell < kSources * kDestinations; ++cell)
-        if (cell != 1 * 4 + 2)
+        if (cell != 1 * 4 + 2) {
             EXPECT_EQ(model.parameters.at(1000 + cell).value, 0.5f) << "cell " << cell;
+        }
 }
 
 TEST_F(MatrixEditorDragTest, ASourceBeyondTheEditorsSourcesIsRefusedAndWritesNothing)

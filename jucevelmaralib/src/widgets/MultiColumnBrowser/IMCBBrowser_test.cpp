@@ -183,9 +183,10 @@ TEST_F(MCBBrowserTest, RowsMadeTogetherLookLikeARowMadeAlone)
                    (name.size() > 5 && name.compare(name.size() - 5, 5, "-text") == 0);
         };
         for (const auto& [name, entry] : made.GetAttributesTable().Entries())
-            if (!own(name))
+            if (!own(name)) {
                 EXPECT_TRUE(made.GetAttributeValue(name) == alone.GetAttributeValue(name))
                     << "row " << row << ": " << name;
+            }
     }
 }
 

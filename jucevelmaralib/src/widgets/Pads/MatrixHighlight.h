@@ -24,7 +24,7 @@ public:
     // -1 when the mouse is over no column.
     int GetHoveredColumn() const { return mHoveredColumn; }
     int GetHoveredRowY() const { return mHoveredRowY; }
-    bool IsHovered() const { return mHovered; }
+    bool IsHovered() const override { return mHovered; }
     const std::vector<int>& GetColumnCentres() const { return mColumnCentres; }
 
     void UpdateAfterChildrenLoading() override;

@@ -100,7 +100,7 @@ TEST_F(MatrixTest, OneColumnClicksWithoutDividingByZero)
 
 TEST_F(MatrixTest, BadMasksAndMissingImagesAreReported)
 {
-    Velmara::Testing::LogCapture log{{"description"}};
+    Velmara::Testing::LogCapture log{"description"};
     MatrixLine& line = Line(R"(mask="none")");
     EXPECT_EQ(line.GetMask(), 0);
     EXPECT_THAT(log.LinesWith("unknown mask :none"), ::testing::SizeIs(1));

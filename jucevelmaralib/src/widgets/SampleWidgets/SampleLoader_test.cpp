@@ -78,7 +78,7 @@ protected:
     FakeSamplesManager manager;
     FakeSamplesProvider provider{&manager, {}};
     FakeSamplesProvider noManager{nullptr, {}};
-    Velmara::Testing::LogCapture log{{"internal"}, "error"};
+    Velmara::Testing::LogCapture log = Velmara::Testing::LogCapture({"internal"}, "error");
 
 private:
     void NewBuilder(FakeSamplesProvider* samples)
@@ -152,8 +152,9 @@ TEST_F(SampleLoaderTest, TheManagersStatusSetsTheStatusTextAndTheLog)
         CallSlot<void(const std::string&)>(loader, "FileSelected", std::string("/S/Drums/kick.wav"));
         EXPECT_EQ(loader.GetStatusText(), c.statusText);
         EXPECT_EQ(LoaderLines("[SAMPLE LOADER] Error loading sample: "), before + (c.statusText[0] ? 1 : 0));
-        if (c.logged)
+        if (c.logged) {
             EXPECT_EQ(LoaderLines(std::string("[SAMPLE LOADER] Error loading sample: ") + c.logged), 1u);
+        }
     }
 }
 

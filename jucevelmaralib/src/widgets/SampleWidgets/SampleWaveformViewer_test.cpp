@@ -139,7 +139,7 @@ TEST_F(SampleWaveformViewerTest, APressWithoutAPathAsksForOne)
 
 TEST_F(SampleWaveformViewerTest, AnUnreadableFileIsLoggedAndShowsNothing)
 {
-    Velmara::Testing::LogCapture internal{{"internal"}};
+    Velmara::Testing::LogCapture internal{"internal"};
     SampleWaveformViewer& viewer = BuildViewer();
     Load(WriteWav("a.wav", 1, 1000, 1000, ConstantLevels));
     const auto empty = RecordSignal<int>(viewer, "EmptySample");
@@ -158,7 +158,7 @@ TEST_F(SampleWaveformViewerTest, AnUnreadableFileIsLoggedAndShowsNothing)
 
 TEST_F(SampleWaveformViewerTest, AFileLongerThanTheMaximumIsRefusedAndLogged)
 {
-    Velmara::Testing::LogCapture internal{{"internal"}};
+    Velmara::Testing::LogCapture internal{"internal"};
     SampleWaveformViewer& viewer = BuildViewer();
     const std::string claims = Testing::WriteSoundFile((folder.Path() / "claims.flac").string(), 1, 48000, 64,
                                                        ConstantLevels, SF_FORMAT_FLAC | SF_FORMAT_PCM_16);

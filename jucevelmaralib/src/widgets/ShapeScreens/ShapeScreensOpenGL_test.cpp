@@ -61,7 +61,7 @@ protected:
     }
 
     DeclarativeUI::SmartComponent other{"other"};
-    Velmara::Testing::LogCapture log{{"gui"}};
+    Velmara::Testing::LogCapture log{"gui"};
 };
 
 TEST_F(ShapeScreensOpenGL, TheRenderedFilterCurveLiesWhereThePaintedOneIs)

@@ -24,14 +24,6 @@ std::string Bytes(const std::vector<float>& values)
     return bytes;
 }
 
-juce::Image Paint(DeclarativeUI::SmartComponent& component)
-{
-    juce::Image image(juce::Image::ARGB, component.getWidth(), component.getHeight(), true);
-    juce::Graphics g(image);
-    component.Draw(g);
-    return image;
-}
-
 class SmallScreensTest : public Testing::ShapeScreensTest {};
 
 TEST_F(SmallScreensTest, TheDistortionCurveFollowsItsParameterOverTheQuadrants)

@@ -33,7 +33,7 @@ protected:
         return picker;
     }
     std::vector<std::string> told;
-    Velmara::Testing::LogCapture parameterLog{{"parameters"}, "error"};
+    Velmara::Testing::LogCapture parameterLog = Velmara::Testing::LogCapture({"parameters"}, "error");
 };
 
 TEST_F(ColorPickerTest, AColourFromTheParameterIsShownAsStoredAndAPickedOneIsStoredOpaque)

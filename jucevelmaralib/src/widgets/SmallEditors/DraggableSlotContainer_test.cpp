@@ -67,7 +67,7 @@ protected:
         return {juce::var(""), &slot, {0, 0}};
     }
 
-    Velmara::Testing::LogCapture parameterLog{{"parameters"}, "error"};
+    Velmara::Testing::LogCapture parameterLog = Velmara::Testing::LogCapture({"parameters"}, "error");
 };
 
 TEST_F(DraggableSlotContainerTest, TheStoredOrderArrangesTheSlotsAndSetsTheirPositions)

@@ -94,7 +94,7 @@ protected:
         return {static_cast<int>(kind), {from, to}};
     }
 
-    Velmara::Testing::LogCapture initLog{{"init"}, "error"};
+    Velmara::Testing::LogCapture initLog = Velmara::Testing::LogCapture({"init"}, "error");
 };
 
 TEST_F(EffectPedalsTest, TheActiveSlotsAreJoinedFromTheInputToTheOutput)

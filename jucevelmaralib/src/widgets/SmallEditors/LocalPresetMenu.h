@@ -11,7 +11,7 @@ struct PresetMenuEntry {
     enum class Kind { kHeader, kPreset, kSeparator, kCommand };
     Kind kind = Kind::kPreset;
     int id = 0;  // presets: combined index + 1; commands: the ids after the presets
-    std::string text;
+    std::string text{};
     bool deletable = false;
     bool current = false;
     bool enabled = true;

@@ -40,7 +40,7 @@ protected:
     DeclarativeUI::SmartComponent& Module(int m) { return Component("M" + std::to_string(m)); }
 
     std::vector<std::pair<int, int>> told;
-    Velmara::Testing::LogCapture parameterLog{{"parameters"}, "error"};
+    Velmara::Testing::LogCapture parameterLog = Velmara::Testing::LogCapture({"parameters"}, "error");
 };
 
 TEST_F(ModuleManagerTest, ChoosingTheModuleOfAnotherColumnEmptiesThatColumn)

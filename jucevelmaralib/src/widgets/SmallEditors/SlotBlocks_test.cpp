@@ -19,8 +19,9 @@ TEST(SlotBlocks, APermutationIsTheOrderAndAnythingElseIsRejected)
                           Case{"out of range", {0, 3, 1}, false}, Case{"empty", {}, true}}) {
         const auto order = ReadSlotOrder(c.block.data(), c.block.size());
         EXPECT_EQ(order.has_value(), c.valid) << c.what;
-        if (order)
+        if (order) {
             EXPECT_EQ(*order, c.block) << c.what;
+        }
     }
 }
 

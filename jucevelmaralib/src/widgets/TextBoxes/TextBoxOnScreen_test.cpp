@@ -21,6 +21,7 @@
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
+using Testing::DesktopPollsThePointer;
 using ::testing::ElementsAre;
 using Testing::WaitUntil;
 
@@ -71,13 +72,6 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return shown.GetEditor().hasKeyboardFocus(true); }));
         ASSERT_TRUE(shown.IsEditing());
         Testing::KeyInWindow(window, juce::KeyPress(key, {}, static_cast<juce::juce_wchar>(key)));
-    }
-
-    // Whether the desktop polls the pointer, which it does while any global mouse listener is
-    // registered. The poll is the desktop's private Timer base, which a C-style cast reaches.
-    static bool DesktopPollsThePointer()
-    {
-        return ((const juce::Timer&)juce::Desktop::getInstance()).isTimerRunning();
     }
 
     Testing::BareDisplay bare;
@@ -172,10 +166,11 @@ TEST_F(TextBoxOnScreen, OpeningTheEditByCodeWatchesUntilItEnds)
 TEST_F(TextBoxOnScreen, ABoxDestroyedWhileEditingLeavesNoListenerBehind)
 {
     EditAndType(ShowBox(), 'z');
+    ASSERT_TRUE(DesktopPollsThePointer());
     box.reset();
+    ASSERT_FALSE(DesktopPollsThePointer());
     // A listener left registered for the destroyed box would be called here.
     Testing::PressInWindow(window, kOnPlain);
-    SUCCEED();
 }
 
 }  // namespace

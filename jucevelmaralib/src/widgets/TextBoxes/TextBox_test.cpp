@@ -36,7 +36,7 @@ protected:
         box.textEditorTextChanged(box.GetEditor());
     }
 
-    Velmara::Testing::LogCapture log{{"gui"}};
+    Velmara::Testing::LogCapture log{"gui"};
     StateGenerator parameters;
 };
 

@@ -255,7 +255,7 @@ TEST_F(ClassicSlider, BarsFillFromTheirOriginWithinTheirInnerWidth)
 
 TEST_F(ClassicSlider, ASingleImageFaderGivesUpAlphaHitTestingOnce)
 {
-    Velmara::Testing::LogCapture log{{"gui"}};
+    Velmara::Testing::LogCapture log{"gui"};
     auto slider =
         Slider::Create(&Element(R"(<knob param="p" style="kVerticalFader"/>)"), "K", nullptr, &shared);
     slider->SetAttributeValue("alpha-hit-test", AttributeValue(true));
@@ -313,7 +313,7 @@ TEST_F(ClassicSlider, TheReaderTakesTheFrameCountFromTheFileNameAndRefusesAKnobW
     for (const char* width : {"1.5", "-0.5"})
         EXPECT_EQ(Make(std::string("inner-width=\"") + width + "\"")->GetInnerWidth(), 1.0f) << width;
 
-    Velmara::Testing::LogCapture log{{"description"}};
+    Velmara::Testing::LogCapture log{"description"};
     EXPECT_EQ(Make(R"(style="kDial")")->GetStyle(), Slider::kRotaryKnob);
     EXPECT_THAT(log.LinesWith("unknown style :kDial, set it to default value kRotaryKnob"),
                 ::testing::SizeIs(1));

@@ -137,7 +137,7 @@ TEST_F(BrowsableVelocityEditorTest, AUserRowPressedAtItsRightEdgeIsDeletedAndThe
 TEST_F(BrowsableVelocityEditorTest, AFileThatDoesNotParseLeavesTheCurveAndTicksNothing)
 {
     WritePreset(Factory(), "Bad", "<rootnode><velocity-curve-point x=\"nan\" y=\"0\"/></rootnode>");
-    const Velmara::Testing::LogCapture log{{"description"}, "error"};
+    const Velmara::Testing::LogCapture log({"description"}, "error");
     BrowsableVelocityEditor& editor = BuildEditor();
     const std::vector<VelocityPoint> before = editor.GetCurveEditor()->GetCurvePoints();
     answers = {"1"};

@@ -90,9 +90,9 @@ TEST_F(TextSliderOnScreen, ASliderGoneBeforeItsPressIsRegisteredLeavesNoListener
     slider.mouseUp(EventAt(slider, {10.0f, 10.0f}, {10.0f, 10.0f}));
     made.reset();
     Drain();
+    ASSERT_FALSE(Testing::DesktopPollsThePointer());
     // A listener left registered for the destroyed slider would be called here.
     PressInWindow({150.0f, 10.0f});
-    SUCCEED();
 }
 
 }  // namespace

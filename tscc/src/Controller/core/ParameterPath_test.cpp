@@ -20,7 +20,7 @@ namespace {
 class FakeStateController {
 public:
     explicit FakeStateController(std::vector<std::int32_t>* written = nullptr) : mWritten(written) {}
-    ~FakeStateController() { mAlive = kDead; }
+    virtual ~FakeStateController() { mAlive = kDead; }
 
     virtual bool HandleParamChange(std::int32_t id, float, const std::string&)
     {

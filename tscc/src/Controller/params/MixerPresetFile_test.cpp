@@ -42,7 +42,7 @@ protected:
     }
     std::int32_t Id(const std::string& name) { return parameters.GetParam(name).mId; }
 
-    Velmara::Testing::LogCapture log{{"preset"}, "warning"};
+    Velmara::Testing::LogCapture log = Velmara::Testing::LogCapture({"preset"}, "warning");
     Velmara::Testing::TempFolder folder;
     USBParameterSet parameters;
     std::vector<Change> changes;
@@ -106,7 +106,7 @@ TEST_F(MixerPresetFileTest, ResetAppliesTheDefaultsOfThePresetParametersThatDiff
 // The rack's factory mix preset, which its mixer's reset loads: every preset parameter, at its default.
 TEST(RackFactoryPreset, DefaultBringsEveryMixParameterBackToItsDefault)
 {
-    Velmara::Testing::LogCapture log{{"preset"}, "warning"};
+    Velmara::Testing::LogCapture log({"preset"}, "warning");
     const std::string resources = TESSARO_TEST_RESOURCES_DIR;
     Velmara::Testing::TempFolder folder;
     USBParameterSet parameters;

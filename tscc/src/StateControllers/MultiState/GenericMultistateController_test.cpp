@@ -153,7 +153,7 @@ protected:
             ASSERT_TRUE(clock->StepCycle());
     }
 
-    Velmara::Testing::LogCapture log{{"state"}, "warning"};
+    Velmara::Testing::LogCapture log = Velmara::Testing::LogCapture({"state"}, "warning");
     Velmara::Testing::TempFolder folder;
     std::shared_ptr<USB::Testing::SteppedPollClock> clock =
         std::make_shared<USB::Testing::SteppedPollClock>();

@@ -40,30 +40,19 @@ public:
     std::function<void()> whileOpen;
 };
 
-class Tessaro2ControllerTest : public Testing::ModelFixture {
+class Tessaro2ControllerTest
+    : public Testing::ControllerFixture<TessaroLib::TS2Device, Tessaro2StateController, Tessaro2Services> {
 protected:
     void SetUp() override
     {
-        LoadModel("TS2");
-        AddUnit("TS2", Serial);
-        audio = OpenInterface(0);
-        device = std::make_shared<TessaroLib::TS2Device>(audio);
+        OpenUnit("TS2", Serial);
         services.deviceRenamed = [this] { ++renamed; };
         services.readFirmwareVersion = [this] {
             parameters.SetTextValue(IdOf("Firmware Version"), firmware, false);
         };
         services.prompt = prompt;
         services.timers = timers;
-        controller = std::make_unique<Tessaro2StateController>(host, device, parameters, services);
-        audio->StopPolling();  // the tests deliver the blocks themselves
-        sim->ClearRequests();
-    }
-
-    void Refresh()
-    {
-        controller->RefreshAll();
-        sim->ClearRequests();
-        host.published.clear();
+        StartController();
     }
 
     // Reads a block from the unit as the poll thread would and hands it to the controller.
@@ -83,16 +72,10 @@ protected:
         return controller->HandleParamChange(IdOf(name), normalised, text);
     }
 
-    std::vector<MemWrite> MemWrites() { return Testing::AsMemWrites(Writes()); }
-
-    std::shared_ptr<USB::TUSBAudioInterface> audio;
-    std::shared_ptr<TessaroLib::TS2Device> device;
     std::shared_ptr<ScriptedPrompt> prompt = std::make_shared<ScriptedPrompt>();
     std::shared_ptr<Testing::ManualGuiTimers> timers = std::make_shared<Testing::ManualGuiTimers>();
-    Tessaro2Services services;
     std::string firmware = "1.2.0";
     int renamed = 0;
-    std::unique_ptr<Tessaro2StateController> controller;
 };
 
 TEST_F(Tessaro2ControllerTest, LevelsAreWrittenInTheirRanges)

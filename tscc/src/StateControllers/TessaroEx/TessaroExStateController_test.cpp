@@ -18,27 +18,16 @@ namespace Code = USB::DriverCode;
 
 constexpr const char* Serial = "X1";
 
-class TessaroExControllerTest : public Testing::ModelFixture {
+class TessaroExControllerTest
+    : public Testing::ControllerFixture<TessaroLib::TSEXDevice, TessaroExStateController, TessaroExServices> {
 protected:
     void SetUp() override
     {
-        LoadModel("TSOctavo");
-        AddUnit("TSOctavo", Serial);
-        audio = OpenInterface(0);
-        device = std::make_shared<TessaroLib::TSEXDevice>(audio);
+        OpenUnit("TSOctavo", Serial);
         services.deviceRenamed = [this] { ++renamed; };
         services.stopDevicePolling = [this] { ++pollingStopped; };
         services.currentSerial = [] { return std::string(Serial); };
-        controller = std::make_unique<TessaroExStateController>(host, device, parameters, services);
-        audio->StopPolling();  // the tests deliver the blocks themselves
-        sim->ClearRequests();
-    }
-
-    void Refresh()
-    {
-        controller->RefreshAll();
-        sim->ClearRequests();
-        host.published.clear();
+        StartController();
     }
 
     // The unit's image as it would deliver it.
@@ -53,19 +42,13 @@ protected:
         controller->OnVendorNotification({}, 0, entity, part, data);
     }
 
-    std::vector<MemWrite> MemWrites() { return Testing::AsMemWrites(Writes()); }
-
     static Bytes Word(std::int16_t word)
     {
         return {static_cast<std::uint8_t>(word & 0xFF), static_cast<std::uint8_t>((word >> 8) & 0xFF)};
     }
 
-    std::shared_ptr<USB::TUSBAudioInterface> audio;
-    std::shared_ptr<TessaroLib::TSEXDevice> device;
-    TessaroExServices services;
     int renamed = 0;
     int pollingStopped = 0;
-    std::unique_ptr<TessaroExStateController> controller;
 };
 
 TEST_F(TessaroExControllerTest, RefreshReadsTheWholeImageAndPublishesEveryBinding)

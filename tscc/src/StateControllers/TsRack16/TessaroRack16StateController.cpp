@@ -416,7 +416,7 @@ void TessaroRack16StateController::BindOtherRecords()
         globals.Raw(Numbered("DeviceOptions_", i), iDEVICEOPTIONS, i);
 
     BindingKinds<NamesBinding> names{*this, mHandlers.names};
-    const auto bindName = [this, &names](const std::string& parameter, const std::string& field) {
+    const auto bindName = [&names](const std::string& parameter, const std::string& field) {
         if (const std::optional<std::uint16_t> index = ParamIndexFromName(field))
             names.Text(parameter, static_cast<tsss_names_state_param_index_e>(*index));
     };

@@ -81,7 +81,7 @@ protected:
     }
     void TearDown() override { InstallStateParamLookup(); }
 
-    Velmara::Testing::LogCapture log{{"internal"}, "error"};
+    Velmara::Testing::LogCapture log = Velmara::Testing::LogCapture({"internal"}, "error");
     USB::NullDeviceManager manager{USB::DeviceManagerType::DriverApi, {}};
     std::shared_ptr<USB::TUSBAudioInterface> audio;
     std::unique_ptr<TessaroLib::TSSSDevice> rack;

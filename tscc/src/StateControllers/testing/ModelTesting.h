@@ -2,7 +2,8 @@
 
 // Test support for the state controllers of the models: a host that stores what a controller
 // publishes in the parameter set (as the program does) and records it, and a fixture with the
-// shipped parameter description of a model and a simulated unit behind an opened audio interface.
+// shipped parameter description of a model and a simulated unit behind an opened audio interface,
+// and one with the model's state controller over that interface.
 
 #include "simulator/testing/DeviceTestSupport.h"
 #include "tscc/src/Controller/params/USBParameterSet.h"
@@ -194,6 +195,44 @@ inline std::vector<MemWrite> AsMemWrites(const std::vector<Simulator::SimRequest
                           static_cast<std::uint8_t>(request.wValue & 0xFF), request.data});
     return writes;
 }
+
+// A model's state controller over the audio interface of one simulated unit of it, which does not
+// poll: the tests deliver its blocks themselves.
+template <typename Device, typename Controller, typename Services>
+class ControllerFixture : public ModelFixture {
+protected:
+    void TearDown() override { controller.reset(); }
+
+    // The model's description, its unit of that serial and the unit's device; the controller comes
+    // with StartController, once the services are set.
+    void OpenUnit(const std::string& model, const std::string& serial)
+    {
+        LoadModel(model);
+        AddUnit(model, serial);
+        audio = OpenInterface(0);
+        device = std::make_shared<Device>(audio);
+    }
+    void StartController()
+    {
+        controller = std::make_unique<Controller>(host, device, parameters, services);
+        audio->StopPolling();
+        sim->ClearRequests();
+    }
+
+    void Refresh()
+    {
+        controller->RefreshAll();
+        sim->ClearRequests();
+        host.published.clear();
+    }
+
+    std::vector<MemWrite> MemWrites() { return AsMemWrites(Writes()); }
+
+    std::shared_ptr<USB::TUSBAudioInterface> audio;
+    std::shared_ptr<Device> device;
+    Services services;
+    std::unique_ptr<Controller> controller;
+};
 
 inline std::ostream& operator<<(std::ostream& out, const MemWrite& write)
 {

@@ -98,7 +98,7 @@ protected:
     }
 
     juce::ScopedJuceInitialiser_GUI mJuce;
-    Velmara::Testing::LogCapture mLog{{"internal"}};
+    Velmara::Testing::LogCapture mLog{"internal"};
     std::vector<std::chrono::milliseconds> pauses;
 };
 

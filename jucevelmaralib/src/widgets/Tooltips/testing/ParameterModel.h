@@ -34,7 +34,7 @@ public:
         bool data = false;               // a data parameter, whose value is its text
         int openGestures = 0;            // change gestures begun and not yet ended
         int dataSize = 0;                // the block size a data parameter declares
-        MappingTools::MappedRange range;  // the values of a continuous parameter, 0 to 1 unless set
+        MappingTools::MappedRange range{};  // the values of a continuous parameter, 0 to 1 unless set
     };
 
     // Adds a continuous (items 0) or discrete parameter.

@@ -41,6 +41,13 @@ inline bool WaitUntil(const std::function<bool()>& condition)
     return condition();
 }
 
+// Whether the desktop polls the pointer, which it does while any global mouse listener is
+// registered. The poll is the desktop's private Timer base, which a C-style cast reaches.
+inline bool DesktopPollsThePointer()
+{
+    return ((const juce::Timer&)juce::Desktop::getInstance()).isTimerRunning();
+}
+
 // Puts the window on the desktop; whether its peer shows it within the wait.
 inline bool ShowOnDesktop(juce::Component& window)
 {
