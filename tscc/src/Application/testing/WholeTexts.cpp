@@ -1,6 +1,7 @@
 #include "tscc/src/Application/testing/WholeTexts.h"
 
 #include "jucevelmaralib/src/graphics/TextDrawable.h"
+#include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
 
 namespace Velmara::Tessaro::Testing {
 
@@ -28,8 +29,21 @@ bool HasText(const SmartComponent& component)
     return !component.Text().IsInvisible() && !component.Text().GetDisplayText().empty();
 }
 
+// A one-line text box shows its text in its editor, at the text drawable's font, centred: whole
+// when the text is no wider than the editor.
+bool EditorShowsWholeText(JuceVelmaraLib::TextBox& box)
+{
+    juce::TextEditor& editor = box.GetEditor();
+    return box.Text().GetFont().getStringWidthFloat(editor.getText()) <=
+           static_cast<float>(editor.getWidth()) + kSlack;
+}
+
 bool ShowsWholeText(const SmartComponent& component)
 {
+    // The editor is only read (TextBox::GetEditor has no const form).
+    if (auto* box = dynamic_cast<JuceVelmaraLib::TextBox*>(const_cast<SmartComponent*>(&component));
+        box != nullptr && !box->GetEditor().isMultiLine())
+        return EditorShowsWholeText(*box);
     const JuceVelmaraLib::TextDrawable& text = component.Text();
     juce::GlyphArrangement glyphs = text.GetLayout();
     juce::String placed;

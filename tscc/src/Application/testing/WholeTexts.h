@@ -15,7 +15,8 @@ namespace Velmara::Tessaro::Testing {
 bool HasText(const JuceVelmaraLib::DeclarativeUI::SmartComponent& component);
 // The component's text drawable lays out its whole text inside the box it lays it out in: the
 // characters it places are those of the text (a cut or an ellipsis leaves some out), and their box
-// lies within the layout box (a multi-line text within its height as well).
+// lies within the layout box (a multi-line text within its height as well). A one-line text box
+// shows its text centred in its editor: the text's width against the editor's.
 bool ShowsWholeText(const JuceVelmaraLib::DeclarativeUI::SmartComponent& component);
 // The components under the root, shown or not, but laid out (an edit box opened at a click has no
 // size until then), whose text does not show whole, each as
