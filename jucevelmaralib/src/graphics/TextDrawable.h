@@ -86,6 +86,9 @@ public:
     void LayoutMultiLine(const std::string& text, juce::GlyphArrangement& glyphs, const juce::Font& font,
                          juce::Justification justification, bool ellipsis, float x, float y, float width,
                          float height) const;
+    // The box the text is laid out in before Draw turns it: the bounds, or for a quarter turn about
+    // the centre the bounds turned with it (the text runs along their height).
+    juce::Rectangle<float> GetLayoutBounds() const;
     // The box of the laid-out glyphs; (0, 0, 0, 0) for an empty text.
     juce::Rectangle<float> GetTextBounds(const std::string& text, bool allowEllipsis) const;
     // The glyphs that Draw paints, laid out again only when an input of the layout changed.

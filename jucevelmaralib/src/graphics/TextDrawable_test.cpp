@@ -116,6 +116,33 @@ TEST(TextDrawable, OneLineIsCutAtTheWidthWithOrWithoutEllipsis)
     EXPECT_EQ(glyphs.getGlyph(glyphs.getNumGlyphs() - 1).getCharacter(), '.');
 }
 
+// A column header: the text turned a quarter about the centre runs along the box's height, so it
+// is laid out in the box turned with it; turned about the top-left corner, or by other angles, in
+// the box itself.
+TEST(TextDrawable, AQuarterTurnedTextIsLaidOutAlongTheHeight)
+{
+    TextFixture fixture;
+    fixture.text.SetAbsoluteBounds({100, 10, 16, 76});
+    fixture.text.SetText("AN IN 1");
+    fixture.text.SetFontSize(10.0f);
+    const juce::Rectangle<float> turned =
+        juce::Rectangle<float>(76, 16).withCentre(fixture.text.GetBounds().getCentre());
+    for (const float degrees : {-90.0f, 90.0f, 270.0f}) {
+        SCOPED_TRACE(degrees);
+        fixture.text.SetRotation(degrees * juce::MathConstants<float>::pi / 180.0f);
+        EXPECT_EQ(fixture.text.GetLayoutBounds(), turned);
+        EXPECT_EQ(juce::GlyphArrangement(fixture.text.GetLayout()).getNumGlyphs(), 7) << "the whole text";
+        EXPECT_TRUE(turned.contains(LayoutBox(fixture.text)));
+    }
+    fixture.text.SetRotationStyle(1);
+    EXPECT_EQ(fixture.text.GetLayoutBounds(), fixture.text.GetBounds());
+    fixture.text.SetRotationStyle(0);
+    for (const float degrees : {0.0f, 45.0f, 180.0f}) {
+        fixture.text.SetRotation(degrees * juce::MathConstants<float>::pi / 180.0f);
+        EXPECT_EQ(fixture.text.GetLayoutBounds(), fixture.text.GetBounds()) << degrees;
+    }
+}
+
 TEST(TextDrawable, AutoReduceHalvesTheFontOfATextTwiceTooWide)
 {
     TextFixture fixture;

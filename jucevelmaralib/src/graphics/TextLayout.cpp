@@ -37,7 +37,7 @@ const juce::GlyphArrangement& TextDrawable::GetLayout() const
 {
     LayoutInputs inputs{GetDisplayText(),
                         GetFont(),
-                        GetBounds(),
+                        GetLayoutBounds(),
                         GetJustification(),
                         GetFitMode(),
                         GetFittedMaxLines(),
@@ -51,11 +51,21 @@ const juce::GlyphArrangement& TextDrawable::GetLayout() const
     return mLayout->glyphs;
 }
 
+juce::Rectangle<float> TextDrawable::GetLayoutBounds() const
+{
+    const juce::Rectangle<float> bounds = GetBounds();
+    const float turns = std::abs(GetRotation()) / juce::MathConstants<float>::halfPi;
+    const bool quarterTurn = std::abs(turns - std::round(turns)) < 1.0e-3f && std::lround(turns) % 2 == 1;
+    if (!quarterTurn || GetRotationStyle() != 0)
+        return bounds;
+    return juce::Rectangle<float>(bounds.getHeight(), bounds.getWidth()).withCentre(bounds.getCentre());
+}
+
 void TextDrawable::LayoutText(juce::GlyphArrangement& glyphs, const std::string& text,
                               bool allowEllipsis) const
 {
     const juce::Font font = GetFont();
-    const juce::Rectangle<float> bounds = GetBounds();
+    const juce::Rectangle<float> bounds = GetLayoutBounds();
     const int justification = GetJustification();
     const bool ellipsis = GetEllipsize() && allowEllipsis;
     const std::string shown = ConvertCase(text, GetCaseMode());

@@ -168,7 +168,8 @@ void ProgressBar::Draw(juce::Graphics& g)
     if (mFullHide && !IsRunning())
         return;
     IStatusBar::Draw(g);
-    if (!GetWatchedProgress() || !IsRunning())
+    // Stopped, a bar that stays shown keeps showing where a known progress ended.
+    if (!GetWatchedProgress() || (!IsRunning() && !IsKnown(*GetWatchedProgress())))
         return;
     const float width = static_cast<float>(getWidth());
     const float height = static_cast<float>(getHeight());

@@ -94,6 +94,7 @@ private:
 };
 
 // "progressbar": a horizontal bar; an unknown progress sweeps a segment across every 2 seconds.
+// Stopped, it keeps showing a known progress where it ended (nothing with full-hide).
 class ProgressBar : public IPollingStatusBar {
 public:
     using Clock = std::function<std::int64_t()>;  // monotonic milliseconds

@@ -12,8 +12,8 @@
 namespace Velmara::JuceVelmaraLib {
 
 // A status bar bound to a progress parameter (a number) and, optionally, a status parameter (data):
-// it starts with the status or the percentage as they change and hides itself time-to-hide
-// milliseconds after the progress reached an end.
+// it starts with the status or the percentage as they change (at 100 % too) and hides itself
+// time-to-hide milliseconds after the progress reached an end.
 template <typename T>
 class StatusBarControlled : public T, public DeclarativeUI::IViewControlled {
 public:
@@ -55,6 +55,9 @@ public:
         } else if (!atAnEnd) {
             this->Start(&this->ProgressValue(), true, status);
         } else {
+            // A progress that jumps to its end without a status still shows it reached the end.
+            if (value >= 1.0)
+                this->Start(&this->ProgressValue(), true, status);
             StartHideTimer();
         }
         this->repaint();

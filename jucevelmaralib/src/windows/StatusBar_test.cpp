@@ -211,6 +211,37 @@ TEST_F(StatusBarTest, ABoundBarFollowsItsProgressAndStatus)
     EXPECT_FALSE(bar.isVisible());
 }
 
+// A firmware write posts 1.0 and no status at its end, once or after figures: the bar shows it full,
+// and stays full after its hide timer, since it is not closed on hide.
+TEST_F(StatusBarTest, AProgressAtItsEndShowsFullAndStaysFullOnceStopped)
+{
+    StatusGenerator generator;
+    StatusBarControlled<ProgressBar> bar("Bar", &generator, {1}, 700);
+    Prepare(bar);
+    bar.SetFillColour(juce::Colours::red);
+    bar.Foreground().SetColour(juce::Colours::blue);
+    const auto shownAtTheRightEnd = [&] {
+        juce::Image image(juce::Image::ARGB, 200, 20, true);
+        juce::Graphics g(image);
+        bar.Draw(g);
+        return image.getPixelAt(198, 10);
+    };
+    generator.controllers[1]->value = 1.0f;
+    bar.UpdateViewFromModel(1);
+    EXPECT_TRUE(bar.IsRunning()) << "a jump straight to the end";
+    EXPECT_EQ(shownAtTheRightEnd(), juce::Colours::blue);
+    EXPECT_TRUE(bar.IsTimerRunning(IStatusBar::kHideTimer));
+    bar.timerCallback(IStatusBar::kHideTimer);
+    EXPECT_FALSE(bar.IsRunning());
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_EQ(shownAtTheRightEnd(), juce::Colours::blue);
+
+    generator.controllers[1]->value = 0.0f;
+    bar.UpdateViewFromModel(1);
+    bar.timerCallback(IStatusBar::kHideTimer);
+    EXPECT_EQ(shownAtTheRightEnd(), juce::Colours::red) << "back at 0 the bar is empty";
+}
+
 TEST(Timing, WritesTheElapsedTimeInItsUnit)
 {
     Velmara::Testing::LogCapture log({"timing"});

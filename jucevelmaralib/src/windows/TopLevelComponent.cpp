@@ -151,6 +151,8 @@ void ATopLevelComponent::Show()
     mTransparentPanel.setVisible(true);
     setVisible(true);
     UpdatePosition();
+    // On top as the panel is, so that it covers (and darkens) a panel shown before it.
+    mTransparentPanel.setAlwaysOnTop(true);
     mTransparentPanel.toFront(false);
     setAlwaysOnTop(true);
     toFront(false);
@@ -175,6 +177,7 @@ void ATopLevelComponent::Hide()
     if (mFocusWhenShowing)
         mFocusWhenShowing->pending = false;
     mTransparentPanel.setVisible(false);
+    mTransparentPanel.setAlwaysOnTop(false);
     setAlwaysOnTop(false);
     if (mFocusOwner) {
         SmartComponent* owner = mFocusOwner;

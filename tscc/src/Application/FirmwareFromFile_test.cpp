@@ -2,14 +2,17 @@
 // model that takes firmware: the chooser offers the model's files and firmware packages; a file that
 // is not a firmware package for the unit, an image that is not the model's, and an image (plain or
 // packed) that is empty or too short are refused in words and nothing is written; a package is
-// written, the unit restarts into it and comes back in the view with its new version. With
+// written, the unit restarts into it and comes back in the view with its new version, the status
+// bar's text whole and its progress bar full. With
 // $TESSARO_SCREENSHOT_DIR set, the rack's window is saved there with each result.
 
 #include "firmware_update/testing/ZipWriter.h"
-#include "tscc/src/Application/testing/ScreenshotFile.h"
+#include "jucevelmaralib/src/windows/StatusBar.h"
 #include "tscc/src/Application/testing/AgentBeside.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Application/testing/FirmwarePackages.h"
+#include "tscc/src/Application/testing/ScreenshotFile.h"
+#include "tscc/src/Application/testing/WholeTexts.h"
 #include "tscc/src/gui/TessaroView.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +134,25 @@ protected:
         })) << mHarness.TextOf("Upgrade Status Text")
             << "\n"
             << mHarness.LogText();
+        EXPECT_TRUE(Testing::ShowsWholeText(mHarness.Get("Upgrade Status Text")))
+            << "\"" << file.status << "\" in " << mHarness.Get("Upgrade Status Text").getWidth() << " px";
+    }
+
+    // Once its time to hide has passed, the status bar's progress bar paints the accent colour
+    // from one end to the other: the written firmware's 100 %.
+    void ExpectAFullProgressBar()
+    {
+        auto* bar = dynamic_cast<JuceVelmaraLib::IStatusBar*>(&mHarness.Get("Upgrade Progress Bar"));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->isShowing());
+        ASSERT_TRUE(
+            mHarness.PumpUntil([&] { return !bar->IsTimerRunning(JuceVelmaraLib::IStatusBar::kHideTimer); }));
+        const juce::Image painted = bar->createComponentSnapshot(bar->getLocalBounds(), true, 1.0f);
+        const juce::Colour accent = mHarness.SkinColour("COLOR_ACCENT");
+        for (const int x : {1, painted.getWidth() / 2, painted.getWidth() - 2})
+            EXPECT_EQ(painted.getPixelAt(x, painted.getHeight() / 2).toDisplayString(false),
+                      accent.toDisplayString(false))
+                << "at x " << x;
     }
 
     void SaveWindowIfAsked(const std::string& suffix)
@@ -172,6 +194,7 @@ TEST_P(FirmwareFromFile, BadFilesAreRefusedInWordsAndAPackageIsWrittenUntilTheUn
     EXPECT_FALSE(mHarness.NoDeviceShows());
     EXPECT_EQ(mHarness.ValueOf("Currently Upgrading"), 0.0f);
     EXPECT_EQ(mHarness.ValueOf("Upgrade Progress"), 1.0f);
+    ExpectAFullProgressBar();
     SaveWindowIfAsked("Written");
 }
 

@@ -11,6 +11,7 @@
 #include "tscc/src/Application/onscreen/ColourDistance.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Application/testing/ScreenshotFile.h"
+#include "tscc/src/Application/testing/WholeTexts.h"
 #include "tscc/src/gui/TessaroView.h"
 
 #include <gtest/gtest.h>
@@ -40,26 +41,6 @@ std::vector<T*> ShowingOf(
         for (T* below : ShowingOf<T>(*child, test))
             found.push_back(below);
     return found;
-}
-
-// Whether the component's text drawable lays out its whole text: the characters it places are
-// those of the text (an ellipsis or a cut leaves some out), within the component's width.
-bool ShowsWholeText(const SmartComponent& component)
-{
-    const JuceVelmaraLib::TextDrawable& text = component.Text();
-    juce::GlyphArrangement glyphs = text.GetLayout();
-    juce::String placed;
-    for (int i = 0; i < glyphs.getNumGlyphs(); ++i)
-        placed << juce::String::charToString(glyphs.getGlyph(i).getCharacter());
-    const juce::String whole = juce::String::fromUTF8(text.GetDisplayText().c_str());
-    const juce::Rectangle<float> box = glyphs.getBoundingBox(0, -1, true);
-    return placed.removeCharacters(" \n\t") == whole.removeCharacters(" \n\t") && box.getX() >= -0.5f &&
-           box.getRight() <= static_cast<float>(component.getWidth()) + 0.5f;
-}
-
-bool HasText(const SmartComponent& component)
-{
-    return !component.Text().IsInvisible() && !component.Text().GetDisplayText().empty();
 }
 
 // The fader scales' labels that do not fit the scale's label area at its font, as
@@ -171,7 +152,7 @@ TEST_P(WindowSizesOnScreen, EverySizeShowsItsOwnLayoutWithWholeTexts)
     ASSERT_GE(sizes.size(), 2u);
     ExpectTheWindowAt(sizes.back());
     const std::vector<SmartComponent*> whole = ShowingOf<SmartComponent>(
-        harness.View(), [](SmartComponent& c) { return HasText(c) && ShowsWholeText(c); });
+        harness.View(), [](SmartComponent& c) { return Testing::HasText(c) && Testing::ShowsWholeText(c); });
     ASSERT_FALSE(whole.empty());
 
     std::vector<std::size_t> steps;
@@ -184,7 +165,7 @@ TEST_P(WindowSizesOnScreen, EverySizeShowsItsOwnLayoutWithWholeTexts)
         ASSERT_TRUE(harness.ChooseWindowSize(step));
         ExpectTheWindowAt(sizes[step]);
         for (const SmartComponent* component : whole)
-            EXPECT_TRUE(ShowsWholeText(*component))
+            EXPECT_TRUE(Testing::ShowsWholeText(*component))
                 << component->GetName() << " \"" << component->Text().GetDisplayText() << "\" in "
                 << component->getWidth() << " px";
         if (GetParam() && sizes[step] == "70%") {
