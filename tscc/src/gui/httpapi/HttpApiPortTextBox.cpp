@@ -75,9 +75,11 @@ void HttpApiPortTextBox::InitAfterAllGUILoaded(DUI::SShared& shared)
 
 void HttpApiPortTextBox::ShowRecordedState()
 {
-    const nlohmann::json config = ReadConfig();
-    const auto enabled = config.find("enabled");
-    if (enabled == config.end() || !enabled->is_boolean() || !enabled->get<bool>())
+    const std::optional<nlohmann::json> config = ReadConfig();
+    if (!config || !config->is_object())
+        return;
+    const auto enabled = config->find("enabled");
+    if (enabled == config->end() || !enabled->is_boolean() || !enabled->get<bool>())
         return;
     mEnabled = true;
     ShowPort(ReadConfigPort());
@@ -151,34 +153,35 @@ void HttpApiPortTextBox::SetServerEnabled(bool enable)
     mEnabled = false;
 }
 
-nlohmann::json HttpApiPortTextBox::ReadConfig() const
+std::optional<nlohmann::json> HttpApiPortTextBox::ReadConfig() const
 {
     const std::filesystem::path& path = mEnvironment.files.config;
     if (path.empty()) {
         LOG_WARNING(kCategory, "Getting http api port config file failed.");
-        return nlohmann::json::object();
+        return std::nullopt;
     }
     try {
         std::ifstream file(path);
         if (!file)
             throw std::runtime_error("no settings file");
-        nlohmann::json config = nlohmann::json::parse(file);
-        return config.is_object() ? config : nlohmann::json::object();
+        return nlohmann::json::parse(file);
     } catch (const std::exception&) {
         LOG_WARNING(kCategory, "Reading http api port from config file failed.");
-        return nlohmann::json::object();
+        return std::nullopt;
     }
 }
 
 int HttpApiPortTextBox::ReadConfigPort() const
 {
-    const nlohmann::json config = ReadConfig();
-    if (!config.contains("port")) {
+    const std::optional<nlohmann::json> config = ReadConfig();
+    if (!config)
+        return 0;
+    if (!config->is_object() || !config->contains("port")) {
         LOG_WARNING(kCategory, "Config port not found.");
         return 0;
     }
     try {
-        return config.at("port").get<int>();
+        return config->at("port").get<int>();
     } catch (const nlohmann::json::exception&) {
         LOG_WARNING(kCategory, "Config port parsing failed.");
         return 0;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Velmara::Tessaro {
@@ -69,8 +70,8 @@ public:
     bool IsEnabled() const { return mEnabled; }
 
 private:
-    // The settings file's object; an empty one when it cannot be read.
-    nlohmann::json ReadConfig() const;
+    // The settings file's content; none (with a warning) when it cannot be read.
+    std::optional<nlohmann::json> ReadConfig() const;
     // The settings file's "port"; 0 when it cannot be read.
     int ReadConfigPort() const;
     // Shows the port and the switch on when the settings file records the API as switched on.
