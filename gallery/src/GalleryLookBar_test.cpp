@@ -64,6 +64,33 @@ INSTANTIATE_TEST_SUITE_P(
                       LookChoice{"Language", &GalleryLookBar::GetLanguageBox, &PageLook::language, "fr"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The buttons page's captions in the language chosen in the look bar.
+class GalleryLookBarLanguageTest : public GalleryPointerTest {
+protected:
+    GalleryLookBarLanguageTest() : GalleryPointerTest("Buttons") {}
+};
+
+TEST_F(GalleryLookBarLanguageTest, TheCaptionsTakeTheChosenLanguage)
+{
+    struct Captions {
+        std::string language, push, stepper;
+    };
+    juce::ComboBox& languages = mView->GetLookBar().GetLanguageBox();
+    for (const Captions& captions :
+         {Captions{"de", "Drücken", "Nächster"}, Captions{"fr", "Pousser", "Mode suivant"},
+          Captions{"en", "Push", "Next mode"}}) {
+        SCOPED_TRACE(captions.language);
+        ASSERT_TRUE(PointerClick(languages)) << PointerState();
+        ASSERT_TRUE(ChooseMenuItem(captions.language)) << PointerState();
+        ASSERT_TRUE(RunUntil([&] { return mView->GetLook().language == captions.language; }));
+        EXPECT_EQ(Text("Push Button"), captions.push);
+        EXPECT_EQ(Text("Mode Stepper"), captions.stepper);
+        if (captions.language == "de")
+            SaveWhenAsked("ButtonsInGerman");
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 // The window around the page in the skin chosen in the look bar: the page list, the bar's
 // background and its drop-downs as the display shows them.
 class GalleryLookBarSkinTest : public GalleryPointerTest {
