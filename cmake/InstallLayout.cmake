@@ -1,7 +1,10 @@
 # The installation's folders below its prefix. They stay relative, so that a program finds its
 # plug-ins and data from its own place (<prefix>/bin) whatever --prefix or DESTDIR installs it.
 include(GNUInstallDirs)
-set(TESSARO_INSTALL_PLUGIN_DIR ${CMAKE_INSTALL_LIBDIR}/TessaroCenter)
+# The plug-ins are the agent's own, not libraries for other programs: one folder for every prefix,
+# so that a build folder configured for /usr/local (scripts/run.sh) installed with --prefix /usr
+# puts them where the package does (GNUInstallDirs' LIBDIR follows the prefix of the configuration).
+set(TESSARO_INSTALL_PLUGIN_DIR lib/TessaroCenter)
 set(TESSARO_INSTALL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/TessaroCenter)
 foreach(folder CMAKE_INSTALL_BINDIR TESSARO_INSTALL_PLUGIN_DIR TESSARO_INSTALL_DATA_DIR)
   if(IS_ABSOLUTE "${${folder}}")

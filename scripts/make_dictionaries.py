@@ -93,6 +93,14 @@ TEXTS = {
     "Next": ("Next", "Suivant", "Weiter"),
     "Back": ("Back", "Retour", "Zurück"),
     "Close": ("Close", "Fermer", "Schließen"),
+    # The toolkit gallery's "Buttons" page.
+    "Push": ("Push", "Pousser", "Drücken"),
+    "Toggle": ("Toggle", "Bascule", "Umschalten"),
+    "Toggled": ("Toggled", "Basculé", "Umgeschaltet"),
+    "On press": ("On press", "À l'appui", "Beim Drücken"),
+    "Hold": ("Hold", "Maintenir", "Halten"),
+    "Unmuted": ("Unmuted", "Audible", "Hörbar"),
+    "Next mode": ("Next mode", "Mode suivant", "Nächster"),
 }
 
 

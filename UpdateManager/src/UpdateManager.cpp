@@ -119,6 +119,12 @@ ProductDescription* UpdateManager::Find(const ProductKey& key)
     return found == mProducts.end() ? nullptr : &found->second;
 }
 
+bool UpdateManager::HasProduct(const ProductKey& key) const
+{
+    std::lock_guard lock(mMutex);
+    return mProducts.count(Resolve(key)) != 0;
+}
+
 ProductDescription UpdateManager::GetProduct(const ProductKey& key) const
 {
     std::lock_guard lock(mMutex);

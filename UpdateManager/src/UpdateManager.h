@@ -75,6 +75,7 @@ public:
 
     void AddProduct(const LocalProductInfo& item);
     bool RefreshProduct(const ProductKey& key);
+    bool HasProduct(const ProductKey& key) const;
     // A copy of the product; throws std::out_of_range("invalid map<K, T> key") for an unknown key.
     ProductDescription GetProduct(const ProductKey& key) const;
     std::vector<ProductKey> Keys() const;

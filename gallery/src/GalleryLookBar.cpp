@@ -24,10 +24,6 @@ GalleryLookBar::GalleryLookBar()
 {
     for (juce::ComboBox* box : {&mSize, &mSkin, &mLanguage}) {
         box->onChange = [this] { Chosen(); };
-        box->setColour(juce::ComboBox::backgroundColourId, juce::Colour(0xFF2A2B30u));
-        box->setColour(juce::ComboBox::textColourId, juce::Colour(0xFFE6E6E6u));
-        box->setColour(juce::ComboBox::arrowColourId, juce::Colour(0xFF9A9CA3u));
-        box->setColour(juce::ComboBox::outlineColourId, juce::Colour(0xFF3A3B42u));
         addAndMakeVisible(box);
     }
     mSize.setTooltip("Size");
@@ -35,8 +31,19 @@ GalleryLookBar::GalleryLookBar()
     mLanguage.setTooltip("Language");
     mDrawing.setFont(juce::Font(13.0f));
     mDrawing.setMinimumHorizontalScale(0.6f);
-    mDrawing.setColour(juce::Label::textColourId, juce::Colour(0xFF9A9CA3u));
     addAndMakeVisible(mDrawing);
+    SetChrome({});
+}
+
+void GalleryLookBar::SetChrome(const GalleryChrome& chrome)
+{
+    for (juce::ComboBox* box : {&mSize, &mSkin, &mLanguage}) {
+        box->setColour(juce::ComboBox::backgroundColourId, chrome.control);
+        box->setColour(juce::ComboBox::textColourId, chrome.text);
+        box->setColour(juce::ComboBox::arrowColourId, chrome.dimText);
+        box->setColour(juce::ComboBox::outlineColourId, chrome.border);
+    }
+    mDrawing.setColour(juce::Label::textColourId, chrome.dimText);
 }
 
 void GalleryLookBar::Show(const PageLook& look, const std::vector<std::string>& skins)

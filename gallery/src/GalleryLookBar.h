@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gallery/src/GalleryChrome.h"
 #include "gallery/src/GalleryPage.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -22,9 +23,15 @@ public:
     std::function<void(const PageLook&)> onLookChosen;
     // "Drawn through OpenGL", or "Drawn in software" with the reason in brackets, when there is one.
     void ShowDrawing(bool openGL, const std::string& reason);
+    // Paints the drop-downs and the drawing line in the chrome's colours.
+    void SetChrome(const GalleryChrome& chrome);
     juce::String GetDrawingText() const { return mDrawing.getText(); }
     // The skin the skin list shows.
     juce::String GetSkinText() const { return mSkin.getText(); }
+    // The drop-downs, for tests that choose in them.
+    juce::ComboBox& GetSizeBox() { return mSize; }
+    juce::ComboBox& GetSkinBox() { return mSkin; }
+    juce::ComboBox& GetLanguageBox() { return mLanguage; }
 
     void resized() override;
 

@@ -78,7 +78,8 @@ const std::vector<std::string>& PageSizes()
 }
 
 GalleryPage::GalleryPage(const std::string& file, const PageLook& look, GalleryPresetSource* presets,
-                         const std::string& filesFolder, const JuceVelmaraLib::IScaleProvider* view)
+                         const std::string& filesFolder, const JuceVelmaraLib::IScaleProvider* view,
+                         const PageValues& kept)
     : mRoot(std::make_unique<JuceVelmaraLib::DeclarativeUI::SmartComponent>("Gallery Page"))
 {
     // Before the builder, which keeps the root's own provider under its scale.
@@ -95,7 +96,7 @@ GalleryPage::GalleryPage(const std::string& file, const PageLook& look, GalleryP
         mUndo = presets != nullptr ? &presets->GetUndoSystem() : nullptr;
     }
     try {
-        Build(file, look);
+        Build(file, look, kept);
         if (presets != nullptr && IsBuilt())
             ShowPresets();
     } catch (const std::exception& error) {
@@ -114,7 +115,7 @@ GalleryPage::~GalleryPage()
     mRoot.reset();
 }
 
-void GalleryPage::Build(const std::string& file, const PageLook& look)
+void GalleryPage::Build(const std::string& file, const PageLook& look, const PageValues& kept)
 {
     const std::unique_ptr<JuceVelmaraLib::DeclarativeUI::ParsedXmlFile> parsed =
         JuceVelmaraLib::DeclarativeUI::LoadParsedXmlFile(file);
@@ -123,7 +124,7 @@ void GalleryPage::Build(const std::string& file, const PageLook& look)
     mDescription = ReadPageDescription(*parsed->GetRoot());
     if (mDescription.compatibilityMode)
         mBuilder->UseCompatibilityMode();
-    AddParameters(look);
+    AddParameters(look, kept);
     // The samples' slots are the page's path parameters.
     if (!mSamplesRoot.empty()) {
         mSamples = std::make_unique<GallerySamples>(mHost, mSamplesRoot, mUndo);
@@ -152,7 +153,7 @@ void GalleryPage::ShowPresets()
     ShowTutorialSound(*mBuilder);
 }
 
-void GalleryPage::AddParameters(const PageLook& look)
+void GalleryPage::AddParameters(const PageLook& look, const PageValues& kept)
 {
     mHost.Add(ItemParameter(kSizeParameter, PageSizes(), look.size));
     mHost.Add(ItemParameter(kLanguageParameter, kLanguages, look.language));
@@ -162,8 +163,17 @@ void GalleryPage::AddParameters(const PageLook& look)
         if (spec.path)
             spec.path = JuceVelmaraLib::SubstituteStringConstants(mBuilder->GetShared().stringConstants, true,
                                                                   *spec.path);
-        mHost.Add(std::move(spec));
+        Restore(mHost.Add(std::move(spec)), kept);
     }
+}
+
+void GalleryPage::Restore(std::uint32_t id, const PageValues& kept)
+{
+    const std::string& name = mHost.GetSpec(id).name;
+    if (const auto number = kept.numbers.find(name); number != kept.numbers.end())
+        mHost.SetNormalised(id, number->second);
+    if (const auto data = kept.data.find(name); data != kept.data.end())
+        mHost.SetData(id, data->second.data(), data->second.size());
 }
 
 void GalleryPage::ShowValues()
@@ -183,6 +193,20 @@ void GalleryPage::Fail(const std::string& file, const std::string& reason)
 {
     mError = reason.empty() ? std::string("the page did not build") : reason;
     LOG_ERROR("gallery", "Page ", file, " did not build: ", mError);
+}
+
+PageValues GalleryPage::GetValues() const
+{
+    PageValues values;
+    for (std::size_t index = mOwnParametersFrom; index < mHost.GetSpecs().size(); ++index) {
+        const auto id = static_cast<std::uint32_t>(index + 1);
+        const ParameterSpec& spec = mHost.GetSpec(id);
+        if (!spec.IsData())
+            values.numbers[spec.name] = mHost.GetNormalised(id);
+        else if (spec.stream.empty())
+            values.data[spec.name] = mHost.GetData(id);
+    }
+    return values;
 }
 
 std::vector<std::string> GalleryPage::GetReadout() const

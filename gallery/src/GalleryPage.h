@@ -3,6 +3,7 @@
 #include "gallery/src/model/PageFile.h"
 #include "gallery/src/model/ParameterHost.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -34,6 +35,13 @@ struct PageLook {
     std::string language = "en";
 };
 
+// The values of a page's own parameters by name (numbers normalised, data as their bytes; streams
+// are played, not kept), carried over when the same page is built again in another look.
+struct PageValues {
+    std::map<std::string, float> numbers;
+    std::map<std::string, std::vector<std::uint8_t>> data;
+};
+
 // The size steps a page file's resolutions list, the reference last.
 const std::vector<std::string>& PageSizes();
 
@@ -50,8 +58,10 @@ public:
     // view's scale provider (not owned; null: none), whose OpenGL render state its widgets draw with.
     // Never throws: a page that does not build keeps the reason in GetError, logged on the "gallery"
     // channel, and an empty root.
+    // Parameters named in kept start at those values instead of their defaults.
     GalleryPage(const std::string& file, const PageLook& look, GalleryPresetSource* presets = nullptr,
-                const std::string& filesFolder = {}, const JuceVelmaraLib::IScaleProvider* view = nullptr);
+                const std::string& filesFolder = {}, const JuceVelmaraLib::IScaleProvider* view = nullptr,
+                const PageValues& kept = {});
     ~GalleryPage();
     GalleryPage(const GalleryPage&) = delete;
     GalleryPage& operator=(const GalleryPage&) = delete;
@@ -64,15 +74,18 @@ public:
     GalleryBuilder& GetBuilder() { return *mBuilder; }
     // "<name>: <value text>" for each parameter the page declares, in its order.
     std::vector<std::string> GetReadout() const;
+    // The values of the page's own parameters now.
+    PageValues GetValues() const;
 
     // The parameters every page has before its own: the size step and the language.
     static constexpr const char* kSizeParameter = "GALLERY_Size";
     static constexpr const char* kLanguageParameter = "GALLERY_Language";
 
 private:
-    void Build(const std::string& file, const PageLook& look);
+    void Build(const std::string& file, const PageLook& look, const PageValues& kept);
     void ShowPresets();
-    void AddParameters(const PageLook& look);
+    void AddParameters(const PageLook& look, const PageValues& kept);
+    void Restore(std::uint32_t id, const PageValues& kept);
     void ShowValues();
     void Fail(const std::string& file, const std::string& reason);
 

@@ -20,6 +20,13 @@ GalleryReadout::GalleryReadout(juce::Colour text) : mText(text)
     setOpaque(false);
 }
 
+void GalleryReadout::SetTextColour(juce::Colour text)
+{
+    if (text != mText)
+        repaint();
+    mText = text;
+}
+
 void GalleryReadout::SetLines(std::vector<std::string> lines)
 {
     for (const std::size_t line : LinesThatDiffer(mLines, lines))

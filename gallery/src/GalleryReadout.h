@@ -20,6 +20,7 @@ public:
     explicit GalleryReadout(juce::Colour text);
 
     void SetLines(std::vector<std::string> lines);
+    void SetTextColour(juce::Colour text);
     // The lines, one after the other, each but the last ending in "\n".
     juce::String GetText() const;
     int GetLineCount() const { return static_cast<int>(mLines.size()); }

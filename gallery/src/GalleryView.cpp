@@ -8,12 +8,7 @@
 namespace Velmara::Gallery {
 namespace {
 
-const juce::Colour kPanel(0xFF1E1F22u);
-const juce::Colour kText(0xFFE6E6E6u);
-const juce::Colour kDimText(0xFF9A9CA3u);
-const juce::Colour kSelected(0xFF3A5F8Fu);
 const juce::Colour kErrorText(0xFFFF6B6Bu);
-const juce::Colour kBackground = kPanel.darker(0.3f);
 
 void StyleLabel(juce::Label& label, float height, juce::Colour colour)
 {
@@ -28,14 +23,13 @@ GalleryView::GalleryView(std::vector<PageEntry> pages, PageLook look, Platform::
     : mPages(std::move(pages)),
       mLook(std::move(look)),
       mList("Pages", this),
-      mReadout(kText),
+      mReadout(GalleryChrome{}.text),
       mDrawing(std::move(drawing)),
       mFrame(mDrawing.attach)
 {
     mList.setRowHeight(28);
-    mList.setColour(juce::ListBox::backgroundColourId, kPanel);
-    StyleLabel(mTitle, 18.0f, kText);
-    StyleLabel(mDescription, 13.0f, kDimText);
+    StyleLabel(mTitle, 18.0f, mChrome.text);
+    StyleLabel(mDescription, 13.0f, mChrome.dimText);
     StyleLabel(mError, 14.0f, kErrorText);
     for (juce::Component* part : std::initializer_list<juce::Component*>{
              &mList, &mLookBar, &mTitle, &mDescription, &mFrame, &mError, &mReadoutView})
@@ -43,7 +37,7 @@ GalleryView::GalleryView(std::vector<PageEntry> pages, PageLook look, Platform::
     mReadoutView.setViewedComponent(&mReadout, false);
     mReadoutView.setScrollBarsShown(true, false);
     mError.setVisible(false);
-    mFrame.SetBackground(kBackground);
+    SetChrome(mChrome);
     mLookBar.ShowDrawing(mDrawing.attach, mDrawing.reason);
     mLookBar.onLookChosen = [this](const PageLook& chosen) { SetLook(chosen); };
     mFrame.SetRebuild([this] { RebuildInStoredSkin(); });
@@ -80,6 +74,11 @@ void GalleryView::WriteFilesAhead()
 
 void GalleryView::ShowPage(int index)
 {
+    ShowPage(index, {});
+}
+
+void GalleryView::ShowPage(int index, const PageValues& kept)
+{
     if (index < 0 || index >= GetPageCount())
         return;
     DropPage();
@@ -88,7 +87,8 @@ void GalleryView::ShowPage(int index)
     mTitle.setText(entry.description.title, juce::dontSendNotification);
     mDescription.setText(entry.description.description, juce::dontSendNotification);
     mPage = std::make_unique<GalleryPage>(entry.file, mLook, &mPresets,
-                                          GetFileFolder().GetPath().generic_string(), mFrame.GetViewScale());
+                                          GetFileFolder().GetPath().generic_string(), mFrame.GetViewScale(),
+                                          kept);
     mError.setText(mPage->IsBuilt() ? juce::String() : "This page did not build: " + mPage->GetError(),
                    juce::dontSendNotification);
     mError.setVisible(!mPage->IsBuilt());
@@ -107,7 +107,8 @@ void GalleryView::ShowPage(int index)
 void GalleryView::SetLook(const PageLook& look)
 {
     mLook = look;
-    ShowPage(mShown);
+    // The same page in another look keeps the values the user gave it.
+    ShowPage(mShown, mPage ? mPage->GetValues() : PageValues{});
 }
 
 void GalleryView::RebuildInStoredSkin()
@@ -126,6 +127,19 @@ void GalleryView::ShowLook()
         skins.push_back(skin.name);
     mLookBar.Show(mLook, skins);
     mLookBar.ShowDrawing(mFrame.DrawsThroughOpenGL(), mDrawing.reason);
+    SetChrome(mPage->IsBuilt() ? ChromeOfSkin(mPage->GetBuilder().GetShared()) : GalleryChrome{});
+}
+
+void GalleryView::SetChrome(const GalleryChrome& chrome)
+{
+    mChrome = chrome;
+    mList.setColour(juce::ListBox::backgroundColourId, chrome.panel);
+    mTitle.setColour(juce::Label::textColourId, chrome.text);
+    mDescription.setColour(juce::Label::textColourId, chrome.dimText);
+    mReadout.SetTextColour(chrome.text);
+    mLookBar.SetChrome(chrome);
+    mFrame.SetBackground(chrome.background);
+    repaint();
 }
 
 void GalleryView::RefreshReadout()
@@ -158,7 +172,7 @@ void GalleryView::resized()
 
 void GalleryView::paint(juce::Graphics& g)
 {
-    g.fillAll(kBackground);
+    g.fillAll(mChrome.background);
 }
 
 void GalleryView::paintListBoxItem(int row, juce::Graphics& g, int width, int height, bool selected)
@@ -166,9 +180,9 @@ void GalleryView::paintListBoxItem(int row, juce::Graphics& g, int width, int he
     if (row < 0 || row >= GetPageCount())
         return;
     if (selected)
-        g.fillAll(kSelected);
+        g.fillAll(mChrome.selected);
     const PageEntry& entry = mPages[static_cast<std::size_t>(row)];
-    g.setColour(entry.error.empty() ? kText : kErrorText);
+    g.setColour(entry.error.empty() ? mChrome.text : kErrorText);
     g.setFont(14.0f);
     g.drawText(entry.description.title, 10, 0, width - 14, height, juce::Justification::centredLeft, true);
 }

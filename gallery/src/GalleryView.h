@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gallery/src/GalleryChrome.h"
 #include "gallery/src/GalleryFileFolder.h"
 #include "gallery/src/GalleryLookBar.h"
 #include "gallery/src/GalleryPage.h"
@@ -34,7 +35,7 @@ public:
     // Builds and shows the listed page (an index out of range shows nothing new); selects it in the
     // list. The page shown before goes.
     void ShowPage(int index);
-    // Rebuilds the shown page with the new look.
+    // Rebuilds the shown page with the new look; its parameters keep their values.
     void SetLook(const PageLook& look);
     const PageLook& GetLook() const { return mLook; }
     // Told with the index of every page shown.
@@ -60,6 +61,7 @@ public:
     juce::String GetErrorText() const { return mError.getText(); }
     GalleryPageFrame& GetPageFrame() { return mFrame; }
     const GalleryLookBar& GetLookBar() const { return mLookBar; }
+    GalleryLookBar& GetLookBar() { return mLookBar; }
 
     void resized() override;
     void paint(juce::Graphics& g) override;
@@ -72,14 +74,17 @@ private:
     int getNumRows() override { return GetPageCount(); }
     void paintListBoxItem(int row, juce::Graphics& g, int width, int height, bool selected) override;
     void selectedRowsChanged(int lastRowSelected) override;
+    void ShowPage(int index, const PageValues& kept);
     void RefreshReadout();
     void LayOutReadout();
     void RebuildInStoredSkin();
     void ShowLook();
+    void SetChrome(const GalleryChrome& chrome);
     void DropPage();
 
     std::vector<PageEntry> mPages;
     PageLook mLook;
+    GalleryChrome mChrome;
     juce::ListBox mList;
     GalleryLookBar mLookBar;
     juce::Label mTitle;

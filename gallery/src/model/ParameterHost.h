@@ -63,6 +63,7 @@ public:
 
     // A data parameter's bytes (empty for the others), written in place by the widgets.
     std::vector<std::uint8_t>& GetData(std::uint32_t id) { return mData[IndexOf(id)]; }
+    const std::vector<std::uint8_t>& GetData(std::uint32_t id) const { return mData[IndexOf(id)]; }
     // Replaces the bytes; listeners hear of it as of a value change (the same bytes tell no one).
     void SetData(std::uint32_t id, const void* bytes, std::size_t size, int skippedListener = 0);
 

@@ -73,6 +73,11 @@ protected:
         mPointer.Press(button);
         mPointer.Release(button);
     }
+    // A click of the pointer on the component's centre, seen by it; false (PointerState says where
+    // the pointer is) when it was not.
+    bool PointerClick(juce::Component& component) const { return mPointer.Click(component); }
+    // Clicks the item of that text of the popup menu shown (a combo box's list).
+    bool ChooseMenuItem(const std::string& text) const { return mPointer.ChooseMenuItem(text); }
     // Runs the message loop until the condition holds; false when it did not within 10 s.
     bool RunUntil(const std::function<bool()>& condition) const { return mPointer.RunUntil(condition); }
     std::string PointerState() const { return mPointer.State(); }

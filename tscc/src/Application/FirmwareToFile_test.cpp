@@ -1,6 +1,6 @@
 // Firmware to a file in the window of every model whose settings page offers it: the save chooser
-// names the model's files, the unit's firmware is read back into the chosen file and the status
-// says so, and nothing is written to the unit.
+// names the model's files, the unit's firmware is read back into the chosen file (a name typed
+// without the model's extension gets it) and the status says so, and nothing is written to the unit.
 
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 
@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,7 +20,8 @@ using Testing::SyntheticMouse;
 
 struct FirmwareToFileModel {
     const char* model;
-    const char* chooser;  // what the save chooser is asked
+    const char* chooser;    // what the save chooser is asked
+    const char* extension;  // what the file typed without one is given
 };
 
 void PrintTo(const FirmwareToFileModel& model, std::ostream* out)
@@ -50,15 +52,17 @@ TEST_P(FirmwareToFile, TheUnitsFirmwareIsReadBackIntoTheChosenFile)
         << harness.TextOf("Upgrade Status Text") << "\n"
         << harness.LogText();
     EXPECT_EQ(harness.Prompts().choosers.back(), GetParam().chooser);
-    EXPECT_EQ(Velmara::Testing::ReadFile(file), std::string("\x20\x01", 2));
+    EXPECT_EQ(Velmara::Testing::ReadFile(file + GetParam().extension), std::string("\x20\x01", 2));
+    EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_EQ(harness.Sim().DfuTarget(), "") << "nothing was written to the unit";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Models, FirmwareToFile,
-    ::testing::Values(FirmwareToFileModel{"TS2", "save Select your Firmware File *.bin"},
-                      FirmwareToFileModel{"TSLoft", "save Select your Firmware File *.tsloft"},
-                      FirmwareToFileModel{"TSOctavo", "save Select your Firmware File *.tsoctavo"}),
+    ::testing::Values(FirmwareToFileModel{"TS2", "save Select your Firmware File *.bin", ".bin"},
+                      FirmwareToFileModel{"TSLoft", "save Select your Firmware File *.tsloft", ".tsloft"},
+                      FirmwareToFileModel{"TSOctavo", "save Select your Firmware File *.tsoctavo",
+                                          ".tsoctavo"}),
     [](const ::testing::TestParamInfo<FirmwareToFileModel>& info) { return std::string(info.param.model); });
 
 }  // namespace

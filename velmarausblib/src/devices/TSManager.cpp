@@ -29,10 +29,12 @@ TSManager::TSManager(const std::set<std::uint16_t>& productIds, const std::wstri
         mDeviceManager = USB::CreateDeviceManager(settings);
     } catch (const USB::DriverBackendError&) {
         throw;
+    } catch (const USB::DriverMissingError& error) {
+        // The device manager has logged what is missing and how to set it.
+        throw DriverNotFoundException(error.what(), error.what());
     } catch (const std::runtime_error& error) {
-        LOG_ERROR("usb", "Cannot load Thesycon Audio driver");
-        const bool missing = dynamic_cast<const USB::DriverMissingError*>(&error) != nullptr;
-        throw DriverNotFoundException(error.what(), missing ? error.what() : std::string());
+        LOG_ERROR("usb", "The audio driver back end cannot be loaded: ", error.what());
+        throw DriverNotFoundException(error.what(), std::string());
     }
     mDeviceManager->AddListener(this);
     for (const USB::UniqueDeviceIdentifier& identifier : mDeviceManager->GetDevices()) {

@@ -105,9 +105,11 @@ TEST_F(TSManagerTest, WithoutADriverRegistryTheDriverIsNotFound)
             ", or set TESSARO_DRIVER.";
         EXPECT_EQ(error.what(), "Driver not found on the system: " + missing);
         EXPECT_EQ(error.Help(), missing);
-        EXPECT_EQ(log.LinesWith(missing).size(), 1u);
+        // Said once, in the words of the registry the user can edit.
+        const std::vector<std::string> errors = log.ErrorLines();
+        ASSERT_EQ(errors.size(), 1u) << log.Text();
+        EXPECT_NE(errors.front().find(missing), std::string::npos) << errors.front();
     }
-    EXPECT_EQ(log.LinesWith("Cannot load Thesycon Audio driver").size(), 1u);
 }
 
 TEST_F(TSManagerTest, UnitsPresentAtStartAreRegisteredWithoutAnnouncement)

@@ -6,6 +6,7 @@
 #include "firmware_update/PackageReader.h"
 #include "firmware_update/VerifiedCopy.h"
 #include "tscc/src/Controller/core/FirmwareVersions.h"
+#include "tscc/src/Controller/core/SaveFilePath.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "velmarausblib/src/devices/LegacyDevice.h"
 #include "velmarausblib/src/devices/ProductIds.h"
@@ -162,9 +163,21 @@ void FirmwareFlow::ReadFirmwareVersion(bool post)
     }
 }
 
+std::string FirmwareFlow::UnknownFirmwareText(const std::string& productId) const
+{
+    if (mServices.settings.serverAddress.empty())
+        return "no update server is set (\"server\" in " + UpdateManager::UpdateSettingsPath().string() + ")";
+    return "the update server has not described the firmware of product " + productId + " yet";
+}
+
 void FirmwareFlow::DownloadLatestFirmware(const std::string& productId)
 {
     const UpdateManager::ProductKey key = FirmwareKey(productId);
+    if (!mManager->HasProduct(key)) {
+        LOG_ERROR("parameters", "Can't download latest firmware version: ", UnknownFirmwareText(productId));
+        ShowDownloadFailure(mController.GetView());
+        return;
+    }
     mManager->LaunchDownload(key, 0, "", "");
     if (const auto id = Id("Upgrade Status"))
         mController.GetParameterSet().SetTextValue(*id, "Downloading latest firmware", false);
@@ -297,9 +310,11 @@ std::optional<std::string> FirmwareFlow::PrepareFirmwareUpgrade(bool upgrade, st
     if (path.empty()) {
         const char* title = "Select your Firmware File";
         // An upgrade takes a package too; an upload writes the unit's image.
-        path = upgrade ? mFiles.ChooseFileToOpen(title, mServices.desktopFolder,
-                                                 pattern.empty() ? pattern : pattern + ";" + kPackagePattern)
-                       : mFiles.ChooseFileToSave(title, mServices.desktopFolder, pattern);
+        path = upgrade
+                   ? mFiles.ChooseFileToOpen(title, mServices.desktopFolder,
+                                             pattern.empty() ? pattern : pattern + ";" + kPackagePattern)
+                   : SaveFilePath(mFiles, mFiles.ChooseFileToSave(title, mServices.desktopFolder, pattern),
+                                  PatternExtension(pattern), title);
         if (path.empty()) {
             LOG_NOTICE("usb", "User cancelled firmware upgrade.");
             return std::nullopt;

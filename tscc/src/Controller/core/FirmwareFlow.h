@@ -131,6 +131,8 @@ private:
     void RefuseDownload(const Job& job);
     FwUpdate::FwUpdateErrorCode UploadFromDevice(const Job& job);
     void MonitorFirmwareDownload();
+    // Why the update manager knows no firmware of the product: no server, or no answer of it yet.
+    std::string UnknownFirmwareText(const std::string& productId) const;
     // A download that cannot end: the status bar stays up and says so.
     void ShowDownloadFailure(ITessaroView* view);
 

@@ -10,8 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <filesystem>
 #include <future>
+#include <iterator>
+#include <ostream>
 #include <thread>
+#include <vector>
 
 namespace Velmara::Tessaro {
 namespace {
@@ -232,10 +236,13 @@ TEST_F(FirmwareFlowTest, ServerRequestsHoldNoLockOfTheController)
     EXPECT_TRUE(check.get());
 }
 
-TEST_F(FirmwareFlowTest, FirmwareUploadReadsTheUnitIntoTheChosenFile)
+// The name typed into the save chooser: with the model's extension, or without it.
+class FirmwareUploadTest : public FirmwareFlowTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FirmwareUploadTest, ReadsTheUnitIntoTheChosenFileWithTheModelsExtension)
 {
     StartWithFirmwareServices();
-    mPrompts.fileToSave = mHome.root / "Desktop/backup.tsloft";
+    mPrompts.fileToSave = mHome.root / ("Desktop/" + std::string(GetParam()));
     std::filesystem::create_directories(mHome.root / "Desktop");
     mController->SetParameterValue(0.0f, IdOf("Firmware Upload"), "", false);
     EXPECT_EQ(mPrompts.choosers, (std::vector<std::string>{"save Select your Firmware File *.tsloft"}));
@@ -243,8 +250,17 @@ TEST_F(FirmwareFlowTest, FirmwareUploadReadsTheUnitIntoTheChosenFile)
     mGui->Drain();
     EXPECT_EQ(TextOf("Upgrade Status"), "Success") << mLog.Text();
     EXPECT_EQ(::Velmara::Testing::ReadFile(mHome.root / "Desktop/backup.tsloft"), std::string("\x20\x01", 2));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mHome.root / "Desktop"),
+                            std::filesystem::directory_iterator()),
+              1);
     EXPECT_EQ(mSim->DfuTarget(), "") << "nothing was written to the unit";
 }
+
+INSTANTIATE_TEST_SUITE_P(TypedNames, FirmwareUploadTest, ::testing::Values("backup.tsloft", "backup"),
+                         [](const auto& info) {
+                             return std::string(info.param) == "backup" ? "WithoutExtension"
+                                                                        : "WithExtension";
+                         });
 
 TEST_F(FirmwareFlowTest, WithoutServerNothingIsAsked)
 {
@@ -273,8 +289,8 @@ class FailedFirmwareJobTest : public FirmwareFlowTest, public ::testing::WithPar
 TEST_P(FailedFirmwareJobTest, ShowsTheFailureAndKeepsAProgressFigure)
 {
     StartWithFirmwareServices();
-    mPrompts.fileToOpen =
-        mHome.root.WriteFile("Desktop/fw.tsloft", GetParam().brokenPackage ? "not a package" : Package(0x0130));
+    mPrompts.fileToOpen = mHome.root.WriteFile("Desktop/fw.tsloft",
+                                               GetParam().brokenPackage ? "not a package" : Package(0x0130));
     mFailTransfer = !GetParam().brokenPackage;
     const std::size_t opened = mCensus.created.size();
     mController->SetParameterValue(0.0f, IdOf("Firmware Upgrade"), "", false);
@@ -318,21 +334,51 @@ TEST_F(FirmwareFlowTest, FailedDownloadIsShownAndNothingIsWritten)
     EXPECT_EQ(mSim->DfuTarget(), "");
 }
 
-// Without an update server the firmware product is unknown: the download fails at once and says so
-// instead of showing a download that never ends.
-TEST_F(FirmwareFlowTest, ADownloadOfAnUnknownProductIsShownAsFailed)
+// A firmware product the update manager does not know: the download fails at once, says so and
+// says why, instead of showing a download that never ends.
+struct UnknownFirmwareCase {
+    const char* name;
+    bool server;
+    std::string reason;
+};
+
+void PrintTo(const UnknownFirmwareCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class UnknownFirmwareTest : public FirmwareFlowTest,
+                            public ::testing::WithParamInterface<UnknownFirmwareCase> {};
+
+TEST_P(UnknownFirmwareTest, ADownloadIsShownAsFailedAndLoggedWithItsReason)
 {
     CreateController();
     FirmwareFlowServices services = Services();
-    services.settings.serverAddress.clear();
+    if (!GetParam().server)
+        services.settings.serverAddress.clear();
     mController->SetFirmwareServices(std::move(services));
     Initialise();
+    // With a server, the update-check thread has not checked the unit yet.
     Flow().DownloadLatestFirmware("504");
     mGui->Drain();
     EXPECT_EQ(TextOf("Upgrade Status"), "Failed to download firmware.") << mLog.Text();
-    EXPECT_EQ(mLog.LinesWith("Can't download latest firmware version: ").size(), 1u) << mLog.Text();
+    const std::string reason = GetParam().server
+                                   ? GetParam().reason
+                                   : GetParam().reason + UpdateManager::UpdateSettingsPath().string() + ")";
+    const std::vector<std::string> errors = mLog.ErrorLines();
+    ASSERT_EQ(errors.size(), 1u) << mLog.Text();
+    EXPECT_TRUE(errors.front().ends_with("Can't download latest firmware version: " + reason + "\n"))
+        << errors.front();
     EXPECT_FALSE(mTimers->IsRunning(FirmwareFlow::kDownloadTimer));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, UnknownFirmwareTest,
+    ::testing::Values(UnknownFirmwareCase{"NoServer", false, "no update server is set (\"server\" in "},
+                      UnknownFirmwareCase{
+                          "NotDescribedYet", true,
+                          "the update server has not described the firmware of product 504 yet"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A downloaded firmware file, a package or a raw image, as the server described it or altered on
 // disk after the download was verified (another image of the same size, the package's own CRCs
@@ -410,9 +456,10 @@ TEST_F(FirmwareFlowTest, DecliningTheProgramUpdateKeepsTheFirmwareChecksAndLater
     // "No" concerns that offer only: the unit's firmware is checked and its update offered.
     RunFirstCheck();
     ASSERT_TRUE(mGui->DrainUntil([&] { return mFirmwarePrompts.asked.size() == 2u; }));
-    EXPECT_EQ(mFirmwarePrompts.asked.back(),
-              "New Firmware Available: A new firmware version (1.3.0) is available for this device. Would you "
-              "like to update it ?");
+    EXPECT_EQ(
+        mFirmwarePrompts.asked.back(),
+        "New Firmware Available: A new firmware version (1.3.0) is available for this device. Would you "
+        "like to update it ?");
 
     // Switching updates off and on again runs a new check, which offers the program again.
     mPauses.Release();

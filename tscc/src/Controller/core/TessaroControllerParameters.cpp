@@ -4,12 +4,12 @@
 #include "basictools/system/PathTools.h"
 #include "localization/src/RuntimeTextTranslation.h"
 #include "tscc/src/Controller/core/PresetFileFormat.h"
+#include "tscc/src/Controller/core/SaveFilePath.h"
 #include "tscc/src/Controller/core/StateControllerDelivery.h"
 #include "velmarausblib/src/devices/LegacyDevice.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <stdexcept>
 
 namespace Velmara::Tessaro {
@@ -41,22 +41,6 @@ std::string DocumentsFolder()
 {
     std::string folder;
     return PathTools::GetKnownFolderPath(7, folder) ? folder : std::string();
-}
-
-// The file to export to: the chosen one, with the device preset extension when it has none. A file
-// that only the added extension names is replaced when the user agrees; empty when not.
-std::string DevicePresetExportPath(IUserPrompts& prompts, const std::string& chosen)
-{
-    if (chosen.empty() || std::filesystem::path(chosen).has_extension())
-        return chosen;
-    const std::string path = chosen + "." + kPresetFileExtension;
-    std::error_code error;
-    if (!std::filesystem::exists(path, error))
-        return path;
-    const bool replace = prompts.ShowMessageWithOk(
-        TranslateText("Export preset to file"),
-        path + "\n" + TranslateText("This file already exists. Press Ok to replace it."), 400, 200);
-    return replace ? path : std::string();
 }
 
 }  // namespace
@@ -222,7 +206,8 @@ bool TessaroController::OnInternalParameterChanged(const USBParameter& parameter
     } else if (name == "Show Export") {
         const std::string chosen = mPrompts.ChooseFileToSave(TranslateText("Export preset to file"),
                                                              DocumentsFolder(), kPresetPattern);
-        const std::string path = DevicePresetExportPath(mPrompts, chosen);
+        const std::string path =
+            SaveFilePath(mPrompts, chosen, kPresetFileExtension, TranslateText("Export preset to file"));
         if (!path.empty() && mPresetFiles != nullptr && mView != nullptr)
             mView->RunWithLoadingScreen([this, path] { mPresetFiles->Export(path); });
     } else if (name == "LaunchImport") {
@@ -239,10 +224,11 @@ bool TessaroController::OnInternalParameterChanged(const USBParameter& parameter
         mView->RunWithLoadingScreen([this, path = mPendingImportPath] { mPresetFiles->Import(path); });
     } else if (name == "Load Factory Preset") {
         if (mPresetFiles == nullptr || mView == nullptr ||
-            !mPrompts.ShowMessageWithOk(TranslateText("Factory preset"),
-                                        TranslateText("The unit's settings go back to their factory values; its "
-                                                      "sample rate and clock source stay. Press Ok to go on."),
-                                        400, 200))
+            !mPrompts.ShowMessageWithOk(
+                TranslateText("Factory preset"),
+                TranslateText("The unit's settings go back to their factory values; its "
+                              "sample rate and clock source stay. Press Ok to go on."),
+                400, 200))
             return true;
         mPresetImport = true;
         mView->RunWithLoadingScreen([this] { mPresetFiles->LoadFactoryPreset(); });
