@@ -60,7 +60,8 @@ void MeasureChangesToEvents(benchmark::State& state, const std::string& endpoint
     Clock::time_point subscribed = Clock::now();
     const auto subscribe = [&] {
         subscribed = Clock::now();
-        return static_cast<bool>(Send(client, "POST", "/api/v1/update", nlohmann::json({{"endpoints", {endpoint}}}).dump()));
+        return static_cast<bool>(
+            Send(client, "POST", "/api/v1/update", nlohmann::json({{"endpoints", {endpoint}}}).dump()));
     };
     if (!subscribe() || !events.WaitForMoreThan(0)) {
         state.SkipWithError("no subscription");
@@ -92,13 +93,15 @@ void MeasureChangesToEvents(benchmark::State& state, const std::string& endpoint
 // waits one polling period).
 void AgentChangeToEvent(benchmark::State& state)
 {
-    MeasureChangesToEvents(state, "/monitoring/dim", [](httplib::Client& client, int n, Clock::time_point& start) {
-        const httplib::Result answer =
-            Send(client, "PUT", "/api/v1/monitoring", nlohmann::json({{"dim", n % 2 == 0}}).dump(), &start);
-        if (!answer)
-            return std::string("no answer");
-        return answer->status == 200 ? std::string() : std::to_string(answer->status) + " " + answer->body;
-    });
+    MeasureChangesToEvents(
+        state, "/monitoring/dim", [](httplib::Client& client, int n, Clock::time_point& start) {
+            const httplib::Result answer = Send(client, "PUT", "/api/v1/monitoring",
+                                                nlohmann::json({{"dim", n % 2 == 0}}).dump(), &start);
+            if (!answer)
+                return std::string("no answer");
+            return answer->status == 200 ? std::string()
+                                         : std::to_string(answer->status) + " " + answer->body;
+        });
 }
 
 // The mono switch toggled on the unit's front panel, through the simulated units' bus.
@@ -107,7 +110,8 @@ void AgentPanelChangeToEvent(benchmark::State& state)
     std::shared_ptr<Velmara::Simulator::Bus::SimBusClient> bus;
     MeasureChangesToEvents(state, "/monitoring/mono", [&](httplib::Client&, int n, Clock::time_point& start) {
         if (!bus)
-            bus = Velmara::Simulator::Bus::SimBusClient::Connect({"/nonexistent/TessaroSimBus", "units.json"});
+            bus =
+                Velmara::Simulator::Bus::SimBusClient::Connect({"/nonexistent/TessaroSimBus", "units.json"});
         Velmara::Simulator::Bus::PanelChange mono{"TSRSIM0001", {}};
         mono.event.state = 1;
         mono.event.index = 26;

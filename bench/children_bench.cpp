@@ -49,8 +49,8 @@ void Run(benchmark::State& state, Build build)
     }
     state.SetComplexityN(state.range(0));
     state.counters["per_child"] =
-        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(count),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_BuildChildren(benchmark::State& state)

@@ -35,9 +35,9 @@ std::string BrowserGui()
     std::string tree;
     for (int row = 1; row <= kRows; ++row)
         tree += (row > 1 ? ";Sound " : "Sound ") + std::to_string(row);
-    return UI::Testing::GuiFile("<components>" + Testing::PopupElement("message-popup", kMessagePopupName) +
-                                R"(<tree-browser title="B" x="0" y="0" w="300" h="400" item-template="Row" tree=")" +
-                                tree + R"(">
+    return UI::Testing::GuiFile(
+        "<components>" + Testing::PopupElement("message-popup", kMessagePopupName) +
+        R"(<tree-browser title="B" x="0" y="0" w="300" h="400" item-template="Row" tree=")" + tree + R"(">
              <MCBBrowsertextitem title="Row" x="0" y="0" w="300" h="20" text-color="ffffffff"/>
              <MCBBrowserlistcontainer title="L0" x="0" y="0" w="300" h="400"/>
            </tree-browser></components>)");

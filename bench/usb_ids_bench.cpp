@@ -16,7 +16,8 @@ namespace {
 std::vector<std::string> Descriptions()
 {
     std::vector<std::string> paths;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(TESSARO_RESOURCES_DIR) + "/devices"))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(TESSARO_RESOURCES_DIR) + "/devices"))
         if (std::filesystem::exists(entry.path() / "param.xml"))
             paths.push_back((entry.path() / "param.xml").string());
     return paths;

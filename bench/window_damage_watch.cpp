@@ -66,7 +66,8 @@ Window FirstMapped(Display* display, double limit)
 int main(int argc, char* argv[])
 {
     if (argc < 4) {
-        std::fprintf(stderr, "Usage: window_damage_watch <settle s> <measured s> <program> [<argument>...]\n");
+        std::fprintf(stderr,
+                     "Usage: window_damage_watch <settle s> <measured s> <program> [<argument>...]\n");
         return 2;
     }
     const double settle = std::atof(argv[1]);

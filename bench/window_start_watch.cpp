@@ -84,7 +84,8 @@ public:
                     attributes.map_state != IsUnmapped)
                     Change(window, Ms(), Size{attributes.width, attributes.height}, true);
             } else if (event.type == ConfigureNotify && event.xconfigure.event == event.xconfigure.window) {
-                Change(event.xconfigure.window, at, Size{event.xconfigure.width, event.xconfigure.height}, {});
+                Change(event.xconfigure.window, at, Size{event.xconfigure.width, event.xconfigure.height},
+                       {});
             } else if (event.type == MapNotify && event.xmap.event == event.xmap.window) {
                 Change(event.xmap.window, at, {}, true);
             } else if (event.type == UnmapNotify && event.xunmap.event == event.xunmap.window) {
@@ -165,7 +166,10 @@ private:
         std::snprintf(text, sizeof text, "%.1f", ms);
         return text;
     }
-    static std::string Text(Size size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
+    static std::string Text(Size size)
+    {
+        return std::to_string(size.width) + "x" + std::to_string(size.height);
+    }
 
     Clock::time_point mStart;
     Display* mDisplay;
@@ -177,7 +181,8 @@ private:
 int main(int argc, char* argv[])
 {
     if (argc < 4) {
-        std::fprintf(stderr, "Usage: window_start_watch <ready text> <settle ms> <program> [<argument>...]\n");
+        std::fprintf(stderr,
+                     "Usage: window_start_watch <ready text> <settle ms> <program> [<argument>...]\n");
         return 2;
     }
     const std::string readyText = argv[1];

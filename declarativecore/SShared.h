@@ -16,7 +16,7 @@
 namespace Velmara::JuceVelmaraLib {
 class MultiSampleMemory;
 class ISamplesManager;
-}
+}  // namespace Velmara::JuceVelmaraLib
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 

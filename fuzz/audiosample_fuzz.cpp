@@ -10,7 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using AudioSample = Velmara::JuceVelmaraLib::ISamplesManager::AudioSample;
-    const AudioSample sample = AudioSample::FromString(std::string(reinterpret_cast<const char*>(data), size));
+    const AudioSample sample =
+        AudioSample::FromString(std::string(reinterpret_cast<const char*>(data), size));
     if (!(AudioSample::FromString(sample.ToString()) == sample))
         std::abort();
     return 0;

@@ -34,7 +34,8 @@ std::string ReloadedText(const std::string& stem, const std::string& next)
     MidiConfigManager manager;
     const std::string userFile = Velmara::Fuzzing::Folder() / (stem + ".prefmidi.xml");
     const std::string controllerFile = Velmara::Fuzzing::Folder() / (stem + ".controllers.xml");
-    if (!manager.LoadMIDIConfigs(userFile, false) || !manager.LoadFallbackMIDIConfigs(controllerFile, {}, false))
+    if (!manager.LoadMIDIConfigs(userFile, false) ||
+        !manager.LoadFallbackMIDIConfigs(controllerFile, {}, false))
         std::abort();
     return SavedText(manager, next);
 }

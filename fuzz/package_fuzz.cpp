@@ -32,8 +32,7 @@ public:
     PackageFile()
         : mPath(std::filesystem::temp_directory_path() /
                 ("package_fuzz_" + std::to_string(getpid()) + ".zip"))
-    {
-    }
+    {}
     ~PackageFile()
     {
         std::error_code ignored;

@@ -15,7 +15,6 @@ juce::JUCEApplicationBase* CreateApplication()
     return new Velmara::Gallery::GalleryApplication();
 }
 
-
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -33,7 +32,8 @@ int main(int argc, char* argv[])
         return EXIT_FAILURE;
     }
     if (!Velmara::Platform::HasXDisplay()) {
-        std::cerr << kProgramName << ": no X display (DISPLAY is not set); start it with scripts/run.sh gallery, "
+        std::cerr << kProgramName
+                  << ": no X display (DISPLAY is not set); start it with scripts/run.sh gallery, "
                   << "or set DISPLAY (for example DISPLAY=:0)." << std::endl;
         return EXIT_FAILURE;
     }

@@ -22,8 +22,8 @@ PACKAGES=(
   python3-pil
   # tests and tools (libxdamage-dev: the damage counter of scripts/bench-pages.sh)
   googletest libgtest-dev libgmock-dev libbenchmark-dev libxdamage-dev xvfb evilwm x11-utils xauth xdotool imagemagick umockdev libumockdev-dev
-  # the fuzz targets: clang with libFuzzer and its sanitizer run-times
-  clang libclang-rt-14-dev
+  # the fuzz targets: clang with libFuzzer and its sanitizer run-times; the format check
+  clang libclang-rt-14-dev clang-format
   # the run-times of the sanitizer builds (g++ 12 brings them; listed because the tests need them)
   libasan8 libubsan1 libtsan2
 )

@@ -11,6 +11,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 phase "install"
 bash "$REPO_ROOT/scripts/install-deps.sh"
 
+# Every C++ file as .clang-format says; the check names the files and how to mend them.
+phase "format"
+python3 "$REPO_ROOT/scripts/check_format.py" "$REPO_ROOT"
+
 # The two build folders and the compiler cache take about 25 GB (the clang AddressSanitizer build
 # 13 GB of it); a full disk shows up as unrelated test failures.
 free_gb=$(df -Pk "$REPO_ROOT" | awk 'NR == 2 { print int($4 / 1048576) }')

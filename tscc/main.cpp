@@ -18,7 +18,6 @@ juce::JUCEApplicationBase* CreateApplication()
     return new Velmara::Tessaro::TessaroApplication();
 }
 
-
 }  // namespace
 
 int main(int argc, char* argv[])

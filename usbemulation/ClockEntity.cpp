@@ -33,7 +33,8 @@ ControlReply Rates(Simulator::Simulator& sim, USB::DriverHandle handle, std::uin
     std::vector<std::uint32_t> rates;
     if (sim.GetSupportedSampleRates(handle, 64, rates) != USB::DriverCode::Success)
         return Stall();
-    std::vector<std::uint8_t> bytes{static_cast<std::uint8_t>(rates.size()), static_cast<std::uint8_t>(rates.size() >> 8)};
+    std::vector<std::uint8_t> bytes{static_cast<std::uint8_t>(rates.size()),
+                                    static_cast<std::uint8_t>(rates.size() >> 8)};
     for (const std::uint32_t rate : rates) {
         AppendLong(bytes, rate);  // minimum
         AppendLong(bytes, rate);  // maximum
@@ -42,7 +43,8 @@ ControlReply Rates(Simulator::Simulator& sim, USB::DriverHandle handle, std::uin
     return Cut(std::move(bytes), length);
 }
 
-ControlReply Current(Simulator::Simulator& sim, USB::DriverHandle handle, std::uint8_t selector, std::uint16_t length)
+ControlReply Current(Simulator::Simulator& sim, USB::DriverHandle handle, std::uint8_t selector,
+                     std::uint16_t length)
 {
     USB::DriverClockSource source;
     if (sim.GetCurrentClockSource(handle, source) != USB::DriverCode::Success)
@@ -62,14 +64,16 @@ ControlReply SetRate(Simulator::Simulator& sim, USB::DriverHandle handle, std::u
 {
     if (selector != Protocol::ClockControl::SamplingFrequency || out.size() != 4)
         return Stall();
-    const std::uint32_t rate = out[0] | (out[1] << 8) | (out[2] << 16) | (static_cast<std::uint32_t>(out[3]) << 24);
+    const std::uint32_t rate = out[0] | (out[1] << 8) | (out[2] << 16) |
+                               (static_cast<std::uint32_t>(out[3]) << 24);
     return sim.SetSampleRate(handle, rate) == USB::DriverCode::Success ? ControlReply{4, {}} : Stall();
 }
 
 }  // namespace
 
 std::optional<ControlReply> AnswerClockRequest(Simulator::Simulator& sim, USB::DriverHandle handle,
-                                               const ControlSetup& setup, const std::vector<std::uint8_t>& out)
+                                               const ControlSetup& setup,
+                                               const std::vector<std::uint8_t>& out)
 {
     const bool classToInterface = (setup.requestType & 0x7F) == 0x21;
     if (!classToInterface || (setup.index >> 8) != Protocol::ClockEntity)
@@ -79,7 +83,8 @@ std::optional<ControlReply> AnswerClockRequest(Simulator::Simulator& sim, USB::D
         selector == Protocol::ClockControl::SamplingFrequency)
         return Rates(sim, handle, setup.length);
     if (setup.request == Protocol::AudioRequest::Cur)
-        return setup.In() ? Current(sim, handle, selector, setup.length) : SetRate(sim, handle, selector, out);
+        return setup.In() ? Current(sim, handle, selector, setup.length)
+                          : SetRate(sim, handle, selector, out);
     return Stall();
 }
 

@@ -12,6 +12,7 @@ namespace Velmara::UsbEmulation {
 // rate), CUR reads or sets the rate, CUR of the validity control reads it. Nothing for a request
 // to another entity.
 std::optional<ControlReply> AnswerClockRequest(Simulator::Simulator& sim, USB::DriverHandle handle,
-                                               const ControlSetup& setup, const std::vector<std::uint8_t>& out);
+                                               const ControlSetup& setup,
+                                               const std::vector<std::uint8_t>& out);
 
 }  // namespace Velmara::UsbEmulation

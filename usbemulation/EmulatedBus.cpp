@@ -53,8 +53,8 @@ bool IsDfuRequest(UnitMode mode, const ControlSetup& setup)
 {
     if (!IsClassRequest(setup) || (setup.requestType & 0x1F) != 1)
         return false;
-    return mode == UnitMode::Dfu ||
-           (setup.request == USB::Protocol::Dfu::Request::EnterDfuMode && setup.index == DfuInterfaceInApplication);
+    return mode == UnitMode::Dfu || (setup.request == USB::Protocol::Dfu::Request::EnterDfuMode &&
+                                     setup.index == DfuInterfaceInApplication);
 }
 
 ControlReply AnswerStandard(const UnitDescriptors& descriptors, const ControlSetup& setup)
@@ -139,12 +139,14 @@ bool EmulatedBus::Plug(const std::string& serial, UnitMode mode)
 
 void EmulatedBus::Attach(const std::string& serial, std::uint16_t productId, UnitMode mode)
 {
-    const auto port = mPorts.emplace(std::make_pair(serial, productId), static_cast<std::uint8_t>(mPorts.size() + 1));
+    const auto port =
+        mPorts.emplace(std::make_pair(serial, productId), static_cast<std::uint8_t>(mPorts.size() + 1));
     const std::uint8_t devnum = mNextDevnum++;
     const std::string name = std::to_string(Bus) + "-" + std::to_string(port.first->second);
     const std::string devnode = "/dev/bus/usb/" + ThreeDigits(Bus) + "/" + ThreeDigits(devnum);
     const std::string product(Simulator::FindModel(mModels.at(serial))->productText);
-    auto descriptors = std::make_shared<UnitDescriptors>(MakeUnitDescriptors(productId, product, serial, mode));
+    auto descriptors =
+        std::make_shared<UnitDescriptors>(MakeUnitDescriptors(productId, product, serial, mode));
 
     auto device = std::make_unique<Attached>();
     device->serial = serial;
@@ -152,14 +154,15 @@ void EmulatedBus::Attach(const std::string& serial, std::uint16_t productId, Uni
     device->simHandle = OpenSimDevice(serial, productId);
     EmulatedDfu* dfu = mDfu.at(serial).get();
     // The node answers before the device's uevent tells libusb of it.
-    device->node = std::make_unique<UsbfsNode>(
-        mTestbed, devnode,
-        [this, handle = device->simHandle, mode, descriptors, dfu](const ControlSetup& setup,
-                                                                    const std::vector<std::uint8_t>& out) {
-            return Answer(handle, mode, *descriptors, *dfu, setup, out);
-        });
+    device->node =
+        std::make_unique<UsbfsNode>(mTestbed, devnode,
+                                    [this, handle = device->simHandle, mode, descriptors, dfu](
+                                        const ControlSetup& setup, const std::vector<std::uint8_t>& out) {
+                                        return Answer(handle, mode, *descriptors, *dfu, setup, out);
+                                    });
     GError* error = nullptr;
-    if (!umockdev_testbed_add_from_string(mTestbed, Record(name, devnode, devnum, *descriptors).c_str(), &error)) {
+    if (!umockdev_testbed_add_from_string(mTestbed, Record(name, devnode, devnum, *descriptors).c_str(),
+                                          &error)) {
         const std::string message = error != nullptr ? error->message : "unknown error";
         g_clear_error(&error);
         throw std::runtime_error("cannot add the emulated device " + name + ": " + message);
@@ -175,15 +178,11 @@ std::string EmulatedBus::Record(const std::string& name, const std::string& devn
 {
     const std::string hex = Hex(descriptors.Sysfs());
     const std::string number = std::to_string(devnum);
-    return "P: /devices/pci0000:00/0000:00:14.0/usb1/" + name + "\n" +
-           "N: " + devnode.substr(5) + "=" + hex + "\n" +
-           "E: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\n" +
-           "E: DEVNAME=" + devnode + "\n" +
+    return "P: /devices/pci0000:00/0000:00:14.0/usb1/" + name + "\n" + "N: " + devnode.substr(5) + "=" + hex +
+           "\n" + "E: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\n" + "E: DEVNAME=" + devnode + "\n" +
            "E: BUSNUM=" + ThreeDigits(Bus) + "\nE: DEVNUM=" + ThreeDigits(devnum) + "\n" +
-           "A: busnum=" + std::to_string(Bus) + "\\n\n" +
-           "A: devnum=" + number + "\\n\n" +
-           "A: speed=480\\n\nA: bConfigurationValue=1\\n\n" +
-           "A: dev=189:" + number + "\\n\n" +
+           "A: busnum=" + std::to_string(Bus) + "\\n\n" + "A: devnum=" + number + "\\n\n" +
+           "A: speed=480\\n\nA: bConfigurationValue=1\\n\n" + "A: dev=189:" + number + "\\n\n" +
            "H: descriptors=" + hex + "\n";
 }
 
@@ -295,8 +294,9 @@ int EmulatedBus::OpenNodes(bool unpluggedOnly) const
     return count;
 }
 
-ControlReply EmulatedBus::Answer(USB::DriverHandle simHandle, UnitMode mode, const UnitDescriptors& descriptors,
-                                 EmulatedDfu& dfu, const ControlSetup& setup, const std::vector<std::uint8_t>& out)
+ControlReply EmulatedBus::Answer(USB::DriverHandle simHandle, UnitMode mode,
+                                 const UnitDescriptors& descriptors, EmulatedDfu& dfu,
+                                 const ControlSetup& setup, const std::vector<std::uint8_t>& out)
 {
     if ((setup.requestType & 0x60) == 0)
         return AnswerStandard(descriptors, setup);
@@ -307,7 +307,9 @@ ControlReply EmulatedBus::Answer(USB::DriverHandle simHandle, UnitMode mode, con
     std::optional<ControlReply> reply = AnswerClockRequest(mSim, simHandle, setup, out);
     if (!reply)
         reply = AnswerSimulated(simHandle, setup, out);
-    { std::lock_guard lock(mRequestMutex); }
+    {
+        std::lock_guard lock(mRequestMutex);
+    }
     mRequestAnswered.notify_all();
     return *reply;
 }
@@ -326,13 +328,14 @@ ControlReply EmulatedBus::AnswerSimulated(USB::DriverHandle simHandle, const Con
                                           const std::vector<std::uint8_t>& out)
 {
     const std::uint32_t recipient = setup.requestType & 0x1F;
-    const std::uint32_t kind = IsClassRequest(setup) ? USB::DriverRequestKind::Class : USB::DriverRequestKind::Vendor;
+    const std::uint32_t kind = IsClassRequest(setup) ? USB::DriverRequestKind::Class
+                                                     : USB::DriverRequestKind::Vendor;
     std::vector<std::uint8_t> data = out;
     data.resize(setup.length);
     std::uint32_t transferred = 0;
     const USB::DriverStatus status =
-        setup.In() ? mSim.ClassVendorRequestIn(simHandle, recipient, kind, setup.request, setup.index, setup.value,
-                                               setup.length, data.data(), transferred, 0)
+        setup.In() ? mSim.ClassVendorRequestIn(simHandle, recipient, kind, setup.request, setup.index,
+                                               setup.value, setup.length, data.data(), transferred, 0)
                    : mSim.ClassVendorRequestOut(simHandle, recipient, kind, setup.request, setup.index,
                                                 setup.value, setup.length, data.data(), transferred, 0);
     if (status != USB::DriverCode::Success)

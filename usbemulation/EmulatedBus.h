@@ -87,7 +87,7 @@ private:
     UMockdevTestbed* mTestbed;
     Simulator::Simulator mSim;
 
-    mutable std::mutex mMutex;  // guards the members below
+    mutable std::mutex mMutex;                   // guards the members below
     std::map<std::string, std::string> mModels;  // serial -> model name
     std::vector<std::unique_ptr<Attached>> mPlugged;
     std::vector<std::unique_ptr<UsbfsNode>> mRetired;  // unplugged nodes, which files may still have open

@@ -15,12 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <atomic>
 #include <filesystem>
 #include <future>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 namespace Velmara::UsbEmulation {
 namespace {
@@ -51,7 +51,8 @@ public:
         if (!mRoot)
             return;
         const std::filesystem::path socket = root.string() + "/ioctl" + devnode;
-        for (std::filesystem::path path = socket.parent_path(); path != root.parent_path(); path = path.parent_path())
+        for (std::filesystem::path path = socket.parent_path(); path != root.parent_path();
+             path = path.parent_path())
             chmod(path.c_str(), 0755);
         for (std::filesystem::path path = root.string() + devnode; path != root; path = path.parent_path())
             chmod(path.c_str(), 0755);
@@ -100,7 +101,8 @@ protected:
     }
 
     // Opens the device with the product id and serial through the libusb back end.
-    static USB::DriverHandle Open(USB::LibusbDriverApi& api, std::uint16_t productId, const std::string& serial)
+    static USB::DriverHandle Open(USB::LibusbDriverApi& api, std::uint16_t productId,
+                                  const std::string& serial)
     {
         const std::optional<USB::DriverHandle> handle = OpenListedDevice(api, productId, serial);
         EXPECT_TRUE(handle) << "no device " << std::hex << productId << " " << serial;
@@ -229,32 +231,40 @@ TEST_F(EmulatedBusTest, TheRacksStateProtocolRunsOverItsCommunicationDevice)
     USB::LibusbDriverApi api;
     const USB::DriverHandle handle = Open(api, ProductId::TSSSComm, "rack1");
     std::uint32_t transferred = 0;
-    const auto vendorIn = [&](std::uint8_t request, std::uint16_t wIndex, std::uint16_t wValue, std::uint16_t length) {
+    const auto vendorIn = [&](std::uint8_t request, std::uint16_t wIndex, std::uint16_t wValue,
+                              std::uint16_t length) {
         std::vector<std::uint8_t> bytes(length);
-        EXPECT_EQ(api.ClassVendorRequestIn(handle, Device, USB::DriverRequestKind::Vendor, request, wIndex, wValue,
-                                           length, bytes.data(), transferred, 0),
+        EXPECT_EQ(api.ClassVendorRequestIn(handle, Device, USB::DriverRequestKind::Vendor, request, wIndex,
+                                           wValue, length, bytes.data(), transferred, 0),
                   USB::DriverCode::Success);
         bytes.resize(transferred);
         return bytes;
     };
 
-    const std::vector<std::uint8_t> before = vendorIn(State::GetState + MainState, 0, 0, State::RecordBytes[MainState]);
+    const std::vector<std::uint8_t> before =
+        vendorIn(State::GetState + MainState, 0, 0, State::RecordBytes[MainState]);
     ASSERT_EQ(before.size(), State::RecordBytes[MainState]);
     const std::uint8_t value[] = {0x00, 0xFA};
-    ASSERT_EQ(api.ClassVendorRequestOut(handle, Device, USB::DriverRequestKind::Vendor, State::SetParam + MainState, Sub,
-                                        LevelField, 2, value, transferred, 0),
-              USB::DriverCode::Success);
-    EXPECT_EQ(vendorIn(State::GetParam + MainState, Sub, LevelField, 2), (std::vector<std::uint8_t>{0x00, 0xFA}));
+    ASSERT_EQ(
+        api.ClassVendorRequestOut(handle, Device, USB::DriverRequestKind::Vendor, State::SetParam + MainState,
+                                  Sub, LevelField, 2, value, transferred, 0),
+        USB::DriverCode::Success);
+    EXPECT_EQ(vendorIn(State::GetParam + MainState, Sub, LevelField, 2),
+              (std::vector<std::uint8_t>{0x00, 0xFA}));
 
-    const std::vector<std::uint8_t> update = vendorIn(State::GetUpdate + MainState, 0, 0, State::UpdateReplyBytes);
+    const std::vector<std::uint8_t> update =
+        vendorIn(State::GetUpdate + MainState, 0, 0, State::UpdateReplyBytes);
     ASSERT_GE(update.size(), 8u);
-    const auto word = [&](std::size_t i) { return static_cast<std::uint16_t>(update[2 * i] | (update[2 * i + 1] << 8)); };
+    const auto word = [&](std::size_t i) {
+        return static_cast<std::uint16_t>(update[2 * i] | (update[2 * i + 1] << 8));
+    };
     EXPECT_EQ(State::UpdateReplyHeader::Decode(word(0)).flag, 0);
     EXPECT_EQ(word(1), LevelField);
     EXPECT_EQ(word(2), Sub);
     EXPECT_EQ(word(3), 0xFA00);
 
-    const std::vector<std::uint8_t> after = vendorIn(State::GetState + MainState, 0, 0, State::RecordBytes[MainState]);
+    const std::vector<std::uint8_t> after =
+        vendorIn(State::GetState + MainState, 0, 0, State::RecordBytes[MainState]);
     ASSERT_EQ(after.size(), before.size());
     std::size_t changed = 0;
     for (std::size_t i = 0; i < after.size(); ++i)

@@ -51,7 +51,8 @@ TEST(EmulatedWindowTest, TheControlCenterReachesTwoEmulatedUnitsAndAKnobDragWrit
     std::filesystem::create_hard_link(TESSARO_CENTER_PROGRAM, center, linkError);
     if (linkError)
         std::filesystem::copy_file(TESSARO_CENTER_PROGRAM, center);
-    Velmara::Testing::RunningProgram program(TESSARO_WITH_UMOCKDEV, {center, "--disable-auto-update", "--no-opengl"});
+    Velmara::Testing::RunningProgram program(TESSARO_WITH_UMOCKDEV,
+                                             {center, "--disable-auto-update", "--no-opengl"});
     ASSERT_TRUE(program.ReadUntil("App Initialise done.")) << program.Text();
     EXPECT_NE(program.Text().find("Opened unit TS2, serial WIN2"), std::string::npos) << program.Text();
     const std::vector<Simulator::SimRequest> seen = bus.Sim().Requests();
@@ -62,8 +63,9 @@ TEST(EmulatedWindowTest, TheControlCenterReachesTwoEmulatedUnitsAndAKnobDragWrit
     // takes mouse events once it has built its first page, which may come after it is mapped: the
     // drag is made again until the unit has the write.
     const auto knobWrite = [](const Simulator::SimRequest& request) {
-        return request.operation == "ClassVendorRequestOut" && request.serial == "WIN2" && request.request == 3 &&
-               request.Entity() == 70 && request.wValue == 0x0304 && request.data.size() == 2;
+        return request.operation == "ClassVendorRequestOut" && request.serial == "WIN2" &&
+               request.request == 3 && request.Entity() == 70 && request.wValue == 0x0304 &&
+               request.data.size() == 2;
     };
     bool written = false;
     for (int attempt = 0; attempt < 20 && !written; ++attempt) {

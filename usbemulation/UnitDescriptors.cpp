@@ -1,7 +1,7 @@
 #include "usbemulation/UnitDescriptors.h"
 
-#include "velmarausblib/src/devices/ProductIds.h"
 #include "velmarausblib/src/UsbTypes.h"
+#include "velmarausblib/src/devices/ProductIds.h"
 
 #include <tuple>
 
@@ -26,12 +26,12 @@ void AppendWord(Bytes& bytes, std::uint16_t word)
 Bytes DeviceDescriptor(std::uint16_t productId)
 {
     Bytes bytes{18, DeviceType};
-    AppendWord(bytes, 0x0200);                // bcdUSB
+    AppendWord(bytes, 0x0200);                 // bcdUSB
     bytes.insert(bytes.end(), {0, 0, 0, 64});  // class in the interfaces, packet size 64
     AppendWord(bytes, static_cast<std::uint16_t>(USB::FamilyVendorId));
     AppendWord(bytes, productId);
     AppendWord(bytes, 0x0100);                // bcdDevice
-    bytes.insert(bytes.end(), {1, 2, 3, 1});   // string indices, one configuration
+    bytes.insert(bytes.end(), {1, 2, 3, 1});  // string indices, one configuration
     return bytes;
 }
 
@@ -50,9 +50,9 @@ std::vector<InterfaceClass> InterfacesOf(std::uint16_t productId, UnitMode mode)
 Bytes DfuFunctionalDescriptor()
 {
     Bytes bytes{9, DfuFunctionalType, 0x0B};  // download, manifestation tolerant, will detach
-    AppendWord(bytes, 1000);                 // wDetachTimeOut
+    AppendWord(bytes, 1000);                  // wDetachTimeOut
     AppendWord(bytes, DfuTransferSize);
-    AppendWord(bytes, 0x0110);               // bcdDFUVersion
+    AppendWord(bytes, 0x0110);  // bcdDFUVersion
     return bytes;
 }
 

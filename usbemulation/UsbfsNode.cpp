@@ -5,9 +5,9 @@
 #include <linux/usbdevice_fs.h>
 #include <sys/ioctl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
-#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -36,7 +36,9 @@ std::uint16_t Word(const std::uint8_t* bytes)
 }  // namespace
 
 UsbfsNode::UsbfsNode(UMockdevTestbed* testbed, std::string devnode, ControlHandler handler)
-    : mTestbed(testbed), mDevnode(std::move(devnode)), mHandler(std::move(handler)),
+    : mTestbed(testbed),
+      mDevnode(std::move(devnode)),
+      mHandler(std::move(handler)),
       mBase(umockdev_ioctl_base_new())
 {
     g_signal_connect(mBase, "handle-ioctl", G_CALLBACK(&UsbfsNode::OnIoctl), this);
@@ -84,7 +86,8 @@ void UsbfsNode::Release(Client& client)
     client.completed.clear();
 }
 
-std::pair<long, int> UsbfsNode::Handle(UMockdevIoctlClient* client, unsigned long request, UMockdevIoctlData* arg)
+std::pair<long, int> UsbfsNode::Handle(UMockdevIoctlClient* client, unsigned long request,
+                                       UMockdevIoctlData* arg)
 {
     if (request == USBDEVFS_REAPURB || request == USBDEVFS_REAPURBNDELAY)
         return Reap(client, arg);  // an unplugged device's completed URBs are still reaped
@@ -122,7 +125,8 @@ std::pair<long, int> UsbfsNode::Handle(UMockdevIoctlClient* client, unsigned lon
     }
 }
 
-std::pair<long, int> UsbfsNode::Claim(UMockdevIoctlClient* client, unsigned long request, UMockdevIoctlData* arg)
+std::pair<long, int> UsbfsNode::Claim(UMockdevIoctlClient* client, unsigned long request,
+                                      UMockdevIoctlData* arg)
 {
     UMockdevIoctlData* data = Resolve(arg, 0, sizeof(unsigned int));
     unsigned int number = 0;
@@ -132,7 +136,7 @@ std::pair<long, int> UsbfsNode::Claim(UMockdevIoctlClient* client, unsigned long
     std::set<int>& claimed = mClients[client].claimed;
     if (request == USBDEVFS_RELEASEINTERFACE)
         return claimed.erase(static_cast<int>(number)) != 0 ? std::pair<long, int>{0, 0}
-                                                             : std::pair<long, int>{-1, EINVAL};
+                                                            : std::pair<long, int>{-1, EINVAL};
     claimed.insert(static_cast<int>(number));
     return {0, 0};
 }

@@ -37,7 +37,8 @@ struct ControlReply {
 };
 
 // Answers endpoint 0; out holds the bytes a host-to-device transfer sends.
-using ControlHandler = std::function<ControlReply(const ControlSetup& setup, const std::vector<std::uint8_t>& out)>;
+using ControlHandler =
+    std::function<ControlReply(const ControlSetup& setup, const std::vector<std::uint8_t>& out)>;
 
 // The usbfs node (/dev/bus/usb/BBB/DDD) of an emulated device: answers the usbfs requests a
 // libusb program makes (capabilities, claim and release, set configuration and interface, kernel

@@ -1,5 +1,5 @@
-#include "UpdateManager/src/UpdateManager.h"
 #include "UpdateManager/src/LogCategories.h"
+#include "UpdateManager/src/UpdateManager.h"
 #include "basictools/log/CLog.h"
 #include "basictools/log/LogText.h"
 

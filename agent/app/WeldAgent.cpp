@@ -3,8 +3,8 @@
 #include "agent/src/AgentServices.h"
 #include "agent/src/TessaroAgentController.h"
 #include "basictools/log/CLog.h"
-#include "tscc/src/Controller/core/CommandLine.h"
 #include "basictools/log/LoggingConfiguration.h"
+#include "tscc/src/Controller/core/CommandLine.h"
 
 #include <cstdlib>
 #include <exception>

@@ -56,7 +56,8 @@ protected:
 
     // Sends the request once: the agent takes subscriptions from its start on, and the tests stay
     // within the request budget.
-    static httplib::Result Send(int port, const std::string& method, const std::string& path, const std::string& body)
+    static httplib::Result Send(int port, const std::string& method, const std::string& path,
+                                const std::string& body)
     {
         httplib::Client client("127.0.0.1", port);
         client.set_read_timeout(10, 0);

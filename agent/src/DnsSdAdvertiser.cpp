@@ -48,9 +48,9 @@ public:
             return false;
         const std::string type = "_" + name + "._tcp";
         // The API listens on loopback only: announced to this host alone, never on the network.
-        const DNSServiceErrorType error =
-            mRegister(&mRegistration, 0, kDNSServiceInterfaceIndexLocalOnly, name.c_str(), type.c_str(), nullptr,
-                      nullptr, htons(port), 0, nullptr, nullptr, nullptr);
+        const DNSServiceErrorType error = mRegister(&mRegistration, 0, kDNSServiceInterfaceIndexLocalOnly,
+                                                    name.c_str(), type.c_str(), nullptr, nullptr, htons(port),
+                                                    0, nullptr, nullptr, nullptr);
         if (error != kDNSServiceErr_NoError) {
             mRegistration = nullptr;
             LOG_ERROR(kAdvertiserCategory, "DNS-SD registration of ", type, " failed (", error,

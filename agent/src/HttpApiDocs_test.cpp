@@ -193,8 +193,10 @@ protected:
     static void SetUpTestSuite()
     {
         sUser = std::make_unique<Velmara::Testing::ProgramEnvironment>("init exit agent");
-        sUser->Temp().WriteFile("config/Velmara/TessaroCenter/httpapi/config.json", R"({"enabled": true, "port": 0})");
-        sAgent = std::make_unique<Velmara::Testing::RunningProgram>(TESSARO_AGENT_PROGRAM, std::vector<std::string>{});
+        sUser->Temp().WriteFile("config/Velmara/TessaroCenter/httpapi/config.json",
+                                R"({"enabled": true, "port": 0})");
+        sAgent = std::make_unique<Velmara::Testing::RunningProgram>(TESSARO_AGENT_PROGRAM,
+                                                                    std::vector<std::string>{});
         if (sAgent->ReadUntil("Agent Initialise done.")) {
             std::ifstream config(sUser->Temp().Path() / "config/Velmara/TessaroCenter/httpapi/config.json");
             sPort = json::parse(config, nullptr, false).value("port", 0);

@@ -299,8 +299,8 @@ TEST_F(AgentControllerTest, TheEventStreamAnswersFromTheStartForAnyUnits)
     ASSERT_NE(port, 0);
 
     Companion::Testing::RawHttpClient stream(port);
-    ASSERT_TRUE(stream.Send("GET /api/v1/events HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
-                            "\r\n\r\n"));
+    ASSERT_TRUE(
+        stream.Send("GET /api/v1/events HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n\r\n"));
     const std::string head = stream.ReadHead().value_or("");
     EXPECT_TRUE(head.starts_with("HTTP/1.1 200")) << head;
     EXPECT_NE(head.find("Content-Type: text/event-stream"), std::string::npos) << head;
@@ -319,9 +319,8 @@ TEST_F(AgentControllerTest, ASubscriptionRightAfterTheStartIsTaken)
     ASSERT_NE(port, 0);
     httplib::Client client("127.0.0.1", port);
     client.set_read_timeout(10, 0);
-    const httplib::Result answer =
-        client.Post("/api/v1/update", {{"targeted-device", "TSLSIM0001"}},
-                    R"({"endpoints": ["/monitoring/mute"]})", "application/json");
+    const httplib::Result answer = client.Post("/api/v1/update", {{"targeted-device", "TSLSIM0001"}},
+                                               R"({"endpoints": ["/monitoring/mute"]})", "application/json");
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 200) << answer->body;
 }

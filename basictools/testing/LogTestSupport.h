@@ -20,7 +20,8 @@ namespace Velmara::Testing {
 inline std::vector<std::string> ErrorLines(std::vector<std::string> lines)
 {
     std::erase_if(lines, [](const std::string& line) {
-        return line.find("\u25CF ERROR ") == std::string::npos && line.find("\u25CF CRITICAL ") == std::string::npos;
+        return line.find("\u25CF ERROR ") == std::string::npos &&
+               line.find("\u25CF CRITICAL ") == std::string::npos;
     });
     return lines;
 }

@@ -96,7 +96,9 @@ TEST_F(FakeLevelDriverTest, AFeedbackThatIsNoBlockOfFloatsIsRefused)
 
 TEST_F(FakeLevelDriverTest, ADriverGoneStopsTheLevels)
 {
-    { FakeLevelDriver driver(host, {"L"}); }
+    {
+        FakeLevelDriver driver(host, {"L"});
+    }
     const float last = host.GetNormalised(left);
     clock.Advance(10 * FakeLevelDriver::kTickMs);
     EXPECT_EQ(host.GetNormalised(left), last);

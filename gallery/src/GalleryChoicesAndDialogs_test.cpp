@@ -52,7 +52,8 @@ TEST_F(GalleryChoicesAndDialogsTest, AMenuComboboxChoiceChangesItsValueItsReadou
 
     Click(combo);
 
-    EXPECT_THAT(shown, testing::ElementsAre("Mode", "Off*", "On", "Auto", "Max")) << "its header, the value ticked";
+    EXPECT_THAT(shown, testing::ElementsAre("Mode", "Off*", "On", "Auto", "Max"))
+        << "its header, the value ticked";
     EXPECT_EQ(host.GetPlain(mode), 2.0) << "the third item";
     EXPECT_TRUE(view.GetReadoutText().contains("Mode: Auto")) << view.GetReadoutText();
     EXPECT_EQ(combo.GetText(), "Auto");
@@ -93,7 +94,8 @@ TEST_F(GalleryChoicesAndDialogsTest, EachPopupOpensAtItsButtonAndItsOwnButtonClo
         const char* close;
     };
     const Case cases[] = {
-        {"Dialogs and popups", "Open Message Popup", "Gallery MessagePopup", "Gallery MessagePopup Buttons 1"},
+        {"Dialogs and popups", "Open Message Popup", "Gallery MessagePopup",
+         "Gallery MessagePopup Buttons 1"},
         {"Dialogs and popups", "Open Progress Popup", "Gallery ProgressBarPopup",
          "Gallery ProgressBarPopup Buttons 1"},
         {"Text boxes", "Open Name Popup", "Gallery TextInputPopup", "Gallery TextInputPopup Buttons 2"},
@@ -129,7 +131,8 @@ TEST_F(GalleryChoicesAndDialogsTest, TheOkCancelDialogRunsModallyInAWindowOfItsO
     bool shownModally = false;
     // The window's modal loop, replaced: the dialog is clicked while it runs.
     JuceVelmaraLib::VelmaraDialog::SetModalRunner([&](juce::DialogWindow& window) {
-        shownModally = window.isShowing() && window.isCurrentlyModal() && window.getPeer() != mView->getPeer();
+        shownModally = window.isShowing() && window.isCurrentlyModal() &&
+                       window.getPeer() != mView->getPeer();
         EXPECT_EQ(dialog.GetDescription().getText(), "Apply the change to every channel?");
         Click(*dialog.GetButtonAt(OkCancelDialog::kCancel));
         EXPECT_FALSE(window.isCurrentlyModal()) << "Cancel ends the modal state";

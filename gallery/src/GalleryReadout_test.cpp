@@ -16,8 +16,10 @@ TEST(GalleryReadout, OnlyTheLinesThatChangedAreRepainted)
         std::vector<std::size_t> repainted;
     } cases[] = {
         {"the same", {"Level L: 0.50", "Mode: Auto"}, {"Level L: 0.50", "Mode: Auto"}, {}},
-        {"one level moved", {"Gain: 1.00", "Level L: 0.50", "Mode: Auto"},
-         {"Gain: 1.00", "Level L: 0.62", "Mode: Auto"}, {1}},
+        {"one level moved",
+         {"Gain: 1.00", "Level L: 0.50", "Mode: Auto"},
+         {"Gain: 1.00", "Level L: 0.62", "Mode: Auto"},
+         {1}},
         {"a line added", {"Gain: 1.00"}, {"Gain: 1.00", "Mode: Auto"}, {1}},
         {"lines gone", {"Gain: 1.00", "Mode: Auto", "Level L: 0.50"}, {"Gain: 1.00"}, {1, 2}},
         {"a first page", {}, {"Gain: 1.00"}, {0}},

@@ -5,12 +5,12 @@
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
+#include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/Tutorials/TutoListComponent.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
-#include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
 
 namespace Velmara::Gallery::Testing {
 namespace {

@@ -21,7 +21,8 @@ protected:
   </gallery-page>
   <constants><xmlfile filename="gallery/PageConstants.xml"/></constants>
   <resolutions><xmlfile filename="gallery/Resolutions.xml"/></resolutions>
-  <components w="PAGE_W" h="PAGE_H">)" + components + R"(</components>
+  <components w="PAGE_W" h="PAGE_H">)" + components +
+                                           R"(</components>
 </rootnode>
 )");
     }

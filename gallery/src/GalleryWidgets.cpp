@@ -25,7 +25,8 @@ void RegisterGalleryWidgets()
 {
     static const bool registered = [] {
         auto& factory = JuceVelmaraLib::DeclarativeUI::ComponentFactory::Standard();
-        JuceVelmaraLib::RegisterWidgetFamilies(factory, JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
+        JuceVelmaraLib::RegisterWidgetFamilies(factory,
+                                               JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
         factory.Register("modulation-edit-switch", ModulationEditSwitch::Create);
         factory.Register("midi-learn-switch", MidiLearnSwitch::Create);
         factory.Register("keyboard-selector-readout", KeyboardSelectorReadout::Create);

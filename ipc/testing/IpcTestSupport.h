@@ -12,11 +12,11 @@
 
 #include <poll.h>
 #include <sys/fsuid.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cerrno>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <chrono>
 #include <cstring>
 #include <filesystem>

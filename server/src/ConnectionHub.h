@@ -79,8 +79,8 @@ private:
     const void* mOwner;
     Serve mServe;
     int mEpoll = -1;
-    int mWake = -1;       // in the set, readable once the hub stops
-    std::mutex mMutex;    // guards the fields below, and the set's entries of held connections
+    int mWake = -1;     // in the set, readable once the hub stops
+    std::mutex mMutex;  // guards the fields below, and the set's entries of held connections
     std::condition_variable mStopped;
     std::condition_variable mRoom;  // a held connection went
     bool mStopping = true;

@@ -22,8 +22,8 @@
 namespace {
 
 using namespace Velmara::Companion::Testing;
-using Velmara::Companion::SocketOwners;
 using Velmara::Companion::HttpMethod;
+using Velmara::Companion::SocketOwners;
 using Velmara::Companion::TcpEndpoint;
 
 constexpr const char* kStreamPath = "/api/v1/events";

@@ -9,7 +9,8 @@
 namespace Velmara::Companion {
 namespace {
 
-constexpr RequestGuard::Refusal kMalformed{400, nullptr, "Send one Content-Length header holding the body's size."};
+constexpr RequestGuard::Refusal kMalformed{400, nullptr,
+                                           "Send one Content-Length header holding the body's size."};
 constexpr RequestGuard::Refusal kTimedOut{408, nullptr, "The body did not arrive in time."};
 
 bool IsChunked(const httplib::Request& request)

@@ -12,7 +12,8 @@
 namespace Velmara::Companion {
 
 // The answer to a body over the server's limit.
-inline constexpr RequestGuard::Refusal kBodyTooLarge{413, nullptr, "The body is larger than the server takes."};
+inline constexpr RequestGuard::Refusal kBodyTooLarge{413, nullptr,
+                                                     "The body is larger than the server takes."};
 
 // Whether the request's headers announce a body: a positive Content-Length or a chunked
 // transfer coding.

@@ -65,9 +65,10 @@ std::optional<RequestGuard::Refusal> RequestGuard::CheckHeaders(const httplib::R
     if (request.get_header_value_count("Host") > 1 || request.get_header_value_count("Origin") > 1)
         return Refusal{400, nullptr, "Name the Host and the Origin at most once."};
     if (!request.has_header("Host") || !IsAllowedHost(request.get_header_value("Host"), boundPort))
-        return Refusal{403, "Forbidden Host",
-                       "The Host header must name the loopback address (127.0.0.1, localhost or [::1]) with the "
-                       "port the API serves on."};
+        return Refusal{
+            403, "Forbidden Host",
+            "The Host header must name the loopback address (127.0.0.1, localhost or [::1]) with the "
+            "port the API serves on."};
     if (request.has_header("Origin") && !mCors.Allows(request.get_header_value("Origin")))
         return Refusal{403, "Forbidden Origin", "Requests from this web origin are not allowed."};
     return std::nullopt;

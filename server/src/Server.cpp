@@ -95,7 +95,8 @@ std::string_view StandardReason(int status)
 void Answer(httplib::Response& response, const RequestGuard::Refusal& refusal)
 {
     Answer(response, refusal.status, refusal.reason);
-    const std::string_view reason = refusal.reason != nullptr ? refusal.reason : StandardReason(refusal.status);
+    const std::string_view reason = refusal.reason != nullptr ? refusal.reason
+                                                              : StandardReason(refusal.status);
     response.set_content("{\"error\":" + JsonText(reason) + ",\"message\":" + JsonText(refusal.message) + "}",
                          "application/json");
 }

@@ -364,7 +364,8 @@ TEST_P(ServerGuardTest, ChecksHostOriginAndBody)
     EXPECT_EQ(response->status, GetParam().status);
     if (GetParam().error != nullptr) {
         EXPECT_EQ(response->get_header_value("Content-Type"), "application/json");
-        EXPECT_TRUE(response->body.starts_with(std::string(R"({"error":")") + GetParam().error + R"(","message":")"))
+        EXPECT_TRUE(
+            response->body.starts_with(std::string(R"({"error":")") + GetParam().error + R"(","message":")"))
             << response->body;
     }
 }
@@ -389,13 +390,17 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"ForeignHost", {{"Host", "evil.example:PORT"}}, nullptr, nullptr, 403, "Forbidden Host"},
         GuardCase{"WrongPort", {{"Host", "127.0.0.1:1"}}, nullptr, nullptr, 403},
         GuardCase{"NoPort", {{"Host", "127.0.0.1"}}, nullptr, nullptr, 403},
-        GuardCase{
-            "TwoHosts", {{"Host", "127.0.0.1:PORT"}, {"Host", "127.0.0.1:PORT"}}, nullptr, nullptr, 400,
-            "Bad Request"},
+        GuardCase{"TwoHosts",
+                  {{"Host", "127.0.0.1:PORT"}, {"Host", "127.0.0.1:PORT"}},
+                  nullptr,
+                  nullptr,
+                  400,
+                  "Bad Request"},
         GuardCase{
             "TwoOrigins", {{"Origin", kAllowedOrigin}, {"Origin", kAllowedOrigin}}, nullptr, nullptr, 400},
         GuardCase{"AllowedOrigin", {{"Origin", kAllowedOrigin}}, nullptr, nullptr, 200},
-        GuardCase{"ForeignOrigin", {{"Origin", "http://evil.example"}}, nullptr, nullptr, 403, "Forbidden Origin"},
+        GuardCase{
+            "ForeignOrigin", {{"Origin", "http://evil.example"}}, nullptr, nullptr, 403, "Forbidden Origin"},
         GuardCase{"NullOrigin", {{"Origin", "null"}}, nullptr, nullptr, 403},
         GuardCase{"JsonBody", {}, "{}", "application/json", 200},
         GuardCase{"JsonBodyWithCharset", {}, "{}", "Application/JSON; charset=utf-8", 200},

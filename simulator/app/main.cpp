@@ -33,7 +33,8 @@ void LeaveStandardStreams()
         ::close(null);
 }
 
-int Serve(const std::shared_ptr<Simulator>& simulator, Bus::SimBusServer& server, const std::string& unitsFile)
+int Serve(const std::shared_ptr<Simulator>& simulator, Bus::SimBusServer& server,
+          const std::string& unitsFile)
 {
     Bus::Welcome welcome;
     welcome.unitsFile = unitsFile;
@@ -46,10 +47,8 @@ int Serve(const std::shared_ptr<Simulator>& simulator, Bus::SimBusServer& server
     server.SetPanelHook([&simulator](const Bus::PanelChange& change) {
         return Rack16::MakePanelEvent(*simulator, change.serial, change.event);
     });
-    simulator->HotplugSource()->SetSink(
-        [&server](const Velmara::USB::UniqueDeviceIdentifier& identifier, bool arrived) {
-            server.Publish(identifier, arrived);
-        });
+    simulator->HotplugSource()->SetSink([&server](const Velmara::USB::UniqueDeviceIdentifier& identifier,
+                                                  bool arrived) { server.Publish(identifier, arrived); });
     server.Run(kFirstClientWait);
     simulator->HotplugSource()->SetSink(nullptr);
     return 0;
@@ -69,7 +68,8 @@ int ListenAndServe(const std::string& unitsFile, int outcome)
     const auto endpoint = Velmara::IPC::Platform::EndpointPath(Bus::kServerName, &error);
     auto simulator = std::make_shared<Simulator>();
     Bus::SimBusServer server(simulator);
-    const auto status = endpoint ? server.Listen(*endpoint, error) : Velmara::IPC::Platform::ListenStatus::Failed;
+    const auto status = endpoint ? server.Listen(*endpoint, error)
+                                 : Velmara::IPC::Platform::ListenStatus::Failed;
     if (status == Velmara::IPC::Platform::ListenStatus::LiveServer)
         return answer(Bus::kBusRunsAlready);
     if (status != Velmara::IPC::Platform::ListenStatus::Listening) {

@@ -24,8 +24,8 @@ constexpr int kStarts = 3;
 constexpr std::chrono::seconds kHelloLimit{10};
 
 // Connects in the role and reads the bus's welcome; invalid, with the reason, when no bus answers.
-UniqueFd Open(const std::filesystem::path& endpoint, Role role, const std::string& unitsFile, Welcome& welcome,
-              std::string& error)
+UniqueFd Open(const std::filesystem::path& endpoint, Role role, const std::string& unitsFile,
+              Welcome& welcome, std::string& error)
 {
     UniqueFd fd = Platform::ConnectTo(endpoint, kMaxFrameSize, error);
     if (!fd)
@@ -101,7 +101,8 @@ private:
     {
         for (;;) {
             std::string frame;
-            const auto status = ReceiveWithin(fd, frame, std::chrono::steady_clock::time_point::max(), mWake.Fd());
+            const auto status =
+                ReceiveWithin(fd, frame, std::chrono::steady_clock::time_point::max(), mWake.Fd());
             if (status != Platform::ReceiveStatus::Frame)
                 return;  // woken, or the bus is gone
             Reader in(frame);
@@ -191,7 +192,8 @@ R SimBusClient::Call(R failed, A&&... arguments)
     const std::uint8_t number = NumberOf<F>();
     using Parameters = typename CallTraits<decltype(F)>::Parameters;
     static_assert(std::tuple_size_v<Parameters> == sizeof...(A));
-    return [&]<std::size_t... J>(std::index_sequence<J...>) {
+    return [&]<std::size_t... J>(std::index_sequence<J...>)
+    {
         Writer out;
         Put(out, number);
         (Put(out, static_cast<const std::decay_t<std::tuple_element_t<J, Parameters>>&>(arguments)), ...);
@@ -207,13 +209,15 @@ R SimBusClient::Call(R failed, A&&... arguments)
         };
         (getOutput.template operator()<J>(arguments), ...);
         if (!in.Done()) {
-            LOG_ERROR("usb", "The simulated units' bus answered call ", int(number), " with a reply that does not decode");
+            LOG_ERROR("usb", "The simulated units' bus answered call ", int(number),
+                      " with a reply that does not decode");
             std::lock_guard lock(mMutex);
             mLost = true;
             return failed;
         }
         return result;
-    }(std::index_sequence_for<A...>{});
+    }
+    (std::index_sequence_for<A...>{});
 }
 
 bool SimBusClient::CheckApiVersion(std::uint32_t major, std::uint32_t minor)
@@ -246,12 +250,14 @@ USB::DriverStatus SimBusClient::CloseDevice(USB::DriverHandle handle)
     return Call<&Api::CloseDevice>(Code::DeviceGone, handle);
 }
 
-USB::DriverStatus SimBusClient::GetDeviceProperties(USB::DriverHandle handle, USB::DriverDeviceProperties& properties)
+USB::DriverStatus SimBusClient::GetDeviceProperties(USB::DriverHandle handle,
+                                                    USB::DriverDeviceProperties& properties)
 {
     return Call<&Api::GetDeviceProperties>(Code::DeviceGone, handle, properties);
 }
 
-USB::DriverStatus SimBusClient::GetDeviceInstanceIdString(USB::DriverHandle handle, std::u16string& instanceId)
+USB::DriverStatus SimBusClient::GetDeviceInstanceIdString(USB::DriverHandle handle,
+                                                          std::u16string& instanceId)
 {
     return Call<&Api::GetDeviceInstanceIdString>(Code::DeviceGone, handle, instanceId);
 }
@@ -265,7 +271,8 @@ USB::DriverStatus SimBusClient::GetUsbConfigDescriptor(USB::DriverHandle handle,
                                                        std::uint16_t length, std::uint32_t& transferred)
 {
     Buffer bytes(buffer, buffer + length);
-    const USB::DriverStatus status = Call<&Bus::GetUsbConfigDescriptor>(Code::DeviceGone, handle, bytes, transferred);
+    const USB::DriverStatus status =
+        Call<&Bus::GetUsbConfigDescriptor>(Code::DeviceGone, handle, bytes, transferred);
     CopyBack(bytes, buffer, length);
     return status;
 }
@@ -277,19 +284,20 @@ USB::DriverStatus SimBusClient::GetUsbStringDescriptorString(USB::DriverHandle h
 }
 
 USB::DriverStatus SimBusClient::ClassVendorRequestOut(USB::DriverHandle handle, std::uint32_t recipient,
-                                                      std::uint32_t kind, std::uint8_t request, std::uint16_t wIndex,
-                                                      std::uint16_t wValue, std::uint16_t length,
-                                                      const std::uint8_t* data, std::uint32_t& transferred,
-                                                      unsigned int timeoutMs)
+                                                      std::uint32_t kind, std::uint8_t request,
+                                                      std::uint16_t wIndex, std::uint16_t wValue,
+                                                      std::uint16_t length, const std::uint8_t* data,
+                                                      std::uint32_t& transferred, unsigned int timeoutMs)
 {
     const Buffer bytes(data, data + length);
-    return Call<&Bus::ClassVendorRequestOut>(Code::DeviceGone, handle, recipient, kind, request, wIndex, wValue,
-                                             bytes, transferred, timeoutMs);
+    return Call<&Bus::ClassVendorRequestOut>(Code::DeviceGone, handle, recipient, kind, request, wIndex,
+                                             wValue, bytes, transferred, timeoutMs);
 }
 
 USB::DriverStatus SimBusClient::ClassVendorRequestIn(USB::DriverHandle handle, std::uint32_t recipient,
-                                                     std::uint32_t kind, std::uint8_t request, std::uint16_t wIndex,
-                                                     std::uint16_t wValue, std::uint16_t length, std::uint8_t* data,
+                                                     std::uint32_t kind, std::uint8_t request,
+                                                     std::uint16_t wIndex, std::uint16_t wValue,
+                                                     std::uint16_t length, std::uint8_t* data,
                                                      std::uint32_t& transferred, unsigned int timeoutMs)
 {
     Buffer bytes(data, data + length);
@@ -306,14 +314,15 @@ USB::DriverStatus SimBusClient::AudioControlRequestSet(USB::DriverHandle handle,
                                                        unsigned int timeoutMs)
 {
     const Buffer bytes(data, data + length);
-    return Call<&Bus::AudioControlRequestSet>(Code::DeviceGone, handle, entity, request, selector, channel, bytes,
-                                              transferred, timeoutMs);
+    return Call<&Bus::AudioControlRequestSet>(Code::DeviceGone, handle, entity, request, selector, channel,
+                                              bytes, transferred, timeoutMs);
 }
 
 USB::DriverStatus SimBusClient::AudioControlRequestGet(USB::DriverHandle handle, std::uint8_t entity,
                                                        std::uint8_t request, std::uint8_t selector,
-                                                       std::uint8_t channel, std::uint8_t* data, std::uint16_t length,
-                                                       std::uint32_t& transferred, unsigned int timeoutMs)
+                                                       std::uint8_t channel, std::uint8_t* data,
+                                                       std::uint16_t length, std::uint32_t& transferred,
+                                                       unsigned int timeoutMs)
 {
     Buffer bytes(data, data + length);
     const USB::DriverStatus status = Call<&Bus::AudioControlRequestGet>(
@@ -345,7 +354,8 @@ USB::DriverStatus SimBusClient::GetSupportedClockSources(USB::DriverHandle handl
     return Call<&Api::GetSupportedClockSources>(Code::DeviceGone, handle, maxCount, sources);
 }
 
-USB::DriverStatus SimBusClient::GetCurrentClockSource(USB::DriverHandle handle, USB::DriverClockSource& source)
+USB::DriverStatus SimBusClient::GetCurrentClockSource(USB::DriverHandle handle,
+                                                      USB::DriverClockSource& source)
 {
     return Call<&Api::GetCurrentClockSource>(Code::DeviceGone, handle, source);
 }
@@ -393,7 +403,8 @@ USB::DriverStatus SimBusClient::GetDspProperty(USB::DriverHandle handle, std::ve
     return Call<&Api::GetDspProperty>(Code::DeviceGone, handle, block);
 }
 
-USB::DriverStatus SimBusClient::SetDspProperty(USB::DriverHandle handle, const std::vector<std::uint8_t>& block)
+USB::DriverStatus SimBusClient::SetDspProperty(USB::DriverHandle handle,
+                                               const std::vector<std::uint8_t>& block)
 {
     return Call<&Api::SetDspProperty>(Code::DeviceGone, handle, block);
 }
@@ -413,8 +424,8 @@ USB::DriverStatus SimBusClient::GetFirmwareImageSize(std::uint32_t& size, std::u
     return Call<&Api::GetFirmwareImageSize>(Code::DeviceGone, size, which);
 }
 
-USB::DriverStatus SimBusClient::GetFirmwareImage(std::uint8_t* buffer, std::uint32_t size, std::uint32_t& count,
-                                                 std::uint32_t flags)
+USB::DriverStatus SimBusClient::GetFirmwareImage(std::uint8_t* buffer, std::uint32_t size,
+                                                 std::uint32_t& count, std::uint32_t flags)
 {
     if (size > kMaxBuffer)
         return Code::InvalidLength;
@@ -424,12 +435,14 @@ USB::DriverStatus SimBusClient::GetFirmwareImage(std::uint8_t* buffer, std::uint
     return status;
 }
 
-USB::DriverStatus SimBusClient::StartDfuDownload(std::uint32_t deviceIndex, std::uint32_t image, std::uint32_t flags)
+USB::DriverStatus SimBusClient::StartDfuDownload(std::uint32_t deviceIndex, std::uint32_t image,
+                                                 std::uint32_t flags)
 {
     return Call<&Api::StartDfuDownload>(Code::DeviceGone, deviceIndex, image, flags);
 }
 
-USB::DriverStatus SimBusClient::StartDfuUpload(std::uint32_t deviceIndex, std::uint32_t image, std::uint32_t flags)
+USB::DriverStatus SimBusClient::StartDfuUpload(std::uint32_t deviceIndex, std::uint32_t image,
+                                               std::uint32_t flags)
 {
     return Call<&Api::StartDfuUpload>(Code::DeviceGone, deviceIndex, image, flags);
 }

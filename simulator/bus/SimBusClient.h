@@ -48,28 +48,31 @@ public:
     USB::DriverStatus CloseDevice(USB::DriverHandle handle) override;
     USB::DriverStatus GetDeviceProperties(USB::DriverHandle handle,
                                           USB::DriverDeviceProperties& properties) override;
-    USB::DriverStatus GetDeviceInstanceIdString(USB::DriverHandle handle, std::u16string& instanceId) override;
+    USB::DriverStatus GetDeviceInstanceIdString(USB::DriverHandle handle,
+                                                std::u16string& instanceId) override;
     USB::DriverStatus UnregisterPnpNotification() override;
-    USB::DriverStatus GetUsbConfigDescriptor(USB::DriverHandle handle, std::uint8_t* buffer, std::uint16_t length,
-                                             std::uint32_t& transferred) override;
+    USB::DriverStatus GetUsbConfigDescriptor(USB::DriverHandle handle, std::uint8_t* buffer,
+                                             std::uint16_t length, std::uint32_t& transferred) override;
     USB::DriverStatus GetUsbStringDescriptorString(USB::DriverHandle handle, std::uint8_t index,
                                                    std::uint16_t languageId, std::u16string& text) override;
-    USB::DriverStatus ClassVendorRequestOut(USB::DriverHandle handle, std::uint32_t recipient, std::uint32_t kind,
-                                            std::uint8_t request, std::uint16_t wIndex, std::uint16_t wValue,
-                                            std::uint16_t length, const std::uint8_t* data,
-                                            std::uint32_t& transferred, unsigned int timeoutMs) override;
-    USB::DriverStatus ClassVendorRequestIn(USB::DriverHandle handle, std::uint32_t recipient, std::uint32_t kind,
-                                           std::uint8_t request, std::uint16_t wIndex, std::uint16_t wValue,
-                                           std::uint16_t length, std::uint8_t* data, std::uint32_t& transferred,
-                                           unsigned int timeoutMs) override;
-    USB::DriverStatus AudioControlRequestSet(USB::DriverHandle handle, std::uint8_t entity, std::uint8_t request,
-                                             std::uint8_t selector, std::uint8_t channel, const std::uint8_t* data,
+    USB::DriverStatus ClassVendorRequestOut(USB::DriverHandle handle, std::uint32_t recipient,
+                                            std::uint32_t kind, std::uint8_t request, std::uint16_t wIndex,
+                                            std::uint16_t wValue, std::uint16_t length,
+                                            const std::uint8_t* data, std::uint32_t& transferred,
+                                            unsigned int timeoutMs) override;
+    USB::DriverStatus ClassVendorRequestIn(USB::DriverHandle handle, std::uint32_t recipient,
+                                           std::uint32_t kind, std::uint8_t request, std::uint16_t wIndex,
+                                           std::uint16_t wValue, std::uint16_t length, std::uint8_t* data,
+                                           std::uint32_t& transferred, unsigned int timeoutMs) override;
+    USB::DriverStatus AudioControlRequestSet(USB::DriverHandle handle, std::uint8_t entity,
+                                             std::uint8_t request, std::uint8_t selector,
+                                             std::uint8_t channel, const std::uint8_t* data,
                                              std::uint16_t length, std::uint32_t& transferred,
                                              unsigned int timeoutMs) override;
-    USB::DriverStatus AudioControlRequestGet(USB::DriverHandle handle, std::uint8_t entity, std::uint8_t request,
-                                             std::uint8_t selector, std::uint8_t channel, std::uint8_t* data,
-                                             std::uint16_t length, std::uint32_t& transferred,
-                                             unsigned int timeoutMs) override;
+    USB::DriverStatus AudioControlRequestGet(USB::DriverHandle handle, std::uint8_t entity,
+                                             std::uint8_t request, std::uint8_t selector,
+                                             std::uint8_t channel, std::uint8_t* data, std::uint16_t length,
+                                             std::uint32_t& transferred, unsigned int timeoutMs) override;
     USB::DriverStatus ReadDeviceNotification(USB::DriverHandle handle,
                                              USB::DriverNotification& notification) override;
     USB::DriverStatus GetSupportedSampleRates(USB::DriverHandle handle, std::uint32_t maxCount,
@@ -77,7 +80,8 @@ public:
     USB::DriverStatus SetSampleRate(USB::DriverHandle handle, std::uint32_t rate) override;
     USB::DriverStatus GetSupportedClockSources(USB::DriverHandle handle, std::uint32_t maxCount,
                                                std::vector<USB::DriverClockSource>& sources) override;
-    USB::DriverStatus GetCurrentClockSource(USB::DriverHandle handle, USB::DriverClockSource& source) override;
+    USB::DriverStatus GetCurrentClockSource(USB::DriverHandle handle,
+                                            USB::DriverClockSource& source) override;
     USB::DriverStatus SetCurrentClockSource(USB::DriverHandle handle, std::uint32_t sourceId) override;
     USB::DriverStatus GetCurrentStreamFormat(USB::DriverHandle handle, std::uint32_t direction,
                                              USB::DriverStreamFormat& format) override;
@@ -85,23 +89,27 @@ public:
                                              std::uint32_t formatValue) override;
     USB::DriverStatus GetStreamFormatSelectionMode(USB::DriverHandle handle, std::uint32_t& mode) override;
     USB::DriverStatus GetAsioInstanceInfo(std::uint32_t instance, USB::DriverAsioInstanceInfo& info) override;
-    USB::DriverStatus SetAsioBufferPreferredSize(std::uint32_t instance, std::uint32_t reserved, std::uint32_t size,
-                                                 std::uint32_t flags) override;
+    USB::DriverStatus SetAsioBufferPreferredSize(std::uint32_t instance, std::uint32_t reserved,
+                                                 std::uint32_t size, std::uint32_t flags) override;
     USB::DriverStatus SetPreferredAsioDevice(USB::DriverHandle handle) override;
     USB::DriverStatus GetDspProperty(USB::DriverHandle handle, std::vector<std::uint8_t>& block) override;
-    USB::DriverStatus SetDspProperty(USB::DriverHandle handle, const std::vector<std::uint8_t>& block) override;
+    USB::DriverStatus SetDspProperty(USB::DriverHandle handle,
+                                     const std::vector<std::uint8_t>& block) override;
     std::string StatusCodeString(USB::DriverStatus status) override;
     USB::DriverStatus LoadFirmwareImageFromFile(const std::wstring& path, std::uint32_t flags) override;
     USB::DriverStatus GetFirmwareImageSize(std::uint32_t& size, std::uint32_t which) override;
     USB::DriverStatus GetFirmwareImage(std::uint8_t* buffer, std::uint32_t size, std::uint32_t& count,
                                        std::uint32_t flags) override;
-    USB::DriverStatus StartDfuDownload(std::uint32_t deviceIndex, std::uint32_t image, std::uint32_t flags) override;
-    USB::DriverStatus StartDfuUpload(std::uint32_t deviceIndex, std::uint32_t image, std::uint32_t flags) override;
+    USB::DriverStatus StartDfuDownload(std::uint32_t deviceIndex, std::uint32_t image,
+                                       std::uint32_t flags) override;
+    USB::DriverStatus StartDfuUpload(std::uint32_t deviceIndex, std::uint32_t image,
+                                     std::uint32_t flags) override;
     USB::DriverStatus GetDfuStatus(USB::DriverDfuStatus& status) override;
     USB::DriverStatus EndDfuProc() override;
 
 private:
-    SimBusClient(IPC::Platform::UniqueFd calls, Welcome welcome, Options options, std::filesystem::path endpoint);
+    SimBusClient(IPC::Platform::UniqueFd calls, Welcome welcome, Options options,
+                 std::filesystem::path endpoint);
 
     // Sends the call's request and reads its reply; failed when the bus does not answer.
     template <auto F, typename R, typename... A>

@@ -20,7 +20,7 @@ namespace Velmara::Simulator::Bus {
 class Writer {
 public:
     template <typename T>
-        requires std::is_integral_v<T>
+    requires std::is_integral_v<T>
     void Number(T value)
     {
         using Unsigned = std::make_unsigned_t<T>;
@@ -39,15 +39,16 @@ public:
     explicit Reader(std::string_view bytes) : mBytes(bytes) {}
 
     template <typename T>
-        requires std::is_integral_v<T>
+    requires std::is_integral_v<T>
     void Number(T& value)
     {
         std::make_unsigned_t<T> read = 0;
         if (!Take(sizeof(T)))
             return;
         for (std::size_t i = 0; i < sizeof(T); ++i)
-            read |= static_cast<std::make_unsigned_t<T>>(static_cast<std::uint8_t>(mBytes[mAt - sizeof(T) + i]))
-                    << (8 * i);
+            read |=
+                static_cast<std::make_unsigned_t<T>>(static_cast<std::uint8_t>(mBytes[mAt - sizeof(T) + i]))
+                << (8 * i);
         value = static_cast<T>(read);
     }
     // A count of items of at least itemSize bytes each; fails when the frame cannot hold them.
@@ -88,14 +89,12 @@ private:
 
 // Every value a driver call carries, written and read alike.
 template <typename T>
-    requires(std::is_integral_v<T> && !std::same_as<T, bool>)
-void Put(Writer& out, T value)
+requires(std::is_integral_v<T> && !std::same_as<T, bool>) void Put(Writer& out, T value)
 {
     out.Number(value);
 }
 template <typename T>
-    requires(std::is_integral_v<T> && !std::same_as<T, bool>)
-void Get(Reader& in, T& value)
+requires(std::is_integral_v<T> && !std::same_as<T, bool>) void Get(Reader& in, T& value)
 {
     in.Number(value);
 }
@@ -110,53 +109,56 @@ void Put(Writer& out, const std::wstring& text);
 void Get(Reader& in, std::wstring& text);
 // The fields of each record, in their order on the wire.
 template <typename Record, typename Each>
-void Fields(Record& properties, Each&& each)
-    requires std::same_as<std::remove_const_t<Record>, USB::DriverDeviceProperties>
+void Fields(Record& properties,
+            Each&& each) requires std::same_as<std::remove_const_t<Record>, USB::DriverDeviceProperties>
 {
     each(properties.vendorId), each(properties.productId), each(properties.revisionNumber);
     each(properties.serialNumber), each(properties.manufacturer), each(properties.product);
     each(properties.flags);
 }
 template <typename Record, typename Each>
-void Fields(Record& source, Each&& each)
-    requires std::same_as<std::remove_const_t<Record>, USB::DriverClockSource>
+void Fields(Record& source,
+            Each&& each) requires std::same_as<std::remove_const_t<Record>, USB::DriverClockSource>
 {
     each(source.id), each(source.position), each(source.valid), each(source.sampleRate), each(source.name);
 }
 template <typename Record, typename Each>
-void Fields(Record& format, Each&& each)
-    requires std::same_as<std::remove_const_t<Record>, USB::DriverStreamFormat>
+void Fields(Record& format,
+            Each&& each) requires std::same_as<std::remove_const_t<Record>, USB::DriverStreamFormat>
 {
     each(format.formatId);
 }
 template <typename Record, typename Each>
-void Fields(Record& info, Each&& each)
-    requires std::same_as<std::remove_const_t<Record>, USB::DriverAsioInstanceInfo>
+void Fields(Record& info,
+            Each&& each) requires std::same_as<std::remove_const_t<Record>, USB::DriverAsioInstanceInfo>
 {
     each(info.reserved), each(info.flags), each(info.preferredBufferSize), each(info.bufferSizes);
 }
 template <typename Record, typename Each>
-void Fields(Record& notification, Each&& each)
-    requires std::same_as<std::remove_const_t<Record>, USB::DriverNotification>
+void Fields(Record& notification,
+            Each&& each) requires std::same_as<std::remove_const_t<Record>, USB::DriverNotification>
 {
     each(notification.kind), each(notification.data);
 }
 template <typename Record, typename Each>
-void Fields(Record& status, Each&& each)
-    requires std::same_as<std::remove_const_t<Record>, USB::DriverDfuStatus>
+void Fields(Record& status,
+            Each&& each) requires std::same_as<std::remove_const_t<Record>, USB::DriverDfuStatus>
 {
     each(status.state), each(status.bytesDone), each(status.bytesTotal), each(status.completionStatus);
 }
 template <typename Record, typename Each>
-void Fields(Record& identifier, Each&& each)
-    requires std::same_as<std::remove_const_t<Record>, USB::UniqueDeviceIdentifier>
+void Fields(Record& identifier,
+            Each&& each) requires std::same_as<std::remove_const_t<Record>, USB::UniqueDeviceIdentifier>
 {
     each(identifier.vid), each(identifier.pid), each(identifier.uid), each(identifier.serial);
     each(identifier.locationId);
 }
 
 template <typename T>
-concept WireRecord = requires(T& record) { Fields(record, [](auto&) {}); };
+concept WireRecord = requires(T& record)
+{
+    Fields(record, [](auto&) {});
+};
 
 template <typename T>
 void Put(Writer& out, const std::vector<T>& items);

@@ -116,7 +116,8 @@ bool DecodePanelChange(std::string_view frame, PanelChange& change)
     Get(in, change.event.value);
     Get(in, change.event.text);
     change.event.kind = static_cast<SimPanelEvent::Kind>(eventKind);
-    return in.Done() && kind == kPanel && eventKind <= static_cast<std::uint8_t>(SimPanelEvent::Kind::Overflow) &&
+    return in.Done() && kind == kPanel &&
+           eventKind <= static_cast<std::uint8_t>(SimPanelEvent::Kind::Overflow) &&
            change.event.text.size() <= kMaxPanelText;
 }
 
@@ -128,21 +129,21 @@ USB::DriverStatus GetUsbConfigDescriptor(USB::IDriverApi& api, USB::DriverHandle
     });
 }
 
-USB::DriverStatus ClassVendorRequestOut(USB::IDriverApi& api, USB::DriverHandle handle, std::uint32_t recipient,
-                                        std::uint32_t kind, std::uint8_t request, std::uint16_t wIndex,
-                                        std::uint16_t wValue, const Buffer& data, std::uint32_t& transferred,
-                                        unsigned int timeoutMs)
+USB::DriverStatus ClassVendorRequestOut(USB::IDriverApi& api, USB::DriverHandle handle,
+                                        std::uint32_t recipient, std::uint32_t kind, std::uint8_t request,
+                                        std::uint16_t wIndex, std::uint16_t wValue, const Buffer& data,
+                                        std::uint32_t& transferred, unsigned int timeoutMs)
 {
     return WithControlLength(data, [&](std::uint16_t length) {
-        return api.ClassVendorRequestOut(handle, recipient, kind, request, wIndex, wValue, length, data.data(),
-                                         transferred, timeoutMs);
+        return api.ClassVendorRequestOut(handle, recipient, kind, request, wIndex, wValue, length,
+                                         data.data(), transferred, timeoutMs);
     });
 }
 
-USB::DriverStatus ClassVendorRequestIn(USB::IDriverApi& api, USB::DriverHandle handle, std::uint32_t recipient,
-                                       std::uint32_t kind, std::uint8_t request, std::uint16_t wIndex,
-                                       std::uint16_t wValue, Buffer& data, std::uint32_t& transferred,
-                                       unsigned int timeoutMs)
+USB::DriverStatus ClassVendorRequestIn(USB::IDriverApi& api, USB::DriverHandle handle,
+                                       std::uint32_t recipient, std::uint32_t kind, std::uint8_t request,
+                                       std::uint16_t wIndex, std::uint16_t wValue, Buffer& data,
+                                       std::uint32_t& transferred, unsigned int timeoutMs)
 {
     return WithControlLength(data, [&](std::uint16_t length) {
         return api.ClassVendorRequestIn(handle, recipient, kind, request, wIndex, wValue, length, data.data(),
@@ -152,7 +153,8 @@ USB::DriverStatus ClassVendorRequestIn(USB::IDriverApi& api, USB::DriverHandle h
 
 USB::DriverStatus AudioControlRequestSet(USB::IDriverApi& api, USB::DriverHandle handle, std::uint8_t entity,
                                          std::uint8_t request, std::uint8_t selector, std::uint8_t channel,
-                                         const Buffer& data, std::uint32_t& transferred, unsigned int timeoutMs)
+                                         const Buffer& data, std::uint32_t& transferred,
+                                         unsigned int timeoutMs)
 {
     return WithControlLength(data, [&](std::uint16_t length) {
         return api.AudioControlRequestSet(handle, entity, request, selector, channel, data.data(), length,
@@ -170,7 +172,8 @@ USB::DriverStatus AudioControlRequestGet(USB::IDriverApi& api, USB::DriverHandle
     });
 }
 
-USB::DriverStatus GetFirmwareImage(USB::IDriverApi& api, Buffer& buffer, std::uint32_t& count, std::uint32_t flags)
+USB::DriverStatus GetFirmwareImage(USB::IDriverApi& api, Buffer& buffer, std::uint32_t& count,
+                                   std::uint32_t flags)
 {
     if (buffer.size() > kMaxBuffer)
         return Code::InvalidLength;

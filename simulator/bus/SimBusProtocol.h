@@ -84,21 +84,23 @@ bool DecodePanelChange(std::string_view frame, PanelChange& change);
 using Buffer = std::vector<std::uint8_t>;
 USB::DriverStatus GetUsbConfigDescriptor(USB::IDriverApi& api, USB::DriverHandle handle, Buffer& buffer,
                                          std::uint32_t& transferred);
-USB::DriverStatus ClassVendorRequestOut(USB::IDriverApi& api, USB::DriverHandle handle, std::uint32_t recipient,
-                                        std::uint32_t kind, std::uint8_t request, std::uint16_t wIndex,
-                                        std::uint16_t wValue, const Buffer& data, std::uint32_t& transferred,
-                                        unsigned int timeoutMs);
-USB::DriverStatus ClassVendorRequestIn(USB::IDriverApi& api, USB::DriverHandle handle, std::uint32_t recipient,
-                                       std::uint32_t kind, std::uint8_t request, std::uint16_t wIndex,
-                                       std::uint16_t wValue, Buffer& data, std::uint32_t& transferred,
-                                       unsigned int timeoutMs);
+USB::DriverStatus ClassVendorRequestOut(USB::IDriverApi& api, USB::DriverHandle handle,
+                                        std::uint32_t recipient, std::uint32_t kind, std::uint8_t request,
+                                        std::uint16_t wIndex, std::uint16_t wValue, const Buffer& data,
+                                        std::uint32_t& transferred, unsigned int timeoutMs);
+USB::DriverStatus ClassVendorRequestIn(USB::IDriverApi& api, USB::DriverHandle handle,
+                                       std::uint32_t recipient, std::uint32_t kind, std::uint8_t request,
+                                       std::uint16_t wIndex, std::uint16_t wValue, Buffer& data,
+                                       std::uint32_t& transferred, unsigned int timeoutMs);
 USB::DriverStatus AudioControlRequestSet(USB::IDriverApi& api, USB::DriverHandle handle, std::uint8_t entity,
                                          std::uint8_t request, std::uint8_t selector, std::uint8_t channel,
-                                         const Buffer& data, std::uint32_t& transferred, unsigned int timeoutMs);
+                                         const Buffer& data, std::uint32_t& transferred,
+                                         unsigned int timeoutMs);
 USB::DriverStatus AudioControlRequestGet(USB::IDriverApi& api, USB::DriverHandle handle, std::uint8_t entity,
                                          std::uint8_t request, std::uint8_t selector, std::uint8_t channel,
                                          Buffer& data, std::uint32_t& transferred, unsigned int timeoutMs);
-USB::DriverStatus GetFirmwareImage(USB::IDriverApi& api, Buffer& buffer, std::uint32_t& count, std::uint32_t flags);
+USB::DriverStatus GetFirmwareImage(USB::IDriverApi& api, Buffer& buffer, std::uint32_t& count,
+                                   std::uint32_t flags);
 
 // The calls in the order of their numbers: members of the driver API, or the buffer calls above.
 using Api = USB::IDriverApi;
@@ -157,6 +159,7 @@ struct CallTraits<R (*)(Api&, P...)> {
 
 // A parameter the call may change: its final value travels back in the reply.
 template <typename P>
-inline constexpr bool kIsOutput = std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>>;
+inline constexpr bool kIsOutput = std::is_lvalue_reference_v<P> &&
+                                  !std::is_const_v<std::remove_reference_t<P>>;
 
 }  // namespace Velmara::Simulator::Bus

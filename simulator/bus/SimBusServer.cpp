@@ -36,7 +36,8 @@ bool ServeOne(USB::IDriverApi& api, Reader& in, Writer& out)
 {
     constexpr auto call = std::get<I>(kCalls);
     using Parameters = typename CallTraits<std::remove_const_t<decltype(call)>>::Parameters;
-    return ServeWith<Parameters>(api, call, in, out, std::make_index_sequence<std::tuple_size_v<Parameters>>{});
+    return ServeWith<Parameters>(api, call, in, out,
+                                 std::make_index_sequence<std::tuple_size_v<Parameters>>{});
 }
 
 template <std::size_t... I>

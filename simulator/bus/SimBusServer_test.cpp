@@ -1,5 +1,5 @@
-#include "simulator/bus/SimBusClient.h"
 #include "simulator/bus/SimBusServer.h"
+#include "simulator/bus/SimBusClient.h"
 
 #include "basictools/testing/Inbox.h"
 #include "ipc/testing/IpcTestSupport.h"
@@ -64,10 +64,12 @@ protected:
         unit.sampleRates = {44100, 48000, 96000};
         ASSERT_TRUE(mSim->AddUnit(unit));
         mSim->Plug("Z1");
-        mSim->HotplugSource()->SetSink(
-            [this](const USB::UniqueDeviceIdentifier& identifier, bool arrived) { mServer.Publish(identifier, arrived); });
+        mSim->HotplugSource()->SetSink([this](const USB::UniqueDeviceIdentifier& identifier, bool arrived) {
+            mServer.Publish(identifier, arrived);
+        });
         std::string error;
-        ASSERT_EQ(mServer.Listen(SocketPath(std::string(kServerName)), error), IPC::Platform::ListenStatus::Listening)
+        ASSERT_EQ(mServer.Listen(SocketPath(std::string(kServerName)), error),
+                  IPC::Platform::ListenStatus::Listening)
             << error;
         mServer.SetWelcome(mWelcome);
         mServer.SetPanelHook([this](const PanelChange& change) {
@@ -149,9 +151,10 @@ TEST_F(SimBusTest, APanelChangeReachesTheHookAndItsAnswerComesBack)
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].serial, "Z1");
     EXPECT_EQ(received[0].event.kind, SimPanelEvent::Kind::Text);
-    EXPECT_EQ(std::tuple(received[0].event.state, received[0].event.index, received[0].event.sub,
-                         received[0].event.value, received[0].event.text),
-              std::tuple(std::uint8_t{2}, std::uint16_t{4}, std::uint16_t{5}, std::uint16_t{0xBEEF}, "Snare"));
+    EXPECT_EQ(
+        std::tuple(received[0].event.state, received[0].event.index, received[0].event.sub,
+                   received[0].event.value, received[0].event.text),
+        std::tuple(std::uint8_t{2}, std::uint16_t{4}, std::uint16_t{5}, std::uint16_t{0xBEEF}, "Snare"));
     change.serial = "nobody";
     EXPECT_FALSE(client->MakePanelChange(change));
     // The connection serves calls on.
@@ -221,11 +224,13 @@ TEST_F(SimBusTest, MessagesThatDoNotDecodeCloseTheirConnectionAndTheBusServesOn)
         {"arguments cut short", Role::Calls, CallFrame(kOpenDevice, std::string(3, '\0'))},
         {"bytes after the arguments", Role::Calls, CallFrame(kOpenDevice, std::string(5, '\0'))},
         // A handle, then a block of 2^32 - 1 bytes in a frame of a few.
-        {"a count beyond the frame", Role::Calls, CallFrame(kSetDspProperty, std::string(8, '\0') + "\xFF\xFF\xFF\xFF")},
+        {"a count beyond the frame", Role::Calls,
+         CallFrame(kSetDspProperty, std::string(8, '\0') + "\xFF\xFF\xFF\xFF")},
         {"a frame over the cap", Role::Calls, std::string(kMaxFrameSize + 1, '\x01')},
         {"a call on an event connection", Role::Events, CallFrame(kCount)},
         {"a panel change of an unknown kind", Role::Calls, UnknownPanelKind()},
-        {"a panel change with a text over the bound", Role::Calls, PanelText(std::string(kMaxPanelText + 1, 'x'))},
+        {"a panel change with a text over the bound", Role::Calls,
+         PanelText(std::string(kMaxPanelText + 1, 'x'))},
         {"a panel change on an event connection", Role::Events, PanelText("x")},
     };
     auto keeper = Client();
@@ -333,7 +338,8 @@ TEST_F(SimBusTest, APeerOfAnotherUserIsClosedUnanswered)
 
 TEST_F(SimBusTest, ABusThatRefusedItsUnitsFileTellsEveryClient)
 {
-    mServer.SetWelcome({true, "invalid simulated units file units.json: units[0].model: missing", 0, "units.json"});
+    mServer.SetWelcome(
+        {true, "invalid simulated units file units.json: units[0].model: missing", 0, "units.json"});
     try {
         Client();
         FAIL() << "connected";

@@ -249,7 +249,8 @@ TEST_F(Rack16SimTest, TheUserSlotsHaveNamesOfTheirOwn)
     EXPECT_EQ(GetText(simulator, Serial, GlobalsState, PresetNameField), "Preset 1");
     EXPECT_EQ(GetText(simulator, Serial, GlobalsState, PresetNameField + StateRequest::UserPresets - 1),
               "Preset 8");
-    ASSERT_EQ(Out(StateRequest::SetText + GlobalsState, PresetNameField + 2, 0, {'V', 'o', 'x', 0}), Code::Success);
+    ASSERT_EQ(Out(StateRequest::SetText + GlobalsState, PresetNameField + 2, 0, {'V', 'o', 'x', 0}),
+              Code::Success);
     EXPECT_EQ(GetText(simulator, Serial, GlobalsState, PresetNameField + 2), "Vox");
 }
 

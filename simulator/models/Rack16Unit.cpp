@@ -310,7 +310,8 @@ bool RackUnit::MakePanelEvent(const SimPanelEvent& event)
         case SimPanelEvent::Kind::Value:
             return SetValue(event.state, event.index, event.sub, event.value);
         case SimPanelEvent::Kind::Text:
-            return SetText(event.state, event.index, std::vector<std::uint8_t>(event.text.begin(), event.text.end()));
+            return SetText(event.state, event.index,
+                           std::vector<std::uint8_t>(event.text.begin(), event.text.end()));
         case SimPanelEvent::Kind::LoseUpdates:
             LoseUpdates(event.state);
             return true;

@@ -35,7 +35,8 @@ int Run(char** command)
 {
     pid_t child = 0;
     if (const int error = posix_spawnp(&child, command[0], nullptr, nullptr, command, environ); error != 0) {
-        std::cerr << "TessaroUsbEmulator: cannot start " << command[0] << ": " << std::strerror(error) << "\n";
+        std::cerr << "TessaroUsbEmulator: cannot start " << command[0] << ": " << std::strerror(error)
+                  << "\n";
         return 2;
     }
     int status = 0;

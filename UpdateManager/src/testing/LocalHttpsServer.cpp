@@ -153,7 +153,8 @@ LocalHttpsServer::LocalHttpsServer(const TestCertificate& certificate) : mState(
     auto parameters = new Poco::Net::HTTPServerParams;
     parameters->setMaxThreads(4);
     mThreads = std::make_unique<Poco::ThreadPool>(1, 4);
-    mServer = std::make_unique<Poco::Net::HTTPServer>(new HandlerFactory(mState), *mThreads, socket, parameters);
+    mServer =
+        std::make_unique<Poco::Net::HTTPServer>(new HandlerFactory(mState), *mThreads, socket, parameters);
     mServer->start();
 }
 

@@ -28,10 +28,11 @@ TEST(FakeLevels, ABeatHoldsItsPeakThenFallsTowardsAQuarterOfIt)
         std::int64_t ms;
         float level;
     };
-    for (const Case c : {Case{0, 0, 0.5f}, Case{0, kFakePeakHoldMs, 0.5f},
-                         Case{0, 499, 0.5f * (0.25f + 0.75f * std::exp(-(499.0f - kFakePeakHoldMs) / 160.0f))},
-                         Case{0, 500, 0.3f}, Case{0, 3500, 1.0f}, Case{0, 4000, 0.5f},
-                         Case{1, 0, 0.4f}, Case{1, 2000, 1.0f}, Case{0, -20, 0.5f}}) {
+    for (const Case c :
+         {Case{0, 0, 0.5f}, Case{0, kFakePeakHoldMs, 0.5f},
+          Case{0, 499, 0.5f * (0.25f + 0.75f * std::exp(-(499.0f - kFakePeakHoldMs) / 160.0f))},
+          Case{0, 500, 0.3f}, Case{0, 3500, 1.0f}, Case{0, 4000, 0.5f}, Case{1, 0, 0.4f}, Case{1, 2000, 1.0f},
+          Case{0, -20, 0.5f}}) {
         SCOPED_TRACE("voice " + std::to_string(c.voice) + " at " + std::to_string(c.ms) + " ms");
         EXPECT_FLOAT_EQ(FakeLevelAt(c.voice, c.ms), c.level);
     }

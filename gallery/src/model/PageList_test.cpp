@@ -30,8 +30,8 @@ TEST(PageList, PagesAreReadBesideTheListAndAnUnreadableOneKeepsItsReason)
     Velmara::Testing::TempFolder folder;
     folder.WriteFile("A.xml", R"(<rootnode><gallery-page title="First" description="One."/></rootnode>)");
     folder.WriteFile("B.xml", R"(<rootnode><gallery-page title="Second"/></rootnode>)");
-    const std::vector<PageEntry> pages = LoadPageList(
-        folder.WriteFile("Pages.xml", R"(<rootnode><page file="A.xml"/><page file="B.xml"/><page file="C.xml"/></rootnode>)"));
+    const std::vector<PageEntry> pages = LoadPageList(folder.WriteFile(
+        "Pages.xml", R"(<rootnode><page file="A.xml"/><page file="B.xml"/><page file="C.xml"/></rootnode>)"));
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_EQ(pages[0].description.description, "One.");
     EXPECT_EQ(pages[0].error, "");

@@ -62,8 +62,8 @@ std::uint32_t ParameterHost::Add(ParameterSpec spec)
 
 std::optional<std::uint32_t> ParameterHost::FindId(const std::string& name) const
 {
-    const auto found =
-        std::find_if(mSpecs.begin(), mSpecs.end(), [&](const ParameterSpec& spec) { return spec.name == name; });
+    const auto found = std::find_if(mSpecs.begin(), mSpecs.end(),
+                                    [&](const ParameterSpec& spec) { return spec.name == name; });
     if (found == mSpecs.end())
         return std::nullopt;
     return static_cast<std::uint32_t>(found - mSpecs.begin() + 1);
@@ -179,7 +179,8 @@ double ParameterHost::ToPlain(const ParameterSpec& spec, float normalised)
         return std::clamp(static_cast<double>(normalised), spec.min, spec.max);
     const double position = std::clamp(static_cast<double>(normalised), 0.0, 1.0);
     if (!spec.items.empty())
-        return spec.items.size() < 2 ? 0.0 : std::round(position * static_cast<double>(spec.items.size() - 1));
+        return spec.items.size() < 2 ? 0.0
+                                     : std::round(position * static_cast<double>(spec.items.size() - 1));
     return spec.min + position * (spec.max - spec.min);
 }
 

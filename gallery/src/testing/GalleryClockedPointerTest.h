@@ -5,8 +5,8 @@
 // the calls its handling posted have run.
 
 #include "gallery/src/testing/GalleryClockedTest.h"
-#include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
+#include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

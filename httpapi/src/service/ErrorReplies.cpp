@@ -139,8 +139,8 @@ std::string ExplainSubscription(const RequestSubject& subject)
     const bool all = subject.target.empty() || subject.target == "*";
     if (all ? served.size() > 1 : subject.target != events)
         return "The events follow unit " + events +
-               " (the served unit whose serial sorts first); subscribe with the header targeted-device: " + events +
-               ".";
+               " (the served unit whose serial sorts first); subscribe with the header targeted-device: " +
+               events + ".";
     return "The agent has not polled unit " + events +
            " for changes since it started; retry after the agent's next event tick (200 ms).";
 }
@@ -206,16 +206,19 @@ std::string ExplainStatus(Status status, const RequestSubject& subject)
         case Status::NoValue:
             break;
     }
-    return resource + " could not be served on " + unit + " (an unexpected error); the agent's log has the cause.";
+    return resource + " could not be served on " + unit +
+           " (an unexpected error); the agent's log has the cause.";
 }
 
-void ReplyOutcome(Status status, IResponse& response, const RequestSubject& subject, const std::string& message)
+void ReplyOutcome(Status status, IResponse& response, const RequestSubject& subject,
+                  const std::string& message)
 {
     ReplyStatus(status, response);
     const HttpAnswer answer = ToHttpAnswer(status);
     if (answer.code < 400)
         return;
-    ReplyJson(response, {{"error", answer.reason}, {"message", message.empty() ? ExplainStatus(status, subject) : message}});
+    ReplyJson(response, {{"error", answer.reason},
+                         {"message", message.empty() ? ExplainStatus(status, subject) : message}});
 }
 
 }  // namespace Velmara::httpweld

@@ -68,7 +68,8 @@ protected:
         const auto result = client.Get(path, headers);
         if (!result)
             return "no answer";
-        return std::to_string(result->status) + " " + Velmara::httpweld::Testing::WithoutErrorBody(result->status, result->body);
+        return std::to_string(result->status) + " " +
+               Velmara::httpweld::Testing::WithoutErrorBody(result->status, result->body);
     }
 
     LoadedHttpWeld mWeld;

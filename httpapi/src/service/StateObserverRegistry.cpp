@@ -216,7 +216,8 @@ std::set<std::string> StateObserverRegistry::SerialsWith(const std::string& path
     for (const std::string& serial : GetSerials()) {
         const auto device = FindDevice(serial);
         const ResourceTable* table = device ? FindModelTable(*device) : nullptr;
-        if (table != nullptr && (table->FindGetter(path) || table->FindSetter(path) || HasChildren(*table, path)))
+        if (table != nullptr &&
+            (table->FindGetter(path) || table->FindSetter(path) || HasChildren(*table, path)))
             serials.insert(serial);
     }
     return serials;

@@ -31,8 +31,8 @@ public:
     StateObserverRegistry& operator=(const StateObserverRegistry&) = delete;
 
     // Targets: empty or "*" is the default device (the first serial) for reads and every present
-    // device of a served model for writes; a comma-separated list is its first serial for reads and all of them for
-    // writes.
+    // device of a served model for writes; a comma-separated list is its first serial for reads and all of
+    // them for writes.
     Status GetValue(const std::string& target, const std::string& path, ResourceValue& out) const;
     Status SetValue(const std::string& target, const std::string& path, const ResourceValue& in,
                     ResourceValue& out) const;

@@ -51,10 +51,11 @@ TEST_F(MCBItemConversionFileTest, LinesOfThreeFieldsMapTheirKeyAsWrittenAndTheFi
     EXPECT_EQ(Sorted(conversions.imageNames),
               (Names{{"Pads", "capital"}, {"grand piano", "gp"}, {"pads", "pad"}, {"strings", "str"}}))
         << "a key keeps its capitals";
-    EXPECT_EQ(
-        Sorted(conversions.iconNames),
-        (Names{{"Pads", "capital"}, {"bass", "bass-icon"}, {"grand piano", "piano"}, {"pads", "pad-icon"},
-               {"strings", "violin"}}))
+    EXPECT_EQ(Sorted(conversions.iconNames), (Names{{"Pads", "capital"},
+                                                    {"bass", "bass-icon"},
+                                                    {"grand piano", "piano"},
+                                                    {"pads", "pad-icon"},
+                                                    {"strings", "violin"}}))
         << "\"Keys;keys;\" has two fields: its trailing \";\" adds none";
     EXPECT_TRUE(log.LinesWith("not valid").empty());
 }

@@ -8,8 +8,7 @@ namespace Velmara::JuceVelmaraLib {
 
 DraggedPreset::DraggedPreset(PresetData presetData, const std::string& utf8Path)
     : data(std::move(presetData)), path(stlutils::Utf8ToWide(utf8Path))
-{
-}
+{}
 
 std::filesystem::path DraggedPreset::GetPath() const
 {

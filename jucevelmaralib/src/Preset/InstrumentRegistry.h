@@ -20,7 +20,7 @@ struct InstrumentInfo {
     std::array<std::int32_t, 3> Version{};  // major, minor, patch
     std::uint32_t BuildNumber = 0;          // 65535: development build
     std::string Slug{};
-    std::int32_t Category = 0;    // 9: effect
+    std::int32_t Category = 0;  // 9: effect
     std::int32_t SubCategory = 0;
     std::int32_t PresetMode = 0;  // 0 single, 1 multi, 2 both
     std::int32_t PartCount = 0;

@@ -174,7 +174,8 @@ json ToJson(const Playlist& playlist)
             {"instrument", playlist.instrument},
             {"idx", playlist.idx},
             {"songs", ListToJson(playlist.songs, [&](const Song& song) {
-                 return json{{"name", song.name}, {"idx", song.idx}, {"presets", ListToJson(song.presets, preset)}};
+                 return json{
+                     {"name", song.name}, {"idx", song.idx}, {"presets", ListToJson(song.presets, preset)}};
              })}};
 }
 

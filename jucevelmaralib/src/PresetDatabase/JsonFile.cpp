@@ -73,7 +73,8 @@ bool JsonFile<T>::ParseJsonFile(const std::string& path, nlohmann::json& documen
         return true;
     std::string bytes, error;
     if (!ReadBytes(path, bytes) || !ReadJsonRecord(bytes, document, record, error)) {
-        LOG_LOCATED(::ELogLevel::error, kJsonFileCategory, "[INVALID JSON] The json file is not valid ", path);
+        LOG_LOCATED(::ELogLevel::error, kJsonFileCategory, "[INVALID JSON] The json file is not valid ",
+                    path);
         return false;
     }
     return true;
@@ -93,7 +94,8 @@ bool JsonFile<T>::SerializeJsonFile(const std::string& path, const T& record)
     std::error_code error;
     fs::create_directories(fs::path(path).parent_path(), error);
     if (error || !WriteFileAtomicallyClearingStale(path, text)) {
-        LOG_ERROR(kJsonFileCategory, "Cannot write ", path, (error ? " : " + error.message() : std::string()));
+        LOG_ERROR(kJsonFileCategory, "Cannot write ", path,
+                  (error ? " : " + error.message() : std::string()));
         return false;
     }
     return true;

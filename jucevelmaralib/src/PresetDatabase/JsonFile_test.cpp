@@ -113,7 +113,8 @@ TEST(JsonFileRecord, APlaylistReadsIdxFromVersionTwoOn)
     nlohmann::json document;
     std::string error;
     ASSERT_TRUE(ReadJsonRecord(cases[2].text, document, record, error));
-    EXPECT_EQ(WriteJsonRecord(record), cases[2].text) << "keys in byte order: idx, instrument, name, songs, version";
+    EXPECT_EQ(WriteJsonRecord(record), cases[2].text)
+        << "keys in byte order: idx, instrument, name, songs, version";
 }
 
 TEST(JsonFileRecord, APlaylistNumberBeyond32BitsIsRefusedAsOutOfRange)

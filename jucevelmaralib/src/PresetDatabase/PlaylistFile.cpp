@@ -66,7 +66,8 @@ void PlaylistFile::Init(std::int32_t product)
         if (!HasDocument() || previousVersion < 2) {
             std::vector<std::string> count;
             mModel.GetDatabase().Query(
-                Sql("SELECT count(*) FROM Playlists_V2 WHERE instrument_key = ?", {std::int64_t{product}}), &count);
+                Sql("SELECT count(*) FROM Playlists_V2 WHERE instrument_key = ?", {std::int64_t{product}}),
+                &count);
             mRecord.idx = count.empty() ? 0 : std::stoi(count.front());
         }
         mModel.AddPlaylist(mName, product, mRecord.idx);
@@ -121,10 +122,11 @@ void PlaylistFile::AddPresetsToSong(const std::string& songName,
     }
     for (const auto& [uuid, path] : presets) {
         const std::string relative = mModel.GetRelativePresetPath(path);
-        const bool listed = std::any_of(mRecord.songs.begin(), mRecord.songs.end(), [&](const JsonData::Song& s) {
-            return std::any_of(s.presets.begin(), s.presets.end(),
-                               [&](const JsonData::PlaylistPreset& p) { return p.path == relative; });
-        });
+        const bool listed =
+            std::any_of(mRecord.songs.begin(), mRecord.songs.end(), [&](const JsonData::Song& s) {
+                return std::any_of(s.presets.begin(), s.presets.end(),
+                                   [&](const JsonData::PlaylistPreset& p) { return p.path == relative; });
+            });
         PresetData data;
         if (!listed && (!mConvertPresets || ConvertPresetToPlaylistPreset(data, path, path))) {
             JsonData::Song& song = *FindSong(songName);
@@ -195,8 +197,9 @@ bool PlaylistFile::UpdateUUID(const std::string& song, const std::string& oldUui
     std::error_code error;
     fs::rename(oldFolder, newFolder, error);
     if (error) {
-        LOG_ERROR(kPlaylistCategory, "[PlaylistFile::UpdateUUID] Failed to rename  : ", oldFolder.generic_string(),
-                  " to ", newFolder.generic_string(), error.message());
+        LOG_ERROR(kPlaylistCategory,
+                  "[PlaylistFile::UpdateUUID] Failed to rename  : ", oldFolder.generic_string(), " to ",
+                  newFolder.generic_string(), error.message());
         return false;
     }
     const fs::path oldFile = oldFolder / preset->name;
@@ -222,7 +225,8 @@ std::map<std::string, std::string> PlaylistFile::CheckPresets()
                 keys[preset.path] = key;
                 return false;
             }
-            LOG_ERROR(kPlaylistCategory, "[PlaylistFile::CheckPresets] Couldn't find preset key or file : ", fullPath);
+            LOG_ERROR(kPlaylistCategory,
+                      "[PlaylistFile::CheckPresets] Couldn't find preset key or file : ", fullPath);
             if (!key.empty())
                 mOwner.DeletePreset(std::stoi(key), fullPath);
             return true;
@@ -257,8 +261,8 @@ bool PlaylistFile::WriteRows()
             rows.push_back({std::stoll(keys.at(preset.path)), std::int64_t{playlist}, songKey,
                             std::int64_t{preset.idx}, preset.uuid});
     }
-    return mModel.InsertRows("INSERT INTO Playlist_Presets (preset_key, playlist_key, song_key, idx, uuid) VALUES ",
-                             rows);
+    return mModel.InsertRows(
+        "INSERT INTO Playlist_Presets (preset_key, playlist_key, song_key, idx, uuid) VALUES ", rows);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -28,7 +28,8 @@ public:
     // Adds each (uuid, absolute path) to the song (made at the end when missing) unless a song of
     // the playlist lists that relative path; with convertPresets the preset is converted first and
     // left out when that fails.
-    void AddPresetsToSong(const std::string& song, const std::vector<std::pair<std::string, std::string>>& presets);
+    void AddPresetsToSong(const std::string& song,
+                          const std::vector<std::pair<std::string, std::string>>& presets);
     // Appends the song (a negative idx: at the end) and makes its folder.
     JsonData::Song& AddSong(const std::string& song, std::int32_t idx);
     JsonData::Song* FindSong(const std::string& song);

@@ -19,10 +19,11 @@ struct PlaylistFileTest : Testing::UserPresetsFixture {
 
     std::vector<std::string> PlaylistRows()
     {
-        return Rows("SELECT p.name, s.name, pi.name, pp.idx, pp.uuid, pi.hide_in_browser FROM Playlist_Presets pp "
-                    "INNER JOIN Playlists_V2 p ON p.key_id = pp.playlist_key INNER JOIN Playlist_Songs s ON "
-                    "s.key_id = pp.song_key INNER JOIN Preset_Id pi ON pi.key_id = pp.preset_key ORDER BY s.idx, "
-                    "pp.idx");
+        return Rows(
+            "SELECT p.name, s.name, pi.name, pp.idx, pp.uuid, pi.hide_in_browser FROM Playlist_Presets pp "
+            "INNER JOIN Playlists_V2 p ON p.key_id = pp.playlist_key INNER JOIN Playlist_Songs s ON "
+            "s.key_id = pp.song_key INNER JOIN Preset_Id pi ON pi.key_id = pp.preset_key ORDER BY s.idx, "
+            "pp.idx");
     }
 
     PlaylistFile Open(const std::string& name, bool keepIndexes = false)
@@ -56,7 +57,8 @@ TEST_F(PlaylistFileTest, TheScanReadsThePlaylistsFolder)
     EXPECT_EQ(outro->presets[0].uuid, "aaaa-0003");
     EXPECT_EQ(outro->presets[0].path, "/Synth/Playlists/Live/Outro/aaaa-0003/Pad 1");
     PresetData converted;
-    ASSERT_TRUE(PresetData::ReadPresetFile(root / "Synth/Playlists/Live/Outro/aaaa-0003/Pad 1", converted, 0));
+    ASSERT_TRUE(
+        PresetData::ReadPresetFile(root / "Synth/Playlists/Live/Outro/aaaa-0003/Pad 1", converted, 0));
     EXPECT_EQ(converted.id.playlistPreset, 1);
     EXPECT_EQ(converted.id.bank, "User");
 }

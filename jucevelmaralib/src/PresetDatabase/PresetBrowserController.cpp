@@ -112,8 +112,8 @@ bool PresetBrowserController::ProcessPresetsFiles(const fs::path& root, KnownPre
         if (!group.is_directory())
             continue;
         if (group.path().filename() == kPlaylistsFolder) {
-            playlists = QueuePlaylists(group.path(), InstrumentRegistry::FindInstrument(root.filename().string()),
-                                       known, pending);
+            playlists = QueuePlaylists(
+                group.path(), InstrumentRegistry::FindInstrument(root.filename().string()), known, pending);
             continue;
         }
         for (const fs::directory_entry& bank : fs::directory_iterator(group.path())) {
@@ -140,7 +140,8 @@ bool PresetBrowserController::QueuePresetFile(const fs::directory_entry& file, K
         return false;
     const std::string path = file.path().generic_string();
     const std::int64_t time = LastWriteSeconds(file.path());
-    const int flags = underPlaylists ? PresetData::kUpdate : PresetData::kCheckAgainstFileSystem | PresetData::kUpdate;
+    const int flags = underPlaylists ? PresetData::kUpdate
+                                     : PresetData::kCheckAgainstFileSystem | PresetData::kUpdate;
     const auto read = [&file, flags](PresetDataId& id) {
         return PresetData::ReadPresetId(file.path(), id, flags) &&
                (id.instrumentPart1 == 0 || InstrumentRegistry::Contains(id.instrumentPart1)) &&
@@ -190,11 +191,13 @@ void PresetBrowserController::WritePresets(const std::vector<PendingPresetFile>&
         }
     };
     for (const PendingPresetFile& item : updates) {
-        UpdatePresetFromFile(item.id, item.pathOrKey, lookups, item.lastWriteTime, hidden || item.underPlaylists);
+        UpdatePresetFromFile(item.id, item.pathOrKey, lookups, item.lastWriteTime,
+                             hidden || item.underPlaylists);
         next();
     }
     for (const PendingPresetFile& item : additions) {
-        AddPresetFromFile(item.id, item.pathOrKey, lookups, item.lastWriteTime, hidden || item.underPlaylists);
+        AddPresetFromFile(item.id, item.pathOrKey, lookups, item.lastWriteTime,
+                          hidden || item.underPlaylists);
         next();
     }
     transaction.Commit();

@@ -47,7 +47,7 @@ public:
         int viewMode = 0;  // 0 all, 1 favourites, 2 the tag's presets, 3 user presets
         std::string tag;
         bool favoritesOnly = false;  // in any view mode
-        bool singleResult = false;  // " LIMIT 1 ", no grouping
+        bool singleResult = false;   // " LIMIT 1 ", no grouping
         OrderOptions order;
         std::vector<std::string> banks;   // any of them
         std::vector<std::string> styles;  // any of them, or every one with matchAllStyles
@@ -85,7 +85,10 @@ public:
     TagsController& GetTagsController() { return mTags; }
     // The application's one playlist controller, handed to the playlist widgets; null until set.
     // Held here and destroyed before the model it works on.
-    void SetPlaylistController(std::shared_ptr<IPlaylistController> playlists) { mPlaylists = std::move(playlists); }
+    void SetPlaylistController(std::shared_ptr<IPlaylistController> playlists)
+    {
+        mPlaylists = std::move(playlists);
+    }
     IPlaylistController* GetPlaylistController() const { return mPlaylists.get(); }
     void SetCurrentInstrument(std::int32_t product) { mInstrument = product; }
     std::int32_t GetCurrentInstrument() const { return mInstrument; }

@@ -72,8 +72,8 @@ void PresetBrowserController::OnCurrentTagChanged()
         mFilter.tag = mTags.GetSelection();
 }
 
-void PresetBrowserController::SetPresetFavorite(const std::string& presetKey, bool favorite, bool /*isCurrent*/,
-                                                int row, bool notify)
+void PresetBrowserController::SetPresetFavorite(const std::string& presetKey, bool favorite,
+                                                bool /*isCurrent*/, int row, bool notify)
 {
     std::vector<PresetBrowserModel::ResultEntry>& results = mModel.Results();
     if (row >= 0 && row < static_cast<int>(results.size()))

@@ -26,7 +26,8 @@ struct BrowseTest : PresetBrowserControllerTest {
         WritePreset("Y", "C");
         WritePreset("Y", "D");
         EXPECT_TRUE(controller.ProcessPresetsFiles(SynthFolder(), "", false));
-        EXPECT_TRUE(controller.GetTagsController().AddPresetsToTag({PathOf("X", "B"), PathOf("Y", "C")}, "Red"));
+        EXPECT_TRUE(
+            controller.GetTagsController().AddPresetsToTag({PathOf("X", "B"), PathOf("Y", "C")}, "Red"));
         controller.SetListView(&list);
         controller.SetHost(&host);
     }

@@ -108,7 +108,8 @@ Sql PresetBrowserController::PresetDetailBody(bool withCharacteristics) const
     return body;
 }
 
-std::vector<PresetDataId> PresetBrowserController::GetPresets(int mode, std::int32_t instrument, bool useInstrument)
+std::vector<PresetDataId> PresetBrowserController::GetPresets(int mode, std::int32_t instrument,
+                                                              bool useInstrument)
 {
     const std::vector<int> keys = GetInstrumentKeys();
     const std::vector<std::int64_t> products(keys.begin(), keys.end());

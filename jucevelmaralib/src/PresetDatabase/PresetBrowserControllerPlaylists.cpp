@@ -3,8 +3,10 @@
 
 namespace Velmara::JuceVelmaraLib {
 
-std::deque<PlaylistFile> PresetBrowserController::QueuePlaylists(
-    const std::filesystem::path& folder, std::int32_t product, KnownPresetFiles& known, PendingFiles& pending)
+std::deque<PlaylistFile> PresetBrowserController::QueuePlaylists(const std::filesystem::path& folder,
+                                                                 std::int32_t product,
+                                                                 KnownPresetFiles& known,
+                                                                 PendingFiles& pending)
 {
     namespace fs = std::filesystem;
     std::deque<PlaylistFile> playlists;
@@ -13,7 +15,8 @@ std::deque<PlaylistFile> PresetBrowserController::QueuePlaylists(
             fs::remove(entry.path());
             continue;
         }
-        PlaylistFile& playlist = playlists.emplace_back(entry.path().filename().string(), product, *this, true, false);
+        PlaylistFile& playlist =
+            playlists.emplace_back(entry.path().filename().string(), product, *this, true, false);
         for (const fs::directory_entry& song : fs::directory_iterator(entry.path())) {
             if (!song.is_directory())
                 continue;

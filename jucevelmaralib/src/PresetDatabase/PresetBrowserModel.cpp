@@ -459,9 +459,10 @@ std::string PresetBrowserModel::FindPresetFilePath(const PresetDataId& preset, b
 {
     if (preset.hideInBrowser != 0)
         return {};
-    Sql sql("SELECT file_path FROM Preset_Id pi INNER JOIN Packs p ON p.key_id = pi.pack WHERE pi.name = ? AND "
-            "pi.instrument_key = ? AND p.name = ? AND pi.hide_in_browser = 0",
-            {preset.name, std::int64_t{preset.instrument}, preset.bank});
+    Sql sql(
+        "SELECT file_path FROM Preset_Id pi INNER JOIN Packs p ON p.key_id = pi.pack WHERE pi.name = ? AND "
+        "pi.instrument_key = ? AND p.name = ? AND pi.hide_in_browser = 0",
+        {preset.name, std::int64_t{preset.instrument}, preset.bank});
     if (withFactory)
         sql += Sql(" AND p.factory = ?", {std::int64_t{preset.isFactory ? 1 : 0}});
     std::string path;

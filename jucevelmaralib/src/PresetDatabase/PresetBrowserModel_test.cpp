@@ -199,15 +199,15 @@ TEST_F(PresetBrowserModelTest, APresetFileIsFoundByNameInstrumentAndBankUnlessHi
 {
     AddPreset(3, "/p/user-lead");
     const int factoryBank = model.GetOrInsertPack("Bank", true);
-    ASSERT_EQ(model.GetDatabase().Execute(
-                  Sql("INSERT INTO Preset_Id (key_id, name, instrument_key, sound_designer, pack, file_path, "
-                      "time_last_save, hide_in_browser) VALUES (4, 'Lead', 1, 1, ?, '/p/factory-lead', 0, 0), "
-                      "(5, 'Pad', 1, 1, ?, '/p/pad', 0, 0), (6, 'Hidden', 1, 1, ?, '/p/hidden', 0, 1);"
-                      "UPDATE Preset_Id SET type_v2 = ?, subtype_v2 = ? WHERE key_id = 6",
-                      {std::int64_t{factoryBank}, std::int64_t{factoryBank}, std::int64_t{factoryBank},
-                       std::int64_t{model.GetTypeKey("Keys")},
-                       std::int64_t{model.GetSubtypeKey("Electric", "Keys")}})),
-              0);
+    ASSERT_EQ(
+        model.GetDatabase().Execute(Sql(
+            "INSERT INTO Preset_Id (key_id, name, instrument_key, sound_designer, pack, file_path, "
+            "time_last_save, hide_in_browser) VALUES (4, 'Lead', 1, 1, ?, '/p/factory-lead', 0, 0), "
+            "(5, 'Pad', 1, 1, ?, '/p/pad', 0, 0), (6, 'Hidden', 1, 1, ?, '/p/hidden', 0, 1);"
+            "UPDATE Preset_Id SET type_v2 = ?, subtype_v2 = ? WHERE key_id = 6",
+            {std::int64_t{factoryBank}, std::int64_t{factoryBank}, std::int64_t{factoryBank},
+             std::int64_t{model.GetTypeKey("Keys")}, std::int64_t{model.GetSubtypeKey("Electric", "Keys")}})),
+        0);
     const auto preset = [](const char* name, int instrument, bool factory) {
         PresetDataId id("Bank", name, "", "");
         id.instrument = instrument;
@@ -287,9 +287,10 @@ TEST_F(PresetBrowserModelTest, InstrumentsComeFromTheRegistryWithTheirVariations
 
     model.SyncInstruments({kVariedSynth, kPlainPiano, 99});
 
-    EXPECT_EQ(Rows("SELECT key_id, name, display_name, version, category_id FROM Instruments ORDER BY key_id"),
-              (std::vector<std::string>{"99", "", "", "0", "0", "4243", "Synth", "Synth", "1", "0", "4244",
-                                        "Piano", "Grand Piano", "1", "0"}));
+    EXPECT_EQ(
+        Rows("SELECT key_id, name, display_name, version, category_id FROM Instruments ORDER BY key_id"),
+        (std::vector<std::string>{"99", "", "", "0", "0", "4243", "Synth", "Synth", "1", "0", "4244", "Piano",
+                                  "Grand Piano", "1", "0"}));
     EXPECT_EQ(Rows("SELECT name, display_name FROM Variations ORDER BY key_id"),
               (std::vector<std::string>{"Mono", "Mono", "Poly", "Poly", "Piano", "Grand Piano"}));
     EXPECT_EQ(log.LinesWith("Instrument info not found for instrument id 99.").size(), 1U);

@@ -63,11 +63,11 @@ void TagFile::AddPreset(const std::string& absolutePath)
     if (std::any_of(presets.begin(), presets.end(),
                     [&](const JsonData::TaggedPreset& preset) { return preset.path == relative; }))
         return;
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-        std::chrono::system_clock::now().time_since_epoch());
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
     const bool wasEmpty = presets.empty();
-    presets.push_back({fs::path(absolutePath).filename().string(), relative,
-                       static_cast<std::uint64_t>(now.count())});
+    presets.push_back(
+        {fs::path(absolutePath).filename().string(), relative, static_cast<std::uint64_t>(now.count())});
     if (wasEmpty && !mRecord.showInMenu && !mTagKey.empty() && !mDamaged) {
         mModel.SetTagShownInMenu(std::stoi(mTagKey), true);
         mRecord.showInMenu = true;
@@ -77,7 +77,8 @@ void TagFile::AddPreset(const std::string& absolutePath)
 void TagFile::RemovePreset(const std::string& absolutePath)
 {
     const std::string relative = mModel.GetRelativePresetPath(absolutePath);
-    std::erase_if(mRecord.presets, [&](const JsonData::TaggedPreset& preset) { return preset.path == relative; });
+    std::erase_if(mRecord.presets,
+                  [&](const JsonData::TaggedPreset& preset) { return preset.path == relative; });
 }
 
 std::map<std::string, std::string> TagFile::CheckPresets()

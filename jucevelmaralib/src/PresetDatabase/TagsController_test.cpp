@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 std::uint64_t Now()
 {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -22,10 +23,11 @@ struct TagsControllerTest : Testing::UserPresetsFixture {
 
     std::vector<std::string> TagRows(const std::string& tag)
     {
-        return Rows(Sql("SELECT pi.name, pt.date_added FROM Preset_Tags_V2 pt INNER JOIN Preset_Id pi ON "
-                        "pi.key_id = pt.preset_key INNER JOIN Tags_V2 t ON t.key_id = pt.tag_key WHERE t.name = ? "
-                        "ORDER BY pi.name",
-                        {tag}));
+        return Rows(
+            Sql("SELECT pi.name, pt.date_added FROM Preset_Tags_V2 pt INNER JOIN Preset_Id pi ON "
+                "pi.key_id = pt.preset_key INNER JOIN Tags_V2 t ON t.key_id = pt.tag_key WHERE t.name = ? "
+                "ORDER BY pi.name",
+                {tag}));
     }
 
     TagsController& tags = controller.GetTagsController();
@@ -42,9 +44,11 @@ TEST_F(TagsControllerTest, TaggingAPresetWritesOneLineAndOneRow)
     const std::uint64_t dateAdded = std::stoull(text.substr(start, end - start));
     EXPECT_GE(dateAdded, before);
     EXPECT_LE(dateAdded, Now());
-    EXPECT_EQ(text, R"({"color":"0087CC","display_name":"Blue","idx":4,"name":"Blue","presets":[{"date_added":)" +
-                        std::to_string(dateAdded) +
-                        R"(,"name":"Bass 1","path":"/Synth/User/My Bank/Bass 1"}],"show_in_menu":true,"version":1})");
+    EXPECT_EQ(
+        text,
+        R"({"color":"0087CC","display_name":"Blue","idx":4,"name":"Blue","presets":[{"date_added":)" +
+            std::to_string(dateAdded) +
+            R"(,"name":"Bass 1","path":"/Synth/User/My Bank/Bass 1"}],"show_in_menu":true,"version":1})");
     EXPECT_EQ(TagRows("Blue"), (std::vector<std::string>{"Bass 1", std::to_string(dateAdded)}));
 }
 
@@ -111,8 +115,8 @@ TEST_F(TagsControllerTest, APathListedTwiceKeepsTheFirstAndTheTagWorks)
     std::string first = entry, second = entry;
     first.replace(first.find("DATE"), 4, "5");
     second.replace(second.find("DATE"), 4, "9");
-    WriteText(TagPath("Red"), R"({"color":"E41D1D","display_name":"Red","idx":0,"name":"Red","presets":[)" + first +
-                                  "," + second + R"(],"show_in_menu":true,"version":1})");
+    WriteText(TagPath("Red"), R"({"color":"E41D1D","display_name":"Red","idx":0,"name":"Red","presets":[)" +
+                                  first + "," + second + R"(],"show_in_menu":true,"version":1})");
     const std::uint64_t before = Now();
     ASSERT_TRUE(tags.AddPresetsToTag({lead}, "Red"));
     const std::uint64_t after = Now();
@@ -132,14 +136,16 @@ TEST_F(TagsControllerTest, ADamagedFileKeepsItsRowsAndItsBytes)
     const std::string lead = AddPreset("My Bank", "Lead 1");
     ASSERT_TRUE(tags.AddPresetsToTag({bass}, "Red"));
     const std::vector<std::string> rows = TagRows("Red");
-    for (const std::string& damaged : {std::string("{\"color\":"), std::string(50, '[') + std::string(50, ']')}) {
+    for (const std::string& damaged :
+         {std::string("{\"color\":"), std::string(50, '[') + std::string(50, ']')}) {
         WriteText(TagPath("Red"), damaged);
         EXPECT_FALSE(tags.AddPresetsToTag({lead}, "Red"));
         EXPECT_EQ(ReadText(TagPath("Red")), damaged);
         EXPECT_EQ(TagRows("Red"), rows);
     }
-    EXPECT_EQ(log.LinesWith("[INVALID JSON] The json file is not valid " + TagPath("Red").generic_string()).size(),
-              2u);
+    EXPECT_EQ(
+        log.LinesWith("[INVALID JSON] The json file is not valid " + TagPath("Red").generic_string()).size(),
+        2u);
 }
 
 TEST_F(TagsControllerTest, ADamagedHiddenTagStaysHidden)
@@ -194,7 +200,8 @@ TEST_F(TagsControllerTest, RenameTagRefusesWithItsReasons)
         std::string error;
         EXPECT_EQ(tags.RenameTag("Red", c.current, c.renamed, error), c.renames);
         EXPECT_EQ(error, c.error);
-        EXPECT_EQ(Rows("SELECT display_name FROM Tags_V2 WHERE name = 'Red'"), std::vector<std::string>{"Red"});
+        EXPECT_EQ(Rows("SELECT display_name FROM Tags_V2 WHERE name = 'Red'"),
+                  std::vector<std::string>{"Red"});
     }
     std::string error;
     ASSERT_TRUE(tags.RenameTag("Red", "Red", "Scarlet", error)) << error;
@@ -205,8 +212,8 @@ TEST_F(TagsControllerTest, RenameTagRefusesWithItsReasons)
 TEST_F(TagsControllerTest, RenameTagReportsAFailedUpdate)
 {
     TagFile("Red", controller);
-    controller.GetModel().GetDatabase().Execute(
-        "CREATE TRIGGER refuse BEFORE UPDATE OF display_name ON Tags_V2 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    controller.GetModel().GetDatabase().Execute("CREATE TRIGGER refuse BEFORE UPDATE OF display_name ON "
+                                                "Tags_V2 BEGIN SELECT RAISE(ABORT, 'refused'); END");
     std::string error;
     EXPECT_FALSE(tags.RenameTag("Red", "Red", "Scarlet", error));
     EXPECT_EQ(error, "This tag could not be renamed");
@@ -220,8 +227,9 @@ TEST_F(TagsControllerTest, RenameTagKeepsTheOldNameWhenTheFileCannotBeWritten)
     EXPECT_FALSE(tags.RenameTag("Red", "Red", "Bad \xff", error));  // not UTF-8: the file refuses it
     EXPECT_EQ(error, "This tag could not be saved");
     EXPECT_EQ(Rows("SELECT display_name FROM Tags_V2 WHERE name = 'Red'"), std::vector<std::string>{"Red"});
-    EXPECT_EQ(log.LinesWith("[INVALID JSON] The json data is not valid " + TagPath("Red").generic_string()).size(),
-              1u);
+    EXPECT_EQ(
+        log.LinesWith("[INVALID JSON] The json data is not valid " + TagPath("Red").generic_string()).size(),
+        1u);
 }
 
 TEST_F(TagsControllerTest, TheSwitchFlipsTheRowTheFileAndTheListedEntry)

@@ -43,8 +43,9 @@ TEST_F(BankQuestionTest, TheExistingBankIsOfferedInTheMessagePopup)
         MessagePopup& popup = Popup();
         popup.Hide();
         std::optional<std::pair<bool, std::string>> answer;
-        model.ConfirmPackName("BANK", AskInPopup(popup),
-                              [&](bool accepted, const std::string& name) { answer.emplace(accepted, name); });
+        model.ConfirmPackName("BANK", AskInPopup(popup), [&](bool accepted, const std::string& name) {
+            answer.emplace(accepted, name);
+        });
 
         ASSERT_TRUE(popup.isVisible()) << c.button;
         EXPECT_FALSE(answer.has_value());

@@ -71,8 +71,8 @@ struct RecordingRebuildTimer : DeclarativeUI::IRestartableTimer {
 
 std::string ButtonElement(const std::string& title, int x, int w = 20)
 {
-    return "<button title=\"" + title + "\" x=\"" + std::to_string(x) + "\" y=\"0\" w=\"" + std::to_string(w) +
-           "\" h=\"20\"/>";
+    return "<button title=\"" + title + "\" x=\"" + std::to_string(x) + "\" y=\"0\" w=\"" +
+           std::to_string(w) + "\" h=\"20\"/>";
 }
 
 // The five buttons, the banner and the library button, but those named in `without`.

@@ -67,7 +67,8 @@ TEST(PresetToolbarRules, TypeFoldersCountTheirFoldersOnlyAndKeepEarlierCounts)
     root.WriteFile("loose.png", "");
     std::unordered_map<std::string, unsigned> counts{{"Lead", 9}};
     CountTypeFolders(root.Path(), counts);
-    EXPECT_EQ(counts, (std::unordered_map<std::string, unsigned>{{"Bass", 3}, {"Keys", 1}, {"Pad", 0}, {"Lead", 9}}));
+    EXPECT_EQ(counts,
+              (std::unordered_map<std::string, unsigned>{{"Bass", 3}, {"Keys", 1}, {"Pad", 0}, {"Lead", 9}}));
 
     std::unordered_map<std::string, unsigned> none;
     CountTypeFolders(root.Path() / "missing", none);

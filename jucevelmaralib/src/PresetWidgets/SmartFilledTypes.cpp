@@ -9,11 +9,13 @@ using DeclarativeUI::SmartComponent;
 
 namespace {
 
-constexpr const char* kTypeItemHint = ": type. Use Tab to navigate through types, arrow keys to navigate through "
-                                  "subtypes, Enter to select a filter or Escape to end filter browsing.";
-constexpr const char* kSubtypeItemHint = ": subtype. Use Tab to navigate through types, arrow keys to navigate "
-                                     "through subtypes, Enter to select a filter or Escape to end filter "
-                                     "browsing.";
+constexpr const char* kTypeItemHint =
+    ": type. Use Tab to navigate through types, arrow keys to navigate through "
+    "subtypes, Enter to select a filter or Escape to end filter browsing.";
+constexpr const char* kSubtypeItemHint =
+    ": subtype. Use Tab to navigate through types, arrow keys to navigate "
+    "through subtypes, Enter to select a filter or Escape to end filter "
+    "browsing.";
 
 }  // namespace
 

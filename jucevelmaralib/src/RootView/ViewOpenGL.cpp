@@ -43,7 +43,8 @@ void ViewOpenGLAttachment::Attach(ViewComp& viewComponent, BaseView& view)
         const auto beside = [&viewComponent](const juce::Component* child) {
             return child != &viewComponent && child->isVisible();
         };
-        return !view.IsGuiReady() || std::any_of(view.getChildren().begin(), view.getChildren().end(), beside);
+        return !view.IsGuiReady() ||
+               std::any_of(view.getChildren().begin(), view.getChildren().end(), beside);
     });
     mRenderer->SetOnContextCreated([this, &viewComponent, &view] {
         mContextCreated = true;

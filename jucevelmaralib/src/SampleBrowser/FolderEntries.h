@@ -13,7 +13,8 @@ struct FolderEntries {
     std::vector<std::string> folders;
     std::vector<std::string> files;
 };
-FolderEntries ListFolderEntries(const std::filesystem::path& folder, const std::vector<std::string>& accepted);
+FolderEntries ListFolderEntries(const std::filesystem::path& folder,
+                                const std::vector<std::string>& accepted);
 
 // The text with every "\" turned into "/".
 std::string WithForwardSlashes(std::string text);

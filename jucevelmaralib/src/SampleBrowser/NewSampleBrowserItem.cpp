@@ -13,8 +13,8 @@ namespace {
 constexpr const char* kRowRemoveGlyph = "\xEE\xA8\x8A";       // U+EA0A
 constexpr const char* kRowFactoryBankGlyph = "\xEE\xA4\x80";  // U+E900
 constexpr const char* kRowUserBankGlyph = "\xEE\xAA\x82";     // U+EA82
-constexpr const char* kExpandedGlyph = "\xEE\xA9\x86";     // U+EA46
-constexpr const char* kCollapsedGlyph = "\xEE\xA9\x88";    // U+EA48
+constexpr const char* kExpandedGlyph = "\xEE\xA9\x86";        // U+EA46
+constexpr const char* kCollapsedGlyph = "\xEE\xA9\x88";       // U+EA48
 
 std::string DisplayText(const std::string& name, bool showExtension)
 {

@@ -16,7 +16,8 @@ bool DeleteBelowRoot(const fs::path& root, const fs::path& path)
     if (!fs::exists(fs::symlink_status(path, error)))
         return false;
     if (!SampleBrowserModel::IsInsideFolder(path, root)) {
-        Velmara::LogError("sample", "Cannot delete " + path.string() + ": it is not inside the sample folder.");
+        Velmara::LogError("sample",
+                          "Cannot delete " + path.string() + ": it is not inside the sample folder.");
         return false;
     }
     fs::remove_all(path, error);

@@ -42,7 +42,8 @@ bool Load(const std::filesystem::path& path, LoadedFile& file)
 
 xml_tools::Node* FindEntry(xml_tools::Node& root, const std::string& folder)
 {
-    for (xml_tools::Node* entry = root.first_node(kEntryName); entry; entry = entry->next_sibling(kEntryName)) {
+    for (xml_tools::Node* entry = root.first_node(kEntryName); entry;
+         entry = entry->next_sibling(kEntryName)) {
         const xml_tools::Attribute* path = entry->first_attribute(kPathName);
         if (path && xml_tools::ValueOf(*path) == folder)
             return entry;

@@ -18,7 +18,10 @@ constexpr const char* kCorrupt = "Cannot parse folder_explorer_path.xml file. Fi
 
 class SampleFolderFileTest : public ::testing::Test {
 protected:
-    std::string Write(const std::string& content) { return root.WriteFile(SampleFolderFile::kFileName, content); }
+    std::string Write(const std::string& content)
+    {
+        return root.WriteFile(SampleFolderFile::kFileName, content);
+    }
 
     TempFolder root;
     SampleFolderFile file{root.Path()};
@@ -26,8 +29,9 @@ protected:
 
 TEST_F(SampleFolderFileTest, FoldersAreReadInFileOrderUnsorted)
 {
-    Write(R"(<?xml version="1.0" encoding="utf-8"?><rootnode><folderpath path="/z/Drums"/>)"
-          R"(<folderpath path="/a/Keys"/><other path="/x"/><folderpath/><folderpath path="/m/Pads"/></rootnode>)");
+    Write(
+        R"(<?xml version="1.0" encoding="utf-8"?><rootnode><folderpath path="/z/Drums"/>)"
+        R"(<folderpath path="/a/Keys"/><other path="/x"/><folderpath/><folderpath path="/m/Pads"/></rootnode>)");
     EXPECT_EQ(file.Read(), (std::vector<std::string>{"/z/Drums", "/a/Keys", "/m/Pads"}));
 }
 

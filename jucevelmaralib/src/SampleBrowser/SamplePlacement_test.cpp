@@ -18,7 +18,10 @@ protected:
         context.defaultBank = "Basics";
         return PlaceSample(Path(relative), context, previous);
     }
-    std::string Path(const std::string& relative) const { return root.Path().generic_string() + "/" + relative; }
+    std::string Path(const std::string& relative) const
+    {
+        return root.Path().generic_string() + "/" + relative;
+    }
 
     TempFolder root;
 };

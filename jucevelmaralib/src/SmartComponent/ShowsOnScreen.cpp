@@ -56,7 +56,8 @@ bool ShowsOnScreen(const juce::Component& component)
 {
     const juce::Component* window = VisibleWindowOf(component);
     juce::ComponentPeer* peer = window != nullptr ? window->getPeer() : nullptr;
-    return peer != nullptr && !IsMinimised(const_cast<juce::Component&>(*window), *peer, juce::Time::getMillisecondCounter());
+    return peer != nullptr &&
+           !IsMinimised(const_cast<juce::Component&>(*window), *peer, juce::Time::getMillisecondCounter());
 }
 
 bool ShowsUnlessMinimised(const juce::Component& component)

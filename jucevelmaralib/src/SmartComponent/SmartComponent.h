@@ -29,7 +29,7 @@
 namespace Velmara::JuceVelmaraLib {
 class BaseLookAndFeel;
 class RecordedAttributeCopy;
-}
+}  // namespace Velmara::JuceVelmaraLib
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 

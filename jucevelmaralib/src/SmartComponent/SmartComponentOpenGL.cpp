@@ -1,8 +1,8 @@
 // The OpenGL pass of SmartComponent over its subtree, and the snapshot that joins it to the
 // software painting.
 
-#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/SmartComponent/ShowsOnScreen.h"
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 

@@ -183,7 +183,7 @@ void SmartComponent::GetSmartComponentAttribute(const XmlNode& element, SmartCom
             shared.GetStyledAttributeList(&element, read.mStyle, "extend-painting-bounds-by", ",");
         if (items.size() != 4)
             FailXml("Extended painting bounds must explicit l, t, r & b offsets for component " + name,
-                 __LINE__);
+                    __LINE__);
         const double l = read.Expression(items[0]);
         const double t = read.Expression(items[1]);
         const double r = read.Expression(items[2]);
@@ -203,8 +203,8 @@ void SmartComponent::GetSmartComponentAttribute(const XmlNode& element, SmartCom
         hoverImage = read.Find("bg-image-hover");
     if (hoverImage && !c.SetBackgroundImageHover(read.Resolved(*hoverImage)))
         FailXml("Can't find background image hover " + std::string(ValueOf(*hoverImage)) + " for component " +
-                 name,
-             __LINE__);
+                    name,
+                __LINE__);
     c.mBgImageCorners = read.StyledBool("bg-image-corners", false);
     if (const float marginX = read.Float("bg-image-margin-x", 0.0f);
         marginX < static_cast<float>(c.getWidth()))

@@ -54,9 +54,8 @@ int TutoTextDisplay::AddTextBlock(SmartComponent& block, const TutoContentItem& 
     const std::string text = TranslateIfKey(item.text);
     ApplyTutoTextFormat(block, text, format, scale, juce::Justification::horizontallyJustified);
     // Measured in the font the text layer draws with.
-    const int height =
-        static_cast<int>(MeasureTutoText(text, block.Text().GetFont(), static_cast<float>(width),
-                                         juce::Justification::horizontallyJustified));
+    const int height = static_cast<int>(MeasureTutoText(
+        text, block.Text().GetFont(), static_cast<float>(width), juce::Justification::horizontallyJustified));
     block.setBounds(0, y, width, height);
     return y + static_cast<int>(scale * format.textY) + height;
 }

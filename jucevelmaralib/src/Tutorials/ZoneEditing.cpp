@@ -26,13 +26,16 @@ std::array<Area, 5> TestAreas(const ZoneRect& d, int offsetY, int x, int y)
     const int top = d.y - offsetY;
     const ZoneRect inner = GetZoneInnerBounds(d, offsetY);
     return {{
-        {ZoneDragMode::Move, WithinZoneBand(x, inner.x, inner.x + inner.w) && WithinZoneBand(y, inner.y, inner.y + inner.h)},
+        {ZoneDragMode::Move,
+         WithinZoneBand(x, inner.x, inner.x + inner.w) && WithinZoneBand(y, inner.y, inner.y + inner.h)},
         {ZoneDragMode::RightEdge,
          WithinZoneBand(x, d.x + d.w - kBand, d.x + d.w + kBand) && WithinZoneBand(y, top, top + d.h)},
         {ZoneDragMode::BottomEdge,
          WithinZoneBand(x, d.x, d.x + d.w) && WithinZoneBand(y, top + d.h - kBand, top + d.h + kBand)},
-        {ZoneDragMode::TopEdge, WithinZoneBand(x, d.x, d.x + d.w) && WithinZoneBand(y, top - kBand, top + kBand)},
-        {ZoneDragMode::LeftEdge, WithinZoneBand(x, d.x - kBand, d.x + kBand) && WithinZoneBand(y, top, top + d.h)},
+        {ZoneDragMode::TopEdge,
+         WithinZoneBand(x, d.x, d.x + d.w) && WithinZoneBand(y, top - kBand, top + kBand)},
+        {ZoneDragMode::LeftEdge,
+         WithinZoneBand(x, d.x - kBand, d.x + kBand) && WithinZoneBand(y, top, top + d.h)},
     }};
 }
 

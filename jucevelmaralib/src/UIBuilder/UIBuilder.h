@@ -333,7 +333,8 @@ private:
     void ReleaseSharedServices();
     void BuildComponentsSection(XmlNode& root, XmlNode* componentsNode);
     // Children of a hidden container: deferred (true) or to build now.
-    bool DeferChildren(const std::string& elementName, XmlNode& element, SmartComponent& container, int depth);
+    bool DeferChildren(const std::string& elementName, XmlNode& element, SmartComponent& container,
+                       int depth);
     // The hidden component whose first showing builds the container's children: the container, or
     // for an element of DeferChildrenOf the nearest hidden one above it below the root; null for none.
     juce::Component* HiddenHolder(std::string_view elementName, SmartComponent& container) const;

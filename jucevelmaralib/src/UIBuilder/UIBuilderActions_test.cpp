@@ -13,7 +13,8 @@ using ::testing::IsEmpty;
 
 TEST_F(ActionsTest, ActionsAreRegisteredByTitleAndLoggedInDocumentOrder)
 {
-    ASSERT_TRUE(BuildActions(R"(<probe w="FILL" h="FILL" x="0" y="0" title="A"/><actions><probe w="FILL" h="FILL" x="0" y="0" title="B"/></actions>)"))
+    ASSERT_TRUE(BuildActions(
+        R"(<probe w="FILL" h="FILL" x="0" y="0" title="A"/><actions><probe w="FILL" h="FILL" x="0" y="0" title="B"/></actions>)"))
         << builder->GetLastError();
     EXPECT_NE(builder->FindComponentListener("A"), nullptr);
     EXPECT_NE(builder->FindComponentListener("B"), nullptr);
@@ -38,8 +39,11 @@ TEST_P(ActionRegistrationFailures, EndTheBuildWithTheirText)
 INSTANTIATE_TEST_SUITE_P(
     Texts, ActionRegistrationFailures,
     ::testing::Values(
-        RegistrationFailure{R"(<probe w="FILL" h="FILL" x="0" y="0" title="Panel"/>)", "Name already used for component Panel."},
-        RegistrationFailure{R"(<probe w="FILL" h="FILL" x="0" y="0" title="X"/><probe w="FILL" h="FILL" x="0" y="0" title="X"/>)", "ComponentListener X already found."},
+        RegistrationFailure{R"(<probe w="FILL" h="FILL" x="0" y="0" title="Panel"/>)",
+                            "Name already used for component Panel."},
+        RegistrationFailure{
+            R"(<probe w="FILL" h="FILL" x="0" y="0" title="X"/><probe w="FILL" h="FILL" x="0" y="0" title="X"/>)",
+            "ComponentListener X already found."},
         RegistrationFailure{R"(<tabbed-group w="FILL" h="FILL" x="0" y="0" title="T"/>)",
                             "Actions - Node not existing tabbed-group title = T"},
         RegistrationFailure{R"(<probe/>)", "Attribute (title) required not defined"},
@@ -47,23 +51,28 @@ INSTANTIATE_TEST_SUITE_P(
                             "[multi_connect] Missing sources or destinations"},
         RegistrationFailure{R"(<multi_connect signal="Out" slot="In"><from name="A"/></multi_connect>)",
                             "[multi_connect] Unknown node from, or missing name attribute"},
-        RegistrationFailure{R"(<probe w="FILL" h="FILL" x="0" y="0" title="A"/><multi_connect signal="Out" slot="In">
+        RegistrationFailure{
+            R"(<probe w="FILL" h="FILL" x="0" y="0" title="A"/><multi_connect signal="Out" slot="In">
                                  <src name="Z"/><dest name="A"/></multi_connect>)",
-                            "[multi_connect] Connector src (Z) not found on component or listener"},
-        RegistrationFailure{R"(<probe w="FILL" h="FILL" x="0" y="0" title="A"/><connect src="A" signal="Out" dest="A" slot="InText"/>)",
-                            "Cannot connect signal Out from component  (A) to slot InText for component (A)"},
-        RegistrationFailure{R"(<probe w="FILL" h="FILL" x="0" y="0" title="A"/><connect src="A" signal="Out" dest="Nobody" slot="In"/>)",
-                            "'Nobody' not found in components and actions."}));
+            "[multi_connect] Connector src (Z) not found on component or listener"},
+        RegistrationFailure{
+            R"(<probe w="FILL" h="FILL" x="0" y="0" title="A"/><connect src="A" signal="Out" dest="A" slot="InText"/>)",
+            "Cannot connect signal Out from component  (A) to slot InText for component (A)"},
+        RegistrationFailure{
+            R"(<probe w="FILL" h="FILL" x="0" y="0" title="A"/><connect src="A" signal="Out" dest="Nobody" slot="In"/>)",
+            "'Nobody' not found in components and actions."}));
 
 TEST_F(ActionsTest, AnActionBuiltBeforeAFailureStaysRegistered)
 {
-    EXPECT_FALSE(BuildActions(R"(<probe w="FILL" h="FILL" x="0" y="0" title="A"/><probe w="FILL" h="FILL" x="0" y="0" title="A"/>)"));
+    EXPECT_FALSE(BuildActions(
+        R"(<probe w="FILL" h="FILL" x="0" y="0" title="A"/><probe w="FILL" h="FILL" x="0" y="0" title="A"/>)"));
     EXPECT_NE(builder->FindComponentListener("A"), nullptr);
 }
 
 TEST_F(ActionsTest, MultiConnectWithoutSelfConnectionSkipsOnlyTheSamePairs)
 {
-    ASSERT_TRUE(BuildActions(R"(<probe w="FILL" h="FILL" x="0" y="0" title="a"/><probe w="FILL" h="FILL" x="0" y="0" title="b"/><probe w="FILL" h="FILL" x="0" y="0" title="c"/>
+    ASSERT_TRUE(BuildActions(
+        R"(<probe w="FILL" h="FILL" x="0" y="0" title="a"/><probe w="FILL" h="FILL" x="0" y="0" title="b"/><probe w="FILL" h="FILL" x="0" y="0" title="c"/>
         <multi_connect signal="Out" slot="In" self_connection="false">
             <src name="a"/><src name="b"/><dest name="a"/><dest name="c"/>
         </multi_connect>)"))
@@ -86,7 +95,8 @@ TEST_F(ActionsTest, MultiConnectConnectsEverySourceToItselfByDefault)
 
 TEST_F(ActionsTest, ConnectJoinsOneSignalToOneSlotThroughAnAdapter)
 {
-    ASSERT_TRUE(BuildActions(R"xml(<probe w="FILL" h="FILL" x="0" y="0" title="A"/><probe w="FILL" h="FILL" x="0" y="0" title="B"/>
+    ASSERT_TRUE(BuildActions(
+        R"xml(<probe w="FILL" h="FILL" x="0" y="0" title="A"/><probe w="FILL" h="FILL" x="0" y="0" title="B"/>
         <connect src="A" signal="Out" dest="B" slot="In"/>
         <connect src="A" signal="OutText" dest="B" slot="In(7)"/>)xml"))
         << builder->GetLastError();
@@ -97,7 +107,8 @@ TEST_F(ActionsTest, ConnectJoinsOneSignalToOneSlotThroughAnAdapter)
 
 TEST_F(ActionsTest, SubnameBroadcastReachesEveryMatchingActionThatHasTheSlot)
 {
-    ASSERT_TRUE(BuildActions(R"(<probe w="FILL" h="FILL" x="0" y="0" title="src"/><probe w="FILL" h="FILL" x="0" y="0" title="knob1"/><probe w="FILL" h="FILL" x="0" y="0" title="myknob"/>
+    ASSERT_TRUE(BuildActions(
+        R"(<probe w="FILL" h="FILL" x="0" y="0" title="src"/><probe w="FILL" h="FILL" x="0" y="0" title="knob1"/><probe w="FILL" h="FILL" x="0" y="0" title="myknob"/>
         <probe w="FILL" h="FILL" x="0" y="0" title="other"/>
         <connect src="src" signal="Out" dest="knob" slot="In" subname="true"/>)"))
         << builder->GetLastError();
@@ -116,7 +127,8 @@ TEST_F(ActionsTest, ABroadcastToAComponentWithoutTheSlotFails)
 
 TEST_F(ActionsTest, ActionsCanBeCreatedInLoops)
 {
-    ASSERT_TRUE(BuildActions(R"(<for src="i" from="1" to="2"><probe w="FILL" h="FILL" x="0" y="0" title="p${i}"/></for>)"))
+    ASSERT_TRUE(BuildActions(
+        R"(<for src="i" from="1" to="2"><probe w="FILL" h="FILL" x="0" y="0" title="p${i}"/></for>)"))
         << builder->GetLastError();
     EXPECT_NE(builder->FindComponentListener("p1"), nullptr);
     EXPECT_NE(builder->FindComponentListener("p2"), nullptr);

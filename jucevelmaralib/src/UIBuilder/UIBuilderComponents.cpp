@@ -20,9 +20,8 @@ namespace {
 
 // Children that their parent's own reader takes care of.
 constexpr std::array<std::string_view, 14> kSkippedElements = {
-    "graphics", "multiple_params", "input-submenu", "output-submenu", "submenu",
-    "signals",  "point",           "content",       "lookandfeel",    "item-constants",
-    "project-save-popup",
+    "graphics", "multiple_params", "input-submenu", "output-submenu", "submenu", "signals", "point",
+    "content", "lookandfeel", "item-constants", "project-save-popup",
     // The pack grid's item drawables.
     "item-graphics",
     // A magnetic slider's drag axis.

@@ -33,7 +33,8 @@ constexpr const char* kPages = R"(<components w="400" h="300">
     </for>
 </components>)";
 
-const std::vector<std::string> kChildren = {"A 1", "A 2", "A Box", "A Inner", "B 1", "B 2", "B Box", "B Inner"};
+const std::vector<std::string> kChildren = {"A 1", "A 2", "A Box", "A Inner",
+                                            "B 1", "B 2", "B Box", "B Inner"};
 
 class DeferredChildrenTest : public ActionsTest {
 protected:

@@ -143,8 +143,9 @@ TEST_F(BuilderTest, ChildrenThatTheirParentReadsAreNotBuilt)
 {
     for (const char* child : {"multiple_params", "zone", "magnet-values"}) {
         ReplaceBuilder([](SmartComponent* fresh) { return std::make_unique<TestBuilder>(fresh); });
-        EXPECT_TRUE(Build(GuiFile(std::string(R"(<components><smartcomponent title="Panel" x="0" y="0" w="10" h="10"><)") +
-                                  child + R"(/></smartcomponent></components>)")))
+        EXPECT_TRUE(Build(
+            GuiFile(std::string(R"(<components><smartcomponent title="Panel" x="0" y="0" w="10" h="10"><)") +
+                    child + R"(/></smartcomponent></components>)")))
             << child << ": " << builder->GetLastError();
         EXPECT_EQ(Component("Panel").GetOwnedChildCount(), 0u) << child;
     }

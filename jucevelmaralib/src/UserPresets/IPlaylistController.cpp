@@ -9,7 +9,8 @@ namespace {
 
 // The member of each listed row that exists, in the order of the rows.
 template <typename Item>
-std::vector<Item> Collect(const std::vector<PlaylistRow>& all, const std::set<int>& rows, Item PlaylistRow::*member)
+std::vector<Item> Collect(const std::vector<PlaylistRow>& all, const std::set<int>& rows,
+                          Item PlaylistRow::*member)
 {
     std::vector<Item> items;
     for (int row : rows)
@@ -23,8 +24,7 @@ std::vector<Item> Collect(const std::vector<PlaylistRow>& all, const std::set<in
 IPlaylistController::IPlaylistController(PresetBrowserController& browser, std::int32_t product,
                                          bool convertPresets)
     : mBrowser(browser), mModel(browser.GetModel()), mProduct(product), mConvertPresets(convertPresets)
-{
-}
+{}
 
 PlaylistListEntry IPlaylistController::GetPlaylist(int index) const
 {

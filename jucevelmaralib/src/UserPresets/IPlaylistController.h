@@ -1,7 +1,7 @@
 #pragma once
 
-#include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/Preset/DraggedPreset.h"
+#include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/UserPresets/IPlaylistsMenu.h"
 
 #include <cstdint>
@@ -53,8 +53,8 @@ struct PlaylistSong {
 // The open playlist unrolled: a song row, then one row per preset of the song.
 struct PlaylistRow {
     bool isSong = false;
-    PlaylistSong song;            // on song rows
-    PlaylistPresetEntry preset;   // on preset rows
+    PlaylistSong song;           // on song rows
+    PlaylistPresetEntry preset;  // on preset rows
 };
 
 // What every playlist controller shares: the product's playlists, the open playlist as songs and
@@ -105,7 +105,10 @@ public:
     void SetPlaylistsMenu(IPlaylistsMenu* menu) { mPlaylistsMenu = menu; }
     IPlaylistsMenu* GetPlaylistsMenu() const { return mPlaylistsMenu; }
     // An empty playlist of the product, not opened.
-    bool CreatePlaylist(const std::string& name, std::string& error) { return CreatePlaylist(name, error, false, {}); }
+    bool CreatePlaylist(const std::string& name, std::string& error)
+    {
+        return CreatePlaylist(name, error, false, {});
+    }
 
     // The operations the playlist widgets, the toolbar and the preset manager call. Those that
     // change playlists answer false on failure, with the reason in error where they take one.
@@ -128,12 +131,14 @@ public:
     // open is set.
     virtual bool CreatePlaylist(const std::string& name, std::string& error, bool open,
                                 const std::vector<DraggedPreset>& presets) = 0;
-    virtual bool DuplicatePlaylist(const std::string& source, const std::string& newName, std::string& error) = 0;
+    virtual bool DuplicatePlaylist(const std::string& source, const std::string& newName,
+                                   std::string& error) = 0;
     virtual void OpenPlaylist(const std::string& name) = 0;
     virtual bool MovePlaylist(int from, int to) = 0;
     virtual bool MovePresets(const std::string& playlist, const std::vector<PlaylistPresetEntry>& presets,
                              int afterRow) = 0;
-    virtual bool MoveSongs(const std::string& playlist, const std::vector<PlaylistSong>& songs, int targetSong) = 0;
+    virtual bool MoveSongs(const std::string& playlist, const std::vector<PlaylistSong>& songs,
+                           int targetSong) = 0;
     // Told after every click on a row of the playlists menu; nothing by default.
     virtual void OnPlaylistsMenuClicked() {}
     // Entries of the controller's own after those of a playlist's menu (the playlists menu's row
@@ -145,14 +150,16 @@ public:
     // thread; nothing by default.
     virtual void OnPlaylistImported(const std::string&) {}
     virtual bool AddSong(const std::string& playlist, const std::string& song, std::string& error) = 0;
-    virtual bool RenameSong(const std::string& playlist, const std::string& oldName, const std::string& newName,
-                            std::string& error) = 0;
-    virtual bool RenamePreset(const std::string& playlist, const std::string& oldName, const std::string& uuid,
-                              const std::string& newName, std::string& error) = 0;
-    virtual bool RenamePlaylist(const std::string& oldName, const std::string& newName, std::string& error) = 0;
+    virtual bool RenameSong(const std::string& playlist, const std::string& oldName,
+                            const std::string& newName, std::string& error) = 0;
+    virtual bool RenamePreset(const std::string& playlist, const std::string& oldName,
+                              const std::string& uuid, const std::string& newName, std::string& error) = 0;
+    virtual bool RenamePlaylist(const std::string& oldName, const std::string& newName,
+                                std::string& error) = 0;
     virtual bool DeletePlaylist(const std::string& name) = 0;
     virtual bool DeleteSongs(const std::string& playlist, const std::vector<std::string>& songs) = 0;
-    virtual bool AddPresets(const std::vector<DraggedPreset>& presets, const std::string& playlist, int afterRow) = 0;
+    virtual bool AddPresets(const std::vector<DraggedPreset>& presets, const std::string& playlist,
+                            int afterRow) = 0;
     virtual bool PasteClipboard(int afterRow, const std::string& playlist) = 0;
     virtual bool DeletePresets(const std::set<int>& rows) = 0;
     // Makes the row current and loads its preset; false when nothing was loaded.

@@ -16,8 +16,7 @@ namespace fs = std::filesystem;
 PlaylistController::PlaylistController(PresetBrowserController& browser, std::int32_t product, Poster poster,
                                        PresetLoader loader)
     : IPlaylistController(browser, product, true), mPoster(std::move(poster)), mLoader(std::move(loader))
-{
-}
+{}
 
 PlaylistController::~PlaylistController()
 {
@@ -27,22 +26,25 @@ PlaylistController::~PlaylistController()
 
 fs::path PlaylistController::ProductFolder() const
 {
-    return fs::path(mBrowser.GetPresetsFolder()) / InstrumentRegistry::GetFactoryBankName(mProduct).value_or("");
+    return fs::path(mBrowser.GetPresetsFolder()) /
+           InstrumentRegistry::GetFactoryBankName(mProduct).value_or("");
 }
 
 void PlaylistController::Refresh()
 {
     std::vector<std::string> rows;
-    mModel.GetDatabase().Query(Sql("SELECT name, key_id FROM Playlists_V2 WHERE instrument_key = ? ORDER BY idx",
-                                   {std::int64_t{mProduct}}),
-                               &rows, 2);
+    mModel.GetDatabase().Query(
+        Sql("SELECT name, key_id FROM Playlists_V2 WHERE instrument_key = ? ORDER BY idx",
+            {std::int64_t{mProduct}}),
+        &rows, 2);
     mPlaylists.clear();
     for (std::size_t i = 0; i + 1 < rows.size(); i += 2)
         mPlaylists.push_back({rows[i], std::stoi(rows[i + 1])});
     if (mPlaylistsMenu != nullptr)
         mPlaylistsMenu->RebuildItems(true);
-    const bool open = std::any_of(mPlaylists.begin(), mPlaylists.end(),
-                                  [this](const PlaylistListEntry& entry) { return entry.name == mCurrentPlaylist; });
+    const bool open =
+        std::any_of(mPlaylists.begin(), mPlaylists.end(),
+                    [this](const PlaylistListEntry& entry) { return entry.name == mCurrentPlaylist; });
     if (open) {
         OpenPlaylist(mCurrentPlaylist);
         return;
@@ -94,8 +96,9 @@ PlaylistPresetEntry PlaylistController::ReadEntry(const JsonData::PlaylistPreset
 
 void PlaylistController::GetSongs(const PlaylistListEntry& playlist, std::vector<PlaylistSong>& songs)
 {
-    songs = playlist.name.empty() || !mModel.PlaylistExists(playlist.name, mProduct) ? std::vector<PlaylistSong>()
-                                                                                      : ReadSongs(playlist.name);
+    songs = playlist.name.empty() || !mModel.PlaylistExists(playlist.name, mProduct)
+                ? std::vector<PlaylistSong>()
+                : ReadSongs(playlist.name);
 }
 
 void PlaylistController::OpenPlaylist(const std::string& name)
@@ -176,7 +179,8 @@ bool PlaylistController::CheckFolderName(const std::string& kind, const std::str
     return false;
 }
 
-bool PlaylistController::AddPresetsToPlaylist(const std::vector<std::string>& paths, const std::string& playlist)
+bool PlaylistController::AddPresetsToPlaylist(const std::vector<std::string>& paths,
+                                              const std::string& playlist)
 {
     if (IsImporting() || !mModel.PlaylistExists(playlist, mProduct))
         return false;
@@ -187,7 +191,8 @@ bool PlaylistController::AddPresetsToPlaylist(const std::vector<std::string>& pa
 
 bool PlaylistController::DeletePlaylist(const std::string& name)
 {
-    if (IsImporting() || !PlaylistLegacyImporter::IsFolderName(name) || !mModel.PlaylistExists(name, mProduct))
+    if (IsImporting() || !PlaylistLegacyImporter::IsFolderName(name) ||
+        !mModel.PlaylistExists(name, mProduct))
         return false;
     ForgetPlaylist(name);
     const bool removed = PlaylistLegacyImporter::ClearPath(PlaylistFolder(name));
@@ -203,7 +208,8 @@ void PlaylistController::ForgetPlaylist(const std::string& name)
         return;
     const Sql where(" WHERE playlist_key = ?;", {std::int64_t{key}});
     ScopedTransaction transaction(mModel.GetDatabase());
-    mModel.GetDatabase().Execute(Sql("DELETE FROM Playlist_Presets") + where + "DELETE FROM Playlist_Songs" + where +
+    mModel.GetDatabase().Execute(Sql("DELETE FROM Playlist_Presets") + where + "DELETE FROM Playlist_Songs" +
+                                 where +
                                  Sql("DELETE FROM Playlists_V2 WHERE key_id = ?", {std::int64_t{key}}));
     transaction.Commit();
 }
@@ -217,7 +223,8 @@ void PlaylistController::GetImportPresetInfo(PresetBrowserController::KnownPrese
 {
     std::vector<std::string> rows;
     mModel.GetDatabase().Query(
-        Sql("SELECT file_path, time_last_save, key_id FROM Preset_Id WHERE instrument_key = ?", {std::int64_t{mProduct}}),
+        Sql("SELECT file_path, time_last_save, key_id FROM Preset_Id WHERE instrument_key = ?",
+            {std::int64_t{mProduct}}),
         &rows, 3);
     for (std::size_t i = 0; i + 2 < rows.size(); i += 3)
         info[rows[i]] = {rows[i + 1], rows[i + 2]};

@@ -62,17 +62,20 @@ public:
     // rows or another playlist than the open one is the end of the last song (a new one when the
     // playlist has none).
     // Copies the files of the presets into the playlist after the row.
-    bool AddPresets(const std::vector<DraggedPreset>& presets, const std::string& playlist, int afterRow) override;
+    bool AddPresets(const std::vector<DraggedPreset>& presets, const std::string& playlist,
+                    int afterRow) override;
     // Copies the clipboard's presets into the playlist ("" the open one) after the row; false for an
     // empty clipboard.
     bool PasteClipboard(int afterRow, const std::string& playlist) override;
     // Moves the presets of the open playlist named by their uuids after the row (a moved row given
     // steps back to the nearest row that stays). A preset that changes song moves its folder along
     // when both songs' names can be folders.
-    bool MovePresets(const std::string& playlist, const std::vector<PlaylistPresetEntry>& presets, int afterRow) override;
+    bool MovePresets(const std::string& playlist, const std::vector<PlaylistPresetEntry>& presets,
+                     int afterRow) override;
     // Moves the songs of the open playlist named after the song of that index (-1: to the start), in
     // their order; a moved target steps back to the nearest song that stays.
-    bool MoveSongs(const std::string& playlist, const std::vector<PlaylistSong>& songs, int targetSong) override;
+    bool MoveSongs(const std::string& playlist, const std::vector<PlaylistSong>& songs,
+                   int targetSong) override;
     // Moves the playlist at from after the playlist at to as the list shows them (-1: to the top), as
     // the playlists menu drops it; the files and rows of the playlists take their new order. False
     // for an index outside the list.
@@ -87,7 +90,8 @@ public:
     // Moves the playlist's folder, file, rows and preset paths to the new name.
     bool RenamePlaylist(const std::string& oldName, const std::string& newName, std::string& error) override;
     // A copy of the playlist under the new name, its presets in folders of fresh uuids, scanned in.
-    bool DuplicatePlaylist(const std::string& source, const std::string& newName, std::string& error) override;
+    bool DuplicatePlaylist(const std::string& source, const std::string& newName,
+                           std::string& error) override;
     // Renames the song, its folder and its presets' paths.
     bool RenameSong(const std::string& playlist, const std::string& oldName, const std::string& newName,
                     std::string& error) override;
@@ -128,7 +132,10 @@ private:
     // The entry of a listed preset: its file, whether it is there, its type and instruments.
     PlaylistPresetEntry ReadEntry(const JsonData::PlaylistPreset& preset, const std::string& path, int index,
                                   int songIndex);
-    std::filesystem::path PlaylistFolder(const std::string& name) const { return ProductFolder() / "Playlists" / name; }
+    std::filesystem::path PlaylistFolder(const std::string& name) const
+    {
+        return ProductFolder() / "Playlists" / name;
+    }
     // Whether the name may be a new playlist's; else the reason in error.
     bool CheckNewPlaylistName(const std::string& name, std::string& error);
     // Whether the name may be a folder's; else the reason for a name of that kind ("Song") in error.
@@ -144,7 +151,8 @@ private:
     // it; presets whose song changed move their folders.
     bool ApplyRows(const std::vector<PlaylistRow>& rows);
     // The copies of InsertionPoint's place.
-    bool InsertCopies(const std::string& playlist, int afterRow, const std::vector<std::filesystem::path>& paths);
+    bool InsertCopies(const std::string& playlist, int afterRow,
+                      const std::vector<std::filesystem::path>& paths);
     // The preset's folder when its file lies in <playlist folder>/<song>/<uuid>/ and song and uuid
     // are folder names; else empty.
     std::filesystem::path OwnedPresetFolder(const std::string& playlist, const std::string& song,

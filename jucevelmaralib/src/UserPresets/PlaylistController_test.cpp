@@ -83,7 +83,8 @@ TEST_F(PlaylistControllerTest, RowsAnswerForTheirSongsAndPresets)
     EXPECT_FALSE(playlists.SelectPresetOfSong(3, 0));
 
     playlists.SelectRow(3, false);
-    EXPECT_EQ(playlists.GetCurrentSongAndPresetNames(), (std::pair<std::string, std::string>{"B", "No preset"}));
+    EXPECT_EQ(playlists.GetCurrentSongAndPresetNames(),
+              (std::pair<std::string, std::string>{"B", "No preset"}));
     playlists.SelectRow(2, false);
     EXPECT_EQ(playlists.GetCurrentSongAndPresetNames(), (std::pair<std::string, std::string>{"A", "Lead 1"}));
     EXPECT_EQ(playlists.GetSongAtOrBefore(2).name, "A");
@@ -107,8 +108,9 @@ TEST_F(PlaylistControllerTest, ABadIndexGivesTheEmptyEntryAndOneErrorLine)
         EXPECT_EQ(entry.name, "");
         EXPECT_EQ(entry.key, -1);
     }
-    EXPECT_EQ(log.LinesWith("[PlaylistController] Error : GetPlaylist() called with argument 1 when there is only 1 "
-                            "playlists.")
+    EXPECT_EQ(log.LinesWith(
+                     "[PlaylistController] Error : GetPlaylist() called with argument 1 when there is only 1 "
+                     "playlists.")
                   .size(),
               1u);
 }
@@ -144,7 +146,8 @@ TEST_F(PlaylistControllerTest, CreateAddAndDeleteAPlaylist)
     playlists.OpenPlaylist("Gig");
     ASSERT_EQ(playlists.GetSongs().size(), 1u);
     const PlaylistPresetEntry& copy = playlists.GetSongs()[0].presets.at(0);
-    EXPECT_EQ(copy.filePath, (SynthFolder() / "Playlists/Gig/Song 1" / copy.uuid / "Bass 1").generic_string());
+    EXPECT_EQ(copy.filePath,
+              (SynthFolder() / "Playlists/Gig/Song 1" / copy.uuid / "Bass 1").generic_string());
     EXPECT_TRUE(copy.available);
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM Playlist_Presets"), std::vector<std::string>{"1"});
     EXPECT_TRUE(fs::exists(bass)) << "the bank's preset stays";
@@ -168,9 +171,10 @@ struct PlaylistEditsTest : PlaylistControllerTest {
 
     std::vector<std::string> PlaylistPresetPaths()
     {
-        return Rows("SELECT p.name, s.name, pi.file_path FROM Playlist_Presets pp INNER JOIN Playlists_V2 p ON "
-                    "p.key_id = pp.playlist_key INNER JOIN Playlist_Songs s ON s.key_id = pp.song_key INNER JOIN "
-                    "Preset_Id pi ON pi.key_id = pp.preset_key ORDER BY s.idx");
+        return Rows(
+            "SELECT p.name, s.name, pi.file_path FROM Playlist_Presets pp INNER JOIN Playlists_V2 p ON "
+            "p.key_id = pp.playlist_key INNER JOIN Playlist_Songs s ON s.key_id = pp.song_key INNER JOIN "
+            "Preset_Id pi ON pi.key_id = pp.preset_key ORDER BY s.idx");
     }
 };
 
@@ -220,7 +224,8 @@ TEST_F(PlaylistEditsTest, SongsAreAddedAndDeletedWithTheirFoldersRowsAndPresets)
     EXPECT_FALSE(fs::exists(SynthFolder() / "Playlists/Gig/Song 1"));
     EXPECT_TRUE(PlaylistPresetPaths().empty());
     EXPECT_EQ(Rows("SELECT name, idx FROM Playlist_Songs"), (std::vector<std::string>{"Verse", "0"}));
-    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Preset_Id"), std::vector<std::string>{"1"}) << "the copy left the library";
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM Preset_Id"), std::vector<std::string>{"1"})
+        << "the copy left the library";
     PlaylistFile file("Gig", Testing::kUserPresetsSynth, controller, true, false);
     ASSERT_EQ(file.GetRecord().songs.size(), 1u);
     EXPECT_EQ(file.GetRecord().songs[0].idx, 0);

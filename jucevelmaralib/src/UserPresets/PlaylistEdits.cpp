@@ -18,8 +18,9 @@ namespace fs = std::filesystem;
 constexpr const char* kEditsCategory = "playlists";
 
 // Points the presets whose relative path holds from at the path with to in its place, rows too.
-void ReplaceInPaths(PresetBrowserModel& model, const std::string& root, std::vector<JsonData::PlaylistPreset>& presets,
-                    const std::string& from, const std::string& to)
+void ReplaceInPaths(PresetBrowserModel& model, const std::string& root,
+                    std::vector<JsonData::PlaylistPreset>& presets, const std::string& from,
+                    const std::string& to)
 {
     for (JsonData::PlaylistPreset& preset : presets)
         if (const auto at = preset.path.find(from); at != std::string::npos) {
@@ -31,7 +32,8 @@ void ReplaceInPaths(PresetBrowserModel& model, const std::string& root, std::vec
 
 }  // namespace
 
-bool PlaylistController::RenamePlaylist(const std::string& oldName, const std::string& newName, std::string& error)
+bool PlaylistController::RenamePlaylist(const std::string& oldName, const std::string& newName,
+                                        std::string& error)
 {
     const int key = mModel.GetPlaylistKey(oldName, mProduct);
     if (key == 0 || !PlaylistLegacyImporter::IsFolderName(oldName)) {
@@ -43,17 +45,20 @@ bool PlaylistController::RenamePlaylist(const std::string& oldName, const std::s
     std::error_code failure;
     fs::rename(PlaylistFolder(oldName), PlaylistFolder(newName), failure);
     if (!failure && fs::exists(PlaylistFolder(newName) / (oldName + ".json")))
-        fs::rename(PlaylistFolder(newName) / (oldName + ".json"), PlaylistFolder(newName) / (newName + ".json"), failure);
+        fs::rename(PlaylistFolder(newName) / (oldName + ".json"),
+                   PlaylistFolder(newName) / (newName + ".json"), failure);
     if (failure) {
         LOG_ERROR(kEditsCategory, "Cannot rename the playlist ", oldName, " : ", failure.message());
         error = "The playlist could not be renamed";
         return false;
     }
-    mModel.GetDatabase().Execute(Sql("UPDATE Playlists_V2 SET name = ? WHERE key_id = ?", {newName, std::int64_t{key}}));
+    mModel.GetDatabase().Execute(
+        Sql("UPDATE Playlists_V2 SET name = ? WHERE key_id = ?", {newName, std::int64_t{key}}));
     PlaylistFile file(newName, mProduct, mBrowser, mConvertPresets, HasFixedPresetSlots());
     const std::string root = fs::path(mBrowser.GetPresetsFolder()).generic_string();
     for (JsonData::Song& song : file.GetRecord().songs)
-        ReplaceInPaths(mModel, root, song.presets, "/Playlists/" + oldName + "/", "/Playlists/" + newName + "/");
+        ReplaceInPaths(mModel, root, song.presets, "/Playlists/" + oldName + "/",
+                       "/Playlists/" + newName + "/");
     if (mCurrentPlaylist == oldName)
         mCurrentPlaylist = newName;
     const bool saved = file.Save(true);
@@ -63,7 +68,8 @@ bool PlaylistController::RenamePlaylist(const std::string& oldName, const std::s
     return saved;
 }
 
-bool PlaylistController::DuplicatePlaylist(const std::string& source, const std::string& newName, std::string& error)
+bool PlaylistController::DuplicatePlaylist(const std::string& source, const std::string& newName,
+                                           std::string& error)
 {
     if (!PlaylistLegacyImporter::IsFolderName(source) || !mModel.PlaylistExists(source, mProduct)) {
         error = "This playlist does not exist";
@@ -88,9 +94,9 @@ bool PlaylistController::DuplicatePlaylist(const std::string& source, const std:
         for (const auto& [song, uuid] : owned)
             copied = file.UpdateUUID(song, uuid, PlaylistLegacyImporter::MakeUuid()) && copied;
         file.GetRecord().idx = static_cast<std::int32_t>(mPlaylists.size());
-        mModel.GetDatabase().Execute(Sql("UPDATE Playlists_V2 SET idx = ? WHERE key_id = ?",
-                                         {std::int64_t{file.GetRecord().idx},
-                                          std::int64_t{mModel.GetPlaylistKey(newName, mProduct)}}));
+        mModel.GetDatabase().Execute(Sql(
+            "UPDATE Playlists_V2 SET idx = ? WHERE key_id = ?",
+            {std::int64_t{file.GetRecord().idx}, std::int64_t{mModel.GetPlaylistKey(newName, mProduct)}}));
         copied = copied && file.Save(false);
     }
     if (!copied) {
@@ -145,8 +151,8 @@ bool PlaylistController::RenameSong(const std::string& playlist, const std::stri
     return saved;
 }
 
-bool PlaylistController::RenamePreset(const std::string& playlist, const std::string& oldName, const std::string& uuid,
-                                      const std::string& newName, std::string& error)
+bool PlaylistController::RenamePreset(const std::string& playlist, const std::string& oldName,
+                                      const std::string& uuid, const std::string& newName, std::string& error)
 {
     if (IsImporting() || !mModel.PlaylistExists(playlist, mProduct)) {
         error = "This playlist does not exist";
@@ -237,8 +243,9 @@ bool PlaylistController::DeleteSongs(const std::string& playlist, const std::vec
         const int key = std::stoi(file.GetPlaylistKey());
         for (const std::string& song : songs)
             if (file.FindSong(song) == nullptr)
-                mModel.GetDatabase().Execute(Sql("DELETE FROM Playlist_Songs WHERE playlist_key = ? AND name = ?",
-                                                 {std::int64_t{key}, song}));
+                mModel.GetDatabase().Execute(
+                    Sql("DELETE FROM Playlist_Songs WHERE playlist_key = ? AND name = ?",
+                        {std::int64_t{key}, song}));
     }
     mBrowser.RemoveMissingPresetFiles({mProduct});
     ReloadCurrentPlaylist();

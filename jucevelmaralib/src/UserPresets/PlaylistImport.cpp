@@ -53,7 +53,8 @@ bool Unzip(const std::string& bundle, const fs::path& folder, std::string& first
         for (const auto& [name, data] : zip.mDatas) {
             if (name.back() != '/' && name.back() != '\\')
                 files.push_back({name, data});
-            else if (const auto place = ImportedFiles::SafePathInside(folder, name.substr(0, name.size() - 1)))
+            else if (const auto place =
+                         ImportedFiles::SafePathInside(folder, name.substr(0, name.size() - 1)))
                 fs::create_directories(*place);
             else
                 failure = "refused entry " + name;
@@ -68,8 +69,8 @@ bool Unzip(const std::string& bundle, const fs::path& folder, std::string& first
     }
     if (failure.empty())
         return true;
-    LOG_ERROR(kImportCategory, kImportPrefix, "Couldn't unzip : ", bundle, " to ", folder.generic_string(), " : ",
-              failure);
+    LOG_ERROR(kImportCategory, kImportPrefix, "Couldn't unzip : ", bundle, " to ", folder.generic_string(),
+              " : ", failure);
     return false;
 }
 
@@ -117,7 +118,8 @@ std::string ReadImportedInstrument(const fs::path& file)
     nlohmann::json document;
     JsonData::Playlist record;
     std::string error;
-    if (const auto exceeded = FindJsonBoundExceeded(text, kJsonFileBounds); exceeded || text.size() > kMaxJsonFileBytes) {
+    if (const auto exceeded = FindJsonBoundExceeded(text, kJsonFileBounds);
+        exceeded || text.size() > kMaxJsonFileBytes) {
         LOG_ERROR(kImportCategory, kImportPrefix, "Failed to load : ", file.generic_string(), " : ",
                   exceeded.value_or("too large"));
         return {};
@@ -125,7 +127,8 @@ std::string ReadImportedInstrument(const fs::path& file)
     try {
         document = nlohmann::json::parse(text);
     } catch (const nlohmann::json::exception& exception) {  // a number out of range too
-        LOG_ERROR(kImportCategory, kImportPrefix, "Failed to load : ", file.generic_string(), " : ", exception.what());
+        LOG_ERROR(kImportCategory, kImportPrefix, "Failed to load : ", file.generic_string(), " : ",
+                  exception.what());
         return {};
     }
     if (!document.is_object() || !document.contains("instrument") || !document["instrument"].is_string() ||
@@ -172,7 +175,8 @@ bool PlaylistController::ImportBundle(const std::string& bundlePath, const fs::p
         if (Exists(temporary / (bundleName + extension)))
             return ImportLegacy(bundleName, temporary / (bundleName + extension));
         if (first.empty() || !Exists(temporary / first)) {
-            LOG_ERROR(kImportCategory, kImportPrefix, "Couldn't unzip to : ", (temporary / first).generic_string());
+            LOG_ERROR(kImportCategory, kImportPrefix,
+                      "Couldn't unzip to : ", (temporary / first).generic_string());
             return false;
         }
         LOG_WARNING(kImportCategory, kImportPrefix, "Playlist filename has been changed from ", first, " to ",
@@ -189,10 +193,12 @@ bool PlaylistController::ImportExtracted(const fs::path& extracted, const std::s
 {
     const fs::path json = extracted / (bundleName + ".json");
     if (!Exists(json)) {
-        LOG_ERROR(kImportCategory, kImportPrefix, "The playlist doesn't contain any JSON file : ", json.generic_string());
+        LOG_ERROR(kImportCategory, kImportPrefix,
+                  "The playlist doesn't contain any JSON file : ", json.generic_string());
         return false;
     }
-    const std::string name = PlaylistLegacyImporter::MakeUniquePlaylistName(mBrowser.GetPresetsFolder(), bundleName);
+    const std::string name =
+        PlaylistLegacyImporter::MakeUniquePlaylistName(mBrowser.GetPresetsFolder(), bundleName);
     if (!PlaylistLegacyImporter::IsFolderName(name)) {
         LOG_ERROR(kImportCategory, kImportPrefix, "Invalid playlist name : ", name);
         return false;
@@ -214,7 +220,8 @@ bool PlaylistController::ImportExtracted(const fs::path& extracted, const std::s
     return finished;
 }
 
-bool PlaylistController::FinishImport(const fs::path& imported, const std::string& bundleName, const std::string& name)
+bool PlaylistController::FinishImport(const fs::path& imported, const std::string& bundleName,
+                                      const std::string& name)
 {
     const fs::path json = imported / (name + ".json");
     if (name != bundleName && !RenameFresh(imported / (bundleName + ".json"), json))
@@ -243,7 +250,8 @@ bool PlaylistController::FinishImport(const fs::path& imported, const std::strin
 bool PlaylistController::ImportLegacy(const std::string& name, const fs::path& legacyFolder)
 {
     const auto fail = [&](const char* step, const fs::path& xml) {
-        LOG_ERROR(kImportCategory, "[PlaylistController::ImportLegacy] Couldn't ", step, " : ", xml.generic_string());
+        LOG_ERROR(kImportCategory, "[PlaylistController::ImportLegacy] Couldn't ", step, " : ",
+                  xml.generic_string());
         ClearPath(legacyFolder);
         return false;
     };
@@ -283,7 +291,8 @@ bool PlaylistController::ProcessPresetsFromImport()
         mBrowser.ProcessPresetsFiles(ProductFolder().generic_string(), info, "", false);
         return true;
     } catch (const fs::filesystem_error& exception) {
-        LOG_ERROR(kImportCategory, "[PlaylistController::Import] Failed to processPresetsFiles : ", exception.what());
+        LOG_ERROR(kImportCategory,
+                  "[PlaylistController::Import] Failed to processPresetsFiles : ", exception.what());
         return false;
     }
 }

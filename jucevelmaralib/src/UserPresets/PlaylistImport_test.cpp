@@ -55,10 +55,11 @@ struct PlaylistImportTest : Testing::UserPresetsFixture {
 
     std::vector<std::string> PresetRows(const std::string& playlist)
     {
-        return Rows(Sql("SELECT s.name, pp.uuid, pi.file_path FROM Playlist_Presets pp INNER JOIN Playlists_V2 p ON "
-                        "p.key_id = pp.playlist_key INNER JOIN Playlist_Songs s ON s.key_id = pp.song_key INNER JOIN "
-                        "Preset_Id pi ON pi.key_id = pp.preset_key WHERE p.name = ? ORDER BY s.idx, pp.idx",
-                        {playlist}));
+        return Rows(
+            Sql("SELECT s.name, pp.uuid, pi.file_path FROM Playlist_Presets pp INNER JOIN Playlists_V2 p ON "
+                "p.key_id = pp.playlist_key INNER JOIN Playlist_Songs s ON s.key_id = pp.song_key INNER JOIN "
+                "Preset_Id pi ON pi.key_id = pp.preset_key WHERE p.name = ? ORDER BY s.idx, pp.idx",
+                {playlist}));
     }
 
     // Everything below the presets root, for "files as they were".
@@ -183,7 +184,8 @@ TEST_F(PlaylistImportTest, EachImportUnpacksIntoAFreshFolder)
     ASSERT_TRUE(Import(LiveBundle()));
     EXPECT_FALSE(fs::exists(PlaylistsFolder() / "Live" / "Stale.txt"));
     EXPECT_EQ(ReadText(root / "tmp" / "Live" / "Stale.txt"), "left by an earlier run");
-    EXPECT_EQ(fs::directory_iterator(root / "tmp")->path().filename(), "Live") << "nothing of the import is left";
+    EXPECT_EQ(fs::directory_iterator(root / "tmp")->path().filename(), "Live")
+        << "nothing of the import is left";
 }
 
 TEST_F(PlaylistImportTest, AnUnexpectedFailureIsCaughtAndAnsweredFalse)
@@ -200,7 +202,8 @@ TEST_F(PlaylistImportTest, ALegacyBundleBecomesOnePlaylistWithASongPerLegacyPlay
     std::map<std::string, std::string> entries;
     const std::string base = "Show.tsplaylist/Playlist/";
     entries[base + "plugin.concert.xml"] =
-        "<rootnode><playlist name=\"Set A\"><preset path=\"Sub\\Bass 1\"/><preset path=\"Gone\" name=\"Gone\"/>"
+        "<rootnode><playlist name=\"Set A\"><preset path=\"Sub\\Bass 1\"/><preset path=\"Gone\" "
+        "name=\"Gone\"/>"
         "</playlist><playlist name=\"Set B\" notes=\"n\"><preset path=\"Lead 1\" name=\"Lead 1\"/></playlist>"
         "</rootnode>";
     entries[base + "Set A/Sub/Bass 1"] = StagedPreset("a/Bass 1");
@@ -214,7 +217,8 @@ TEST_F(PlaylistImportTest, ALegacyBundleBecomesOnePlaylistWithASongPerLegacyPlay
     EXPECT_EQ(rows[0], "Set A");
     EXPECT_EQ(rows[2], (PlaylistsFolder() / "Show/Set A" / rows[1] / "Bass 1").generic_string());
     EXPECT_EQ(rows[3], "Set B");
-    EXPECT_EQ(log.LinesWith("[ImportLegacySBV::UpdatePathPresetToMove] Preset Gone could not be read").size(), 1u);
+    EXPECT_EQ(log.LinesWith("[ImportLegacySBV::UpdatePathPresetToMove] Preset Gone could not be read").size(),
+              1u);
     EXPECT_FALSE(fs::exists(root / "tmp"));
     playlists.OpenPlaylist("Show");
     ASSERT_EQ(playlists.GetSongs().size(), 2u);

@@ -91,7 +91,8 @@ bool ParseFromFile(std::vector<LegacyPlaylist>& out, const fs::path& xmlPath)
         if (xml_tools::LoadDocument(path, document, content))
             root = document.first_node("rootnode");
         if (root == nullptr) {
-            LOG_ERROR(kLegacyCategory, " [ImportLegacySBV::ParseFromFile] Error on opening playlist XML file : ", path);
+            LOG_ERROR(kLegacyCategory,
+                      " [ImportLegacySBV::ParseFromFile] Error on opening playlist XML file : ", path);
             return false;
         }
         for (const xml_tools::Node* node = root->first_node("playlist"); node != nullptr;
@@ -99,13 +100,13 @@ bool ParseFromFile(std::vector<LegacyPlaylist>& out, const fs::path& xmlPath)
             out.push_back(ReadPlaylist(*node, static_cast<int>(out.size())));
     } catch (const std::exception& exception) {
         out.clear();
-        LOG_ERROR(kLegacyCategory, "[ImportLegacySBV::ParseFromFile][XML] Error on parse playlist file ", path, " : ",
-                  exception.what());
+        LOG_ERROR(kLegacyCategory, "[ImportLegacySBV::ParseFromFile][XML] Error on parse playlist file ",
+                  path, " : ", exception.what());
         return false;
     }
     if (out.empty()) {
-        LOG_ERROR(kLegacyCategory, "[ImportLegacySBV::ParseFromFile] Failed to parse playlist file, outInfo is empty",
-                  path);
+        LOG_ERROR(kLegacyCategory,
+                  "[ImportLegacySBV::ParseFromFile] Failed to parse playlist file, outInfo is empty", path);
         return false;
     }
     return true;
@@ -138,8 +139,8 @@ bool UpdatePathPresetToMove(const fs::path& legacyRoot, const fs::path& destinat
     std::erase_if(playlists, [](const LegacyPlaylist& playlist) {
         if (IsFolderName(playlist.name))
             return false;
-        LOG_WARNING(kLegacyCategory, "[ImportLegacySBV::UpdatePathPresetToMove] Playlist name refused : ",
-                    playlist.name);
+        LOG_WARNING(kLegacyCategory,
+                    "[ImportLegacySBV::UpdatePathPresetToMove] Playlist name refused : ", playlist.name);
         return true;
     });
     std::vector<PresetMove> moves;
@@ -159,7 +160,8 @@ bool UpdatePathPresetToMove(const fs::path& legacyRoot, const fs::path& destinat
             preset.path = file.generic_string();
         }
     if (moves.empty()) {
-        LOG_WARNING(kLegacyCategory, "[ImportLegacySBV::UpdatePathPresetToMove] No preset to move from playlists ");
+        LOG_WARNING(kLegacyCategory,
+                    "[ImportLegacySBV::UpdatePathPresetToMove] No preset to move from playlists ");
         return false;
     }
     info.moves = std::move(moves);
@@ -173,14 +175,15 @@ bool CopyPlaylists(const std::vector<PresetMove>& moves)
         if (!fs::exists(move.folder, error))
             fs::create_directories(move.folder, error);
         if (error) {
-            LOG_ERROR(kLegacyCategory, "[ImportLegacySBV::CopyPlaylists] Couldn't create directory : ", move.folder, " ",
+            LOG_ERROR(kLegacyCategory,
+                      "[ImportLegacySBV::CopyPlaylists] Couldn't create directory : ", move.folder, " ",
                       error.category().name(), ":", error.value());
             return false;
         }
         fs::copy_file(move.source, move.file, fs::copy_options::overwrite_existing, error);
         if (error) {
-            LOG_ERROR(kLegacyCategory, "[ImportLegacySBV::CopyPlaylists] Couldn't copy file : \n", move.source, " to \n",
-                      move.file, " ", error.category().name(), ":", error.value());
+            LOG_ERROR(kLegacyCategory, "[ImportLegacySBV::CopyPlaylists] Couldn't copy file : \n",
+                      move.source, " to \n", move.file, " ", error.category().name(), ":", error.value());
             return false;
         }
     }
@@ -204,12 +207,14 @@ bool ClearPath(const fs::path& folder)
     }
     fs::remove_all(folder, error);
     if (error) {
-        LOG_ERROR(kLegacyCategory, "[ImportLegacySBV::ClearPath] Failed to delete old playlist directory : ", text,
-                  ": ", error.message());
+        LOG_ERROR(kLegacyCategory,
+                  "[ImportLegacySBV::ClearPath] Failed to delete old playlist directory : ", text, ": ",
+                  error.message());
         return false;
     }
     if (fs::exists(folder, error)) {
-        LOG_ERROR(kLegacyCategory, "[ImportLegacySBV::ClearPath] Failed to delete old playlist directory : ", text);
+        LOG_ERROR(kLegacyCategory,
+                  "[ImportLegacySBV::ClearPath] Failed to delete old playlist directory : ", text);
         return false;
     }
     return true;

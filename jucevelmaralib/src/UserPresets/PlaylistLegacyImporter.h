@@ -52,7 +52,8 @@ std::string MakeUniquePlaylistName(const std::filesystem::path& presetsRoot, std
 // destinationRoot/<playlist>/<uuid>/<name> and points it at its destination. Playlists whose name
 // cannot be a folder leave the list; presets whose name cannot be a file name or whose source
 // lies outside legacyRoot are skipped like unreadable ones. False when nothing is to be copied.
-bool UpdatePathPresetToMove(const std::filesystem::path& legacyRoot, const std::filesystem::path& destinationRoot,
+bool UpdatePathPresetToMove(const std::filesystem::path& legacyRoot,
+                            const std::filesystem::path& destinationRoot,
                             std::vector<LegacyPlaylist>& playlists, LegacyImportInfo& info);
 // Makes the folders and copies the files (overwriting); false at the first failure.
 bool CopyPlaylists(const std::vector<PresetMove>& moves);

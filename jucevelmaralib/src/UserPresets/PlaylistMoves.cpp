@@ -34,7 +34,8 @@ fs::path PlaylistController::OwnedPresetFolder(const std::string& playlist, cons
     return absolutePath.starts_with(prefix) ? folder : fs::path();
 }
 
-std::pair<std::string, std::size_t> PlaylistController::InsertionPoint(const std::string& playlist, int afterRow) const
+std::pair<std::string, std::size_t> PlaylistController::InsertionPoint(const std::string& playlist,
+                                                                       int afterRow) const
 {
     const bool open = playlist == mCurrentPlaylist && !mRows.empty();
     if (open && afterRow == -1)
@@ -47,9 +48,10 @@ std::pair<std::string, std::size_t> PlaylistController::InsertionPoint(const std
                 static_cast<std::size_t>(row.preset.index) + 1};
     }
     std::vector<std::string> last;
-    mModel.GetDatabase().Query(Sql("SELECT name FROM Playlist_Songs WHERE playlist_key = ? ORDER BY idx DESC LIMIT 1",
-                                   {std::int64_t{mModel.GetPlaylistKey(playlist, mProduct)}}),
-                               &last);
+    mModel.GetDatabase().Query(
+        Sql("SELECT name FROM Playlist_Songs WHERE playlist_key = ? ORDER BY idx DESC LIMIT 1",
+            {std::int64_t{mModel.GetPlaylistKey(playlist, mProduct)}}),
+        &last);
     return {last.empty() ? std::string() : last.front(), kAtTheEnd};
 }
 
@@ -72,8 +74,8 @@ bool PlaylistController::CopyPresetsIntoSong(const std::string& playlist, const 
             if (!error)
                 fs::copy_file(path, copy, fs::copy_options::overwrite_existing, error);
             if (error)
-                LOG_ERROR(kMovesCategory, "Cannot copy ", path.generic_string(), " to ", copy.generic_string(), " : ",
-                          error.message());
+                LOG_ERROR(kMovesCategory, "Cannot copy ", path.generic_string(), " to ",
+                          copy.generic_string(), " : ", error.message());
             else
                 copies.emplace_back(uuid, copy.generic_string());
         }
@@ -96,7 +98,8 @@ bool PlaylistController::CopyPresetsIntoSong(const std::string& playlist, const 
     return ProcessPresetsFromImport();
 }
 
-bool PlaylistController::InsertCopies(const std::string& playlist, int afterRow, const std::vector<fs::path>& paths)
+bool PlaylistController::InsertCopies(const std::string& playlist, int afterRow,
+                                      const std::vector<fs::path>& paths)
 {
     if (IsImporting() || paths.empty() || !mModel.PlaylistExists(playlist, mProduct))
         return false;
@@ -139,14 +142,15 @@ bool PlaylistController::ApplyRows(const std::vector<PlaylistRow>& rows)
         JsonData::PlaylistPreset preset = *listed;
         const std::string& from = mSongs[static_cast<std::size_t>(row.preset.songIndex)].name;
         const std::string& to = songs.back().name;
-        if (const fs::path folder = OwnedPresetFolder(mCurrentPlaylist, from, preset.uuid, root + preset.path);
+        if (const fs::path folder =
+                OwnedPresetFolder(mCurrentPlaylist, from, preset.uuid, root + preset.path);
             from != to && !folder.empty() && PlaylistLegacyImporter::IsFolderName(to)) {
             const fs::path moved = PlaylistFolder(mCurrentPlaylist) / to / preset.uuid;
             std::error_code error;
             fs::rename(folder, moved, error);
             if (error)
-                LOG_ERROR(kMovesCategory, "Cannot move ", folder.generic_string(), " to ", moved.generic_string(),
-                          " : ", error.message());
+                LOG_ERROR(kMovesCategory, "Cannot move ", folder.generic_string(), " to ",
+                          moved.generic_string(), " : ", error.message());
             else {
                 const std::string oldPath = root + preset.path;
                 preset.path = mModel.GetRelativePresetPath(moved / fs::path(oldPath).filename());
@@ -162,13 +166,14 @@ bool PlaylistController::ApplyRows(const std::vector<PlaylistRow>& rows)
     return saved;
 }
 
-bool PlaylistController::MovePresets(const std::string& playlist, const std::vector<PlaylistPresetEntry>& presets,
-                                     int afterRow)
+bool PlaylistController::MovePresets(const std::string& playlist,
+                                     const std::vector<PlaylistPresetEntry>& presets, int afterRow)
 {
     if (IsImporting() || playlist != mCurrentPlaylist || mRows.empty() || presets.empty() || afterRow < -1)
         return false;
     const auto moved = [&presets](const PlaylistRow& row) {
-        return !row.isSong && std::any_of(presets.begin(), presets.end(), [&row](const PlaylistPresetEntry& preset) {
+        return !row.isSong &&
+               std::any_of(presets.begin(), presets.end(), [&row](const PlaylistPresetEntry& preset) {
                    return preset.uuid == row.preset.uuid;
                });
     };
@@ -188,12 +193,14 @@ bool PlaylistController::MovePresets(const std::string& playlist, const std::vec
     return ApplyRows(rows);
 }
 
-bool PlaylistController::MoveSongs(const std::string& playlist, const std::vector<PlaylistSong>& songs, int targetSong)
+bool PlaylistController::MoveSongs(const std::string& playlist, const std::vector<PlaylistSong>& songs,
+                                   int targetSong)
 {
     if (IsImporting() || playlist != mCurrentPlaylist || songs.empty() || targetSong < -1)
         return false;
     const auto moved = [&songs](int index) {
-        return std::any_of(songs.begin(), songs.end(), [index](const PlaylistSong& song) { return song.index == index; });
+        return std::any_of(songs.begin(), songs.end(),
+                           [index](const PlaylistSong& song) { return song.index == index; });
     };
     int target = std::min(targetSong, static_cast<int>(mSongs.size()) - 1);
     while (target >= 0 && moved(target))
@@ -254,7 +261,8 @@ bool PlaylistController::DeletePresets(const std::set<int>& rows)
         }
         deleted = true;
         const std::string& song = mSongs[static_cast<std::size_t>(row.preset.songIndex)].name;
-        if (const fs::path folder = OwnedPresetFolder(mCurrentPlaylist, song, row.preset.uuid, row.preset.filePath);
+        if (const fs::path folder =
+                OwnedPresetFolder(mCurrentPlaylist, song, row.preset.uuid, row.preset.filePath);
             !folder.empty())
             PlaylistLegacyImporter::ClearPath(folder);
     }

@@ -53,8 +53,8 @@ struct PlaylistMovesTest : Testing::UserPresetsFixture {
                 continue;
             }
             layout.push_back(song + "/" + row.preset.name);
-            const fs::path expected =
-                SynthFolder() / "Playlists" / playlists.GetCurrentPlaylist() / song / row.preset.uuid / row.preset.name;
+            const fs::path expected = SynthFolder() / "Playlists" / playlists.GetCurrentPlaylist() / song /
+                                      row.preset.uuid / row.preset.name;
             EXPECT_EQ(row.preset.filePath, expected.generic_string());
             EXPECT_TRUE(fs::exists(expected)) << expected;
         }
@@ -65,27 +65,31 @@ struct PlaylistMovesTest : Testing::UserPresetsFixture {
     Layout DatabaseLayout(const std::string& playlist)
     {
         Layout layout;
-        const std::vector<std::string> songs = Rows(
-            Sql("SELECT s.name FROM Playlist_Songs s INNER JOIN Playlists_V2 p ON p.key_id = s.playlist_key WHERE "
-                "p.name = ? ORDER BY s.idx",
-                {playlist}));
+        const std::vector<std::string> songs = Rows(Sql("SELECT s.name FROM Playlist_Songs s INNER JOIN "
+                                                        "Playlists_V2 p ON p.key_id = s.playlist_key WHERE "
+                                                        "p.name = ? ORDER BY s.idx",
+                                                        {playlist}));
         for (const std::string& song : songs) {
             layout.push_back(song);
-            const std::vector<std::string> presets =
-                Rows(Sql("SELECT pi.name, pi.file_path FROM Playlist_Presets pp INNER JOIN Playlist_Songs s ON "
-                         "s.key_id = pp.song_key INNER JOIN Playlists_V2 p ON p.key_id = pp.playlist_key INNER JOIN "
-                         "Preset_Id pi ON pi.key_id = pp.preset_key WHERE p.name = ? AND s.name = ? ORDER BY pp.idx",
-                         {playlist, song}));
+            const std::vector<std::string> presets = Rows(Sql(
+                "SELECT pi.name, pi.file_path FROM Playlist_Presets pp INNER JOIN Playlist_Songs s ON "
+                "s.key_id = pp.song_key INNER JOIN Playlists_V2 p ON p.key_id = pp.playlist_key INNER JOIN "
+                "Preset_Id pi ON pi.key_id = pp.preset_key WHERE p.name = ? AND s.name = ? ORDER BY pp.idx",
+                {playlist, song}));
             for (std::size_t i = 0; i + 1 < presets.size(); i += 2) {
                 layout.push_back(song + "/" + presets[i]);
-                EXPECT_TRUE(presets[i + 1].find("/Playlists/" + playlist + "/" + song + "/") != std::string::npos)
+                EXPECT_TRUE(presets[i + 1].find("/Playlists/" + playlist + "/" + song + "/") !=
+                            std::string::npos)
                     << presets[i + 1];
             }
         }
         return layout;
     }
 
-    PlaylistPresetEntry Entry(int row) const { return playlists.GetRows().at(static_cast<std::size_t>(row)).preset; }
+    PlaylistPresetEntry Entry(int row) const
+    {
+        return playlists.GetRows().at(static_cast<std::size_t>(row)).preset;
+    }
 
     std::vector<std::string> bank;
     PlaylistController playlists{controller, Testing::kUserPresetsSynth, [](std::function<void()>) {}};
@@ -101,7 +105,8 @@ TEST_F(PlaylistMovesTest, DroppedPresetsAreCopiedWhereTheyLand)
     EXPECT_EQ(DatabaseLayout("Gig"), OpenLayout());
     EXPECT_TRUE(fs::exists(bank[2])) << "the dragged file stays";
 
-    EXPECT_FALSE(playlists.AddPresets({DraggedPreset(PresetData(), (root / "gone").generic_string())}, "Gig", -2));
+    EXPECT_FALSE(
+        playlists.AddPresets({DraggedPreset(PresetData(), (root / "gone").generic_string())}, "Gig", -2));
     EXPECT_FALSE(playlists.AddPresets(Dragged({0}), "Nope", -2));
     EXPECT_EQ(OpenLayout(), (Layout{"A", "A/Bass 1", "A/Pad 1", "A/Lead 1", "B", "B/Pad 1"}));
 }
@@ -118,7 +123,10 @@ TEST_F(PlaylistMovesTest, MovedPresetsLandAfterTheRowAndTakeTheirFoldersAlong)
         {"to the start of another song", {1}, 3, {"A", "A/Lead 1", "B", "B/Bass 1", "B/Pad 1"}},
         {"to the end", {1}, 4, {"A", "A/Lead 1", "B", "B/Pad 1", "B/Bass 1"}},
         {"never before the first song", {4}, -1, {"A", "A/Pad 1", "A/Bass 1", "A/Lead 1", "B"}},
-        {"after a moved row: the nearest row that stays", {2, 4}, 4, {"A", "A/Bass 1", "B", "B/Lead 1", "B/Pad 1"}},
+        {"after a moved row: the nearest row that stays",
+         {2, 4},
+         4,
+         {"A", "A/Bass 1", "B", "B/Lead 1", "B/Pad 1"}},
         {"a row past the end: the end", {1}, 40, {"A", "A/Lead 1", "B", "B/Pad 1", "B/Bass 1"}},
     };
     for (const Case& c : cases) {
@@ -283,13 +291,17 @@ TEST_F(PlaylistMovesTest, ARenamedPresetTakesItsFileStoredNameAndRowAlong)
     EXPECT_EQ(Entry(1).uuid, bass.uuid);
 
     ExpectRefusals({
-        {"another playlist", [&](std::string& e) { return playlists.RenamePreset("Nope", "Sub 1", bass.uuid, "X", e); },
+        {"another playlist",
+         [&](std::string& e) { return playlists.RenamePreset("Nope", "Sub 1", bass.uuid, "X", e); },
          "This playlist does not exist"},
-        {"the old name", [&](std::string& e) { return playlists.RenamePreset("Gig", "Bass 1", bass.uuid, "X", e); },
+        {"the old name",
+         [&](std::string& e) { return playlists.RenamePreset("Gig", "Bass 1", bass.uuid, "X", e); },
          "This preset does not exist"},
-        {"an unknown uuid", [&](std::string& e) { return playlists.RenamePreset("Gig", "Sub 1", "u9", "X", e); },
+        {"an unknown uuid",
+         [&](std::string& e) { return playlists.RenamePreset("Gig", "Sub 1", "u9", "X", e); },
          "This preset does not exist"},
-        {"a path", [&](std::string& e) { return playlists.RenamePreset("Gig", "Sub 1", bass.uuid, "x/y", e); },
+        {"a path",
+         [&](std::string& e) { return playlists.RenamePreset("Gig", "Sub 1", bass.uuid, "x/y", e); },
          PresetBrowserModel::ValidateName("Preset", 6)},
     });
     EXPECT_EQ(OpenLayout(), (Layout{"A", "A/Sub 1", "A/Lead 1", "B", "B/Pad 1"}));
@@ -339,7 +351,8 @@ TEST_F(PlaylistMovesTest, ADuplicateHasItsOwnFoldersUuidsAndRows)
     EXPECT_EQ(OpenLayout(), gig) << "the copy keeps its files";
 
     ExpectRefusals({
-        {"a taken name", [&](std::string& e) { return playlists.DuplicatePlaylist("Gig Copy", "Gig Copy", e); },
+        {"a taken name",
+         [&](std::string& e) { return playlists.DuplicatePlaylist("Gig Copy", "Gig Copy", e); },
          "This playlist already exists"},
         {"an unknown source", [&](std::string& e) { return playlists.DuplicatePlaylist("Gig", "Other", e); },
          "This playlist does not exist"},
@@ -353,9 +366,11 @@ TEST_F(PlaylistMovesTest, TheBrowserControllerEndsItsPlaylistControllerBeforeIts
     MakeGig();
     const fs::path bundle = folder.Path() / "Gig.tsplaylist";
     ASSERT_TRUE(playlists.ExportPlaylist("Gig", bundle));
-    auto browser = std::make_unique<PresetBrowserController>(OpenPresetDatabase(folder.Path() / "second"), root);
+    auto browser =
+        std::make_unique<PresetBrowserController>(OpenPresetDatabase(folder.Path() / "second"), root);
     browser->SetCurrentInstrument(Testing::kUserPresetsSynth);
-    auto held = std::make_shared<PlaylistController>(*browser, Testing::kUserPresetsSynth, [](std::function<void()>) {});
+    auto held = std::make_shared<PlaylistController>(*browser, Testing::kUserPresetsSynth,
+                                                     [](std::function<void()>) {});
     browser->SetPlaylistController(held);
     EXPECT_EQ(browser->GetPlaylistController(), held.get());
     ASSERT_TRUE(held->StartImport(bundle.generic_string()));
@@ -448,10 +463,11 @@ TEST_F(PlaylistMovesTest, AnImportTellsThePlaylistsNameBeforeItsPresetsAreScanne
         void OnPlaylistImported(const std::string& name) override
         {
             std::vector<std::string> count;
-            mModel.GetDatabase().Query(Sql("SELECT COUNT(*) FROM Playlist_Presets pp INNER JOIN Playlists_V2 p ON "
-                                           "p.key_id = pp.playlist_key WHERE p.name = ?",
-                                           {name}),
-                                       &count);
+            mModel.GetDatabase().Query(
+                Sql("SELECT COUNT(*) FROM Playlist_Presets pp INNER JOIN Playlists_V2 p ON "
+                    "p.key_id = pp.playlist_key WHERE p.name = ?",
+                    {name}),
+                &count);
             told.push_back(name + " with " + count.at(0));
         }
         std::vector<std::string> told;

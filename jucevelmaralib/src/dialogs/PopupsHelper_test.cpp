@@ -44,9 +44,10 @@ protected:
 
 TEST_F(PopupsHelperTest, FindsThePopupsOfTheirClassesTheProgressPopupUnderThePrefix)
 {
-    ASSERT_TRUE(Build(GuiFile("<components>" + PopupElement("message-popup", "MessagePopup") +
-                              ProgressPopup("Mixer ProgressBarPopup") + ProgressPopup("ProgressBarPopup") +
-                              "<smartcomponent w=\"FILL\" h=\"FILL\" x=\"0\" y=\"0\" title=\"TextInputPopup\"/></components>")))
+    ASSERT_TRUE(Build(GuiFile(
+        "<components>" + PopupElement("message-popup", "MessagePopup") +
+        ProgressPopup("Mixer ProgressBarPopup") + ProgressPopup("ProgressBarPopup") +
+        "<smartcomponent w=\"FILL\" h=\"FILL\" x=\"0\" y=\"0\" title=\"TextInputPopup\"/></components>")))
         << builder->GetLastError();
     PopupsHelper helper("Mixer ");
     helper.Init(builder->GetShared());
@@ -73,7 +74,8 @@ TEST_F(PopupsHelperTest, ShowInfoMessageShowsTheMessagePopupWithOk)
 
 TEST_F(PopupsHelperTest, WithoutAMessagePopupNothingHappens)
 {
-    ASSERT_TRUE(Build(GuiFile("<components><smartcomponent w=\"FILL\" h=\"FILL\" x=\"0\" y=\"0\" title=\"MessagePopup\"/></components>")));
+    ASSERT_TRUE(Build(GuiFile("<components><smartcomponent w=\"FILL\" h=\"FILL\" x=\"0\" y=\"0\" "
+                              "title=\"MessagePopup\"/></components>")));
     PopupsHelper helper;
     helper.Init(builder->GetShared());
     EXPECT_EQ(helper.GetMessagePopup(), nullptr);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
-#include "jucevelmaralib/src/windows/StatusBar.h"
 #include "jucevelmaralib/src/dialogs/PopupComponent.h"
+#include "jucevelmaralib/src/windows/StatusBar.h"
 
 #include <functional>
 #include <memory>

@@ -136,7 +136,8 @@ TEST_F(VelmaraDialogTest, OkChecksTheComboTextsAsNames)
     dialog.AddComboInput("bank", "Bank", {"a/b", "Good"}, 0);
     dialog.buttonClicked(dialog.GetButtonAt(OkCancelDialog::kOk));
     EXPECT_EQ(oks, 0);
-    EXPECT_EQ(dialog.GetDescription().getText(), "Please use alphanumeric characters or any of ' _-.&(){}[]'");
+    EXPECT_EQ(dialog.GetDescription().getText(),
+              "Please use alphanumeric characters or any of ' _-.&(){}[]'");
     EXPECT_FALSE(dialog.GetButtonAt(OkCancelDialog::kOk)->isEnabled());
 
     dialog.GetComboInputAt(0)->setSelectedItemIndex(1, juce::dontSendNotification);
@@ -195,8 +196,8 @@ TEST_F(VelmaraDialogTest, EscapeClicksCancelAndReturnInAnEmptyInputDoesNothing)
 
 TEST_F(VelmaraDialogTest, ElementsBuildDialogsUnderASmartComponent)
 {
-    ASSERT_TRUE(
-        Build(GuiFile(R"(<components><okcanceldialog w="FILL" h="FILL" x="0" y="0" title="Ask" window-title="Question" label="Sure?"/>
+    ASSERT_TRUE(Build(GuiFile(
+        R"(<components><okcanceldialog w="FILL" h="FILL" x="0" y="0" title="Ask" window-title="Question" label="Sure?"/>
         <dialog w="FILL" h="FILL" x="0" y="0" title="Plain" window-title="Plain one" modal="0" darkening-parent="1"/></components>)")))
         << builder->GetLastError();
     auto& ask = dynamic_cast<OkCancelDialog&>(Component("Ask"));
@@ -207,14 +208,15 @@ TEST_F(VelmaraDialogTest, ElementsBuildDialogsUnderASmartComponent)
 
     builder = std::make_unique<DeclarativeUI::Testing::TestBuilder>(root.get());
     RegisterDialogsComponents(builder->GetFactory());
-    EXPECT_FALSE(Build(GuiFile(R"(<components><dialog w="FILL" h="FILL" x="0" y="0" title="D"/></components>)")));
+    EXPECT_FALSE(
+        Build(GuiFile(R"(<components><dialog w="FILL" h="FILL" x="0" y="0" title="D"/></components>)")));
     EXPECT_THAT(builder->GetLastError(), testing::HasSubstr("window-title"));
 }
 
 TEST_F(VelmaraDialogTest, AModelessDialogClosedByItsWindowSignalsAndClosesAfterThePostedMessage)
 {
-    ASSERT_TRUE(Build(
-        GuiFile(R"(<components><dialog w="FILL" h="FILL" x="0" y="0" title="Plain" window-title="Plain one" modal="0"/></components>)")))
+    ASSERT_TRUE(Build(GuiFile(
+        R"(<components><dialog w="FILL" h="FILL" x="0" y="0" title="Plain" window-title="Plain one" modal="0"/></components>)")))
         << builder->GetLastError();
     auto& dialog = dynamic_cast<VelmaraDialog&>(Component("Plain"));
     std::vector<std::string> journal;

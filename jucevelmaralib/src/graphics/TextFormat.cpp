@@ -10,7 +10,8 @@
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
-constexpr const char* kJustificationOrigin = "Velmara::JuceVelmaraLib::TextDrawable::GetJustificationFromAttribute";
+constexpr const char* kJustificationOrigin =
+    "Velmara::JuceVelmaraLib::TextDrawable::GetJustificationFromAttribute";
 
 }  // namespace
 
@@ -52,14 +53,16 @@ int GetJustificationFromAttribute(const std::string& text, const std::string& dr
                 break;
             default:
                 throw CException(
-                    "Unknown justification flag '" + std::string(1, c) + "' for drawable " + quoted, kJustificationOrigin,
-                    962);
+                    "Unknown justification flag '" + std::string(1, c) + "' for drawable " + quoted,
+                    kJustificationOrigin, 962);
         }
     }
     if (horizontal > 1)
-        throw CException("2 horizontal flags in justification type for drawable " + quoted, kJustificationOrigin, 967);
+        throw CException("2 horizontal flags in justification type for drawable " + quoted,
+                         kJustificationOrigin, 967);
     if (vertical > 1)
-        throw CException("2 vertical flags in justification type for drawable " + quoted, kJustificationOrigin, 972);
+        throw CException("2 vertical flags in justification type for drawable " + quoted,
+                         kJustificationOrigin, 972);
     if (horizontal == 0)
         flags |= juce::Justification::horizontallyCentred;
     if (vertical == 0)

@@ -138,7 +138,8 @@ public:
     // ---- Validation (worker) and fixes (message thread). FixPreset saves the issue's corrected
     // copy, then removes the old file when the path changed (a failed save keeps it), and updates
     // both result sets; a factory copy outside the manager's sound-design mode is not saved (the
-    // save would make it a user preset) and the fix fails; FixIssues fixes a list of issues, a cancel stopping before the next one.
+    // save would make it a user preset) and the fix fails; FixIssues fixes a list of issues, a cancel
+    // stopping before the next one.
     void ValidatePack();
     bool ApplyAutomaticFix(ValidationIssue& issue);
     bool FixPreset(ValidationIssue& issue, bool notify);

@@ -43,7 +43,7 @@ void TabReco::resized()
     LayoutFolderRow();
     for (size_t i = 0; i < ButtonCount(); ++i)
         Button(i).setBounds((kRecoButtons[i].column * width) / 3, (kRecoButtons[i].row * height) / 16,
-                               width / 3, height / 16);
+                            width / 3, height / 16);
 }
 
 void TabReco::OnButton(size_t index)

@@ -20,7 +20,8 @@ TEST(TypeaheadProposals, CandidatesContainingTheTextIgnoringTheCaseOfLatinLetter
         {"resonance", params, {}},
         {"\xC3\x89t\xC3\xA9", {"\xC3\xA9t\xC3\xA9", "\xC3\x89t\xC3\xA9 Mix"}, {"\xC3\x89t\xC3\xA9 Mix"}},
         {"a", {"Pan", "Pan"}, {"Pan", "Pan"}},
-        {"press check", {"Press Check ! The instrument must be the same for all presets"},
+        {"press check",
+         {"Press Check ! The instrument must be the same for all presets"},
          {"Press Check ! The instrument must be the same for all presets"}},
     };
     for (const Case& c : cases)

@@ -77,7 +77,8 @@ public:
                 },
                 [&](const char* data, std::size_t length) {
                     pending.append(data, length);
-                    for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1))
+                    for (std::size_t end; (end = pending.find('\n')) != std::string::npos;
+                         pending.erase(0, end + 1))
                         if (pending.starts_with("data: "))
                             Take(nlohmann::json::parse(pending.substr(6, end - 6), nullptr, false));
                     return true;

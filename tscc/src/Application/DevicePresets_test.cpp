@@ -136,7 +136,8 @@ protected:
         UnitState state;
         harness.Sim().EditUnit(Serial(), [&](Simulator::SimUnit& unit) {
             for (const auto& [key, bytes] : unit.memory)
-                state.memory.push_back({{static_cast<std::uint16_t>(key.kind), key.request, key.wIndex, key.wValue}, bytes});
+                state.memory.push_back(
+                    {{static_cast<std::uint16_t>(key.kind), key.request, key.wIndex, key.wValue}, bytes});
             state.sampleRate = unit.sampleRate;
             state.clockSource = unit.clockSource;
             if (unit.model == "TSRack16")
@@ -160,7 +161,8 @@ protected:
         std::set<std::string> names;
         EXPECT_TRUE(harness.BuildEveryPage());
         USBParameterSet& parameters = harness.Controller().Parameters();
-        for (auto* widget : Testing::BoundWidgets(*harness.View().FindBaseComponent(TessaroView::kDeviceView)))
+        for (auto* widget :
+             Testing::BoundWidgets(*harness.View().FindBaseComponent(TessaroView::kDeviceView)))
             for (int i = 0; i < static_cast<int>(widget->GetParams().size()); ++i) {
                 JuceVelmaraLib::IParameterController* bound = widget->GetParamControllerAt(i);
                 if (bound == nullptr || names.count(bound->GetName()) != 0 ||
@@ -169,8 +171,8 @@ protected:
                 const USBParameter& parameter = parameters.GetParam(bound->GetName());
                 const bool clock = parameter.GetType() == USBParameterType::SampleRate ||
                                    parameter.GetType() == USBParameterType::Clock;
-                if (parameter.mId < static_cast<std::int32_t>(kFirstDeviceParameterId) || !parameter.mSendToDevice ||
-                    !parameter.HasFlag(kFlagExportable) || clock ||
+                if (parameter.mId < static_cast<std::int32_t>(kFirstDeviceParameterId) ||
+                    !parameter.mSendToDevice || !parameter.HasFlag(kFlagExportable) || clock ||
                     parameter.mValue.GetType() != ParamValue::kType_Float)
                     continue;
                 names.insert(bound->GetName());
@@ -197,7 +199,8 @@ protected:
             }
             const int positions = std::max(setting.parameter->GetNbItems(), 2);
             const int position = std::uniform_int_distribution<int>(0, positions - 1)(random);
-            setting.parameter->SetValue(static_cast<float>(position) / static_cast<float>(positions - 1), true);
+            setting.parameter->SetValue(static_cast<float>(position) / static_cast<float>(positions - 1),
+                                        true);
         }
     }
 
@@ -215,33 +218,35 @@ protected:
     {
         harness.Prompts().fileToSave = file;
         Click(GetParam().exportButton);
-        ASSERT_TRUE(harness.PumpUntil([&] { return std::filesystem::exists(file) && !harness.PresetFiles().IsBusy(); }))
-            << harness.LogText();
+        ASSERT_TRUE(harness.PumpUntil([&] {
+            return std::filesystem::exists(file) && !harness.PresetFiles().IsBusy();
+        })) << harness.LogText();
     }
     void LoadFactoryPreset()
     {
         harness.Prompts().pressesOk = true;
         Click(GetParam().factoryButton);
         ASSERT_TRUE(harness.PumpUntil([&] { return harness.Controller().IsPresetImportRunning(); }));
-        ASSERT_TRUE(harness.PumpUntil(
-            [&] { return !harness.PresetFiles().IsBusy() && !harness.Controller().IsPresetImportRunning(); }))
-            << harness.LogText();
+        ASSERT_TRUE(harness.PumpUntil([&] {
+            return !harness.PresetFiles().IsBusy() && !harness.Controller().IsPresetImportRunning();
+        })) << harness.LogText();
     }
     // Picks the file; true when the import window opened for it.
     bool PickFileToImport(const std::string& file)
     {
         harness.Prompts().fileToOpen = file;
         Click(GetParam().importButton);
-        return harness.PumpUntil([&] { return Showing("Import Config Window") || Showing("Import Error Window"); }) &&
-               Showing("Import Config Window");
+        return harness.PumpUntil([&] {
+            return Showing("Import Config Window") || Showing("Import Error Window");
+        }) && Showing("Import Config Window");
     }
     void ImportFrom(const std::string& file)
     {
         ASSERT_TRUE(PickFileToImport(file)) << harness.LogText();
         Click("Import Launch Button");
-        ASSERT_TRUE(harness.PumpUntil(
-            [&] { return !harness.PresetFiles().IsBusy() && !harness.Controller().IsPresetImportRunning(); }))
-            << harness.LogText();
+        ASSERT_TRUE(harness.PumpUntil([&] {
+            return !harness.PresetFiles().IsBusy() && !harness.Controller().IsPresetImportRunning();
+        })) << harness.LogText();
     }
 
     Testing::ApplicationHarness harness{{GetParam().unit}};
@@ -276,8 +281,9 @@ TEST_P(DevicePresets, RandomUserSettingsComeBackFromTheirFileAfterTheFactoryPres
     const std::string exported = ::Velmara::Testing::ReadFile(file);
     std::string otherModel = exported;
     const std::string type = "Device_type:      " + GetParam().unit.model;
-    otherModel.replace(otherModel.find(type), type.size(),
-                       std::string("Device_type:      ") + (GetParam().unit.model == "TS2" ? "TSLoft" : "TS2"));
+    otherModel.replace(
+        otherModel.find(type), type.size(),
+        std::string("Device_type:      ") + (GetParam().unit.model == "TS2" ? "TSLoft" : "TS2"));
     std::string newer = exported;
     newer.replace(newer.find("Preset_version:   1"), 19, "Preset_version:   2");
     std::string damaged = exported;
@@ -302,7 +308,8 @@ TEST_P(DevicePresets, RandomUserSettingsComeBackFromTheirFileAfterTheFactoryPres
         ASSERT_TRUE(harness.PumpUntil([&] { return Showing("Import Error Window"); }));
         EXPECT_EQ(harness.TextOf("Import Error Message"), r.message);
         ASSERT_EQ(harness.PresetFileMessages().messages.size(), 1u);
-        EXPECT_THAT(harness.PresetFileMessages().messages[0], ::testing::StartsWith("import error: " + r.message));
+        EXPECT_THAT(harness.PresetFileMessages().messages[0],
+                    ::testing::StartsWith("import error: " + r.message));
         Click("Import Error Ok Button");
         EXPECT_TRUE(harness.PumpUntil([&] { return !Showing("Import Error Window"); })) << "it closes";
         const UnitState after = Unit();
@@ -312,7 +319,9 @@ TEST_P(DevicePresets, RandomUserSettingsComeBackFromTheirFileAfterTheFactoryPres
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, DevicePresets, ::testing::ValuesIn(kModels),
-                         [](const ::testing::TestParamInfo<PresetButtons>& info) { return info.param.unit.model; });
+                         [](const ::testing::TestParamInfo<PresetButtons>& info) {
+                             return info.param.unit.model;
+                         });
 
 }  // namespace
 }  // namespace Velmara::Tessaro

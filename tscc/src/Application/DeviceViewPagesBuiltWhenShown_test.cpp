@@ -32,7 +32,8 @@ protected:
     {
         ASSERT_TRUE(harness.Start()) << harness.LogText();
         ASSERT_TRUE(harness.WaitForDeviceView()) << harness.LogText();
-        ASSERT_TRUE(harness.PumpUntil([this] { return harness.ValueOf("IsInit") == 1.0f; })) << harness.LogText();
+        ASSERT_TRUE(harness.PumpUntil([this] { return harness.ValueOf("IsInit") == 1.0f; }))
+            << harness.LogText();
     }
 
     // Registered by the build, without the look-up that would build it.
@@ -48,8 +49,8 @@ protected:
     void Write(const std::string& parameter, float value)
     {
         TessaroController& controller = harness.Controller();
-        ASSERT_TRUE(controller.SetParameterInGuiThread(controller.GetParameterSet().GetParam(parameter).mId, "",
-                                                       false, value));
+        ASSERT_TRUE(controller.SetParameterInGuiThread(controller.GetParameterSet().GetParam(parameter).mId,
+                                                       "", false, value));
         ASSERT_TRUE(harness.PumpUntil([&] { return harness.ValueOf(parameter) == value; })) << parameter;
     }
 
@@ -125,7 +126,8 @@ TEST_F(RackPagesBuiltWhenShown, TheMixersRulesHoldWithTheirPagesNeverShown)
         EXPECT_TRUE(harness.PumpUntil([&] {
             return harness.ValueOf(mix + "MixMuteChannel_2") == 1.0f &&
                    harness.ValueOf(mix + "MixMuteChannel_3") == 1.0f &&
-                   harness.ValueOf(mix + "MixPanChannel_2") == 0.0f && harness.ValueOf(mix + "MixPanChannel_3") == 1.0f;
+                   harness.ValueOf(mix + "MixPanChannel_2") == 0.0f &&
+                   harness.ValueOf(mix + "MixPanChannel_3") == 1.0f;
         }));
         EXPECT_FALSE(Built(mix + " 1 Fader"));
 

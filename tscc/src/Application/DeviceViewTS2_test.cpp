@@ -121,14 +121,20 @@ TEST_F(DeviceViewTS2, TextParametersShowTheirTextsOrNothing)
         std::string shown;
     };
     const ExternalRate rates[] = {
-        {0, 0x00, "(not valid)"},        {44100, 0x03, "(44.1kHz)"}, {48000, 0x02, "(48kHz)"},
-        {88200, 0x02, "(88.2kHz)"},      {192000, 0x02, "(192kHz)"}, {96000, 0x01, "(not valid)"},
+        {0, 0x00, "(not valid)"},
+        {44100, 0x03, "(44.1kHz)"},
+        {48000, 0x02, "(48kHz)"},
+        {88200, 0x02, "(88.2kHz)"},
+        {192000, 0x02, "(192kHz)"},
+        {96000, 0x01, "(not valid)"},
         {0xFFFFFFFF, 0x02, "(4294967.2kHz)"},
     };
     for (const ExternalRate& rate : rates) {
         ASSERT_TRUE(Ts2Panel::SetStatus(harness.Sim(), serial, rate.hz, rate.flags));
-        EXPECT_TRUE(harness.PumpUntil([&] { return harness.TextOf("External Sample Rate Text") == rate.shown; }))
-            << rate.hz << " Hz: " << harness.TextOf("External Sample Rate Text");
+        EXPECT_TRUE(harness.PumpUntil([&] {
+            return harness.TextOf("External Sample Rate Text") == rate.shown;
+        })) << rate.hz
+            << " Hz: " << harness.TextOf("External Sample Rate Text");
     }
 }
 

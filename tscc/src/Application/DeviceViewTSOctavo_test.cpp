@@ -68,7 +68,8 @@ TEST_F(DeviceViewTSOctavo, NoControlOffersTheSettingsTheUnitLacks)
     ASSERT_TRUE(harness.BuildEveryPage());
     for (auto* widget : BoundWidgets(*harness.View().FindBaseComponent(TessaroView::kDeviceView)))
         for (int i = 0; i < static_cast<int>(widget->GetParams().size()); ++i)
-            if (const auto* bound = widget->GetParamControllerAt(i); bound != nullptr && lacking.count(bound->GetName()))
+            if (const auto* bound = widget->GetParamControllerAt(i);
+                bound != nullptr && lacking.count(bound->GetName()))
                 offered.push_back(bound->GetName());
     EXPECT_THAT(offered, IsEmpty());
 }

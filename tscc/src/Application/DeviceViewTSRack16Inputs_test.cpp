@@ -74,8 +74,9 @@ protected:
     std::vector<RackFieldWrite> FieldWrites() const { return RackFieldWrites(harness.Requests()); }
     std::uint16_t UnitValue(const RackFieldWrite& write)
     {
-        return Rack::GetValue(harness.Sim(), serial, static_cast<std::uint8_t>(write.request - kRackVolatilesWrite),
-                              write.index, write.sub)
+        return Rack::GetValue(harness.Sim(), serial,
+                              static_cast<std::uint8_t>(write.request - kRackVolatilesWrite), write.index,
+                              write.sub)
             .value_or(0xFFFF);
     }
 };
@@ -93,18 +94,48 @@ TEST_F(RackInputsAndUnitSettings, EachSwitchClickedWritesItsFieldsAndShowsItsNew
     const std::vector<std::uint8_t> zero = RackWord(0);
     const Case cases[] = {
         // Rear inputs 3-4 are pair 1: its link is two bits of the main record, 2 and 3.
-        {kIoPage, "Analog In 3 Link", "InputLinkBack_1",
-         {{kRackMainWrite, iINPUTLINKBACK, 2, one}, {kRackMainWrite, iINPUTLINKBACK, 3, one}}, true},
-        {kInputPanel, "Front In 2 Line Phase", "PhaseFrontLine_1", {{kRackMainWrite, iPHASEFRONTLINE, 1, one}}, true},
+        {kIoPage,
+         "Analog In 3 Link",
+         "InputLinkBack_1",
+         {{kRackMainWrite, iINPUTLINKBACK, 2, one}, {kRackMainWrite, iINPUTLINKBACK, 3, one}},
+         true},
+        {kInputPanel,
+         "Front In 2 Line Phase",
+         "PhaseFrontLine_1",
+         {{kRackMainWrite, iPHASEFRONTLINE, 1, one}},
+         true},
         // The unit's consumer bit is the switch's opposite: the switch starts on and the click sets it.
-        {kInputPanel, "Front In 1 Line Consumer", "ConsumerModeFrontLine_0",
-         {{kRackMainWrite, iCONSUMERMODEFRONTLINE, 0, one}}, false},
-        {kInputPanel, "Front In 3 48V", "Act48VFrontMic_2", {{kRackVolatilesWrite, iACT48VFRONTMIC, 2, one}}, true},
-        {kInputPanel, "Front Line Link", "InputLinkFrontLine", {{kRackMainWrite, iINPUTLINKFRONTLINE, 0, one}}, true},
-        {kSettings, "Device Option 5", "DeviceOptions_4", {{kRackGlobalsWrite, iDEVICEOPTIONS, 4, one}}, true},
-        {kSettings, "Mute Button Mode", "MuteButtonMode", {{kRackGlobalsWrite, iMUTEBUTTONMODE, 0, one}}, true},
+        {kInputPanel,
+         "Front In 1 Line Consumer",
+         "ConsumerModeFrontLine_0",
+         {{kRackMainWrite, iCONSUMERMODEFRONTLINE, 0, one}},
+         false},
+        {kInputPanel,
+         "Front In 3 48V",
+         "Act48VFrontMic_2",
+         {{kRackVolatilesWrite, iACT48VFRONTMIC, 2, one}},
+         true},
+        {kInputPanel,
+         "Front Line Link",
+         "InputLinkFrontLine",
+         {{kRackMainWrite, iINPUTLINKFRONTLINE, 0, one}},
+         true},
+        {kSettings,
+         "Device Option 5",
+         "DeviceOptions_4",
+         {{kRackGlobalsWrite, iDEVICEOPTIONS, 4, one}},
+         true},
+        {kSettings,
+         "Mute Button Mode",
+         "MuteButtonMode",
+         {{kRackGlobalsWrite, iMUTEBUTTONMODE, 0, one}},
+         true},
         // Last: the MIDI page stays in front of the IO page.
-        {kMidiPage, "Midi Preferred Mode", "MidiPreferredMode", {{kRackMainWrite, iMIDIPREFERREDMODE, 0, one}}, true},
+        {kMidiPage,
+         "Midi Preferred Mode",
+         "MidiPreferredMode",
+         {{kRackMainWrite, iMIDIPREFERREDMODE, 0, one}},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);

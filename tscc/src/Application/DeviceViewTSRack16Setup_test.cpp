@@ -137,7 +137,10 @@ protected:
 
     // Clicks a preset button, or presses the keys, and waits until its request reached the unit and
     // the loading screen it brings up (over every control) has come and gone.
-    void PressPresetButton(const std::string& title) { ExpectPresetRequest([&] { Click(title); }); }
+    void PressPresetButton(const std::string& title)
+    {
+        ExpectPresetRequest([&] { Click(title); });
+    }
     void ExpectPresetRequest(const std::function<void()>& press)
     {
         const std::size_t before = Received(kPreset).size();
@@ -185,7 +188,8 @@ TEST_F(RackPresetSlots, StoredInSlotThreeAndRecalledTheMixComesBack)
 {
     ASSERT_TRUE(harness.View().keyPressed(juce::KeyPress('2', juce::ModifierKeys::ctrlModifier, 0), nullptr));
     DragToTheEnd("Main 1 Fader", true);
-    ASSERT_TRUE(WaitForLast({kSetParam + Rack::MainState, kMixLevelField, 0, {0x00, 0x06}})) << harness.LogText();
+    ASSERT_TRUE(WaitForLast({kSetParam + Rack::MainState, kMixLevelField, 0, {0x00, 0x06}}))
+        << harness.LogText();
 
     ASSERT_NO_FATAL_FAILURE(OpenPage("Presets Button", "Presets Page"));
     harness.Sim().ClearRequests();
@@ -205,7 +209,8 @@ TEST_F(RackPresetSlots, StoredInSlotThreeAndRecalledTheMixComesBack)
         << harness.SliderValueText("Main 1 Fader") << "\n"
         << harness.LogText();
     EXPECT_EQ(Rack::GetValue(harness.Sim(), serial, Rack::MainState, kMixLevelField, 0), 0x0600);
-    EXPECT_THAT(Received(kPreset), ElementsAre(UnitRequest{kPreset, 1, 3, {0}}, UnitRequest{kPreset, 0, 3, {0}}));
+    EXPECT_THAT(Received(kPreset),
+                ElementsAre(UnitRequest{kPreset, 1, 3, {0}}, UnitRequest{kPreset, 0, 3, {0}}));
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 
@@ -219,14 +224,16 @@ TEST_F(RackPresetSlots, TheFactoryRecallAndCtrlSStoreTheirSlots)
     EXPECT_FALSE(harness.Get("Preset Slot 1").HasBorder());
     // Ctrl+S stores the current slot.
     ASSERT_NO_FATAL_FAILURE(ExpectPresetRequest([this] {
-        EXPECT_TRUE(harness.View().keyPressed(juce::KeyPress('S', juce::ModifierKeys::ctrlModifier, 0), nullptr));
+        EXPECT_TRUE(
+            harness.View().keyPressed(juce::KeyPress('S', juce::ModifierKeys::ctrlModifier, 0), nullptr));
     }));
     ASSERT_NO_FATAL_FAILURE(OpenDropdown("Presets_LoadAs", "Presets_LoadAsCombo"));
     ASSERT_NO_FATAL_FAILURE(PressPresetButton("Preset Factory Recall"));
     EXPECT_TRUE(Shows("Presets_Name", "Factory"));
     EXPECT_TRUE(harness.PumpUntil([this] { return !harness.Get("Preset Slot 8").HasBorder(); }));
-    EXPECT_THAT(Received(kPreset), ElementsAre(UnitRequest{kPreset, 0, 8, {0}}, UnitRequest{kPreset, 1, 8, {0}},
-                                               UnitRequest{kPreset, 0, 0, {0}}));
+    EXPECT_THAT(Received(kPreset),
+                ElementsAre(UnitRequest{kPreset, 0, 8, {0}}, UnitRequest{kPreset, 1, 8, {0}},
+                            UnitRequest{kPreset, 0, 0, {0}}));
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 
@@ -280,7 +287,8 @@ TEST_F(RackPresetSlots, ARenamedSlotReachesTheUnitAndTheUnitsNamesShow)
     const std::uint16_t slot5 = kFirstPresetNameField + 4;
 
     ASSERT_NO_FATAL_FAILURE(Enter("Preset Slot 5 Name", "Vocals"));
-    EXPECT_TRUE(WaitForLast({kSetText + Rack::GlobalsState, slot5, 0, TextWithNul("Vocals")})) << harness.LogText();
+    EXPECT_TRUE(WaitForLast({kSetText + Rack::GlobalsState, slot5, 0, TextWithNul("Vocals")}))
+        << harness.LogText();
     EXPECT_EQ(UnitText(slot5), "Vocals");
 
     // A name the unit changes shows in its slot, and as the current slot's name once recalled.
@@ -293,7 +301,8 @@ TEST_F(RackPresetSlots, ARenamedSlotReachesTheUnitAndTheUnitsNamesShow)
     Click("Presets_Name");
     ASSERT_TRUE(harness.PumpUntil([this] { return harness.Get("Presets_EditName").isShowing(); }));
     ASSERT_NO_FATAL_FAILURE(Enter("Presets_EditName", "Keys"));
-    EXPECT_TRUE(WaitForLast({kSetText + Rack::GlobalsState, slot5, 0, TextWithNul("Keys")})) << harness.LogText();
+    EXPECT_TRUE(WaitForLast({kSetText + Rack::GlobalsState, slot5, 0, TextWithNul("Keys")}))
+        << harness.LogText();
     EXPECT_TRUE(Shows("Preset Slot 5 Name", "Keys"));
     EXPECT_TRUE(Shows("Presets_Name", "Keys"));
     EXPECT_FALSE(harness.Get("Presets_EditName").isVisible());
@@ -457,11 +466,12 @@ TEST_F(RackSetupView, TheImmersiveSourceDisplayFollowsTheRouting)
 {
     ASSERT_NO_FATAL_FAILURE(OpenPage("Immersive Button", "Immersive Page"));
     // Immersive channel 4 plays on analog output 1 (destination 2); the unit routes that output.
-    ASSERT_TRUE(Rack::SetPanelValue(harness.Sim(), serial, Rack::MainState, Ts16Fw::iIMMERSIVECHANNELDESTINATION,
-                                    3, 2));
-    for (const auto& [source, shown] : {std::pair<std::uint16_t, const char*>{132, "USB 5"}, {130, "USB 3"}}) {
-        ASSERT_TRUE(
-            Rack::SetPanelValue(harness.Sim(), serial, Rack::MainState, Ts16Fw::iOUTPUTSOURCESELECTION, 2, source));
+    ASSERT_TRUE(Rack::SetPanelValue(harness.Sim(), serial, Rack::MainState,
+                                    Ts16Fw::iIMMERSIVECHANNELDESTINATION, 3, 2));
+    for (const auto& [source, shown] :
+         {std::pair<std::uint16_t, const char*>{132, "USB 5"}, {130, "USB 3"}}) {
+        ASSERT_TRUE(Rack::SetPanelValue(harness.Sim(), serial, Rack::MainState,
+                                        Ts16Fw::iOUTPUTSOURCESELECTION, 2, source));
         EXPECT_TRUE(Shows("Immersive Channel 4 Source Display", shown))
             << harness.TextOf("Immersive Channel 4 Source Display");
     }
@@ -493,7 +503,8 @@ TEST(RackStart, EachRecordIsReadOnceAndTheViewShowsTheUnitsState)
 
     EXPECT_EQ(harness.SliderValueText("Main 1 Fader"), "-6.0 dB");
     const std::vector<Simulator::SimRequest> requests = harness.Requests();
-    for (const std::uint8_t state : {Rack::VolatilesState, Rack::MainState, Rack::NamesState, Rack::GlobalsState})
+    for (const std::uint8_t state :
+         {Rack::VolatilesState, Rack::MainState, Rack::NamesState, Rack::GlobalsState})
         EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
                                 [state](const Simulator::SimRequest& request) {
                                     return request.request == kGetState + state;

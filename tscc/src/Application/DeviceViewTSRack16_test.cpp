@@ -53,7 +53,8 @@ protected:
     {
         ASSERT_TRUE(harness.Start()) << harness.LogText();
         ASSERT_TRUE(harness.WaitForDeviceView()) << harness.LogText();
-        ASSERT_TRUE(harness.PumpUntil([this] { return harness.ValueOf("IsInit") == 1.0f; })) << harness.LogText();
+        ASSERT_TRUE(harness.PumpUntil([this] { return harness.ValueOf("IsInit") == 1.0f; }))
+            << harness.LogText();
         harness.Sim().ClearRequests();
     }
 
@@ -200,7 +201,8 @@ TEST_F(RackDeviceView, TheMixersResetLoadsTheFactoryDefaultPreset)
     ASSERT_TRUE(WaitForLastWrite({kRackMainWrite, kMixLevelField, 0, {0x00, 0x06}})) << harness.LogText();
 
     // The unit asks for a reset of its mixer: the toolbar loads "preset/Factory/Default.bvp".
-    const std::int32_t reset = harness.Controller().Parameters().GetParam(std::string("SLS Preset Reset")).mId;
+    const std::int32_t reset =
+        harness.Controller().Parameters().GetParam(std::string("SLS Preset Reset")).mId;
     harness.Sim().ClearRequests();
     harness.Controller().SetParameterInGuiThread(reset, "", false, 1.0f);
     // 0 dB, the level's default, among the writes of every mix parameter.

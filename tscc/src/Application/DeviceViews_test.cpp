@@ -27,8 +27,7 @@ TEST_P(DeviceViewOfEachModel, ShowsWithoutErrorsUntilTheUnitIsUnplugged)
     ASSERT_TRUE(harness.Start()) << harness.LogText();
     ASSERT_TRUE(harness.WaitForDeviceView()) << harness.LogText();
     // The unit's state has been read once.
-    ASSERT_TRUE(harness.PumpUntil([&] { return harness.ValueOf("IsInit") == 1.0f; }))
-        << harness.LogText();
+    ASSERT_TRUE(harness.PumpUntil([&] { return harness.ValueOf("IsInit") == 1.0f; })) << harness.LogText();
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 
     ASSERT_TRUE(harness.Sim().Unplug(row.serial));
@@ -39,7 +38,9 @@ TEST_P(DeviceViewOfEachModel, ShowsWithoutErrorsUntilTheUnitIsUnplugged)
 INSTANTIATE_TEST_SUITE_P(Models, DeviceViewOfEachModel,
                          ::testing::Values(ModelRow{"TSLoft", "TSLSIM0001"}, ModelRow{"TS2", "TS2SIM0001"},
                                            ModelRow{"TSOctavo", "TSOSIM0001"}),
-                         [](const ::testing::TestParamInfo<ModelRow>& info) { return std::string(info.param.model); });
+                         [](const ::testing::TestParamInfo<ModelRow>& info) {
+                             return std::string(info.param.model);
+                         });
 
 }  // namespace
 }  // namespace Velmara::Tessaro

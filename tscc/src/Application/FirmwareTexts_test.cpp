@@ -29,8 +29,8 @@ void PrintTo(const FirmwareTextsCase& row, std::ostream* out)
 
 class FirmwareTexts : public ::testing::TestWithParam<FirmwareTextsCase> {
 protected:
-    Testing::ApplicationHarness harness{
-        std::vector<Testing::HarnessUnit>{{GetParam().model, GetParam().model + "SIM0001", true, kReleaseJson}}};
+    Testing::ApplicationHarness harness{std::vector<Testing::HarnessUnit>{
+        {GetParam().model, GetParam().model + "SIM0001", true, kReleaseJson}}};
 };
 
 TEST_P(FirmwareTexts, ShowTheUnitsVersionAndNoStatusBeforeAnUpdate)

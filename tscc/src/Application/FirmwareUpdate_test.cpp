@@ -45,7 +45,8 @@ protected:
     {
         server.Publish("firmware",
                        {{GetParam().productId, "1.3.0.7", FileName(), FirmwarePackage(kServedRelease), ""}});
-        harness.Temp().WriteFile("config/Velmara/TessaroCenter/update.json", R"({"server": ")" + server.Address() + R"("})");
+        harness.Temp().WriteFile("config/Velmara/TessaroCenter/update.json",
+                                 R"({"server": ")" + server.Address() + R"("})");
     }
 
     // Starts the window, waits for the check's prompt and opens the settings with the update
@@ -56,9 +57,10 @@ protected:
         ASSERT_TRUE(harness.WaitForDeviceView()) << harness.LogText();
         ASSERT_TRUE(harness.PumpUntil([&] { return !harness.FirmwarePrompts().asked.empty(); }))
             << harness.LogText();
-        EXPECT_EQ(harness.FirmwarePrompts().asked.front(),
-                  "New Firmware Available: A new firmware version (1.3.0) is available for this device. Would "
-                  "you like to update it ?");
+        EXPECT_EQ(
+            harness.FirmwarePrompts().asked.front(),
+            "New Firmware Available: A new firmware version (1.3.0) is available for this device. Would "
+            "you like to update it ?");
         Click("Preferences Button");
         ASSERT_TRUE(harness.PumpUntil([&] { return harness.Get("Settings Window").isShowing(); }));
         ASSERT_TRUE(harness.PumpUntil([&] { return harness.Get("Upgrade Latest Button").isEnabled(); }))
@@ -95,7 +97,8 @@ TEST_P(FirmwareUpdateWindow, TheUpdateButtonFlashesTheServedFirmwareAndShowsTheR
     Click("Upgrade Latest Button");
 
     ASSERT_TRUE(harness.PumpUntil([&] { return StatusShows("Success"); }))
-        << harness.TextOf("Upgrade Status Text") << "\n" << harness.LogText();
+        << harness.TextOf("Upgrade Status Text") << "\n"
+        << harness.LogText();
     EXPECT_EQ(harness.Sim().DfuTarget(), GetParam().serial);
     EXPECT_EQ(UnitRelease(), kServedRelease);
     EXPECT_EQ(harness.ValueOf("Upgrade Progress"), 1.0f);
@@ -116,7 +119,8 @@ TEST_P(FirmwareUpdateWindow, AFirmwareMissingOnTheServerIsShownInWordsAndNothing
     Click("Upgrade Latest Button");
 
     ASSERT_TRUE(harness.PumpUntil([&] { return StatusShows("Failed to download firmware."); }))
-        << harness.TextOf("Upgrade Status Text") << "\n" << harness.LogText();
+        << harness.TextOf("Upgrade Status Text") << "\n"
+        << harness.LogText();
     EXPECT_EQ(harness.Sim().DfuTarget(), "");
     EXPECT_EQ(UnitRelease(), kInstalledRelease);
     EXPECT_TRUE(harness.DeviceViewShows());
@@ -129,7 +133,8 @@ TEST_P(FirmwareUpdateWindow, UpdateInTheCheckPromptOpensTheSettingsAndFlashesThe
     ASSERT_TRUE(harness.WaitForDeviceView()) << harness.LogText();
 
     ASSERT_TRUE(harness.PumpUntil([&] { return StatusShows("Success"); }))
-        << harness.TextOf("Upgrade Status Text") << "\n" << harness.LogText();
+        << harness.TextOf("Upgrade Status Text") << "\n"
+        << harness.LogText();
     EXPECT_EQ(harness.FirmwarePrompts().asked.size(), 1u);
     EXPECT_TRUE(harness.Get("Settings Window").isShowing());
     EXPECT_EQ(harness.Sim().DfuTarget(), GetParam().serial);

@@ -83,7 +83,7 @@ TEST_F(HoverCaption, TheCaptionOfAButtonWhoseMenuTookThePointerAwayGoes)
 // The captions of a strip's controls on each model's mixer page.
 struct StripCaptions {
     Testing::HarnessUnit unit;
-    std::vector<std::string> page;                             // pressed in turn to show the strip
+    std::vector<std::string> page;                              // pressed in turn to show the strip
     std::vector<std::pair<std::string, std::string>> captions;  // control, its caption
 };
 
@@ -96,8 +96,11 @@ void PrintTo(const StripCaptions& row, std::ostream* out)
 const StripCaptions kStripCaptions[] = {
     {{"TS2", "TS2SIM0001"},
      {"Main Mixer Button"},
-     {{"In 1 Mute", "Mute"}, {"In 2 Solo", "Solo"}, {"In 3 Select", "Selected channels move together"},
-      {"In 4 Name", "Name this channel"}, {"In 5/6 Link Button", "Link the pair into one stereo channel"}}},
+     {{"In 1 Mute", "Mute"},
+      {"In 2 Solo", "Solo"},
+      {"In 3 Select", "Selected channels move together"},
+      {"In 4 Name", "Name this channel"},
+      {"In 5/6 Link Button", "Link the pair into one stereo channel"}}},
     {{"TSLoft", "TSLSIM0001"},
      {"Main Mixer Button", "Mixer 2 Tab"},
      {{"Mixer 2 Analog 1 Mute", "Mute"},
@@ -142,7 +145,9 @@ TEST_P(StripCaptionsOfEachModel, EachStripControlNamesWhatItDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, StripCaptionsOfEachModel, ::testing::ValuesIn(kStripCaptions),
-                         [](const ::testing::TestParamInfo<StripCaptions>& info) { return info.param.unit.model; });
+                         [](const ::testing::TestParamInfo<StripCaptions>& info) {
+                             return info.param.unit.model;
+                         });
 
 // The value popup of a strip's fader and pan knob reads as the values under them do.
 struct StripValuePopups {

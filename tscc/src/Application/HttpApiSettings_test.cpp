@@ -64,6 +64,7 @@ int FreePort()
 class HttpApiSettingsOverTheAgent : public ::testing::Test {
 public:
     static constexpr const char* kConfig = Testing::AgentBeside::kConfig;
+
 protected:
     static constexpr std::uint32_t kCrimson = HttpApiPortTextBox::kErrorColour;
     static constexpr std::uint32_t kWhite = HttpApiPortTextBox::kNormalColour;
@@ -196,8 +197,8 @@ TEST_P(HttpApiSettingsWithoutPlugins, TheRowIsHidden)
     EXPECT_FALSE(harness.Get("HTTP API Settings").isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, HttpApiSettingsWithoutPlugins, ::testing::ValuesIn(Testing::kUnitOfEachModel),
-                         Testing::ModelOf);
+INSTANTIATE_TEST_SUITE_P(Models, HttpApiSettingsWithoutPlugins,
+                         ::testing::ValuesIn(Testing::kUnitOfEachModel), Testing::ModelOf);
 
 }  // namespace
 }  // namespace Velmara::Tessaro

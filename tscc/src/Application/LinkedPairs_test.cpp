@@ -15,9 +15,9 @@ namespace {
 struct LinkedPair {
     Testing::HarnessUnit unit;
     std::vector<std::string> page;  // pressed in turn to show the strip
-    const char* left;               // the halves: "<left> Half", "<right> Half"; the frame "<left> Link Frame"
+    const char* left;  // the halves: "<left> Half", "<right> Half"; the frame "<left> Link Frame"
     const char* right;
-    const char* link;                // the pair's stereo parameter
+    const char* link;                 // the pair's stereo parameter
     std::vector<std::string> toggle;  // pressed in turn to switch the link
 };
 
@@ -102,7 +102,9 @@ TEST_P(LinkedPairsOfEachModel, ALinkedPairIsFramedAsOneStrip)
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, LinkedPairsOfEachModel, ::testing::ValuesIn(kLinkedPairs),
-                         [](const ::testing::TestParamInfo<LinkedPair>& info) { return info.param.unit.model; });
+                         [](const ::testing::TestParamInfo<LinkedPair>& info) {
+                             return info.param.unit.model;
+                         });
 
 }  // namespace
 }  // namespace Velmara::Tessaro

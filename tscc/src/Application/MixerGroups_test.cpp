@@ -35,10 +35,20 @@ struct StripCase {
 
 const StripCase kStrips[] = {
     {"TS2", "TS2SIM0001", {"Main Mixer Button"}, "In 1", "In 3", "In 1 Volume", "In 3 Volume"},
-    {"TSLoft", "TSLSIM0001", {"Main Mixer Button", "Mixer 1 Tab"}, "Mixer 1 Analog 1", "Mixer 1 Analog 3",
-     "Mixer 1 Analog 1 Level", "Mixer 1 Analog 3 Level"},
-    {"TSOctavo", "TSOSIM0001", {"Main Mixer Button", "Analog Channels Button"}, "Mixer Analog 1", "Mixer Analog 3",
-     "Mixer Analog 1 Level", "Mixer Analog 3 Level"},
+    {"TSLoft",
+     "TSLSIM0001",
+     {"Main Mixer Button", "Mixer 1 Tab"},
+     "Mixer 1 Analog 1",
+     "Mixer 1 Analog 3",
+     "Mixer 1 Analog 1 Level",
+     "Mixer 1 Analog 3 Level"},
+    {"TSOctavo",
+     "TSOSIM0001",
+     {"Main Mixer Button", "Analog Channels Button"},
+     "Mixer Analog 1",
+     "Mixer Analog 3",
+     "Mixer Analog 1 Level",
+     "Mixer Analog 3 Level"},
 };
 
 class MixerStrips : public ::testing::TestWithParam<StripCase> {
@@ -47,7 +57,8 @@ protected:
     {
         ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
         harness.ClickInTurn(GetParam().buttons);
-        ASSERT_TRUE(harness.PumpUntil([&] { return harness.Get(Title(GetParam().moved, "Fader")).isShowing(); }));
+        ASSERT_TRUE(
+            harness.PumpUntil([&] { return harness.Get(Title(GetParam().moved, "Fader")).isShowing(); }));
     }
     static std::string Title(const std::string& half, const std::string& part) { return half + " " + part; }
     void Click(const std::string& title, juce::ModifierKeys keys = {})
@@ -67,7 +78,8 @@ TEST_P(MixerStrips, TwoSelectedChannelsMoveByOneFader)
     Click(Title(row.moved, "Select"));
     Click(Title(row.follower, "Select"), juce::ModifierKeys(juce::ModifierKeys::ctrlModifier));
     ASSERT_TRUE(harness.PumpUntil([&] {
-        return harness.ValueOf(Title(row.moved, "Select")) > 0.0f && harness.ValueOf(Title(row.follower, "Select")) > 0.0f;
+        return harness.ValueOf(Title(row.moved, "Select")) > 0.0f &&
+               harness.ValueOf(Title(row.follower, "Select")) > 0.0f;
     }));
 
     auto& fader = harness.Get(Title(row.moved, "Fader"));
@@ -85,8 +97,9 @@ TEST_P(MixerStrips, TwoSelectedChannelsMoveByOneFader)
         const float followed = harness.ScaledValueOf(row.followerLevel);
         return followed < before - 1.0f &&
                std::abs(followed - harness.ScaledValueOf(row.level) - distance) < 0.05f;
-    })) << harness.ScaledValueOf(row.level) << " dB moved, " << harness.ScaledValueOf(row.followerLevel)
-        << " dB followed, " << distance << " dB apart";
+    })) << harness.ScaledValueOf(row.level)
+        << " dB moved, " << harness.ScaledValueOf(row.followerLevel) << " dB followed, " << distance
+        << " dB apart";
 
     // A channel not selected stays.
     Click(Title(row.moved, "Select"));
@@ -111,11 +124,24 @@ struct FaderCase {
 const FaderCase kFaders[] = {
     {"TS2Strip", "TS2", "TS2SIM0001", {"Main Mixer Button"}, "In 1", "In 1 Volume"},
     {"TS2MixOutput", "TS2", "TS2SIM0001", {"Main Mixer Button"}, "Level Mix Output", "Level Mix Output"},
-    {"TSLoftStrip", "TSLoft", "TSLSIM0001", {"Main Mixer Button", "Mixer 1 Tab"}, "Mixer 1 Analog 1",
+    {"TSLoftStrip",
+     "TSLoft",
+     "TSLSIM0001",
+     {"Main Mixer Button", "Mixer 1 Tab"},
+     "Mixer 1 Analog 1",
      "Mixer 1 Analog 1 Level"},
-    {"TSOctavoStrip", "TSOctavo", "TSOSIM0001", {"Main Mixer Button", "Analog Channels Button"}, "Mixer Analog 1",
+    {"TSOctavoStrip",
+     "TSOctavo",
+     "TSOSIM0001",
+     {"Main Mixer Button", "Analog Channels Button"},
+     "Mixer Analog 1",
      "Mixer Analog 1 Level"},
-    {"TSOctavoMixOutput", "TSOctavo", "TSOSIM0001", {"Main Mixer Button"}, "Mixer Output Level", "Mixer Output Level"},
+    {"TSOctavoMixOutput",
+     "TSOctavo",
+     "TSOSIM0001",
+     {"Main Mixer Button"},
+     "Mixer Output Level",
+     "Mixer Output Level"},
 };
 
 class MixerFaders : public ::testing::TestWithParam<FaderCase> {
@@ -160,16 +186,19 @@ TEST_P(MixerFaders, TheFaderStandsOnItsTrackAndItsScaleMarksWhereItStandsForThei
         EXPECT_NEAR(markOnScreen, thumbOnScreen(range.ToNormalised(mark.value)).y, 1.0f);
     }
     // The fader at its default, 0 dB, stands on the mark labelled 0, its level written under it.
-    const auto zero = std::find_if(marks.begin(), marks.end(), [&](const auto& m) { return scale.LabelOf(m) == "0"; });
+    const auto zero =
+        std::find_if(marks.begin(), marks.end(), [&](const auto& m) { return scale.LabelOf(m) == "0"; });
     ASSERT_NE(zero, marks.end()) << scale.getHeight() << " pixels high";
-    EXPECT_NEAR(static_cast<float>(scale.getScreenY()) + zero->position, thumbOnScreen(harness.ValueOf(row.level)).y,
-                1.0f);
+    EXPECT_NEAR(static_cast<float>(scale.getScreenY()) + zero->position,
+                thumbOnScreen(harness.ValueOf(row.level)).y, 1.0f);
     EXPECT_NEAR(harness.ScaledValueOf(row.level), 0.0f, 0.01f);
     EXPECT_EQ(harness.TextOf(std::string(row.fader) + " Level Value"), "0.0 dB");
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, MixerFaders, ::testing::ValuesIn(kFaders),
-                         [](const ::testing::TestParamInfo<FaderCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FaderCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The group editor puts a channel into a group by a click on the frame round its name, and the frame
 // takes the group's colour; another click takes it out again.
@@ -321,7 +350,11 @@ struct GroupedChannel {
 
 const GroupedChannel kGroupedChannels[] = {
     {"TSLoft", "TSLSIM0001", {"Main Mixer Button", "Mixer 2 Tab"}, "Mixer Groups", "Mixer 2 ADAT 3"},
-    {"TSOctavo", "TSOSIM0001", {"Main Mixer Button", "USB Channels Button"}, "Main Mixer Groups", "Mixer USB 5"},
+    {"TSOctavo",
+     "TSOSIM0001",
+     {"Main Mixer Button", "USB Channels Button"},
+     "Main Mixer Groups",
+     "Mixer USB 5"},
 };
 
 // gtest names a failing row by its model.
@@ -342,10 +375,14 @@ protected:
     {
         return harness.Get(std::string(GetParam().channel) + " Group Mark");
     }
-    long Group() const { return std::lround(harness.ScaledValueOf(std::string(GetParam().channel) + " Group")); }
+    long Group() const
+    {
+        return std::lround(harness.ScaledValueOf(std::string(GetParam().channel) + " Group"));
+    }
     bool ShowsGroupTwo() const
     {
-        return Group() == 2 && Mark().Border().GetColour() == juce::Colour(JuceVelmaraLib::BorderOfGroup(2, false).colour);
+        return Group() == 2 &&
+               Mark().Border().GetColour() == juce::Colour(JuceVelmaraLib::BorderOfGroup(2, false).colour);
     }
 
     Testing::ApplicationHarness harness{GetParam().model, GetParam().serial};
@@ -358,7 +395,8 @@ TEST_P(MixerGroupsKept, AChannelPutIntoAGroupIsInItAfterARestart)
     const std::string editor = row.editor;
     StartAndShowTheStrip();
     ASSERT_EQ(Group(), 0);
-    harness.ClickInTurn({editor + "_Edit", editor + "_Group2", std::string(row.channel) + " Group Mark", editor + "_Edit"});
+    harness.ClickInTurn(
+        {editor + "_Edit", editor + "_Group2", std::string(row.channel) + " Group Mark", editor + "_Edit"});
     ASSERT_TRUE(harness.PumpUntil([&] { return ShowsGroupTwo(); })) << Group();
 
     harness.Stop();
@@ -368,10 +406,14 @@ TEST_P(MixerGroupsKept, AChannelPutIntoAGroupIsInItAfterARestart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, MixerGroupsKept, ::testing::ValuesIn(kGroupedChannels),
-                         [](const ::testing::TestParamInfo<GroupedChannel>& info) { return std::string(info.param.model); });
+                         [](const ::testing::TestParamInfo<GroupedChannel>& info) {
+                             return std::string(info.param.model);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Models, MixerStrips, ::testing::ValuesIn(kStrips),
-                         [](const ::testing::TestParamInfo<StripCase>& info) { return std::string(info.param.model); });
+                         [](const ::testing::TestParamInfo<StripCase>& info) {
+                             return std::string(info.param.model);
+                         });
 
 }  // namespace
 }  // namespace Velmara::Tessaro

@@ -86,7 +86,8 @@ TEST_F(AgentAndWindowOnTheSharedBus, ALevelMovedInTheWindowIsWhatTheApiReadsAndI
     EXPECT_TRUE(mHarness.PumpUntil([&] {
         const std::optional<nlohmann::json> volume = ApiValue("/monitoring/volume", "volume");
         return volume && volume->is_number() && std::abs(volume->get<double>() - level) < 0.05;
-    })) << "window " << shown << ", API " << ApiValue("/monitoring/volume", "volume").value_or("no answer");
+    })) << "window "
+        << shown << ", API " << ApiValue("/monitoring/volume", "volume").value_or("no answer");
     EXPECT_TRUE(events.WaitForChange("/monitoring/volume", *ApiValue("/monitoring/volume", "volume")))
         << events.Changes();
 }

@@ -36,10 +36,7 @@ struct ShortcutsRow {
 
 class ShortcutsPanelOfEachModel : public ::testing::TestWithParam<ShortcutsRow> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
-    }
+    void SetUp() override { ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText(); }
 
     std::vector<std::string> ListedKeys() const
     {

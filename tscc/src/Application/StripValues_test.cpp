@@ -106,12 +106,15 @@ TEST_P(StripValuesOfEachModel, ThePansPositionShowsLeftCentreOrRight)
         float pan;  // normalised, 0 left
         const char* shown;
     };
-    for (const Typed& c : {Typed{"-50", 0.25f, "L 50"}, Typed{"100", 1.0f, "R 100"}, Typed{"-1", 0.495f, "L 1"},
-                           Typed{"0.4", 0.502f, "C"}, Typed{"-100", 0.0f, "L 100"}}) {
+    for (const Typed& c :
+         {Typed{"-50", 0.25f, "L 50"}, Typed{"100", 1.0f, "R 100"}, Typed{"-1", 0.495f, "L 1"},
+          Typed{"0.4", 0.502f, "C"}, Typed{"-100", 0.0f, "L 100"}}) {
         SCOPED_TRACE(c.typed);
         Type(text, c.typed);
-        EXPECT_TRUE(Within([&] { return std::abs(Pan() - c.pan) < 1e-4f && harness.TextOf(text) == c.shown; }))
-            << Pan() << " shown as " << harness.TextOf(text);
+        EXPECT_TRUE(Within([&] {
+            return std::abs(Pan() - c.pan) < 1e-4f && harness.TextOf(text) == c.shown;
+        })) << Pan()
+            << " shown as " << harness.TextOf(text);
     }
     auto& value = harness.Get(text);
     harness.Mouse().DoubleClick(value, Testing::SyntheticMouse::Centre(value));
@@ -121,13 +124,12 @@ TEST_P(StripValuesOfEachModel, ThePansPositionShowsLeftCentreOrRight)
 
 INSTANTIATE_TEST_SUITE_P(
     Models, StripValuesOfEachModel,
-    ::testing::Values(StripRow{{"TS2", "TS2SIM0001"}, "In 1", "In 1 Volume", "In 1 Pan"},
-                      StripRow{{"TSLoft", "TSLSIM0001"}, "Mixer 1 Analog 1", "Mixer 1 Analog 1 Level",
-                               "Mixer 1 Analog 1 Pan"},
-                      StripRow{{"TSOctavo", "TSOSIM0001"}, "Mixer Analog 1", "Mixer Analog 1 Level",
-                               "Mixer Analog 1 Pan"},
-                      StripRow{{"TSRack16", "TSRSIM0001"}, "Main 1", "MainMixLevelChannel_0",
-                               "MainMixPanChannel_0"}),
+    ::testing::Values(
+        StripRow{{"TS2", "TS2SIM0001"}, "In 1", "In 1 Volume", "In 1 Pan"},
+        StripRow{
+            {"TSLoft", "TSLSIM0001"}, "Mixer 1 Analog 1", "Mixer 1 Analog 1 Level", "Mixer 1 Analog 1 Pan"},
+        StripRow{{"TSOctavo", "TSOSIM0001"}, "Mixer Analog 1", "Mixer Analog 1 Level", "Mixer Analog 1 Pan"},
+        StripRow{{"TSRack16", "TSRSIM0001"}, "Main 1", "MainMixLevelChannel_0", "MainMixPanChannel_0"}),
     [](const ::testing::TestParamInfo<StripRow>& info) { return info.param.unit.model; });
 
 }  // namespace

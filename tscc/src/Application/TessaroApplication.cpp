@@ -179,8 +179,8 @@ void TessaroApplication::initialise(const juce::String& commandLine)
     mView->SetController(mController.get());
     mController->SetView(mView.get());
     mPresetFilePresenter = mMakePresetFilePresenter(*mView, *mController);
-    mPresetFiles = std::make_unique<TessaroPresetFileManager>(*mController, *mPresetFilePresenter,
-                                                              mPresetFilePause);
+    mPresetFiles =
+        std::make_unique<TessaroPresetFileManager>(*mController, *mPresetFilePresenter, mPresetFilePause);
     mController->SetPresetFiles(mPresetFiles.get());
 
     try {

@@ -28,7 +28,8 @@ struct ApplicationSurroundings {
     Platform::IProcesses* processes = nullptr;
     IUserPrompts* prompts = nullptr;
     IFirmwarePrompts* firmwarePrompts = nullptr;
-    std::function<std::unique_ptr<IPresetFilePresenter>(TessaroView&, TessaroController&)> presetFilePresenter;
+    std::function<std::unique_ptr<IPresetFilePresenter>(TessaroView&, TessaroController&)>
+        presetFilePresenter;
     // The pauses of a preset import between the unit's writes; empty: real ones.
     std::function<void(std::chrono::milliseconds)> presetFilePause;
 };
@@ -78,7 +79,8 @@ private:
     Platform::IProcesses& mProcesses;
     IUserPrompts& mPrompts;
     IFirmwarePrompts& mFirmwarePrompts;
-    std::function<std::unique_ptr<IPresetFilePresenter>(TessaroView&, TessaroController&)> mMakePresetFilePresenter;
+    std::function<std::unique_ptr<IPresetFilePresenter>(TessaroView&, TessaroController&)>
+        mMakePresetFilePresenter;
     std::function<void(std::chrono::milliseconds)> mPresetFilePause;
     std::unique_ptr<Platform::TerminationSignalWatcher> mSignals;
     // Declared in this order so the preset files go before the view, the view before the controller.

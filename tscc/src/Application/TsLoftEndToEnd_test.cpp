@@ -36,7 +36,8 @@ protected:
     {
         ASSERT_TRUE(harness.Start()) << harness.LogText();
         ASSERT_TRUE(harness.WaitForDeviceView()) << harness.LogText();
-        ASSERT_TRUE(harness.PumpUntil([&] { return harness.ValueOf("IsInit") == 1.0f; })) << harness.LogText();
+        ASSERT_TRUE(harness.PumpUntil([&] { return harness.ValueOf("IsInit") == 1.0f; }))
+            << harness.LogText();
     }
 
     // The last write of a level or gain the unit received.
@@ -51,8 +52,8 @@ protected:
         if (!write)
             return "no write";
         std::ostringstream text;
-        text << "entity " << int(write->Entity()) << " request " << int(write->request) << " wValue 0x" << std::hex
-             << write->wValue << " data";
+        text << "entity " << int(write->Entity()) << " request " << int(write->request) << " wValue 0x"
+             << std::hex << write->wValue << " data";
         for (const std::uint8_t byte : write->data)
             text << ' ' << int(byte);
         return text.str();
@@ -69,7 +70,8 @@ protected:
     {
         juce::Desktop& desktop = juce::Desktop::getInstance();
         for (int i = 0; i < desktop.getNumComponents(); ++i)
-            if (juce::Component* window = desktop.getComponent(i); window->getName() == "menu" && window->isShowing())
+            if (juce::Component* window = desktop.getComponent(i);
+                window->getName() == "menu" && window->isShowing())
                 return window;
         return nullptr;
     }
@@ -96,11 +98,14 @@ TEST_F(TsLoftEndToEnd, FaderAtZeroDecibelsAndPanCentredByTheMouseSendTheChannels
     auto& pan = harness.Get("Mixer 1 Analog 1 Pan");
     const auto centre = &Testing::SyntheticMouse::Centre;
     // Away from 0 dB and from the centre first, so that the resets below change both.
-    harness.Mouse().Drag(fader, centre(fader), centre(fader) + juce::Point<float>(0.0f, fader.getHeight() / 4.0f));
+    harness.Mouse().Drag(fader, centre(fader),
+                         centre(fader) + juce::Point<float>(0.0f, fader.getHeight() / 4.0f));
     harness.Mouse().Drag(pan, centre(pan), centre(pan) + juce::Point<float>(0.0f, -pan.getHeight() / 2.0f));
     ASSERT_TRUE(harness.PumpUntil([&] {
-        return harness.ScaledValueOf("Mixer 1 Analog 1 Level") != 0.0f && harness.ValueOf("Mixer 1 Analog 1 Pan") != 0.5f;
-    })) << harness.SliderValueText("Mixer 1 Analog 1 Fader") << ", pan " << harness.SliderPositionText("Mixer 1 Analog 1 Pan");
+        return harness.ScaledValueOf("Mixer 1 Analog 1 Level") != 0.0f &&
+               harness.ValueOf("Mixer 1 Analog 1 Pan") != 0.5f;
+    })) << harness.SliderValueText("Mixer 1 Analog 1 Fader")
+        << ", pan " << harness.SliderPositionText("Mixer 1 Analog 1 Pan");
 
     // A double click puts a slider back to its default: 0 dB, centre.
     harness.Mouse().DoubleClick(fader, centre(fader));
@@ -140,7 +145,8 @@ TEST_F(TsLoftEndToEnd, ChoosingACopyTargetCopiesTheShownMixIntoIt)
 
 TEST_F(TsLoftEndToEnd, EachMixsCopyChoiceOffersTheOtherTwoMixesOnly)
 {
-    const std::vector<std::string> offered[] = {{"Mixer 2", "Mixer 3"}, {"Mixer 1", "Mixer 3"}, {"Mixer 1", "Mixer 2"}};
+    const std::vector<std::string> offered[] = {
+        {"Mixer 2", "Mixer 3"}, {"Mixer 1", "Mixer 3"}, {"Mixer 1", "Mixer 2"}};
     for (int mix = 1; mix <= 3; ++mix) {
         SCOPED_TRACE(mix);
         Click("Mixer " + std::to_string(mix) + " Tab");
@@ -157,7 +163,8 @@ TEST_F(TsLoftEndToEnd, EachMixsCopyChoiceOffersTheOtherTwoMixesOnly)
         EXPECT_EQ(box->GetText(), "Choose a mix");
         const std::string& chosen = offered[mix - 1].back();
         harness.Choose(title, chosen);
-        ASSERT_TRUE(harness.PumpUntil([&] { return "Mixer " + std::to_string(box->GetParamIdxDisplayed() + 1) == chosen; }));
+        ASSERT_TRUE(harness.PumpUntil(
+            [&] { return "Mixer " + std::to_string(box->GetParamIdxDisplayed() + 1) == chosen; }));
         EXPECT_EQ(box->GetText(), "Choose a mix");
     }
 }
@@ -191,8 +198,10 @@ TEST_F(TsLoftEndToEnd, ATabsMenuCopiesItsMixAnotherTabsPastesItAndResetsIt)
     ChooseFromTabMenu("Mixer 1 Tab", 1);  // "Copy Mix"
     ChooseFromTabMenu("Mixer 2 Tab", 2);  // "Paste Mix"
     EXPECT_TRUE(harness.PumpUntil([&] { return mixShows(2, level, mute); }))
-        << harness.ScaledValueOf("Mixer 2 Analog 1 Level") << " dB, not " << harness.ScaledValueOf("Mixer 1 Analog 1 Level");
-    EXPECT_EQ(harness.SliderValueText("Mixer 2 Analog 1 Fader"), harness.SliderValueText("Mixer 1 Analog 1 Fader"));
+        << harness.ScaledValueOf("Mixer 2 Analog 1 Level") << " dB, not "
+        << harness.ScaledValueOf("Mixer 1 Analog 1 Level");
+    EXPECT_EQ(harness.SliderValueText("Mixer 2 Analog 1 Fader"),
+              harness.SliderValueText("Mixer 1 Analog 1 Fader"));
     EXPECT_TRUE(mixShows(3, untouchedLevel, untouchedMute)) << "the third mix is left alone";
 
     ChooseFromTabMenu("Mixer 2 Tab", 3);  // "Reset Mix"
@@ -200,8 +209,8 @@ TEST_F(TsLoftEndToEnd, ATabsMenuCopiesItsMixAnotherTabsPastesItAndResetsIt)
     EXPECT_TRUE(harness.PumpUntil([&] {
         return harness.ScaledValueOf("Mixer 2 Analog 1 Level") == 0.0f &&
                harness.ValueOf("Mixer 2 Analog 1 Mute") == 0.0f;
-    })) << harness.ScaledValueOf("Mixer 2 Analog 1 Level") << " dB, mute "
-        << harness.ValueOf("Mixer 2 Analog 1 Mute");
+    })) << harness.ScaledValueOf("Mixer 2 Analog 1 Level")
+        << " dB, mute " << harness.ValueOf("Mixer 2 Analog 1 Mute");
     EXPECT_TRUE(mixShows(1, level, mute)) << "the copied mix is left alone";
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
@@ -242,8 +251,8 @@ TEST_F(TsLoftEndToEnd, GainsSetOnTheFrontPanelShowAsLevelAndPanAfterAPoll)
     EXPECT_TRUE(harness.PumpUntil([&] {
         return harness.SliderValueText("Mixer 1 Analog 2 Fader") == "-6.0 dB" &&
                harness.SliderPositionText("Mixer 1 Analog 2 Pan") == "1.0";
-    })) << harness.SliderValueText("Mixer 1 Analog 2 Fader") << ", pan "
-        << harness.SliderPositionText("Mixer 1 Analog 2 Pan");
+    })) << harness.SliderValueText("Mixer 1 Analog 2 Fader")
+        << ", pan " << harness.SliderPositionText("Mixer 1 Analog 2 Pan");
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 
@@ -274,8 +283,9 @@ TEST_F(TsLoftEndToEnd, PresetFileExportedThenImportedFromTheGuiBringsTheSettings
 
     harness.Prompts().fileToSave = file;
     Click("Export Button");
-    ASSERT_TRUE(harness.PumpUntil([&] { return std::filesystem::exists(file) && !harness.PresetFiles().IsBusy(); }))
-        << harness.LogText();
+    ASSERT_TRUE(harness.PumpUntil([&] {
+        return std::filesystem::exists(file) && !harness.PresetFiles().IsBusy();
+    })) << harness.LogText();
     const std::string exported = ::Velmara::Testing::ReadFile(file);
     EXPECT_THAT(exported, HasSubstr("Device_type:      TSLoft"));
     EXPECT_THAT(exported, HasSubstr("\nSample Rate\n"));
@@ -286,7 +296,8 @@ TEST_F(TsLoftEndToEnd, PresetFileExportedThenImportedFromTheGuiBringsTheSettings
 
     harness.Prompts().fileToOpen = file;
     Click("Import Button");
-    ASSERT_TRUE(harness.PumpUntil([&] { return harness.Get("Import Config Window").isShowing(); })) << harness.LogText();
+    ASSERT_TRUE(harness.PumpUntil([&] { return harness.Get("Import Config Window").isShowing(); }))
+        << harness.LogText();
     Click("Import Launch Button");
     EXPECT_TRUE(harness.PumpUntil([&] { return muted(1.0f)() && !harness.PresetFiles().IsBusy(); }))
         << harness.LogText();

@@ -7,7 +7,8 @@ namespace Velmara::Tessaro {
 
 std::unique_ptr<ErrorPopupBinding> ErrorPopupBinding::Bind(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder,
                                                            JuceVelmaraLib::MessagePopup& popup,
-                                                           Parameters parameters, std::function<void()> dismiss)
+                                                           Parameters parameters,
+                                                           std::function<void()> dismiss)
 {
     std::unique_ptr<ErrorPopupBinding> binding(new ErrorPopupBinding(popup, parameters, std::move(dismiss)));
     binding->mShown.reset(builder.CreateParameterController(parameters.shown, &popup, binding.get()));

@@ -39,7 +39,8 @@ public:
     void GetParamValueAsString(std::string& text, int paramId) override;
 
 private:
-    ErrorPopupBinding(JuceVelmaraLib::MessagePopup& popup, Parameters parameters, std::function<void()> dismiss);
+    ErrorPopupBinding(JuceVelmaraLib::MessagePopup& popup, Parameters parameters,
+                      std::function<void()> dismiss);
     void Refresh(std::uint32_t paramId);
     void ShowError();
 

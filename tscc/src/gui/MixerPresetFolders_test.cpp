@@ -37,7 +37,8 @@ TEST(MixerPresetFolders, FactoryPresetsComeFromTheProgramDataWhileADeviceFolderI
     Resources::GetInstance()->AddNewResourcesPath(folder / "program/devices/Rack");
     const MixerPresetFolders folders = MixerPresetFolders::FromSystem();
     EXPECT_EQ(folders.factoryRoot, fs::path(folder / "program/preset"));
-    EXPECT_THAT(folders.List(), ElementsAre(MixerPresetEntry{"Default", true, folders.FactoryFile("Default")}));
+    EXPECT_THAT(folders.List(),
+                ElementsAre(MixerPresetEntry{"Default", true, folders.FactoryFile("Default")}));
 }
 
 TEST(MixerPresetFolders, MissingFoldersListNothing)

@@ -109,7 +109,8 @@ TEST_F(ShippedGuiTest, EveryDeviceGuiBuildsAgainstItsModelsParameters)
         LoadModel(folder);
         ASSERT_NE(mView->GetDeviceBuilder(), nullptr);
         // The pages not shown yet too.
-        EXPECT_TRUE(mView->GetDeviceBuilder()->BuildDeferredChildren()) << mView->GetDeviceBuilder()->GetLastError();
+        EXPECT_TRUE(mView->GetDeviceBuilder()->BuildDeferredChildren())
+            << mView->GetDeviceBuilder()->GetLastError();
         EXPECT_FALSE(mView->GetDeviceBuilder()->HasDeferredChildren());
         EXPECT_EQ(Errors(), std::vector<std::string>());
     }

@@ -1,9 +1,9 @@
 #include "tscc/src/gui/SoftwareMixerToolbar.h"
 
-#include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/dialogs/testing/PopupTestSupport.h"
+#include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
 #include "jucevelmaralib/src/widgets/Buttons/IButton.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"

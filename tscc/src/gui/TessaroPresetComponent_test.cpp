@@ -1,8 +1,8 @@
 #include "tscc/src/gui/TessaroPresetComponent.h"
 
 #include "basictools/core/CException.h"
-#include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 #include "jucevelmaralib/src/SmartComponent/SyntheticMouseEvent.h"
+#include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"

@@ -12,7 +12,7 @@
 namespace Velmara::JuceVelmaraLib {
 class Button;
 class IPresetManager;
-}
+}  // namespace Velmara::JuceVelmaraLib
 
 namespace Velmara::Tessaro {
 

@@ -259,7 +259,8 @@ void TessaroView::BindBaseParameters()
 
 void TessaroView::BindErrorPopup()
 {
-    auto* popup = dynamic_cast<JuceVelmaraLib::MessagePopup*>(FindBaseComponent(JuceVelmaraLib::kMessagePopupName));
+    auto* popup =
+        dynamic_cast<JuceVelmaraLib::MessagePopup*>(FindBaseComponent(JuceVelmaraLib::kMessagePopupName));
     const std::optional<std::uint32_t> shown = mBaseBuilder->GetParameterId(kErrorPopupParameter);
     const std::optional<std::uint32_t> message = mBaseBuilder->GetParameterId(kErrorMessageParameter);
     if (!popup || !shown || !message)
@@ -271,7 +272,8 @@ void TessaroView::BindErrorPopup()
 void TessaroView::SetApplicationParameter(const std::string& name, float value)
 {
     if (mController)
-        mController->SetParameterInGuiThread(mController->GetParameterSet().GetParam(name).mId, "", true, value);
+        mController->SetParameterInGuiThread(mController->GetParameterSet().GetParam(name).mId, "", true,
+                                             value);
 }
 
 void TessaroView::OnDeviceListChanged()
@@ -311,7 +313,8 @@ bool TessaroView::BuildDeviceGui(const std::string& path)
     mDeviceBuilder = NewBuilder(deviceView);
     mDeviceBuilder->GetShared().components["View Component"] = {&mViewComp, &mViewComp, &mViewComp};
     // A device GUI's message manager shows its widgets' descriptions in the base GUI's bar.
-    constexpr const char* kDescriptionBar = JuceVelmaraLib::DeclarativeUI::MessageManager::kDescriptionBarName;
+    constexpr const char* kDescriptionBar =
+        JuceVelmaraLib::DeclarativeUI::MessageManager::kDescriptionBarName;
     if (SmartComponent* bar = FindBaseComponent(kDescriptionBar))
         mDeviceBuilder->GetShared().components[kDescriptionBar] = {bar, bar, bar};
     if (FindToolbar())
@@ -510,8 +513,9 @@ void TessaroView::ShowFirmwareWarning(const USB::UniqueDeviceIdentifier& device)
     WithDeviceComponent("Firmware Warning Label", [](SmartComponent& label) {
         label.Text().SetFitMode(JuceVelmaraLib::TextDrawable::MultiLine);
         label.repaint();
-        label.SetText("Please make sure the Tessaro power supply is connected to the unit and your speakers are "
-                      "unplugged");
+        label.SetText(
+            "Please make sure the Tessaro power supply is connected to the unit and your speakers are "
+            "unplugged");
     });
 }
 
@@ -542,7 +546,8 @@ void TessaroView::UpdateUpgradeButtons(int productState, bool updateAvailable)
             break;
     }
     // The settings window's buttons take the state when it is built, if it is not yet.
-    WithDeviceComponent("Upgrade Latest Button", [latest](SmartComponent& button) { button.setEnabled(latest); });
+    WithDeviceComponent("Upgrade Latest Button",
+                        [latest](SmartComponent& button) { button.setEnabled(latest); });
     WithDeviceComponent("Firmware Upgrade Button",
                         [firmware](SmartComponent& button) { button.setEnabled(firmware); });
 }

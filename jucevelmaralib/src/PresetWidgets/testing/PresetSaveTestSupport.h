@@ -60,10 +60,11 @@ inline std::string SavePopupElement(const std::vector<std::string>& without = {}
     for (const char* suffix : {" Save Viewer Characteristics Styles", " Save Viewer Characteristics Genres",
                                " Save Viewer Characteristics Characteristics"})
         if (keep(suffix))
-            children += "<editablesmartfilledcomponent title=\"" + title + suffix +
-                        "\" x=\"0\" y=\"" + std::to_string(y += 30) + "\" w=\"300\" h=\"30\" item-h=\"30\"/>";
+            children += "<editablesmartfilledcomponent title=\"" + title + suffix + "\" x=\"0\" y=\"" +
+                        std::to_string(y += 30) + "\" w=\"300\" h=\"30\" item-h=\"30\"/>";
     if (keep(" Toolbar_Save Title"))
-        children += "<smartcomponent title=\"" + title + R"( Toolbar_Save Title" x="0" y="0" w="200" h="20"/>)";
+        children += "<smartcomponent title=\"" + title +
+                    R"( Toolbar_Save Title" x="0" y="0" w="200" h="20"/>)";
     return "<preset-save-popup title=\"" + title + R"(" x="0" y="0" w="300" h="300">)" + children +
            "</preset-save-popup>";
 }

@@ -84,7 +84,10 @@ public:
     void UpdateNewPacksCounters() override { ++counterUpdates; }
     void SetStoreResultRows(std::vector<StoreResultListRow> shown) override { rows = std::move(shown); }
     bool IsShowing() const override { return showing; }
-    void ActivatePresetRows(const std::string& presetName) override { activatedPresets.push_back(presetName); }
+    void ActivatePresetRows(const std::string& presetName) override
+    {
+        activatedPresets.push_back(presetName);
+    }
     IFilterView* FindFilterView(const std::string&) override { return nullptr; }
 
     std::map<std::string, bool> flags;

@@ -10,7 +10,7 @@
 namespace Velmara::JuceVelmaraLib {
 class IFileChooserPresenter;
 class VelmaraDialog;
-}
+}  // namespace Velmara::JuceVelmaraLib
 
 namespace Velmara::JuceVelmaraLib::TutoEditor {
 

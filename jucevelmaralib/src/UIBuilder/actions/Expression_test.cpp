@@ -50,7 +50,8 @@ TEST_F(ExpressionTest, WithoutEvaluationOnChangeOnlyEvaluateSends)
 
 TEST_F(ExpressionTest, ABoolExpressionSendsOneButPassesTheTruncatedNumberToDependents)
 {
-    ASSERT_TRUE(BuildActions(R"x(<probe w="FILL" h="FILL" x="0" y="0" title="P"/><probe w="FILL" h="FILL" x="0" y="0" title="Q"/>
+    ASSERT_TRUE(BuildActions(
+        R"x(<probe w="FILL" h="FILL" x="0" y="0" title="P"/><probe w="FILL" h="FILL" x="0" y="0" title="Q"/>
         <expression w="FILL" h="FILL" y="0" title="B" type="bool" evaluate="x / 2" x="1" dest="P" slot="In"/>
         <expression w="FILL" h="FILL" x="0" title="D" type="int" evaluate="y + 10" y="exprVal(B)" dest="Q" slot="In"/>)x"))
         << builder->GetLastError();
@@ -109,19 +110,24 @@ TEST_P(ExpressionFailures, EndTheBuild)
 INSTANTIATE_TEST_SUITE_P(
     Texts, ExpressionFailures,
     ::testing::Values(
-        ExpressionFailure{R"x(<expression w="FILL" h="FILL" x="0" y="0" title="E" type="Int" evaluate="1"/>)x",
-                          "[Expression] Invalid type Int"},
-        ExpressionFailure{R"x(<expression w="FILL" h="FILL" x="0" y="0" title="E" type="int" evaluate="a" a="1"><a/></expression>)x",
-                          "Argument a is already defined. Remove it from the standard value attributes"},
+        ExpressionFailure{
+            R"x(<expression w="FILL" h="FILL" x="0" y="0" title="E" type="Int" evaluate="1"/>)x",
+            "[Expression] Invalid type Int"},
+        ExpressionFailure{
+            R"x(<expression w="FILL" h="FILL" x="0" y="0" title="E" type="int" evaluate="a" a="1"><a/></expression>)x",
+            "Argument a is already defined. Remove it from the standard value attributes"},
         ExpressionFailure{
             R"x(<expression w="FILL" h="FILL" x="0" y="0" title="E" type="int" evaluate="a"><a src="Nobody" signal="Out"/></expression>)x",
             "[Expression] no component nor action found under the name Nobody"},
         ExpressionFailure{
             R"x(<probe w="FILL" h="FILL" x="0" y="0" title="P"/><expression w="FILL" h="FILL" x="0" y="0" title="E" type="int" evaluate="1" dest="P" slot="InText"/>)x",
             "Cannot connect expression (E) to slot InText for component (P)"},
-        ExpressionFailure{R"x(<expression w="FILL" h="FILL" x="0" y="0" title="E" type="string" evaluate="${a}" a="dataVal(7)"/>)x",
-                          "[Expression] Parameter a has been defined as a data but is not actually a data."},
-        ExpressionFailure{R"x(<expression w="FILL" h="FILL" x="0" y="0" title="E" type="int" evaluate="a" a="exprVal(Nope)"/>)x", "Nope"}));
+        ExpressionFailure{
+            R"x(<expression w="FILL" h="FILL" x="0" y="0" title="E" type="string" evaluate="${a}" a="dataVal(7)"/>)x",
+            "[Expression] Parameter a has been defined as a data but is not actually a data."},
+        ExpressionFailure{
+            R"x(<expression w="FILL" h="FILL" x="0" y="0" title="E" type="int" evaluate="a" a="exprVal(Nope)"/>)x",
+            "Nope"}));
 
 TEST_F(ExpressionTest, AResultThatFeedsItsOwnExpressionBackIsCutAndLogged)
 {

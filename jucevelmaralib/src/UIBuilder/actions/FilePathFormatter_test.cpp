@@ -17,9 +17,10 @@ class FilePathFormatterTest : public ActionsTest {
 protected:
     void BuildFormatter(const std::string& attributes)
     {
-        std::string actions = R"(<probe w="FILL" h="FILL" x="0" y="0" title="P"/><file-path-formatter w="FILL" h="FILL" x="0" y="0" title="F" empty-path-file-name="none"
+        std::string actions =
+            R"(<probe w="FILL" h="FILL" x="0" y="0" title="P"/><file-path-formatter w="FILL" h="FILL" x="0" y="0" title="F" empty-path-file-name="none"
             empty-path-parent-folder-name="nofolder" )" +
-                              attributes + "/>";
+            attributes + "/>";
         for (const char* signal : {"FilePath", "FileNameWithExt", "FileName", "ParentFolderName"})
             actions += std::string(R"(<connect src="F" signal=")") + signal + R"(" dest="P" slot="InText"/>)";
         ASSERT_TRUE(BuildActions(actions)) << builder->GetLastError();

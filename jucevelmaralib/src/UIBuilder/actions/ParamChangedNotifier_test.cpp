@@ -45,7 +45,9 @@ TEST_F(ParamChangedNotifierTest, TheFirstChangeOfABurstEmitsAndTheNextAfterAQuie
 
 TEST_F(ParamChangedNotifierTest, TheIntervalDefaultsToOneAndAHalfSeconds)
 {
-    ASSERT_TRUE(BuildActions(R"(<param_changed_notifier w="FILL" h="FILL" x="0" y="0" title="N" param="7"/>)")) << builder->GetLastError();
+    ASSERT_TRUE(
+        BuildActions(R"(<param_changed_notifier w="FILL" h="FILL" x="0" y="0" title="N" param="7"/>)"))
+        << builder->GetLastError();
     EXPECT_EQ(Notifier().GetInterval(), 1500);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/DeclarativeUI/BindingOwner.h"
+#include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/actions/DiscreteConverters/DiscreteSignalConverter.h"
 
 #include <string>

@@ -43,7 +43,8 @@ GroupDispatcher::Node ReadNode(XmlNode& element, DeclarativeUI::SShared& shared,
     DeclarativeUI::ParametersAttributes parameters;
     DeclarativeUI::ReadParametersAttributes(element, parameters, title, shared, "param");
     if (parameters.paramId < 0)
-        VELMARA_THROW("[Group Dispatcher] " + title + " : The node " + node.name + " does not have a parameter ");
+        VELMARA_THROW("[Group Dispatcher] " + title + " : The node " + node.name +
+                      " does not have a parameter ");
     node.paramId = parameters.paramId;
     DeclarativeUI::ProcessChildNodes(
         element, shared, "component",
@@ -64,7 +65,8 @@ GroupDispatcher::Node ReadNode(XmlNode& element, DeclarativeUI::SShared& shared,
 
 }  // namespace
 
-GroupDispatcher::GroupDispatcher(const std::string& title, DeclarativeUI::IParameterControllerGenerator* generator,
+GroupDispatcher::GroupDispatcher(const std::string& title,
+                                 DeclarativeUI::IParameterControllerGenerator* generator,
                                  std::vector<Node> nodes)
     : ActionRegistries(title),
       IViewControlled(generator, ParamIdsOf(nodes), this),
@@ -172,9 +174,8 @@ void GroupDispatcher::ComponentClicked(SmartComponent* component, const juce::Mo
 {
     for (std::size_t index = 0; index < mNodes.size(); ++index) {
         const auto& components = mNodes[index].components;
-        if (std::ranges::none_of(components, [&](const SmartComponent* c) {
-                return c->GetName() == component->GetName();
-            }))
+        if (std::ranges::none_of(
+                components, [&](const SmartComponent* c) { return c->GetName() == component->GetName(); }))
             continue;
         const int oldGroup = GroupOf(index);
         if (!IsKnownGroup(oldGroup, "the node " + mNodes[index].name))

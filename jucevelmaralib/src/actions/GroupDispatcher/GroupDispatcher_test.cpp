@@ -116,7 +116,8 @@ TEST_F(GroupDispatcherTest, LeavingEditModeDisablesTheComponentsAndDashesTheUngr
     BuildDispatcher({0.0f, 0.25f, 0.0f});
     CallSlot<void(int)>("G", "EditModeChanged", 1);
     EXPECT_TRUE(Dispatcher().IsInEditMode());
-    EXPECT_EQ(Component("A").Border().GetColour(), juce::Colour()) << "entering edit mode changes no component";
+    EXPECT_EQ(Component("A").Border().GetColour(), juce::Colour())
+        << "entering edit mode changes no component";
     CallSlot<void(int)>("G", "CurrentGroupNumberChanged", 1);  // applies the edit state
     EXPECT_TRUE(Component("A").isEnabled());
     EXPECT_EQ(Component("A").Border().GetColour(), juce::Colour(0xFFFFFFFFu));
@@ -157,7 +158,8 @@ TEST_F(GroupDispatcherTest, RefreshGroupTellsANodesGroupAndIgnoresIndexesOutside
 TEST_F(GroupDispatcherTest, AParameterWithoutItemsTakesItsMappedValueAsGroup)
 {
     Param(1).value = 0.0f;
-    ASSERT_TRUE(BuildWith(Boxes({"A"}), R"(<group_dispatcher title="G"><node param="1"><component name="A"/></node>
+    ASSERT_TRUE(
+        BuildWith(Boxes({"A"}), R"(<group_dispatcher title="G"><node param="1"><component name="A"/></node>
         </group_dispatcher>)"))
         << builder->GetLastError();
     CallSlot<void(int)>("G", "CurrentGroupNumberChanged", 1);
@@ -237,14 +239,16 @@ TEST_F(GroupDispatcherTest, CreationFailsForANodeWithoutParameterOrWithAnUnknown
 {
     const std::pair<const char*, const char*> cases[] = {
         {R"(<node name="n"><component name="A"/></node>)", "The node n does not have a parameter"},
-        {R"(<node name="n" param="1"><component name="Z"/></node>)", "Child component Z of node n does not exist."},
+        {R"(<node name="n" param="1"><component name="Z"/></node>)",
+         "Child component Z of node n does not exist."},
     };
     for (const auto& [node, message] : cases) {
         Restart();
-        EXPECT_FALSE(BuildWith(Boxes({"A"}), std::string(R"(<group_dispatcher title="G">)") + node +
-                                                 "</group_dispatcher>"))
+        EXPECT_FALSE(BuildWith(Boxes({"A"}),
+                               std::string(R"(<group_dispatcher title="G">)") + node + "</group_dispatcher>"))
             << node;
-        EXPECT_THAT(builder->GetLastError(), HasSubstr(std::string("[Group Dispatcher] G : ") + message)) << node;
+        EXPECT_THAT(builder->GetLastError(), HasSubstr(std::string("[Group Dispatcher] G : ") + message))
+            << node;
     }
 }
 

@@ -5,7 +5,7 @@ namespace Velmara::JuceVelmaraLib {
 namespace {
 
 constexpr std::array<std::uint32_t, kGroupCount + 1> kGroupColours = {0xFF5E5E62u, 0xFF28C897u, 0xFFEC9CF9u,
-                                                                       0xFF46C6F5u, 0xFFFF9187u};
+                                                                      0xFF46C6F5u, 0xFFFF9187u};
 constexpr std::uint32_t kUngroupedInEditMode = 0xFFFFFFFFu;
 constexpr float kSolid = -1.0f;
 constexpr float kUngroupedDash = 2.0f;

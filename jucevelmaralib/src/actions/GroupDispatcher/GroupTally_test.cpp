@@ -40,8 +40,10 @@ TEST(GroupTally, ARecountTellsEveryGroupInOrder)
 
 TEST(GroupTally, TheBordersOfTheGroups)
 {
-    const std::pair<int, GroupBorder> cases[] = {{1, {0xFF28C897u, -1.0f}}, {2, {0xFFEC9CF9u, -1.0f}},
-                                                 {3, {0xFF46C6F5u, -1.0f}}, {4, {0xFFFF9187u, -1.0f}},
+    const std::pair<int, GroupBorder> cases[] = {{1, {0xFF28C897u, -1.0f}},
+                                                 {2, {0xFFEC9CF9u, -1.0f}},
+                                                 {3, {0xFF46C6F5u, -1.0f}},
+                                                 {4, {0xFFFF9187u, -1.0f}},
                                                  {0, {0xFF5E5E62u, 2.0f}}};
     for (const auto& [group, border] : cases)
         EXPECT_EQ(BorderOfGroup(group, false), border) << group;

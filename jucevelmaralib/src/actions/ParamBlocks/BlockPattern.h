@@ -8,7 +8,7 @@
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 struct SShared;
 class IParameterControllerGenerator;
-}
+}  // namespace Velmara::JuceVelmaraLib::DeclarativeUI
 
 namespace Velmara::JuceVelmaraLib {
 

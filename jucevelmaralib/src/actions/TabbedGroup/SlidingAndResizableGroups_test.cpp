@@ -147,8 +147,9 @@ TEST_F(GroupTest, ASlidingGroupNeedsAParameterAndOneComponentPerPage)
     EXPECT_FALSE(
         BuildWith(kComponents, R"(<sliding_tabbed_group title="G"><controller control="B0" component="P0,P1"/>
         <controller control="B1" component="P2"/><default param="4"/></sliding_tabbed_group>)"));
-    EXPECT_THAT(builder->GetLastError(),
-                HasSubstr("SlidingTabbedGroupControlled can only deal with 1 component per controller. Name:G"));
+    EXPECT_THAT(
+        builder->GetLastError(),
+        HasSubstr("SlidingTabbedGroupControlled can only deal with 1 component per controller. Name:G"));
 }
 
 TEST_F(GroupTest, TheResizableGroupFitsItsBaseToTheActivePage)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/DeclarativeUI/BindingOwner.h"
+#include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/actions/TabbedGroup/TabbedGroup.h"
 
 #include <string>

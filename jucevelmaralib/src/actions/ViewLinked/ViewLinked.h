@@ -1,9 +1,9 @@
 #pragma once
 
+#include "jucevelmaralib/src/DeclarativeUI/BindingOwner.h"
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/DeclarativeUI/SignalSlotRegistries.h"
 #include "jucevelmaralib/src/SmartComponent/ISmartComponentListener.h"
-#include "jucevelmaralib/src/DeclarativeUI/BindingOwner.h"
 
 #include "declarativecore/SShared.h"
 

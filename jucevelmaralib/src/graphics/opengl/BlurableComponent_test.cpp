@@ -105,7 +105,7 @@ TEST_F(BlurableTest, TheSlotsBlurAtOnceAlongTheirAxisAndResetShowsTheChildrenAga
     struct Case {
         const char* slot;
         int mode;
-        float size;  // 4 % of the width or of the height
+        float size;              // 4 % of the width or of the height
         bool redCrossesTheEdge;  // the red left half bleeds right only in a horizontal blur
     };
     for (const Case c : {Case{"BlurHorizontally", BlurableComponent::kHorizontal, 8.0f, true},

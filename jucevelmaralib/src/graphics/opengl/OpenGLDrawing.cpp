@@ -45,7 +45,8 @@ void ForEachEllipseStep(float radiusX, float radiusY, Emit emit)
 
 // Marks the stencil where the primitives lie (inverted by every one when even-odd, set once
 // otherwise) and runs `fill` where it is marked (even-odd: each pixel of `fill` drawn once).
-void FillThroughStencil(const PointList& points, unsigned mode, const std::function<void()>& fill, bool evenOdd)
+void FillThroughStencil(const PointList& points, unsigned mode, const std::function<void()>& fill,
+                        bool evenOdd)
 {
     if (points.empty())
         return;

@@ -21,7 +21,8 @@ public:
     // juce::Image::getPixelAt gives it.
     juce::Colour At(int x, int y) const
     {
-        return mData && juce::isPositiveAndBelow(x, mData->width) && juce::isPositiveAndBelow(y, mData->height)
+        return mData && juce::isPositiveAndBelow(x, mData->width) &&
+                       juce::isPositiveAndBelow(y, mData->height)
                    ? mData->getPixelColour(x, y)
                    : juce::Colour();
     }

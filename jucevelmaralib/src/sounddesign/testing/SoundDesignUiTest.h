@@ -4,11 +4,11 @@
 // temporary folder, a preset manager whose browser answers the pack queries, and issue makers.
 
 #include "basictools/testing/TestEnvironment.h"
+#include "jucevelmaralib/src/Preset/Guideline/ValidationResults.h"
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
 #include "jucevelmaralib/src/SmartComponent/testing/PoseAsStandaloneApplication.h"
 #include "jucevelmaralib/src/graphics/AFont.h"
 #include "jucevelmaralib/src/sounddesign/testing/SoundDesignFakes.h"
-#include "jucevelmaralib/src/Preset/Guideline/ValidationResults.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>

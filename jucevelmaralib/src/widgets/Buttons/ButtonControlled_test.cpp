@@ -17,8 +17,8 @@ class ButtonControlledTest : public Testing::ButtonsTest {};
 TEST_F(ButtonControlledTest, InvertShowsAParameterAtZeroAsOn)
 {
     model.Add(1, 0, 0.0f);
-    auto& button =
-        BuildOne<ButtonControlled>(R"(<buttoncontrolled x="0" y="0" title="B" param="1" w="40" h="20" invert="1"/>)");
+    auto& button = BuildOne<ButtonControlled>(
+        R"(<buttoncontrolled x="0" y="0" title="B" param="1" w="40" h="20" invert="1"/>)");
     EXPECT_TRUE(button.GetToggleState());
     RecordValueWithId(button);
     Click(button);
@@ -48,7 +48,8 @@ TEST_F(ButtonControlledTest, AContinuousParameterIsOnWhenNearerTheOnValue)
     Click(button);
     EXPECT_THAT(model.Writes(1), ElementsAre(0.2f));
     EXPECT_FALSE(button.GetToggleState());
-    for (const auto& [value, on] : {std::pair{0.55f, false}, std::pair{0.65f, true}, std::pair{0.0f, false}}) {
+    for (const auto& [value, on] :
+         {std::pair{0.55f, false}, std::pair{0.65f, true}, std::pair{0.0f, false}}) {
         model.Set(1, value);
         EXPECT_EQ(button.GetToggleState(), on) << value;
     }
@@ -116,7 +117,8 @@ TEST_F(CircularButtonTest, AClickStepsToTheNextValueThatIsNotSkipped)
         SCOPED_TRACE(c.attributes);
         model.Add(1, 3, c.start);
         auto& button = BuildOne<CircularButton>(
-            std::string(R"(<circularbutton x="0" y="0" title="B" param="1" w="40" h="20" )") + c.attributes + "/>");
+            std::string(R"(<circularbutton x="0" y="0" title="B" param="1" w="40" h="20" )") + c.attributes +
+            "/>");
         Click(button);
         EXPECT_THAT(model.Writes(1), ElementsAre(c.written));
         EXPECT_FALSE(button.GetToggleState());
@@ -126,7 +128,8 @@ TEST_F(CircularButtonTest, AClickStepsToTheNextValueThatIsNotSkipped)
 TEST_F(CircularButtonTest, TheLastReachableValueCannotBeSkipped)
 {
     model.Add(1, 3, 0.0f);
-    auto& button = BuildOne<CircularButton>(R"(<circularbutton x="0" y="0" title="B" param="1" w="40" h="20"/>)");
+    auto& button =
+        BuildOne<CircularButton>(R"(<circularbutton x="0" y="0" title="B" param="1" w="40" h="20"/>)");
     for (const int index : {0, 1, 2})
         CallSlot<void(int, int)>(button, "SetValueSkipped", index, 1);
     EXPECT_EQ(button.GetSkippedValues(), (std::unordered_set<int>{0, 1}));

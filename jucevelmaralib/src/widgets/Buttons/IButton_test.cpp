@@ -19,7 +19,8 @@ class IButtonTest : public Testing::ButtonsTest {};
 TEST_F(IButtonTest, ClicksWriteTheActiveAndInactiveValuesAndTheParameterDrivesTheState)
 {
     model.Add(1, 0, 0.2f);
-    auto& button = BuildOne<IButton>(R"(<ibutton x="0" y="0" title="B" param="1" w="40" h="20" active-value="0.7"
+    auto& button =
+        BuildOne<IButton>(R"(<ibutton x="0" y="0" title="B" param="1" w="40" h="20" active-value="0.7"
                                        inactive-value="0.2"/>)");
     RecordSignal<void(int)>(button, "ToggleStateChanged", journal);
     Click(button);
@@ -38,7 +39,8 @@ TEST_F(IButtonTest, ClicksWriteTheActiveAndInactiveValuesAndTheParameterDrivesTh
 TEST_F(IButtonTest, InvertSwapsTheValues)
 {
     model.Add(1, 0, 0.7f);
-    auto& button = BuildOne<IButton>(R"(<ibutton x="0" y="0" title="B" param="1" w="40" h="20" active-value="0.7"
+    auto& button =
+        BuildOne<IButton>(R"(<ibutton x="0" y="0" title="B" param="1" w="40" h="20" active-value="0.7"
                                        inactive-value="0.2" invert="1"/>)");
     model.Set(1, 0.7f);
     EXPECT_FALSE(button.GetToggleState());
@@ -66,8 +68,8 @@ TEST_F(IButtonTest, DiscreteValuesAreIndexesOfTheParameter)
     for (const Case c : {Case{"", 1.0f}, Case{R"(active-discrete-value="2")", 0.5f}}) {
         SCOPED_TRACE(c.attributes);
         model.Add(1, 5);
-        auto& button = BuildOne<IButton>(std::string(R"(<ibutton x="0" y="0" title="B" param="1" w="40" h="20" )") +
-                                         c.attributes + "/>");
+        auto& button = BuildOne<IButton>(
+            std::string(R"(<ibutton x="0" y="0" title="B" param="1" w="40" h="20" )") + c.attributes + "/>");
         Click(button);
         EXPECT_THAT(model.Writes(1), ElementsAre(c.written));
     }
@@ -76,7 +78,8 @@ TEST_F(IButtonTest, DiscreteValuesAreIndexesOfTheParameter)
 TEST_F(IButtonTest, MonostableIsActiveWhilePressed)
 {
     model.Add(1);
-    auto& button = BuildOne<IButton>(R"(<ibutton x="0" y="0" title="B" param="1" w="40" h="20" monostable="1"/>)");
+    auto& button =
+        BuildOne<IButton>(R"(<ibutton x="0" y="0" title="B" param="1" w="40" h="20" monostable="1"/>)");
     RecordSignal<void()>(button, "ToggledOn", journal);
     RecordSignal<void()>(button, "ToggledOff", journal);
     Click(button, false);

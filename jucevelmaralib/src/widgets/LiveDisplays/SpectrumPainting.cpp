@@ -246,7 +246,8 @@ void Spectrum::RenderCurve(std::size_t stream, const CurveScene& scene) const
     const auto columns = [&] { RenderColumns(stream, scene.shares); };
     switch (mMode) {
         case SpectrumDisplayMode::Curve:
-            OpenGLGraphicalUtility::FillPolygonCover(ToPoints(line), GL_TRIANGLE_STRIP, [&] { RenderBands(stream); });
+            OpenGLGraphicalUtility::FillPolygonCover(ToPoints(line), GL_TRIANGLE_STRIP,
+                                                     [&] { RenderBands(stream); });
             break;
         case SpectrumDisplayMode::Gradient:
             columns();

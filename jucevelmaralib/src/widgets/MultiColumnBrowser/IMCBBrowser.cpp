@@ -433,8 +433,8 @@ void IMCBBrowser::RequestRemoveItem(MCBTreeNode* node)
     juce::Component::SafePointer<IMCBBrowser> self(this);
     AskToConfirm(IMessagePopup::Delete, "", "Are you sure you want to remove this file ?", [self, path] {
         if (self != nullptr && self->mRoot != nullptr)
-            self->RemoveNode(
-                self->mRoot->FindFirstIf([&path](const MCBTreeNode& each) { return each.GetPath(false) == path; }));
+            self->RemoveNode(self->mRoot->FindFirstIf(
+                [&path](const MCBTreeNode& each) { return each.GetPath(false) == path; }));
     });
 }
 

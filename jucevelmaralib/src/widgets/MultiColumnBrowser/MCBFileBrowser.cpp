@@ -264,10 +264,11 @@ void MCBFileBrowser::AskToRemoveUserFolder(const std::string& path)
     // The answer comes later: the folder is found again by its path, the browser may be gone.
     juce::Component::SafePointer<MCBFileBrowser> self(this);
     AskToConfirm(IMessagePopup::Delete, "Remove Folder",
-        "Are you sure you want to remove this folder (it will not be deleted from the disk) ?", [self, path] {
-            if (self != nullptr)
-                self->RemoveUserFolderNode(path);
-        });
+                 "Are you sure you want to remove this folder (it will not be deleted from the disk) ?",
+                 [self, path] {
+                     if (self != nullptr)
+                         self->RemoveUserFolderNode(path);
+                 });
 }
 
 void MCBFileBrowser::RemoveUserFolderNode(const std::string& path)
@@ -393,8 +394,7 @@ void MCBFileBrowser::WriteSavedPath(const std::string& path)
         return;
     }
     if (Bound(MCBParam::SelectedItemName) != nullptr)
-        SetParamValueFromText(ParamId(MCBParam::SelectedItemName), FileStem(path),
-                              true);
+        SetParamValueFromText(ParamId(MCBParam::SelectedItemName), FileStem(path), true);
 }
 
 bool MCBFileBrowser::RegisterSignalOnDemand(const std::string& name)

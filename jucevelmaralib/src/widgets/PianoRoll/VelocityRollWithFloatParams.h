@@ -13,8 +13,8 @@ class ISlider;
 // The velocity lane under a float-parameter roll (element "velocityroll", "steps-count" default
 // 64, "max-steps-per-column" default 6, 128 rows): one owned slider per step and voice, titled
 // <title>_Slider_S<step>_I<voice>, shown while its voice holds a note, half a step wide for each
-// item of the note's length and coloured by its velocity. Selections follow "CurentNoteChanged" / "SetEditedNote"; dragging a
-// selected slider drags the other selected ones by the same offset.
+// item of the note's length and coloured by its velocity. Selections follow "CurentNoteChanged" /
+// "SetEditedNote"; dragging a selected slider drags the other selected ones by the same offset.
 class VelocityRollWithFloatParams : public PianoRoll, public DeclarativeUI::ISmartComponentListener {
 public:
     // Throws CException when one of the first nine parameters is missing.

@@ -20,8 +20,8 @@ namespace Velmara::JuceVelmaraLib {
 namespace {
 
 constexpr std::array<const char*, 12> kLfoRoleNames{"Shape",    "Symmetry", "ShapeEdit",     "SymmetryEdit",
-                                                 "Unipolar", "Phase",    "Setting",       "Smooth",
-                                                 "KeyTrack", "Fade",     "PhaseFeedback", "ValueFeedback"};
+                                                    "Unipolar", "Phase",    "Setting",       "Smooth",
+                                                    "KeyTrack", "Fade",     "PhaseFeedback", "ValueFeedback"};
 constexpr float kLfoDragStep = 0.0016666667f;  // one full range per 600 pixels
 
 // The titled parameters by role; other titles are not roles of the screen.

@@ -45,10 +45,12 @@ TEST_F(ShowsOnScreenTest, AnswersAsJuceDoes)
         {"an ancestor hidden", [](Window& w) { w.panel.setVisible(false); }, false},
         {"the window hidden", [](Window& w) { w.top.setVisible(false); }, false},
         {"the window off the desktop", [](Window& w) { w.top.removeFromDesktop(); }, false},
-        {"off the desktop and back", [](Window& w) {
+        {"off the desktop and back",
+         [](Window& w) {
              w.top.removeFromDesktop();
              w.top.addToDesktop(0);
-         }, true},
+         },
+         true},
         {"the widget taken out", [](Window& w) { w.panel.removeChildComponent(&w.widget); }, false},
     };
     for (const Case& c : cases) {

@@ -18,7 +18,8 @@ protected:
     {
         Param(2).items = 4;
         Param(2).value = 0.25f;  // item 1: no automatic reset
-        EXPECT_TRUE(BuildComponents(R"(<vumeterclip w="FILL" h="FILL" x="0" y="0" title="C" )" + attributes + R"(>
+        EXPECT_TRUE(
+            BuildComponents(R"(<vumeterclip w="FILL" h="FILL" x="0" y="0" title="C" )" + attributes + R"(>
               <multiple_params w="FILL" h="FILL" x="0" y="0" title="Peak" param="1"/><multiple_params w="FILL" h="FILL" x="0" y="0" title="Reset Mode" param="2"/>
             </vumeterclip>)"))
             << builder->GetLastError();
@@ -168,7 +169,8 @@ TEST_F(VuMeterIndicators, ThePeakDisplayShowsClipsAtOnceAndOtherLevelsAtTheRefre
 TEST_F(VuMeterIndicators, ResetModeItemZeroStopsThePeakRefresh)
 {
     Param(3).items = 4;
-    ASSERT_TRUE(BuildComponents(R"(<vumeterpeak w="FILL" h="FILL" x="0" y="0" title="P" param="3" display-dB="0">
+    ASSERT_TRUE(
+        BuildComponents(R"(<vumeterpeak w="FILL" h="FILL" x="0" y="0" title="P" param="3" display-dB="0">
           <multiple_params w="FILL" h="FILL" x="0" y="0" title="L" param="1"/></vumeterpeak>)"))
         << builder->GetLastError();
     auto& display = Built<VuMeterPeakDisplay>("P");

@@ -27,8 +27,8 @@ protected:
 
     VuMeter& Build(const std::string& attributes)
     {
-        const bool built =
-            BuildComponents(R"(<vumeter x="0" y="0" title="M" param="1" w="10" h="100" )" + attributes + "/>");
+        const bool built = BuildComponents(R"(<vumeter x="0" y="0" title="M" param="1" w="10" h="100" )" +
+                                           attributes + "/>");
         EXPECT_TRUE(built) << builder->GetLastError();
         return Built<VuMeter>("M");
     }

@@ -111,7 +111,8 @@ TEST_F(VuMeterComponents, APpmMeterShowsTheLevelOnTheCurve)
 
 TEST_F(VuMeterComponents, ColourThresholdsCutTheBarIntoSegments)
 {
-    ASSERT_TRUE(BuildComponents(R"(<softvumeter x="0" y="0" title="M" param="1" w="10" h="100" separation-thickness="0"
+    ASSERT_TRUE(BuildComponents(
+        R"(<softvumeter x="0" y="0" title="M" param="1" w="10" h="100" separation-thickness="0"
             bg-color="FF000000" fg-color="FFFF0000" release-time="0">
           <optionalcolor color="FF00FF00" threshold="-20"/>
           <optionalcolor color="FF0000FF" threshold="-6"/>
@@ -128,7 +129,8 @@ TEST_F(VuMeterComponents, ColourThresholdsCutTheBarIntoSegments)
 
 TEST_F(VuMeterComponents, AClippingColourTakesTheWholeBar)
 {
-    ASSERT_TRUE(BuildComponents(R"(<softvumeter x="0" y="0" title="M" param="1" w="10" h="100" separation-thickness="0"
+    ASSERT_TRUE(BuildComponents(
+        R"(<softvumeter x="0" y="0" title="M" param="1" w="10" h="100" separation-thickness="0"
             bg-color="FF000000" fg-color="FFFF0000" release-time="0" vu-mapping="param">
           <optionalcolor color="FF00FF00" threshold="0.5"/>
           <optionalclippingcolor color="FFFFFFFF" threshold="0.9"/>
@@ -144,7 +146,8 @@ TEST_F(VuMeterComponents, AClippingColourTakesTheWholeBar)
 
 TEST_F(VuMeterComponents, ThresholdSlotsIgnoreIndicesOutOfRange)
 {
-    ASSERT_TRUE(BuildComponents(R"(<softvumeter w="FILL" h="FILL" x="0" y="0" title="M" param="1" vu-mapping="param">
+    ASSERT_TRUE(
+        BuildComponents(R"(<softvumeter w="FILL" h="FILL" x="0" y="0" title="M" param="1" vu-mapping="param">
           <optionalcolor color="FF00FF00" threshold="0.5"/></softvumeter>)"))
         << builder->GetLastError();
     auto& meter = Built<SoftVuMeter>("M");
@@ -267,7 +270,8 @@ TEST_F(VuMeterComponents, OnlyAMoveOfTheBarOrThePeakByAPixelRepaints)
 
 TEST_F(VuMeterComponents, APeakCursorNeedsItsSizeOnTheColourMeterOnly)
 {
-    ASSERT_TRUE(BuildComponents(R"(<softvumeter w="FILL" h="FILL" x="0" y="0" title="S" param="1" peak-hold-time="400"/>
+    ASSERT_TRUE(BuildComponents(
+        R"(<softvumeter w="FILL" h="FILL" x="0" y="0" title="S" param="1" peak-hold-time="400"/>
         <imagevumeter w="FILL" h="FILL" x="0" y="0" title="I" param="1" peak-hold-time="400"/>)"))
         << builder->GetLastError();
     EXPECT_FALSE(Built<SoftVuMeter>("S").ShowsPeak());
@@ -276,7 +280,8 @@ TEST_F(VuMeterComponents, APeakCursorNeedsItsSizeOnTheColourMeterOnly)
 
 TEST_F(VuMeterComponents, TheLevelPicksAFrameOfTheStrip)
 {
-    ASSERT_TRUE(BuildComponents(R"(<imagevumeter w="FILL" h="FILL" x="0" y="0" title="I" param="1" image-nb="10" vu-mapping="param"
+    ASSERT_TRUE(BuildComponents(
+        R"(<imagevumeter w="FILL" h="FILL" x="0" y="0" title="I" param="1" image-nb="10" vu-mapping="param"
         release-time="0"/>)"))
         << builder->GetLastError();
     auto& meter = Built<ImageVuMeter>("I");
@@ -316,7 +321,8 @@ TEST_F(VuMeterComponents, BadMeterElementsFailWithTheirMessage)
 
 TEST_F(VuMeterComponents, AFailingParameterReadIsLoggedNotThrown)
 {
-    ASSERT_TRUE(BuildComponents(R"(<softvumeter w="FILL" h="FILL" x="0" y="0" title="M" param="1"/>)")) << builder->GetLastError();
+    ASSERT_TRUE(BuildComponents(R"(<softvumeter w="FILL" h="FILL" x="0" y="0" title="M" param="1"/>)"))
+        << builder->GetLastError();
     auto& meter = Built<SoftVuMeter>("M");
     Param(1).failReads = true;
     EXPECT_NO_THROW(meter.UpdateViewFromModel(1));

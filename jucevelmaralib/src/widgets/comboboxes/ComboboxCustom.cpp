@@ -92,8 +92,8 @@ void ComboboxCustom::ReadCustomAttributes(const XmlNode& node, const XmlNode* st
         const XmlAttribute* found = FindStyledAttribute(style, &node, attribute);
         if (found == nullptr)
             return current;
-        return DeclarativeUI::EvaluateExpression(&constants, shared.ResolveConstants(
-                                                  std::string(found->value(), found->value_size()))) > 0.0;
+        return DeclarativeUI::EvaluateExpression(&constants, shared.ResolveConstants(std::string(
+                                                                 found->value(), found->value_size()))) > 0.0;
     };
     mCloseOnClick = positive("close-on-click", mCloseOnClick);
     mCloseOnDoubleClick = positive("close-on-double-click", mCloseOnDoubleClick);

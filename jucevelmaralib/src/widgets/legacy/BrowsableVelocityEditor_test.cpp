@@ -69,8 +69,9 @@ protected:
         for (juce::PopupMenu::MenuItemIterator entries(menu); entries.next();) {
             const juce::PopupMenu::Item& item = entries.getItem();
             const std::string tick = item.isTicked ? "[x] " : "";
-            lines.push_back(item.isSeparator ? "---"
-                                             : tick + std::to_string(item.itemID) + " " + item.text.toStdString());
+            lines.push_back(item.isSeparator
+                                ? "---"
+                                : tick + std::to_string(item.itemID) + " " + item.text.toStdString());
             if (item.customComponent != nullptr)
                 rows.push_back(item.customComponent.get());
         }
@@ -129,7 +130,8 @@ TEST_F(BrowsableVelocityEditorTest, AUserRowPressedAtItsRightEdgeIsDeletedAndThe
     answers = {"del 2", "0"};
     Click(editor);
     ASSERT_EQ(menus.size(), 3u);
-    EXPECT_THAT(menus[1], ElementsAre("0 Velocity Curve Presets", "[x] 1 Soft", "2 Mine", "---", "3 Save As"));
+    EXPECT_THAT(menus[1],
+                ElementsAre("0 Velocity Curve Presets", "[x] 1 Soft", "2 Mine", "---", "3 Save As"));
     EXPECT_THAT(menus[2], ElementsAre("0 Velocity Curve Presets", "[x] 1 Soft", "---", "2 Save As"));
     EXPECT_FALSE(fs::exists(User() / "Mine.vel"));
 }

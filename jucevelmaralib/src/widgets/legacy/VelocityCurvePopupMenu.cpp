@@ -79,7 +79,8 @@ void VelocityCurvePopupMenu::Build(juce::PopupMenu& menu) const
         row.itemID = static_cast<int>(i) + 1;
         row.isTicked = static_cast<int>(i) == mTicked;
         row.customComponent = new VelocityCurvePopupItem(const_cast<VelocityCurvePopupMenu&>(*this),
-                                                         mProfiles[i].name, mProfiles[i].user, row.isTicked, mLook);
+                                                         mProfiles[i].name, mProfiles[i].user, row.isTicked,
+                                                         mLook);
         menu.addItem(std::move(row));
     }
     menu.addSeparator();

@@ -218,7 +218,7 @@ public:
     float mHoverLevel = 0.0f;
     bool mDragDisabled = false;
     bool mDragged = false;
-    bool mButtonDown = false;  // from a press on the slider to its release
+    bool mButtonDown = false;       // from a press on the slider to its release
     bool mUnboundedActive = false;  // the press began an unbounded movement
     int mInitialHeight = 0;
     int mParamIdxToPaint = 0;

@@ -72,13 +72,14 @@ public:
     // Reads the element, builds the slider, binds and registers it; any failure destroys it and
     // reaches the caller. Owned through the base class: a std::unique_ptr type of each of the
     // hundreds of compositions took about as long to compile as the rest of them.
-    static std::unique_ptr<DeclarativeUI::SmartComponent> Create(const XmlNode* node, const std::string& title,
-                                                                 DeclarativeUI::IMidiAssignmentManager* midiManager,
-                                                                 DeclarativeUI::SShared* shared)
+    static std::unique_ptr<DeclarativeUI::SmartComponent> Create(
+        const XmlNode* node, const std::string& title, DeclarativeUI::IMidiAssignmentManager* midiManager,
+        DeclarativeUI::SShared* shared)
     {
         const SliderComposition::Reading reading = SliderComposition::Read(node, title, *shared);
         const auto& parameters = reading.parameters;
-        auto* slider = new SliderComposer(title, reading.settings, shared->controllerGenerator, parameters.paramIds);
+        auto* slider =
+            new SliderComposer(title, reading.settings, shared->controllerGenerator, parameters.paramIds);
         std::unique_ptr<DeclarativeUI::SmartComponent> owner(slider);
         SliderComposition::Bind(*slider, node, title, *shared, parameters, midiManager);
         if constexpr (!std::is_same_v<Kind, ISlider>)

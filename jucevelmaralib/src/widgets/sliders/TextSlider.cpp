@@ -128,8 +128,9 @@ void TextSlider::ReadTextsForValues(const XmlNode* node, const XmlNode* style, c
 
 void TextSlider::ReadArrows(const XmlNode* node, const XmlNode* style, DeclarativeUI::SShared& shared)
 {
-    XMLUtils::GetAttributeRequired(kTextSliderOrigin, __LINE__, FindStyledAttribute(style, node, "arrows-color"),
-                                   "arrows-color", GetName());
+    XMLUtils::GetAttributeRequired(kTextSliderOrigin, __LINE__,
+                                   FindStyledAttribute(style, node, "arrows-color"), "arrows-color",
+                                   GetName());
     const juce::Colour colour =
         AColour::ReadColourAttribute(node, "arrows-color", style, mArrowsColour, shared);
     const juce::Colour hover =

@@ -55,8 +55,9 @@ TEST_F(AboutPanelTest, TheProductGivesItsNameAndBuildNumber)
     EXPECT_EQ(TextOf("_Name"), "Mixer Box");
     EXPECT_THAT(TextOf("_BuildTime"), EndsWith("_1234"));
     // The library's own compile date and time ("Dec 31 2026-23:59:59"), which need not be this file's.
-    EXPECT_THAT(BuildTimeText(7),
-                testing::MatchesRegex("[A-Z][a-z][a-z] [ 1-3][0-9] [0-9]{4}-[0-2][0-9]:[0-5][0-9]:[0-6][0-9]_1234"));
+    EXPECT_THAT(
+        BuildTimeText(7),
+        testing::MatchesRegex("[A-Z][a-z][a-z] [ 1-3][0-9] [0-9]{4}-[0-2][0-9]:[0-5][0-9]:[0-6][0-9]_1234"));
 
     info.BuildNumber = 0xFFFF;
     const Testing::ScopedInstrument development(8, info);

@@ -37,7 +37,8 @@ std::unique_ptr<DeclarativeUI::SmartComponent> GraduationComponent::Create(
     const DeclarativeUI::ComponentCreation& creation)
 {
     auto scale = std::make_unique<GraduationComponent>(creation.title);
-    scale->ReadAttributes(creation.node, creation.shared.GetPredefinedStyleNode(&creation.node), creation.shared);
+    scale->ReadAttributes(creation.node, creation.shared.GetPredefinedStyleNode(&creation.node),
+                          creation.shared);
     return scale;
 }
 
@@ -62,17 +63,21 @@ void GraduationComponent::ReadRange(const XmlNode& node, const XmlNode* style, D
         mRange.mMin = static_cast<float>(min.value_or(0.0));
         mRange.mMax = static_cast<float>(max.value_or(1.0));
     }
-    if (const auto precision = GetStyledNumberAttribute(&node, "mapping-precision", style, shared.numericConstants))
+    if (const auto precision =
+            GetStyledNumberAttribute(&node, "mapping-precision", style, shared.numericConstants))
         mRange.mPrecision = mRange.mFinePrecision = static_cast<int>(*precision);
 }
 
-void GraduationComponent::ReadAttributes(const XmlNode& node, const XmlNode* style, DeclarativeUI::SShared& shared)
+void GraduationComponent::ReadAttributes(const XmlNode& node, const XmlNode* style,
+                                         DeclarativeUI::SShared& shared)
 {
     const ConstantTable& constants = shared.numericConstants;
     const auto number = [&](const char* attribute, float value) {
-        return static_cast<float>(GetBoundedNumberAttribute(&node, style, attribute, constants, value, FLT_MAX));
+        return static_cast<float>(
+            GetBoundedNumberAttribute(&node, style, attribute, constants, value, FLT_MAX));
     };
-    mPadding = static_cast<int>(GetBoundedNumberAttribute(&node, style, "padding", constants, mPadding, INT_MAX));
+    mPadding =
+        static_cast<int>(GetBoundedNumberAttribute(&node, style, "padding", constants, mPadding, INT_MAX));
     ReadRange(node, style, shared);
     mSteps.step = number("graduation-step", mSteps.step);
     if (const auto sub = GetStyledNumberAttribute(&node, "sub-graduation-step", style, constants))
@@ -82,7 +87,8 @@ void GraduationComponent::ReadAttributes(const XmlNode& node, const XmlNode* sty
     mSteps.factor = number("factor", mSteps.factor);
     mSteps.minDistance = number("min-distance", mSteps.minDistance);
     mSteps.subMinDistance = number("sub-graduation-min-distance", mSteps.subMinDistance);
-    const std::string styleText = XMLUtils::GetAttributeString(shared, "style", &node, style, "bottom-to-top");
+    const std::string styleText =
+        XMLUtils::GetAttributeString(shared, "style", &node, style, "bottom-to-top");
     const auto named = std::ranges::find(kStyles, styleText, [](const auto& entry) { return entry.first; });
     if (named == kStyles.end())
         VELMARA_THROW("Graduation component " + GetName() + ": unknown style '" + styleText + "'.");

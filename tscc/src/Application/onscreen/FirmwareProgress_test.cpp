@@ -4,9 +4,9 @@
 
 #include "UpdateManager/src/testing/UpdateServerFixture.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
-#include "tscc/src/Application/testing/ScreenshotFile.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Application/testing/FirmwarePackages.h"
+#include "tscc/src/Application/testing/ScreenshotFile.h"
 #include "tscc/src/gui/TessaroView.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,8 @@ TEST_F(FirmwareProgressOnScreen, TheStatusBarShowsTheFlashsProgressWhileTheUnitI
 {
     ASSERT_TRUE(harness.Start()) << harness.LogText();
     ASSERT_TRUE(harness.WaitForDeviceView()) << harness.LogText();
-    ASSERT_TRUE(harness.PumpUntil([&] { return !harness.FirmwarePrompts().asked.empty(); })) << harness.LogText();
+    ASSERT_TRUE(harness.PumpUntil([&] { return !harness.FirmwarePrompts().asked.empty(); }))
+        << harness.LogText();
     Click("Preferences Button");
     ASSERT_TRUE(harness.PumpUntil([&] { return harness.Get("Upgrade Latest Button").isEnabled(); }))
         << harness.LogText();
@@ -55,14 +56,17 @@ TEST_F(FirmwareProgressOnScreen, TheStatusBarShowsTheFlashsProgressWhileTheUnitI
     ASSERT_TRUE(harness.PumpUntil([&] {
         const float progress = harness.ValueOf("Upgrade Progress");
         return progress > 0.2f && progress < 0.8f;
-    })) << harness.TextOf("Upgrade Status Text") << "\n" << harness.LogText();
+    })) << harness.TextOf("Upgrade Status Text")
+        << "\n"
+        << harness.LogText();
     EXPECT_TRUE(harness.Get("Upgrade Progress Bar").isShowing());
     EXPECT_EQ(harness.TextOf("Upgrade Status Text"), "Upgrading to firmware 1.3.0");
     EXPECT_TRUE(Testing::SaveScreenshotIfAsked(
         [&] { return screen.Grab(*harness.View().getTopLevelComponent()); }, "FirmwareUpdate.png"));
 
     EXPECT_TRUE(harness.PumpUntil([&] { return harness.TextOf("Upgrade Status Text") == "Success"; }))
-        << harness.TextOf("Upgrade Status Text") << "\n" << harness.LogText();
+        << harness.TextOf("Upgrade Status Text") << "\n"
+        << harness.LogText();
 }
 
 }  // namespace

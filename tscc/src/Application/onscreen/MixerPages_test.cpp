@@ -8,8 +8,8 @@
 #include "jucevelmaralib/src/widgets/VuMeters/IVuMeter.h"
 #include "jucevelmaralib/src/widgets/VuMeters/VuMeterClip.h"
 #include "tscc/src/Application/onscreen/ColourDistance.h"
-#include "tscc/src/Application/testing/ScreenshotFile.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
+#include "tscc/src/Application/testing/ScreenshotFile.h"
 #include "tscc/src/gui/TessaroView.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include "jucevelmaralib/src/graphics/testing/ImagePixels.h"
 #include "jucevelmaralib/src/widgets/VuMeters/IVuMeter.h"
 #include "tscc/src/Application/onscreen/ColourDistance.h"
-#include "tscc/src/Application/testing/ScreenshotFile.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
+#include "tscc/src/Application/testing/ScreenshotFile.h"
 #include "tscc/src/gui/TessaroView.h"
 
 #include <gtest/gtest.h>

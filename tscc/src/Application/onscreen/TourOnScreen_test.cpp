@@ -8,10 +8,10 @@
 #include "jucevelmaralib/src/Tutorials/TutoFocusComponent.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
-#include "localization/src/RuntimeTextTranslation.h"
 #include "jucevelmaralib/src/widgets/Buttons/testing/Click.h"
-#include "tscc/src/Application/testing/ScreenshotFile.h"
+#include "localization/src/RuntimeTextTranslation.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
+#include "tscc/src/Application/testing/ScreenshotFile.h"
 #include "tscc/src/gui/TessaroToolbar.h"
 #include "tscc/src/gui/TessaroView.h"
 
@@ -137,7 +137,8 @@ TEST_P(TourInALanguage, EveryTextOfTheTourAndTheAboutBoxComesInTheLanguage)
     ChooseLanguage(language.code);
     // The window is built again in the language.
     ASSERT_TRUE(harness.PumpUntil([&] {
-        return harness.Get("Device View").isShowing() && harness.TextOf("Connection State") == language.connected;
+        return harness.Get("Device View").isShowing() &&
+               harness.TextOf("Connection State") == language.connected;
     })) << harness.TextOf("Connection State");
 
     auto& toolbar = dynamic_cast<TessaroToolbar&>(harness.Get("Tessaro Toolbar"));
@@ -154,8 +155,9 @@ TEST_P(TourInALanguage, EveryTextOfTheTourAndTheAboutBoxComesInTheLanguage)
     auto& overlay = dynamic_cast<JuceVelmaraLib::TutoFocusComponent&>(harness.Get("Tutorial_Focus"));
     ASSERT_EQ(overlay.GetHoles().size(), 1u);
     const JuceVelmaraLib::FocusRect hole = overlay.GetHoles()[0];
-    EXPECT_TRUE(harness.Get("Device View").getBounds().contains(
-        juce::Rectangle<int>(hole.x, hole.y, hole.width, hole.height).getCentre()));
+    EXPECT_TRUE(harness.Get("Device View")
+                    .getBounds()
+                    .contains(juce::Rectangle<int>(hole.x, hole.y, hole.width, hole.height).getCentre()));
     if (language.screenshot != nullptr) {
         juce::Component& window = *harness.View().getTopLevelComponent();
         EXPECT_TRUE(Testing::SaveScreenshotIfAsked([&] { return screen.Grab(window); }, language.screenshot));
@@ -171,12 +173,14 @@ TEST_P(TourInALanguage, EveryTextOfTheTourAndTheAboutBoxComesInTheLanguage)
 INSTANTIATE_TEST_SUITE_P(
     Languages, TourInALanguage,
     ::testing::Values(
-        TourLanguage{"de", "Verbunden", "Rundgang", "Die Werkzeugleiste",
-                     "Die Werkzeugleiste nennt das Gerät, mit dem Sie arbeiten, und zeigt, ob es verbunden ist.",
-                     "Schließen", "Enthaltene Software", "TourGerman.png"},
-        TourLanguage{"fr", "Connecté", "Visite", "La barre d'outils",
-                     "La barre d'outils nomme l'appareil sur lequel vous travaillez et indique s'il est connecté.",
-                     "Fermer", "Il est livré avec", nullptr}),
+        TourLanguage{
+            "de", "Verbunden", "Rundgang", "Die Werkzeugleiste",
+            "Die Werkzeugleiste nennt das Gerät, mit dem Sie arbeiten, und zeigt, ob es verbunden ist.",
+            "Schließen", "Enthaltene Software", "TourGerman.png"},
+        TourLanguage{
+            "fr", "Connecté", "Visite", "La barre d'outils",
+            "La barre d'outils nomme l'appareil sur lequel vous travaillez et indique s'il est connecté.",
+            "Fermer", "Il est livré avec", nullptr}),
     [](const auto& info) { return std::string(info.param.code); });
 
 }  // namespace

@@ -4,8 +4,8 @@
 // preset toolbar to show its tutorials: "Yes" then only closes the popup. With
 // $TESSARO_SCREENSHOT_DIR set, the first start's popup is saved there as "Welcome.png".
 
-#include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Application/testing/ScreenshotFile.h"
 #include "tscc/src/Controller/core/TessaroController.h"

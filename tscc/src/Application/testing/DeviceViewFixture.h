@@ -53,8 +53,8 @@ protected:
     void SaveWindowIfAsked(const std::string& fileName)
     {
         juce::Component& window = *harness.View().getTopLevelComponent();
-        EXPECT_TRUE(SaveScreenshotIfAsked([&] { return window.createComponentSnapshot(window.getLocalBounds()); },
-                                          fileName))
+        EXPECT_TRUE(SaveScreenshotIfAsked(
+            [&] { return window.createComponentSnapshot(window.getLocalBounds()); }, fileName))
             << fileName;
     }
 

@@ -17,8 +17,8 @@ void SyntheticMouse::Send(juce::Component& component, juce::Point<float> point, 
         throw std::runtime_error("no window shows the component " + component.getName().toStdString());
     const juce::Point<float> inPeer = peer->globalToLocal(component.localPointToGlobal(point));
     peer->handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse, inPeer, modifiers,
-                           juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
-                           NextTime());
+                           juce::MouseInputSource::defaultPressure,
+                           juce::MouseInputSource::defaultOrientation, NextTime());
 }
 
 std::int64_t SyntheticMouse::NextTime()
@@ -68,11 +68,13 @@ void SyntheticMouse::DoubleClick(juce::Component& component, juce::Point<float> 
     Click(component, point);
 }
 
-void SyntheticMouse::Drag(juce::Component& component, juce::Point<float> from, juce::Point<float> to, int steps)
+void SyntheticMouse::Drag(juce::Component& component, juce::Point<float> from, juce::Point<float> to,
+                          int steps)
 {
     Press(component, from);
     for (int step = 1; step <= steps; ++step)
-        MoveWhilePressed(component, from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
+        MoveWhilePressed(component,
+                         from + (to - from) * (static_cast<float>(step) / static_cast<float>(steps)));
     Release(component, to);
 }
 

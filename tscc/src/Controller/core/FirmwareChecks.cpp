@@ -44,8 +44,7 @@ bool FirmwareFlow::CheckFirmware()
 
     const std::string latest = KeepThreeVersionParts(product.latestVersion);
     const auto minimumId = Id("Minimum Firmware Version");
-    const bool belowMinimum = minimumId &&
-                              IsVersionLower(installed, parameters.GetValueAsString(*minimumId));
+    const bool belowMinimum = minimumId && IsVersionLower(installed, parameters.GetValueAsString(*minimumId));
     const bool belowLatest = IsVersionLower(installed, latest);
     if (!latest.empty()) {
         std::lock_guard lock(mCacheMutex);

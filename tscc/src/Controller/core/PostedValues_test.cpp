@@ -32,8 +32,7 @@ public:
     GatedStateController(TessaroController& host, std::weak_ptr<TessaroLib::LegacyDevice> device,
                          USBParameterSet& parameters, Gate& gate)
         : QuietStateController(parameters, host, std::move(device)), mGate(gate)
-    {
-    }
+    {}
     ~GatedStateController() override { StopPolling(); }
 
     bool HandleParamChange(std::int32_t id, float, const std::string&) override
@@ -83,7 +82,8 @@ protected:
     void WaitForGate(std::size_t count)
     {
         std::unique_lock<std::mutex> lock(mGate.mutex);
-        ASSERT_TRUE(mGate.changed.wait_for(lock, std::chrono::seconds(10), [&] { return mGate.held.size() >= count; }));
+        ASSERT_TRUE(mGate.changed.wait_for(lock, std::chrono::seconds(10),
+                                           [&] { return mGate.held.size() >= count; }));
     }
     // The user's change, made on the GUI thread and queued for the unit.
     void Change(std::int32_t id, float value) { mController->SetParameterValue(value, id, "", false); }

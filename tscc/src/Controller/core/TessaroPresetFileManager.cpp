@@ -386,7 +386,8 @@ std::variant<TessaroPresetFileManager::Plan, PresetImportRefusal> TessaroPresetF
             plan.report.notSettings.push_back(value.name);
             continue;
         }
-        PlannedValue planned{found->mId, found->mName, value.value, std::nullopt, found->HasFlag(kFlagForcedImport)};
+        PlannedValue planned{found->mId, found->mName, value.value, std::nullopt,
+                             found->HasFlag(kFlagForcedImport)};
         if (IsFloat(*found)) {
             planned.number = ReadWholeNumber<float>(value.value);
             if (!planned.number || !std::isfinite(*planned.number)) {
@@ -403,10 +404,12 @@ std::variant<TessaroPresetFileManager::Plan, PresetImportRefusal> TessaroPresetF
 PresetFileContent TessaroPresetFileManager::FactoryPreset()
 {
     USBParameterSet& parameters = mController.Parameters();
-    PresetFileContent content{{mModelName, "", kPresetFileVersion, FirmwareText(parameters)}, {}, std::nullopt};
+    PresetFileContent content{
+        {mModelName, "", kPresetFileVersion, FirmwareText(parameters)}, {}, std::nullopt};
     for (const USBParameter* parameter : ExportedParameters(parameters)) {
         // The unit keeps the clock it runs on: a new rate or source makes the computer open it again.
-        if (parameter->GetType() == USBParameterType::SampleRate || parameter->GetType() == USBParameterType::Clock)
+        if (parameter->GetType() == USBParameterType::SampleRate ||
+            parameter->GetType() == USBParameterType::Clock)
             continue;
         content.values.push_back({parameter->mName, parameter->GetDefaultValueAsString(), 0});
     }
@@ -518,7 +521,8 @@ void TessaroPresetFileManager::ApplyImportedValues(const Plan& plan)
     // Each GUI-thread call reads on from the given value to the next one to apply; the values it
     // passes over are left as they are, so nothing can change them between their reads.
     for (std::size_t from = 0; from < plan.values.size();) {
-        const NextValue next = OnGuiThread<NextValue>([this, &plan, from] { return FindNextToApply(plan, from); });
+        const NextValue next =
+            OnGuiThread<NextValue>([this, &plan, from] { return FindNextToApply(plan, from); });
         if (next.index == plan.values.size())
             break;
         ApplyImportedValue(plan.values[next.index], next.current);
@@ -528,7 +532,8 @@ void TessaroPresetFileManager::ApplyImportedValues(const Plan& plan)
         Pause(kAfterRackPass);
 }
 
-TessaroPresetFileManager::NextValue TessaroPresetFileManager::FindNextToApply(const Plan& plan, std::size_t from)
+TessaroPresetFileManager::NextValue TessaroPresetFileManager::FindNextToApply(const Plan& plan,
+                                                                              std::size_t from)
 {
     USBParameterSet& parameters = mController.Parameters();
     for (std::size_t index = from; index < plan.values.size(); ++index) {

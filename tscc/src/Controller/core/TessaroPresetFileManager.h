@@ -90,7 +90,8 @@ private:
 
     std::string ComposeFile();
     // GUI thread: what an import of the file writes into the open unit, or why it cannot.
-    std::variant<Plan, PresetImportRefusal> MakePlan(const std::variant<PresetFileContent, PresetImportRefusal>& read);
+    std::variant<Plan, PresetImportRefusal> MakePlan(
+        const std::variant<PresetFileContent, PresetImportRefusal>& read);
     // GUI thread: the factory preset as the content of a file.
     PresetFileContent FactoryPreset();
     void ShowRefusal(PresetImportRefusal refusal);

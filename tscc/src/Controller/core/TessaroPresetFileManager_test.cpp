@@ -108,8 +108,8 @@ protected:
                     return true;
                 };
                 services.loadingScreenTimer = std::make_shared<Testing::ManualGuiTimers>();
-                return std::make_unique<TsRack16::TessaroRack16StateController>(owner, std::move(device),
-                                                                                parameters, std::move(services));
+                return std::make_unique<TsRack16::TessaroRack16StateController>(
+                    owner, std::move(device), parameters, std::move(services));
             });
         for (const std::uint16_t product : {kTS2, kTS4, kTSEX})
             mController->SetStateControllerFactory(
@@ -151,8 +151,8 @@ protected:
     void FinishJob()
     {
         if (!mRecording) {
-            ASSERT_TRUE(
-                mGui->DrainUntil([&] { return !mManager->IsBusy() && !mController->IsPresetImportRunning(); }));
+            ASSERT_TRUE(mGui->DrainUntil(
+                [&] { return !mManager->IsBusy() && !mController->IsPresetImportRunning(); }));
             return;
         }
         ASSERT_TRUE(mGui->DrainUntil([&] { return !mManager->IsBusy(); }));
@@ -436,7 +436,9 @@ TEST_F(PresetFileManagerTest, AFileChangedAfterItsCheckIsImportedAsItIsThen)
     const Case cases[] = {
         {"unchanged", [](const std::string&) {}, 0.5f, {"hide config"}},
         {"rewritten",
-         [this](const std::string&) { mFolder.WriteFile("unit.tsp", Header("TSLoft") + "Talkback Level\n0.75\n"); },
+         [this](const std::string&) {
+             mFolder.WriteFile("unit.tsp", Header("TSLoft") + "Talkback Level\n0.75\n");
+         },
          0.75f,
          {"hide config"}},
         {"removed",
@@ -483,10 +485,10 @@ TEST_F(PresetFileManagerTest, AnImportAppliesWhatItCanAndReportsTheRest)
         mPresenter.calls.clear();
         ImportThroughController(mFolder.WriteFile("unit.tsp", Header("TSLoft") + c.values));
         EXPECT_EQ(ValueOf("Talkback Level"), 0.5f);
-        EXPECT_EQ(mPresenter.calls,
-                  (std::vector<std::string>{"hide config",
-                                            "error Some values of the selected file were not applied. / " +
-                                                c.shown}));
+        EXPECT_EQ(
+            mPresenter.calls,
+            (std::vector<std::string>{
+                "hide config", "error Some values of the selected file were not applied. / " + c.shown}));
     }
 }
 
@@ -520,30 +522,35 @@ TEST_P(OlderPresetFileTest, AppliesTheRestAndListsTheNamesNoLongerExportedAsNotA
         EXPECT_EQ(ValueOf(name), before[name]) << name;
         EXPECT_TRUE(DeliveriesOf(name).empty()) << name;
     }
-    EXPECT_EQ(mPresenter.calls,
-              (std::vector<std::string>{"hide config", "error Some values of the selected file were not applied. / "
-                                                       "Not settings of the unit: " +
-                                                           std::string(row.shown)}));
+    EXPECT_EQ(
+        mPresenter.calls,
+        (std::vector<std::string>{"hide config", "error Some values of the selected file were not applied. / "
+                                                 "Not settings of the unit: " +
+                                                     std::string(row.shown)}));
 }
 
 const OlderFile kOlderFiles[] = {
     {"TSOctavo",
-     {"Mixer Output Mute", "Mixer Output Solo", "Analog Output 1 Gain", "Analog Output 2 Gain", "Analog Output 3 Gain",
-      "Analog Output 4 Gain", "Analog Output 5 Gain", "Analog Output 6 Gain", "Analog Output 7 Gain",
-      "Analog Output 8 Gain"},
+     {"Mixer Output Mute", "Mixer Output Solo", "Analog Output 1 Gain", "Analog Output 2 Gain",
+      "Analog Output 3 Gain", "Analog Output 4 Gain", "Analog Output 5 Gain", "Analog Output 6 Gain",
+      "Analog Output 7 Gain", "Analog Output 8 Gain"},
      "Mixer Output Level",
-     "Mixer Output Mute, Mixer Output Solo, Analog Output 1 Gain, Analog Output 2 Gain, Analog Output 3 Gain, "
+     "Mixer Output Mute, Mixer Output Solo, Analog Output 1 Gain, Analog Output 2 Gain, Analog Output 3 "
+     "Gain, "
      "Analog Output 4 Gain, Analog Output 5 Gain, Analog Output 6 Gain and 2 more."},
     {"TSLoft",
-     {"Mixer 1 Output Mute", "Mixer 1 Output Solo", "Mixer 2 Output Mute", "Mixer 2 Output Solo", "Mixer 3 Output Mute",
-      "Mixer 3 Output Solo"},
+     {"Mixer 1 Output Mute", "Mixer 1 Output Solo", "Mixer 2 Output Mute", "Mixer 2 Output Solo",
+      "Mixer 3 Output Mute", "Mixer 3 Output Solo"},
      "Mixer 2 Output Level",
-     "Mixer 1 Output Mute, Mixer 1 Output Solo, Mixer 2 Output Mute, Mixer 2 Output Solo, Mixer 3 Output Mute, "
+     "Mixer 1 Output Mute, Mixer 1 Output Solo, Mixer 2 Output Mute, Mixer 2 Output Solo, Mixer 3 Output "
+     "Mute, "
      "Mixer 3 Output Solo."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Models, OlderPresetFileTest, ::testing::ValuesIn(kOlderFiles),
-                         [](const ::testing::TestParamInfo<OlderFile>& info) { return std::string(info.param.model); });
+                         [](const ::testing::TestParamInfo<OlderFile>& info) {
+                             return std::string(info.param.model);
+                         });
 
 TEST_F(PresetFileManagerTest, ADamagedFileIsRefusedWholeAndLeavesTheUnitAsItWas)
 {
@@ -655,7 +662,8 @@ protected:
     }
 
     // Sets the fields on the panel and runs the GUI thread until the parameters show the values.
-    void OnPanel(const std::vector<RackField>& fields, const std::vector<std::pair<const char*, float>>& shown)
+    void OnPanel(const std::vector<RackField>& fields,
+                 const std::vector<std::pair<const char*, float>>& shown)
     {
         for (const RackField& field : fields)
             ASSERT_TRUE(Rack::SetPanelValue(*mSim, kRack, field.state, field.index, field.sub, field.value));
@@ -671,7 +679,8 @@ protected:
     std::vector<std::uint8_t> UnitRecord(std::uint8_t state)
     {
         std::vector<std::uint8_t> bytes;
-        mSim->EditUnit(kRack, [&](Simulator::SimUnit& unit) { bytes = Rack::RackOf(unit).RecordBytes(state); });
+        mSim->EditUnit(kRack,
+                       [&](Simulator::SimUnit& unit) { bytes = Rack::RackOf(unit).RecordBytes(state); });
         return bytes;
     }
     void Import(const std::string& path)
@@ -684,7 +693,8 @@ protected:
     {
         std::set<std::pair<std::uint8_t, std::uint16_t>> written;
         for (const Simulator::SimRequest& request : mSim->Requests())
-            if (request.kind == USB::DriverRequestKind::Vendor && request.request >= 0x10 && request.request < 0x1C)
+            if (request.kind == USB::DriverRequestKind::Vendor && request.request >= 0x10 &&
+                request.request < 0x1C)
                 written.emplace(request.request, request.wValue);
         return written;
     }
@@ -692,14 +702,14 @@ protected:
     void ExpectNoStatusWritten()
     {
         const std::pair<std::uint8_t, std::uint16_t> status[] = {
-            {0x10, iDETECTSSTATUS}, {0x10, iMIDIACTIVITY},      {0x10, iCLOCKFREQINTERNAL},
-            {0x10, iCLOCKFREQADAT}, {0x10, iCLOCKFREQWCLK},     {0x10, iMIDILEARN},
+            {0x10, iDETECTSSTATUS}, {0x10, iMIDIACTIVITY},    {0x10, iCLOCKFREQINTERNAL},
+            {0x10, iCLOCKFREQADAT}, {0x10, iCLOCKFREQWCLK},   {0x10, iMIDILEARN},
             {0x13, iCURRENTPRESET}, {0x13, iPRESETHASCHANGED}};
         const std::set<std::pair<std::uint8_t, std::uint16_t>> written = WrittenFields();
         EXPECT_FALSE(written.empty());
         for (const auto& field : status)
-            EXPECT_EQ(written.count(field), 0u) << "request 0x" << std::hex << int{field.first} << " index "
-                                                << std::dec << field.second;
+            EXPECT_EQ(written.count(field), 0u)
+                << "request 0x" << std::hex << int{field.first} << " index " << std::dec << field.second;
     }
 };
 
@@ -772,10 +782,10 @@ TEST_F(RackPresetFileTest, AnOlderFileWithStatusFieldsImportsItsSettingsAndRepor
     EXPECT_EQ(UnitValue(Rack::GlobalsState, iCURRENTPRESET), 0);
     ExpectNoStatusWritten();
     EXPECT_EQ(mPresenter.calls,
-              (std::vector<std::string>{"hide config",
-                                        "error Some values of the selected file were not applied. / Not "
-                                        "settings of the unit: CurrentPreset, PresetHasChanged, ClockFreqADAT, "
-                                        "MidiLearn."}));
+              (std::vector<std::string>{
+                  "hide config", "error Some values of the selected file were not applied. / Not "
+                                 "settings of the unit: CurrentPreset, PresetHasChanged, ClockFreqADAT, "
+                                 "MidiLearn."}));
 }
 
 }  // namespace rack

@@ -9,7 +9,7 @@
 namespace Velmara {
 class USBParameterSet;
 struct USBParameter;
-}
+}  // namespace Velmara
 
 namespace Velmara::Tessaro {
 

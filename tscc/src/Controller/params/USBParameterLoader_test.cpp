@@ -450,8 +450,8 @@ TEST(LoadOnlyUsbIds, ReadsNumbersWithAutomaticBase)
     EXPECT_FALSE(USBParameterLoader::LoadOnlyUsbIds(folder / "none.xml", vendor, product));
     // A head the quick read leaves alone is parsed whole, entities and all.
     EXPECT_TRUE(USBParameterLoader::LoadOnlyUsbIds(
-        folder.WriteFile("c.xml", R"(<rootnode><usb vendor-id="&#x30;x10" product-id="2"/></rootnode>)"), vendor,
-        product));
+        folder.WriteFile("c.xml", R"(<rootnode><usb vendor-id="&#x30;x10" product-id="2"/></rootnode>)"),
+        vendor, product));
     EXPECT_EQ(vendor, 16);
     EXPECT_EQ(product, 2);
 }

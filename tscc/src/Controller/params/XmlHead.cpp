@@ -28,7 +28,8 @@ bool EndsName(char c)
 // content.
 class HeadScanner {
 public:
-    HeadScanner(std::string_view text, const std::vector<std::string_view>& path) : mText(text), mPath(path) {}
+    HeadScanner(std::string_view text, const std::vector<std::string_view>& path) : mText(text), mPath(path)
+    {}
 
     Step Run(XmlAttributes& found)
     {

@@ -15,7 +15,8 @@ namespace {
 std::optional<std::string> VendorOf(const std::string& text)
 {
     Testing::TempFolder folder;
-    const auto attributes = ReadElementAttributesFromHead(folder.WriteFile("param.xml", text), {"rootnode", "usb"});
+    const auto attributes =
+        ReadElementAttributesFromHead(folder.WriteFile("param.xml", text), {"rootnode", "usb"});
     if (!attributes)
         return std::nullopt;
     const std::string* vendor = FindXmlAttribute(*attributes, "vendor-id");
@@ -37,7 +38,8 @@ TEST(XmlHead, FindsTheElementOnItsPathOrLeavesTheFileToAFullParse)
         {"empty element, single quotes, spaces around =",
          "<rootnode><usb product-id = '1' vendor-id\t=\t'0x10' /></rootnode>", "0x10"},
         {"> and a tag inside a value", R"(<rootnode><usb sku="a>b<c" vendor-id="7"/></rootnode>)", "7"},
-        {"the first of two equal attributes", R"(<rootnode><usb vendor-id="1" vendor-id="2"/></rootnode>)", "1"},
+        {"the first of two equal attributes", R"(<rootnode><usb vendor-id="1" vendor-id="2"/></rootnode>)",
+         "1"},
         {"no such attribute", R"(<rootnode><usb product-id="1"/></rootnode>)", "(none)"},
         {"a usb deeper down and another top-level element come first",
          "<other><rootnode><usb vendor-id=\"9\"/></rootnode></other><rootnode><group><usb vendor-id=\"8\"/>"

@@ -164,8 +164,9 @@ void GenericMultistateController::RunUpdateCycle()
             header = RequestUpdateLocked(header->nextStateId);
         const bool cut = header && header->more == 1;
         if (cut && !mChainCut)
-            LOG_WARNING("state", "GET_UPDATE chain stopped after ", requests,
-                        " requests: the device still asks for more. NEXT STATE_ID = ", int{header->nextStateId});
+            LOG_WARNING(
+                "state", "GET_UPDATE chain stopped after ", requests,
+                " requests: the device still asks for more. NEXT STATE_ID = ", int{header->nextStateId});
         mChainCut = cut;
     }
     mUpdating = false;

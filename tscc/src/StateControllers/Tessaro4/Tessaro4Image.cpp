@@ -71,8 +71,9 @@ Layout LayoutOf(int reg)
             layouts[i] = FindLayout(static_cast<int>(i));
         return layouts;
     }();
-    return reg >= 0 && static_cast<std::size_t>(reg) < kLayouts.size() ? kLayouts[static_cast<std::size_t>(reg)]
-                                                                       : FindLayout(reg);
+    return reg >= 0 && static_cast<std::size_t>(reg) < kLayouts.size()
+               ? kLayouts[static_cast<std::size_t>(reg)]
+               : FindLayout(reg);
 }
 
 }  // namespace

@@ -65,8 +65,8 @@ TEST_F(Tessaro4ParamFileTest, ConvertsEachKindOfValue)
 // The parameters only the views bind stay in the application: never sent to the unit nor exported.
 TEST_F(Tessaro4ParamFileTest, KeepsTheViewOnlyParametersOutOfTheUnitAndThePresets)
 {
-    for (const char* name :
-         {"Mixer 1 Analog 1 Select", "Mixer 3 USB 6 VuMeterEnabled", "Mixer Copy Target", "LaunchImport", "Skin"}) {
+    for (const char* name : {"Mixer 1 Analog 1 Select", "Mixer 3 USB 6 VuMeterEnabled", "Mixer Copy Target",
+                             "LaunchImport", "Skin"}) {
         SCOPED_TRACE(name);
         const USBParameter& parameter = set.GetParam(name);
         EXPECT_TRUE(parameter.mIsApplication);

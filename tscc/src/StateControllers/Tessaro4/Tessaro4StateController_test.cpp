@@ -121,7 +121,8 @@ TEST_F(Tessaro4StateControllerTest, EveryExportedParameterIsTakenByTheUnitOrKept
             continue;
         }
         const float value = parameter.mValue.GetFloat();
-        EXPECT_TRUE(controller->HandleParamChange(id, value, "") || controller->ApplyParamChange(id, value, ""))
+        EXPECT_TRUE(controller->HandleParamChange(id, value, "") ||
+                    controller->ApplyParamChange(id, value, ""))
             << parameter.mName;
     }
 }

@@ -86,7 +86,8 @@ TEST_F(TessaroExControllerTest, EveryExportedParameterSentToTheUnitIsWritten)
         if (!parameter.HasFlag(kFlagExportable) || !parameter.mSendToDevice)
             continue;
         const float value = parameter.mValue.GetFloat();
-        EXPECT_TRUE(controller->HandleParamChange(id, value, "") || controller->ApplyParamChange(id, value, ""))
+        EXPECT_TRUE(controller->HandleParamChange(id, value, "") ||
+                    controller->ApplyParamChange(id, value, ""))
             << parameter.mName;
     }
 }

@@ -4,10 +4,10 @@
 #include "basictools/testing/TestEnvironment.h"
 #include "simulator/models/Rack16Layout.h"
 #include "simulator/models/Rack16Panel.h"
+#include "tscc/src/StateControllers/TsRack16/Ts16Tables.h"
 #include "tscc/src/StateControllers/testing/ManualGuiTimers.h"
 #include "tscc/src/StateControllers/testing/ModelTesting.h"
 #include "tscc/src/StateControllers/testing/PollingSimClock.h"
-#include "tscc/src/StateControllers/TsRack16/Ts16Tables.h"
 #include "velmarausblib/src/devices/TSZeta8Device.h"
 #include "velmarausblib/src/testing/SteppedPollClock.h"
 
@@ -454,8 +454,7 @@ protected:
 
 TEST_F(TessaroRack16ImmersiveSourceTest, TheSourceDisplayFollowsARoutingChangeOnTheUnit)
 {
-    ASSERT_TRUE(
-        Rack::SetPanelValue(*sim, Serial, Rack::MainState, iOUTPUTSOURCESELECTION, 2, 132));  // USB 5
+    ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::MainState, iOUTPUTSOURCESELECTION, 2, 132));  // USB 5
     controller->RunUpdateCycle();
     EXPECT_EQ(ShownSource(3), 132);
     EXPECT_EQ(ShownSource(0), std::nullopt) << "another output's channel";
@@ -482,10 +481,12 @@ TEST_F(TessaroRack16ImmersiveSourceTest, AChannelMovedInTheSameUpdateAsTheRoutin
         SCOPED_TRACE(routingFirst);
         const std::uint16_t source = routingFirst ? 133 : 134;
         const auto route = [&] {
-            ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::MainState, iOUTPUTSOURCESELECTION, 4, source));
+            ASSERT_TRUE(
+                Rack::SetPanelValue(*sim, Serial, Rack::MainState, iOUTPUTSOURCESELECTION, 4, source));
         };
         const auto move = [&] {
-            ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::MainState, iIMMERSIVECHANNELDESTINATION, 5, 4));
+            ASSERT_TRUE(
+                Rack::SetPanelValue(*sim, Serial, Rack::MainState, iIMMERSIVECHANNELDESTINATION, 5, 4));
         };
         if (routingFirst) {
             route();
@@ -793,7 +794,8 @@ TEST_F(TessaroRack16MixControlTest, TheStripsPerBankShowTheNearestChoiceForACoun
         float choice;  // the position among the choices "1" .. "8"
     };
     for (const Case c : {Case{4, 3.0f}, Case{0, 0.0f}, Case{12, 7.0f}}) {
-        ASSERT_TRUE(Rack::SetPanelValue(*sim, Serial, Rack::GlobalsState, iMIDIMIXCTLCHANNELSPERBANK, 0, c.count));
+        ASSERT_TRUE(
+            Rack::SetPanelValue(*sim, Serial, Rack::GlobalsState, iMIDIMIXCTLCHANNELSPERBANK, 0, c.count));
         controller->RunUpdateCycle();
         EXPECT_EQ(host.Last(IdOf("MidiMixCtlChannelsPerBank")), static_cast<float>(c.count)) << c.count;
         EXPECT_FLOAT_EQ(*host.Last(IdOf("MidiMixCtlChannelsPerBankDiscrete")),

@@ -36,8 +36,7 @@ std::string Attempt(const std::string& what, int attempt)
 
 HttpApiPortEnvironment HttpApiPortEnvironment::FromSystem()
 {
-    return {Platform::FindHttpApiFiles(),
-            RealSleep()};
+    return {Platform::FindHttpApiFiles(), RealSleep()};
 }
 
 HttpApiPortTextBox::HttpApiPortTextBox(const std::string& name,

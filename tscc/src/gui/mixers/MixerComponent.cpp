@@ -211,7 +211,8 @@ void MixerComponent::CopyMix(const std::string& targetName)
     if (!mCopyMixEnabled || targetName == GetName())
         return;
     // Through the build's names: a mixer on a page not shown yet is built by the look-up.
-    auto* target = mShared != nullptr ? dynamic_cast<MixerComponent*>(mShared->FindComponent(targetName)) : nullptr;
+    auto* target = mShared != nullptr ? dynamic_cast<MixerComponent*>(mShared->FindComponent(targetName))
+                                      : nullptr;
     if (target == nullptr) {
         LOG_ERROR("gui", "Cannot find CopyMix target Mixer: " + targetName);
         return;

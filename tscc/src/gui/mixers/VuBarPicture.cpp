@@ -90,7 +90,8 @@ bool SameColours(const std::vector<VuBarSegment>& a, const std::vector<VuBarSegm
 
 // One row of the picture: the glow blurs along x only, so a row depends on its covering segments
 // alone.
-RgbaPixels PaintRow(int width, const std::vector<VuBarSegment>& covering, VuBarColumns columns, VuBarGlow glow)
+RgbaPixels PaintRow(int width, const std::vector<VuBarSegment>& covering, VuBarColumns columns,
+                    VuBarGlow glow)
 {
     RgbaPixels row = JuceVelmaraLib::ShaderBlur(OffScreenBar(width, 1, covering, columns),
                                                 JuceVelmaraLib::BlurAxis::kX, glow.blurSize, glow.bloom);

@@ -58,7 +58,7 @@ private:
     const RoutingEntry& mSourceEntry;
     const RoutingGroup& mDestinationGroup;
     const RoutingEntry& mDestinationEntry;
-    int mDragAnchor = -1;  // screen Y of the cell when the drag began
+    int mDragAnchor = -1;                        // screen Y of the cell when the drag began
     std::array<MatrixButton*, 3> mGroupCells{};  // of an entry cell
     std::vector<MatrixButton*> mMembers;         // of a group cell: the entry cells it stands for
 };

@@ -36,8 +36,8 @@ protected:
     // frame.
     ::testing::AssertionResult BuildAndRender(const std::string& components, const std::string& title)
     {
-        const std::string gui =
-            folder.WriteFile("gui.xml", DeclarativeUI::Testing::GuiFile("<components>" + components + "</components>"));
+        const std::string gui = folder.WriteFile(
+            "gui.xml", DeclarativeUI::Testing::GuiFile("<components>" + components + "</components>"));
         if (!builder.BuildUI(gui))
             return ::testing::AssertionFailure() << builder.GetLastError();
         editor = dynamic_cast<Editor*>(builder.FindComponent(title));

@@ -18,7 +18,7 @@ namespace Velmara::JuceVelmaraLib {
 namespace {
 
 constexpr float kFilterDragStep = 0.0013333333f;  // one full range per 750 pixels
-constexpr float kPhaseLimit = 3.2986722f;   // 1.05 x pi
+constexpr float kPhaseLimit = 3.2986722f;         // 1.05 x pi
 
 }  // namespace
 

@@ -29,11 +29,11 @@ public:
         std::vector<float> writes;
         std::set<DeclarativeUI::IParameterView*> views;
         bool throwOnWrite = false;
-        std::string text;                // the data text of a data parameter
-        std::vector<std::string> texts;  // the value texts; empty ones when not given
-        bool data = false;               // a data parameter, whose value is its text
-        int openGestures = 0;            // change gestures begun and not yet ended
-        int dataSize = 0;                // the block size a data parameter declares
+        std::string text;                   // the data text of a data parameter
+        std::vector<std::string> texts;     // the value texts; empty ones when not given
+        bool data = false;                  // a data parameter, whose value is its text
+        int openGestures = 0;               // change gestures begun and not yet ended
+        int dataSize = 0;                   // the block size a data parameter declares
         MappingTools::MappedRange range{};  // the values of a continuous parameter, 0 to 1 unless set
     };
 

@@ -118,7 +118,8 @@ TEST_F(RandomFaderTest, TheTriangleKeepsTheMarkerInsideTheRange)
         ISlider& slider = Make("randomfader",
                                R"(rand-color="ffff0000" rand-fader-color="ff00ff00" triangle-random="1")"
                                R"( scaled-rand-amount="0" show-random-background="0")");
-        EXPECT_EQ(Paint(slider).getPixelAt(10, c.markerRow), kPaletteGreen) << c.deviation << " at " << c.value;
+        EXPECT_EQ(Paint(slider).getPixelAt(10, c.markerRow), kPaletteGreen)
+            << c.deviation << " at " << c.value;
     }
 }
 

@@ -68,8 +68,7 @@ protected:
         auto gui = std::make_unique<TestDoubles::ManualGuiDispatcher>();
         mGui = gui.get();
         mController = std::make_unique<TessaroController>(
-            mProductIds, 0,
-            TessaroController::Services{std::move(gui), mProcesses, mPrompts}, serveIpc);
+            mProductIds, 0, TessaroController::Services{std::move(gui), mProcesses, mPrompts}, serveIpc);
         mController->SetView(&mView);
         mController->SetPresetFiles(&mPresetFiles);
         TestDoubles::RegisterCountedStateControllers(*mController, mCensus, {kTS2, kTS4, kTSEX});
