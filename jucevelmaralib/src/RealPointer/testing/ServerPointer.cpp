@@ -11,6 +11,9 @@ namespace {
 
 // A popup menu takes no release in its first 250 ms.
 constexpr juce::uint32 kMenuSettleMs = 300;
+constexpr juce::uint32 kMenuPressMs = 150;
+constexpr int kMenuClickAttempts = 3;
+constexpr juce::uint32 kMenuCloseWaitMs = 3000;
 
 // The shown popup-menu item of that text: menu items name themselves through their accessibility.
 juce::Component* FindMenuItem(juce::Component& parent, const juce::String& text)
@@ -84,28 +87,34 @@ bool ServerPointer::Click(juce::Component& target) const
 
 bool ServerPointer::ChooseMenuItem(const std::string& text) const
 {
-    juce::Component* item = nullptr;
-    if (!RunUntil([&] { return (item = FindShownMenuItem(text)) != nullptr; }))
-        return false;
-    const juce::uint32 settled = juce::Time::getMillisecondCounter() + kMenuSettleMs;
-    const juce::Component::SafePointer<juce::Component> shown(item);
-    MoveTo(item->getScreenBounds().getCentre());
-    if (!RunUntil([&] {
-            return shown == nullptr ||
-                   (shown->isMouseOver(true) && juce::Time::getMillisecondCounter() >= settled);
-        }))
-        return false;
-    Press();
-    if (!RunUntil([&] { return shown == nullptr || shown->isMouseButtonDown(true); }))
-        return false;
-    Release();
-    // The menu goes once the chosen item is triggered.
-    return RunUntil([&] { return shown == nullptr || !shown->isShowing(); });
+    for (int attempt = 0; attempt < kMenuClickAttempts; ++attempt) {
+        juce::Component* item = nullptr;
+        if (!RunUntil([&] { return (item = FindShownMenuItem(text)) != nullptr; }))
+            return false;
+        const juce::Component::SafePointer<juce::Component> shown(item);
+        const juce::uint32 settled = juce::Time::getMillisecondCounter() + kMenuSettleMs;
+        MoveTo(item->getScreenBounds().getCentre());
+        if (!RunUntil([&] {
+                return shown == nullptr ||
+                       (shown->isMouseOver(true) && juce::Time::getMillisecondCounter() >= settled);
+            }))
+            return false;
+        Press();
+        // A menu reads its buttons on its own timer: the press is held until that has run a few
+        // times, as a hand holds it, so a busy message loop does not miss it.
+        const juce::uint32 held = juce::Time::getMillisecondCounter() + kMenuPressMs;
+        RunUntil([&] { return shown == nullptr || juce::Time::getMillisecondCounter() >= held; });
+        Release();
+        // The menu goes once the chosen item is triggered; one that missed the click is clicked again.
+        if (RunUntil([&] { return shown == nullptr || !shown->isShowing(); }, kMenuCloseWaitMs))
+            return true;
+    }
+    return false;
 }
 
-bool ServerPointer::RunUntil(const std::function<bool()>& condition) const
+bool ServerPointer::RunUntil(const std::function<bool()>& condition, juce::uint32 limitMs) const
 {
-    const auto end = juce::Time::getMillisecondCounter() + 10000;
+    const auto end = juce::Time::getMillisecondCounter() + limitMs;
     for (int round = 1; !condition(); ++round) {
         if (juce::Time::getMillisecondCounter() > end)
             return false;

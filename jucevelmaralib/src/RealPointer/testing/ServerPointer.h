@@ -31,12 +31,13 @@ public:
     // each time running the message loop until JUCE has seen it; false (State tells where the
     // pointer is) when it did not within the wait.
     bool Click(juce::Component& target) const;
-    // Clicks the item of that text of the popup menu shown on the desktop (a combo box's list);
-    // false when no such item shows, or it was not chosen, within the wait.
+    // Clicks the item of that text of the popup menu shown on the desktop (a combo box's list),
+    // again when the menu missed the click (3 tries); false when no such item shows, or it was not
+    // chosen.
     bool ChooseMenuItem(const std::string& text) const;
 
-    // Runs the message loop until the condition holds; false when it did not within 10 s.
-    bool RunUntil(const std::function<bool()>& condition) const;
+    // Runs the message loop until the condition holds; false when it did not within the limit.
+    bool RunUntil(const std::function<bool()>& condition, juce::uint32 limitMs = 10000) const;
     // The server's pointer and the component JUCE has under it, for a failure's message.
     std::string State() const;
 

@@ -47,7 +47,12 @@ TEST(AboutEscapeOnScreen, TheAboutChosenInTheSettingsMenuClosesAtEscape)
     auto& gear = *harness.View().FindBaseComponent(TessaroToolbar::kSettingsButton);
 
     bool chosen = false;
-    const WhenModal choose([&] { chosen = pointer.ChooseMenuItem("About"); });
+    // A menu that did not take the choice is closed, so that the test fails instead of waiting.
+    const WhenModal choose([&] {
+        chosen = pointer.ChooseMenuItem("About");
+        if (!chosen)
+            juce::PopupMenu::dismissAllActiveMenus();
+    });
     ASSERT_TRUE(pointer.Click(gear)) << pointer.State();
     ASSERT_TRUE(harness.PumpUntil([&] { return chosen && harness.Get("AboutPanel").isShowing(); }))
         << pointer.State();
