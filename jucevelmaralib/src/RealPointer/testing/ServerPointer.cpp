@@ -40,6 +40,8 @@ juce::Component* FindShownMenuItem(const juce::String& text)
 
 }  // namespace
 
+ServerPointer::ServerPointer() {}
+
 void ServerPointer::Park(juce::Point<int> screen) const
 {
     for (unsigned int button = 1; button <= 5; ++button)

@@ -16,6 +16,9 @@ namespace Velmara::JuceVelmaraLib::Testing {
 // Message thread only.
 class ServerPointer {
 public:
+    // Opens the display; a const pointer (a fixture's member) works as well.
+    ServerPointer();
+
     // False when no display could be opened.
     bool IsAvailable() const { return mDisplay.Get() != nullptr; }
 
