@@ -38,8 +38,7 @@ protected:
     // The item chosen in the box's list with the pointer, and the page built again in that look.
     void Choose(const std::string& item)
     {
-        ASSERT_TRUE(PointerClick(Box())) << PointerState();
-        ASSERT_TRUE(ChooseMenuItem(item)) << PointerState();
+        ASSERT_TRUE(ChooseFrom(Box(), item)) << PointerState();
         ASSERT_TRUE(RunUntil([&] { return mView->GetLook().*GetParam().field == item; }));
         EXPECT_EQ(Box().getText().toStdString(), item);
     }
@@ -80,8 +79,7 @@ TEST_F(GalleryLookBarLanguageTest, TheCaptionsTakeTheChosenLanguage)
          {Captions{"de", "Drücken", "Nächster"}, Captions{"fr", "Pousser", "Mode suivant"},
           Captions{"en", "Push", "Next mode"}}) {
         SCOPED_TRACE(captions.language);
-        ASSERT_TRUE(PointerClick(languages)) << PointerState();
-        ASSERT_TRUE(ChooseMenuItem(captions.language)) << PointerState();
+        ASSERT_TRUE(ChooseFrom(languages, captions.language)) << PointerState();
         ASSERT_TRUE(RunUntil([&] { return mView->GetLook().language == captions.language; }));
         EXPECT_EQ(Text("Push Button"), captions.push);
         EXPECT_EQ(Text("Mode Stepper"), captions.stepper);
@@ -124,8 +122,7 @@ TEST_F(GalleryLookBarSkinTest, TheListAndTheBarTakeTheChosenSkin)
     juce::ComboBox& skins = mView->GetLookBar().GetSkinBox();
     for (const std::string skin : {"Light", "Default"}) {
         SCOPED_TRACE(skin);
-        ASSERT_TRUE(PointerClick(skins)) << PointerState();
-        ASSERT_TRUE(ChooseMenuItem(skin)) << PointerState();
+        ASSERT_TRUE(ChooseFrom(skins, skin)) << PointerState();
         ASSERT_TRUE(RunUntil([&] { return mView->GetLook().skin == skin; }));
         const juce::Component& list = PageList();
         const juce::Component& bar = mView->GetLookBar();

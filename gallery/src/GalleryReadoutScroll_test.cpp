@@ -70,11 +70,13 @@ TEST_F(GalleryReadoutScrollTest, DraggingTheBarToItsEndShowsTheLastValues)
     ASSERT_TRUE(bar.isVisible());
     ASSERT_EQ(View().getViewPositionY(), 0);
     // The thumb starts at the bar's top; dragged to the bar's end it takes the view to its end.
+    // The bar tells the view its moves from the message loop.
     DragPointer(bar, {bar.getWidth() / 2, 4}, {bar.getWidth() / 2, bar.getHeight() - 1}, 8);
-    EXPECT_EQ(View().getViewPositionY(), LastPosition());
+    EXPECT_TRUE(RunUntil([&] { return View().getViewPositionY() == LastPosition(); }))
+        << View().getViewPositionY();
     EXPECT_TRUE(Shows("Note Values:"));
     DragPointer(bar, {bar.getWidth() / 2, bar.getHeight() - 4}, {bar.getWidth() / 2, 0}, 8);
-    EXPECT_EQ(View().getViewPositionY(), 0);
+    EXPECT_TRUE(RunUntil([&] { return View().getViewPositionY() == 0; })) << View().getViewPositionY();
 }
 
 }  // namespace

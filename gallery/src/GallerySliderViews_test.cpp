@@ -46,8 +46,7 @@ TEST_P(GallerySliderViewsTest, TheImageTextSlidersDigitsStandOut)
     const std::string skin = GetParam();
     juce::ComboBox& skins = mView->GetLookBar().GetSkinBox();
     if (skins.getText().toStdString() != skin) {
-        ASSERT_TRUE(PointerClick(skins)) << PointerState();
-        ASSERT_TRUE(ChooseMenuItem(skin)) << PointerState();
+        ASSERT_TRUE(ChooseFrom(skins, skin)) << PointerState();
         ASSERT_TRUE(RunUntil([&] { return mView->GetLook().skin == skin; }));
     }
     // Once the display shows the page in the skin, behind its widgets.

@@ -78,6 +78,11 @@ protected:
     bool PointerClick(juce::Component& component) const { return mPointer.Click(component); }
     // Clicks the item of that text of the popup menu shown (a combo box's list).
     bool ChooseMenuItem(const std::string& text) const { return mPointer.ChooseMenuItem(text); }
+    // The box clicked, then its list's item of that text (ServerPointer::ChooseFrom).
+    bool ChooseFrom(juce::Component& box, const std::string& text) const
+    {
+        return mPointer.ChooseFrom(box, text);
+    }
     // Runs the message loop until the condition holds; false when it did not within 10 s.
     bool RunUntil(const std::function<bool()>& condition) const { return mPointer.RunUntil(condition); }
     std::string PointerState() const { return mPointer.State(); }

@@ -93,8 +93,7 @@ protected:
     // The box's list opened by a click and the item of that text clicked.
     void Choose(juce::ComboBox& box, const std::string& text)
     {
-        PointerClick(box);
-        ASSERT_TRUE(mPointer.ChooseMenuItem(text)) << mPointer.State();
+        ASSERT_TRUE(mPointer.ChooseFrom(box, text)) << mPointer.State();
         ASSERT_EQ(box.getText().toStdString(), text);
     }
     // The pack chosen in the toolbar's selector (a press refills its list).

@@ -14,6 +14,7 @@ constexpr juce::uint32 kMenuSettleMs = 300;
 constexpr juce::uint32 kMenuPressMs = 150;
 constexpr int kMenuClickAttempts = 3;
 constexpr juce::uint32 kMenuCloseWaitMs = 3000;
+constexpr juce::uint32 kMenuOpenWaitMs = 3000;
 
 // The shown popup-menu item of that text: menu items name themselves through their accessibility.
 juce::Component* FindMenuItem(juce::Component& parent, const juce::String& text)
@@ -27,6 +28,13 @@ juce::Component* FindMenuItem(juce::Component& parent, const juce::String& text)
             return found;
     }
     return nullptr;
+}
+
+// A highlighted menu item takes the accessibility focus.
+bool IsHighlighted(juce::Component& item)
+{
+    const juce::AccessibilityHandler* handler = item.getAccessibilityHandler();
+    return handler != nullptr && handler->hasFocus(false);
 }
 
 juce::Component* FindShownMenuItem(const juce::String& text)
@@ -96,9 +104,11 @@ bool ServerPointer::ChooseMenuItem(const std::string& text) const
         const juce::Component::SafePointer<juce::Component> shown(item);
         const juce::uint32 settled = juce::Time::getMillisecondCounter() + kMenuSettleMs;
         MoveTo(item->getScreenBounds().getCentre());
+        // The menu highlights the item under the pointer on its own timer; it triggers only a
+        // highlighted item at the release.
         if (!RunUntil([&] {
-                return shown == nullptr ||
-                       (shown->isMouseOver(true) && juce::Time::getMillisecondCounter() >= settled);
+                return shown == nullptr || (shown->isMouseOver(true) && IsHighlighted(*shown) &&
+                                            juce::Time::getMillisecondCounter() >= settled);
             }))
             return false;
         Press();
@@ -110,6 +120,17 @@ bool ServerPointer::ChooseMenuItem(const std::string& text) const
         // The menu goes once the chosen item is triggered; one that missed the click is clicked again.
         if (RunUntil([&] { return shown == nullptr || !shown->isShowing(); }, kMenuCloseWaitMs))
             return true;
+    }
+    return false;
+}
+
+bool ServerPointer::ChooseFrom(juce::Component& opener, const std::string& text) const
+{
+    for (int attempt = 0; attempt < kMenuClickAttempts; ++attempt) {
+        if (!Click(opener))
+            return false;
+        if (RunUntil([&] { return FindShownMenuItem(text) != nullptr; }, kMenuOpenWaitMs))
+            return ChooseMenuItem(text);
     }
     return false;
 }

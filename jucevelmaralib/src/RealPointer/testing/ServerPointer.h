@@ -38,6 +38,9 @@ public:
     // again when the menu missed the click (3 tries); false when no such item shows, or it was not
     // chosen.
     bool ChooseMenuItem(const std::string& text) const;
+    // Clicks the opener (a combo box), then its list's item of that text; the opener is clicked
+    // again when no list shows (a press held long enough ends as a drag that closes the list).
+    bool ChooseFrom(juce::Component& opener, const std::string& text) const;
 
     // Runs the message loop until the condition holds; false when it did not within the limit.
     bool RunUntil(const std::function<bool()>& condition, juce::uint32 limitMs = 10000) const;
