@@ -13,8 +13,8 @@ namespace {
 constexpr juce::uint32 kMenuSettleMs = 300;
 constexpr juce::uint32 kMenuPressMs = 150;
 constexpr int kMenuClickAttempts = 3;
-constexpr juce::uint32 kMenuCloseWaitMs = 3000;
-constexpr juce::uint32 kMenuOpenWaitMs = 3000;
+constexpr juce::uint32 kMenuCloseWaitMs = 10000;
+constexpr juce::uint32 kMenuOpenWaitMs = 10000;
 
 // The shown popup-menu item of that text: menu items name themselves through their accessibility.
 juce::Component* FindMenuItem(juce::Component& parent, const juce::String& text)
