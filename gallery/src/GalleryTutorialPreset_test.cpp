@@ -11,6 +11,7 @@
 #include "jucevelmaralib/src/Tutorials/Editor/TutoEditorToolbar.h"
 #include "jucevelmaralib/src/Tutorials/Editor/TutoEditorWindow.h"
 #include "jucevelmaralib/src/Tutorials/Editor/TutoStepEditor.h"
+#include "jucevelmaralib/src/Tutorials/TutorialAction.h"
 #include "jucevelmaralib/src/graphics/MenuPresenter.h"
 
 #include "basictools/platform/KnownFolders.h"
