@@ -4,13 +4,10 @@
 // Without the API's plug-ins the row is hidden on every model.
 
 #include "basictools/system/Sleep.h"
-#include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "localization/src/RuntimeTextTranslation.h"
 #include "tscc/src/Application/testing/AgentBeside.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
-#include "tscc/src/gui/TessaroToolbar.h"
-#include "tscc/src/gui/TessaroView.h"
 #include "tscc/src/gui/WidgetLibraries.h"
 #include "tscc/src/gui/httpapi/HttpApiPortTextBox.h"
 #include "tscc/src/platform/HttpApiFiles.h"
@@ -20,12 +17,10 @@
 #include <juce_core/juce_core.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <vector>
 
 namespace Velmara::Tessaro {
 namespace {
@@ -163,17 +158,7 @@ TEST_F(HttpApiSettingsOverTheAgent, TheRowShowsTheServedPortAgainAfterALanguageC
 {
     const std::optional<int> port = Config("port");
     ASSERT_TRUE(port.has_value() && *port > 0) << AgentLog();
-    const std::vector<std::string> codes = mHarness.Controller().GetLanguageList();
-    const auto french = static_cast<int>(std::find(codes.begin(), codes.end(), "fr") - codes.begin());
-    ASSERT_LT(french, static_cast<int>(codes.size()));
-    {
-        const JuceVelmaraLib::Testing::ScopedMenuPresenter presenter(
-            [french](juce::PopupMenu&, const juce::PopupMenu::Options&) {
-                return TessaroToolbar::kFirstLanguage + french;
-            });
-        auto& settings = *mHarness.View().FindBaseComponent(TessaroToolbar::kSettingsButton);
-        mHarness.Mouse().Click(settings, SyntheticMouse::Centre(settings));
-    }
+    ASSERT_TRUE(mHarness.ChooseLanguage("fr"));
     ASSERT_TRUE(mHarness.PumpUntil([&] { return mHarness.TextOf("Connection State") == "Connecté"; }));
     auto& preferences = mHarness.Get("Preferences Button");
     mHarness.Mouse().Click(preferences, SyntheticMouse::Centre(preferences));

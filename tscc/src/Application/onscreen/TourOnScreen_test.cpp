@@ -7,7 +7,6 @@
 #include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
 #include "jucevelmaralib/src/Tutorials/TutoFocusComponent.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
-#include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 #include "jucevelmaralib/src/widgets/Buttons/testing/Click.h"
 #include "localization/src/RuntimeTextTranslation.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
@@ -17,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -101,19 +99,6 @@ protected:
     }
     void TearDown() override { RuntimeTextTranslation::GetInstance()->LoadLanguage("en"); }
 
-    // Picks the language in the settings menu of the window's own settings button.
-    void ChooseLanguage(const std::string& code)
-    {
-        const std::vector<std::string> codes = harness.Controller().GetLanguageList();
-        const auto index = static_cast<int>(std::find(codes.begin(), codes.end(), code) - codes.begin());
-        ASSERT_LT(index, static_cast<int>(codes.size())) << code;
-        const JuceVelmaraLib::Testing::ScopedMenuPresenter presenter(
-            [index](juce::PopupMenu&, const juce::PopupMenu::Options&) {
-                return TessaroToolbar::kFirstLanguage + index;
-            });
-        auto& settings = *harness.View().FindBaseComponent(TessaroToolbar::kSettingsButton);
-        ASSERT_TRUE(pointer.Click(settings)) << pointer.State();
-    }
     // The texts the tour's text display shows, in order.
     std::vector<std::string> StepTexts() const
     {
@@ -134,7 +119,7 @@ TEST_P(TourInALanguage, EveryTextOfTheTourAndTheAboutBoxComesInTheLanguage)
 {
     const TourLanguage& language = GetParam();
     ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
-    ChooseLanguage(language.code);
+    ASSERT_TRUE(harness.ChooseLanguage(language.code));
     // The window is built again in the language.
     ASSERT_TRUE(harness.PumpUntil([&] {
         return harness.Get("Device View").isShowing() &&

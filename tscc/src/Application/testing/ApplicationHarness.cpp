@@ -215,6 +215,15 @@ bool ApplicationHarness::ChooseWindowSize(std::size_t index)
            PumpUntil([&] { return View().GetCurrentResolution() == sizes[index]; });
 }
 
+bool ApplicationHarness::ChooseLanguage(const std::string& code)
+{
+    auto& toolbar = dynamic_cast<TessaroToolbar&>(Get(TessaroView::kToolbar));
+    const std::vector<std::string> codes = Controller().GetLanguageList();
+    const auto found = std::find(codes.begin(), codes.end(), code);
+    return found != codes.end() && toolbar.HandleSettingsMenuResult(TessaroToolbar::kFirstLanguage +
+                                                                    static_cast<int>(found - codes.begin()));
+}
+
 bool ApplicationHarness::ChooseSkin(const std::string& box, const std::string& skin)
 {
     const juce::Component::SafePointer<juce::Component> before(View().GetDeviceBuilder()->GetRoot());

@@ -169,6 +169,9 @@ public:
     // Chooses the size of that index of the settings menu's "Resize Window" (the view's
     // resolutions, smallest first), then pumps until the window is at it; false when it is not.
     bool ChooseWindowSize(std::size_t index);
+    // Chooses the language of that code in the settings menu's "Language"; false when the menu
+    // offers none. The window is built again in it afterwards.
+    bool ChooseLanguage(const std::string& code);
     // Opens the settings, picks the skin in their box of that title, then pumps until the device view
     // is built again in it, on the unit's state; false when it is not.
     bool ChooseSkin(const std::string& box, const std::string& skin);
