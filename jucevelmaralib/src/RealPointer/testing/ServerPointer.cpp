@@ -1,9 +1,11 @@
 #include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xresource.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
-
-#include <cstdint>
+#include <juce_events/native/juce_linux_EventLoopInternal.h>
+#include <juce_gui_basics/native/x11/juce_linux_XWindowSystem.h>
 
 namespace Velmara::JuceVelmaraLib::Testing {
 
@@ -46,6 +48,18 @@ juce::Component* FindShownMenuItem(const juce::String& text)
     return nullptr;
 }
 
+// JUCE reads its X connection when the socket has data. A round trip of its own on that connection
+// (a popup menu's timer asking for the buttons' state, say) reads the events that came before the
+// reply into Xlib's queue, where they wait for the next data on the socket: a release that nothing
+// follows waits for good. This hands the queued ones to JUCE's reader.
+void HandleQueuedJuceEvents()
+{
+    juce::XWindowSystem* system = juce::XWindowSystem::getInstanceWithoutCreating();
+    ::Display* display = system != nullptr ? system->getDisplay() : nullptr;
+    if (display != nullptr && XEventsQueued(display, QueuedAlready) > 0)
+        juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd(ConnectionNumber(display));
+}
+
 }  // namespace
 
 ServerPointer::ServerPointer() {}
@@ -83,16 +97,18 @@ void ServerPointer::Button(unsigned int button, bool down) const
 bool ServerPointer::Click(juce::Component& target) const
 {
     if (!IsAvailable() || !RunUntil([&] { return target.isShowing(); }))
-        return false;
+        return Fail("the target did not show");
     MoveTo(target.getScreenBounds().getCentre());
     if (!RunUntil([&] { return target.isMouseOver(true); }))
-        return false;
+        return Fail("the pointer did not reach the target");
     Press();
     if (!RunUntil([&] { return target.isMouseButtonDown(true); }))
-        return false;
+        return Fail("the target did not take the press");
     const juce::Component::SafePointer<juce::Component> clicked(&target);
     Release();
-    return RunUntil([&] { return clicked == nullptr || !clicked->isMouseButtonDown(true); });
+    if (!RunUntil([&] { return clicked == nullptr || !clicked->isMouseButtonDown(true); }))
+        return Fail("the target did not take the release");
+    return true;
 }
 
 bool ServerPointer::ChooseMenuItem(const std::string& text) const
@@ -100,7 +116,7 @@ bool ServerPointer::ChooseMenuItem(const std::string& text) const
     for (int attempt = 0; attempt < kMenuClickAttempts; ++attempt) {
         juce::Component* item = nullptr;
         if (!RunUntil([&] { return (item = FindShownMenuItem(text)) != nullptr; }))
-            return false;
+            return Fail("no menu item \"" + text + "\" showed");
         const juce::Component::SafePointer<juce::Component> shown(item);
         const juce::uint32 settled = juce::Time::getMillisecondCounter() + kMenuSettleMs;
         MoveTo(item->getScreenBounds().getCentre());
@@ -110,7 +126,7 @@ bool ServerPointer::ChooseMenuItem(const std::string& text) const
                 return shown == nullptr || (shown->isMouseOver(true) && IsHighlighted(*shown) &&
                                             juce::Time::getMillisecondCounter() >= settled);
             }))
-            return false;
+            return Fail("the menu did not highlight \"" + text + "\"");
         Press();
         // A menu reads its buttons on its own timer: the press is held until that has run a few
         // times, as a hand holds it, so a busy message loop does not miss it.
@@ -121,7 +137,7 @@ bool ServerPointer::ChooseMenuItem(const std::string& text) const
         if (RunUntil([&] { return shown == nullptr || !shown->isShowing(); }, kMenuCloseWaitMs))
             return true;
     }
-    return false;
+    return Fail("the menu did not take the click on \"" + text + "\"");
 }
 
 bool ServerPointer::ChooseFrom(juce::Component& opener, const std::string& text) const
@@ -132,20 +148,25 @@ bool ServerPointer::ChooseFrom(juce::Component& opener, const std::string& text)
         if (RunUntil([&] { return FindShownMenuItem(text) != nullptr; }, kMenuOpenWaitMs))
             return ChooseMenuItem(text);
     }
-    return false;
+    return Fail("no list showed \"" + text + "\" after a click on its opener");
 }
 
 bool ServerPointer::RunUntil(const std::function<bool()>& condition, juce::uint32 limitMs) const
 {
     const auto end = juce::Time::getMillisecondCounter() + limitMs;
-    for (int round = 1; !condition(); ++round) {
+    while (!condition()) {
         if (juce::Time::getMillisecondCounter() > end)
             return false;
         juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
-        if (round % 10 == 0)
-            WakeJuce();
+        HandleQueuedJuceEvents();
     }
     return true;
+}
+
+bool ServerPointer::Fail(const std::string& step) const
+{
+    mFailedStep = step;
+    return false;
 }
 
 std::string ServerPointer::State() const
@@ -156,29 +177,12 @@ std::string ServerPointer::State() const
     XQueryPointer(mDisplay.Get(), DefaultRootWindow(mDisplay.Get()), &root, &child, &rootX, &rootY, &x, &y,
                   &mask);
     const auto* under = juce::Desktop::getInstance().getMainMouseSource().getComponentUnderMouse();
-    return "pointer at " + std::to_string(rootX) + "," + std::to_string(rootY) + " over window " +
-           std::to_string(child) + ", button mask " + std::to_string(mask) + "; JUCE: " +
+    return (mFailedStep.empty() ? std::string() : mFailedStep + "; ") + "pointer at " +
+           std::to_string(rootX) + "," + std::to_string(rootY) + " over window " + std::to_string(child) +
+           ", button mask " + std::to_string(mask) + "; JUCE: " +
            (under == nullptr ? std::string("no component")
                              : under->getName().toStdString() + " at " +
                                    under->getScreenBounds().toString().toStdString());
-}
-
-// JUCE handles its X events when its connection has data to read. An Xlib round trip of its own
-// (the pointer queried by a timer, say) can read a motion event into Xlib's queue, where it waits
-// for the next data on the connection: a message JUCE ignores, sent to one of its windows, brings
-// it.
-void ServerPointer::WakeJuce() const
-{
-    if (juce::ComponentPeer::getNumPeers() == 0)
-        return;
-    XEvent wake{};
-    wake.xclient.type = ClientMessage;
-    wake.xclient.window = static_cast<::Window>(
-        reinterpret_cast<std::uintptr_t>(juce::ComponentPeer::getPeer(0)->getNativeHandle()));
-    wake.xclient.message_type = XInternAtom(mDisplay.Get(), "TESSARO_TEST_WAKE", False);
-    wake.xclient.format = 32;
-    XSendEvent(mDisplay.Get(), wake.xclient.window, False, NoEventMask, &wake);
-    XFlush(mDisplay.Get());
 }
 
 }  // namespace Velmara::JuceVelmaraLib::Testing

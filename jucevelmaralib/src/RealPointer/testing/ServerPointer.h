@@ -44,15 +44,17 @@ public:
 
     // Runs the message loop until the condition holds; false when it did not within the limit.
     bool RunUntil(const std::function<bool()>& condition, juce::uint32 limitMs = 10000) const;
-    // The server's pointer and the component JUCE has under it, for a failure's message.
+    // The step that failed last, the server's pointer and the component JUCE has under it, for a
+    // failure's message.
     std::string State() const;
 
 private:
     void Button(unsigned int button, bool down) const;
-    // Makes JUCE read the events Xlib queued for it (see the definition).
-    void WakeJuce() const;
+    // Records the step for State; returns false.
+    bool Fail(const std::string& step) const;
 
     BareDisplay mDisplay;
+    mutable std::string mFailedStep;
 };
 
 }  // namespace Velmara::JuceVelmaraLib::Testing
