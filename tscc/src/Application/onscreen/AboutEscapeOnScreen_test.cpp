@@ -58,8 +58,7 @@ TEST(AboutEscapeOnScreen, TheAboutChosenInTheSettingsMenuClosesAtEscape)
         << pointer.State();
 
     keyboard.TypeChord({"Escape"});
-    EXPECT_TRUE(harness.PumpUntil([&] { return !harness.Get("AboutPanel").isVisible(); },
-                                  std::chrono::milliseconds(5000)));
+    EXPECT_TRUE(harness.PumpUntil([&] { return !harness.Get("AboutPanel").isVisible(); }));
     EXPECT_EQ(harness.ErrorLines(), std::vector<std::string>());
 }
 
