@@ -190,6 +190,7 @@ TEST_EDGES = {
     "tscc_app_onscreen": ["tscc_core_testing", "simulator", "realpointer_testing"],
     "tscc_gui": ["tscc_core_testing", "realpointer_testing"],
     "tscc_routing": ["tscc_mixers_testing"],
+    "glgraphics": ["realpointer_testing"],
     "smallwidgets": ["tooltips_testing"],
     "sliders": ["realpointer_testing"],
     "gallery": ["sliders_testing", "realpointer_testing"],
