@@ -2,8 +2,10 @@
 // program on the simulated rack (the one unit, so that the events follow it): a change through the
 // HTTP API, and one made on the unit's front panel. Counters: p50 and p99 of that time, in
 // milliseconds; the goals are 30 ms for the API and one polling period (100 ms) plus 10 ms for the
-// front panel.
+// front panel. The reference: the same PUTs to a bare server that publishes each write as its event
+// from the request's thread.
 #include "bench/BenchAgent.h"
+#include "bench/NotifyOnWriteServer.h"
 #include "server/src/testing/EventStreamClient.h"
 #include "simulator/bus/SimBusClient.h"
 
@@ -42,18 +44,13 @@ httplib::Result Send(httplib::Client& client, const std::string& method, const s
     return Velmara::Testing::SendRetrying(client, request, sent);
 }
 
-// The agent program on the rack alone, an open event stream and a subscription of the endpoint.
-// Each change (made by change(client of the API, n, start), which says when it was made and answers
-// an error text or nothing) waits for its event before the next.
+// An open event stream of the server on the port and a subscription of the endpoint. Each change
+// (made by change(client of the API, n, start), which says when it was made and answers an error
+// text or nothing) waits for its event before the next.
 using Change = std::function<std::string(httplib::Client&, int, Clock::time_point&)>;
-void MeasureChangesToEvents(benchmark::State& state, const std::string& endpoint, const Change& change)
+void MeasureChangesToEvents(benchmark::State& state, int port, const std::string& endpoint,
+                            const Change& change)
 {
-    Velmara::Bench::BenchAgent agent(R"({"units": [{"model": "TSRack16", "serial": "TSRSIM0001"}]})");
-    const int port = agent.Port();
-    if (port == 0) {
-        state.SkipWithError("the agent did not start");
-        return;
-    }
     httplib::Client client("127.0.0.1", port);
     Velmara::Testing::EventStreamClient events(port);
     // A subscription lasts 60 s from its last renewal.
@@ -86,42 +83,68 @@ void MeasureChangesToEvents(benchmark::State& state, const std::string& endpoint
     }
     state.counters["p50_ms"] = Percentile(latencies, 0.5);
     state.counters["p99_ms"] = Percentile(latencies, 0.99);
-    agent.Terminate();
+}
+
+// The agent program on the rack alone, or nothing when it did not start.
+std::unique_ptr<Velmara::Bench::BenchAgent> StartAgent(benchmark::State& state)
+{
+    auto agent = std::make_unique<Velmara::Bench::BenchAgent>(
+        R"({"units": [{"model": "TSRack16", "serial": "TSRSIM0001"}]})");
+    if (agent->Port() != 0)
+        return agent;
+    state.SkipWithError("the agent did not start");
+    return nullptr;
 }
 
 // The dim switch toggled through the API, from the request the budget let through (a refused one
 // waits one polling period).
+std::string ToggleDim(httplib::Client& client, int n, Clock::time_point& start)
+{
+    const httplib::Result answer =
+        Send(client, "PUT", "/api/v1/monitoring", nlohmann::json({{"dim", n % 2 == 0}}).dump(), &start);
+    if (!answer)
+        return "no answer";
+    return answer->status == 200 ? std::string() : std::to_string(answer->status) + " " + answer->body;
+}
+
 void AgentChangeToEvent(benchmark::State& state)
 {
-    MeasureChangesToEvents(
-        state, "/monitoring/dim", [](httplib::Client& client, int n, Clock::time_point& start) {
-            const httplib::Result answer = Send(client, "PUT", "/api/v1/monitoring",
-                                                nlohmann::json({{"dim", n % 2 == 0}}).dump(), &start);
-            if (!answer)
-                return std::string("no answer");
-            return answer->status == 200 ? std::string()
-                                         : std::to_string(answer->status) + " " + answer->body;
-        });
+    if (const auto agent = StartAgent(state)) {
+        MeasureChangesToEvents(state, agent->Port(), "/monitoring/dim", ToggleDim);
+        agent->Terminate();
+    }
+}
+
+void NotifyOnWriteReferenceChangeToEvent(benchmark::State& state)
+{
+    const Velmara::Bench::NotifyOnWriteServer server;
+    MeasureChangesToEvents(state, server.Port(), "/monitoring/dim", ToggleDim);
 }
 
 // The mono switch toggled on the unit's front panel, through the simulated units' bus.
 void AgentPanelChangeToEvent(benchmark::State& state)
 {
+    const auto agent = StartAgent(state);
+    if (!agent)
+        return;
     std::shared_ptr<Velmara::Simulator::Bus::SimBusClient> bus;
-    MeasureChangesToEvents(state, "/monitoring/mono", [&](httplib::Client&, int n, Clock::time_point& start) {
-        if (!bus)
-            bus =
-                Velmara::Simulator::Bus::SimBusClient::Connect({"/nonexistent/TessaroSimBus", "units.json"});
-        Velmara::Simulator::Bus::PanelChange mono{"TSRSIM0001", {}};
-        mono.event.state = 1;
-        mono.event.index = 26;
-        mono.event.value = n % 2 == 0 ? 1 : 0;
-        start = Clock::now();
-        return bus->MakePanelChange(mono) ? std::string() : std::string("the unit did not make it");
-    });
+    MeasureChangesToEvents(
+        state, agent->Port(), "/monitoring/mono", [&](httplib::Client&, int n, Clock::time_point& start) {
+            if (!bus)
+                bus = Velmara::Simulator::Bus::SimBusClient::Connect(
+                    {"/nonexistent/TessaroSimBus", "units.json"});
+            Velmara::Simulator::Bus::PanelChange mono{"TSRSIM0001", {}};
+            mono.event.state = 1;
+            mono.event.index = 26;
+            mono.event.value = n % 2 == 0 ? 1 : 0;
+            start = Clock::now();
+            return bus->MakePanelChange(mono) ? std::string() : std::string("the unit did not make it");
+        });
+    agent->Terminate();
 }
 
 BENCHMARK(AgentChangeToEvent)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(NotifyOnWriteReferenceChangeToEvent)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(AgentPanelChangeToEvent)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

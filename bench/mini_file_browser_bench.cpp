@@ -1,8 +1,8 @@
 // The compact file browser's menu over a folder of 5,000 files, built as a click builds it: the
 // folder listed, its accepted files sorted and named, the actions added. The references list the
 // same folder with a bare std::filesystem::directory_iterator, and list it keeping the accepted
-// paths with a precomputed key each, sorted by it. Goals: the menu within 100 ms and within 2x the
-// listing with its sort.
+// paths with a precomputed key each, sorted by it. Goals: the menu within 100 ms and within 1.2x
+// the listing with its sort.
 // The column browser's first column over a folder of 10,000 files, as opening the browser shows it:
 // the folder scanned into its tree, sorted, and one item built from its template per file. Goal:
 // within 200 ms.

@@ -197,7 +197,7 @@ SmartComponent& BrowserAdapter::MakePart(const std::string& name, const std::str
     auto part = std::make_unique<SmartComponent>(name);
     if (auto* smartParent = dynamic_cast<SmartComponent*>(&parent))
         part->setBounds(smartParent->GetDeclaredBounds().withZeroOrigin());
-    mBuilder.BuildTemplate(templateName, part.get(), {constants.begin(), constants.end()});
+    mBuilder.BuildTemplate(templateName, part.get(), constants);
     RefuseKeyboardFocus(*part);
     FitToOwnedChildren(*part);
     part->setVisible(true);

@@ -47,6 +47,13 @@ bool PrepareFolder(const MiniFileMenuEntry& folder)
 constexpr int kEmptyName = 1;
 constexpr int kReservedName = 4;
 
+// The generic path's last component: empty after a trailing slash, as std::filesystem's filename.
+std::string_view NameOf(std::string_view path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
 // A character that would make a name a path ("../x" ends elsewhere).
 bool MakesAPath(char c)
 {
@@ -57,8 +64,7 @@ bool MakesAPath(char c)
 
 std::string LowerCaseExtension(std::string_view path)
 {
-    const std::size_t slash = path.find_last_of('/');
-    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::string_view name = NameOf(path);
     const std::size_t dot = name.find_last_of('.');
     if (dot == std::string_view::npos)
         return {};
@@ -94,7 +100,12 @@ std::string FileName(const std::string& path)
 
 std::string FileStem(const std::string& path)
 {
-    return fs::path(path).stem().string();
+    // Read from the text: a menu names thousands of files, and a path object parses every folder.
+    const std::string_view name = NameOf(path);
+    const std::size_t dot = name.find_last_of('.');
+    if (name == ".." || dot == 0 || dot == std::string_view::npos)
+        return std::string(name);
+    return std::string(name.substr(0, dot));
 }
 
 std::vector<std::string> ListFolderFiles(const std::string& folder,
@@ -104,9 +115,9 @@ std::vector<std::string> ListFolderFiles(const std::string& folder,
     std::error_code error;
     for (fs::directory_iterator it(fs::path(folder), error), end; !error && it != end; it.increment(error)) {
         std::error_code typeError;
-        const std::string path = it->path().generic_string();
-        if (it->is_regular_file(typeError) && IsAccepted(path, extensions))
-            files.push_back(path);
+        // The name decides; only the files taken are converted to the generic form.
+        if (it->is_regular_file(typeError) && IsAccepted(it->path().native(), extensions))
+            files.push_back(it->path().generic_string());
     }
     if (error && error != std::errc::no_such_file_or_directory)
         LOG_WARNING("MiniFileBrowser", "Cannot list ", folder, ": ", error.message());
@@ -121,8 +132,7 @@ std::vector<std::string> ListFolderFiles(const std::string& folder,
 bool HasDefaultStem(std::string_view path)
 {
     constexpr std::string_view kDefault = "Default";
-    const std::size_t slash = path.find_last_of('/');
-    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::string_view name = NameOf(path);
     if (!name.starts_with(kDefault))
         return false;
     // "Default" alone, or with one extension from its last dot ("Default.x.y"'s stem is "Default.x").

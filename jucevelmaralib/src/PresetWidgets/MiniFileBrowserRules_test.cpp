@@ -89,15 +89,20 @@ TEST_F(MiniFileRulesTest, NamesNearDefaultKeepTheirOrder)
     EXPECT_EQ(names, kTrickyNamesInOrder);
 }
 
-TEST(MiniFileRules, TheDefaultStemIsStdFilesystemsStem)
+TEST(MiniFileRules, TheStemIsStdFilesystemsStem)
 {
-    std::vector<std::string> paths = {"", "/", "/f/", "/Default/", "/Default/a.xml", "Default/Default.x"};
+    std::vector<std::string> paths = {
+        "",      "/",  "/f/", "/Default/", "/Default/a.xml", "Default/Default.x",
+        "/f/..", ".",  "..",  "/f/.",      "/f/.xml",        "/f/a.b.",
+        "a",     ".a", "a."};
     for (const std::string& name : kTrickyNamesInOrder)
         for (const char* folder : {"", "/f/", "/Default.d/", "//"})
             paths.push_back(folder + name);
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
-        EXPECT_EQ(HasDefaultStem(path), FileStem(path) == "Default");
+        const std::string stem = std::filesystem::path(path).stem().string();
+        EXPECT_EQ(FileStem(path), stem);
+        EXPECT_EQ(HasDefaultStem(path), stem == "Default");
     }
 }
 
