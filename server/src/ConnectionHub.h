@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -76,6 +77,7 @@ private:
     bool EvictLongestWaitingLocked(std::chrono::steady_clock::time_point now);
 
     const ServerSettings& mSettings;
+    const std::size_t mCap;  // open connections at most
     const void* mOwner;
     Serve mServe;
     int mEpoll = -1;
