@@ -373,22 +373,30 @@ void ConnectionHub::CloseLocked(std::unordered_map<Id, Held>::iterator held, std
 // Makes room for a new connection: closes the one that has waited longest for its next request,
 // else the one whose request has taken longest to arrive, once it has waited longer than the
 // settings' evictableAfter. A connection being answered is never chosen, nor one with bytes
-// arrived that no worker has read yet (its request may be in).
+// arrived that no worker has read yet (its request may be in): that is asked of the candidates in
+// their order until one has none, so that a full hub is scanned without a system call for each.
 bool ConnectionHub::EvictLongestWaitingLocked(Clock::time_point now)
 {
-    auto longest = mHeld.end();
+    // The heap's top is the candidate to evict first.
+    const auto evictedLater = [](HeldEntry left, HeldEntry right) {
+        const PendingConnection& one = left->second.connection;
+        const PendingConnection& other = right->second.connection;
+        return one.requestStarted != other.requestStarted ? one.requestStarted : one.since > other.since;
+    };
+    mCandidates.clear();
     for (auto held = mHeld.begin(); held != mHeld.end(); ++held) {
         if (held->second.busy && !(held->second.awaiting && !held->second.eviction))
             continue;
-        const PendingConnection& candidate = held->second.connection;
-        if (now - candidate.since < mSettings.evictableAfter || IsReadable(candidate.socket))
-            continue;
-        if (longest == mHeld.end())
-            longest = held;
-        const PendingConnection& current = longest->second.connection;
-        if (candidate.requestStarted != current.requestStarted ? !candidate.requestStarted
-                                                               : candidate.since < current.since)
-            longest = held;
+        if (now - held->second.connection.since >= mSettings.evictableAfter)
+            mCandidates.push_back(held);
+    }
+    std::make_heap(mCandidates.begin(), mCandidates.end(), evictedLater);
+    auto longest = mHeld.end();
+    while (longest == mHeld.end() && !mCandidates.empty()) {
+        std::pop_heap(mCandidates.begin(), mCandidates.end(), evictedLater);
+        if (!IsReadable(mCandidates.back()->second.connection.socket))
+            longest = mCandidates.back();
+        mCandidates.pop_back();
     }
     if (longest == mHeld.end())
         return false;

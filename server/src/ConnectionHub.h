@@ -61,6 +61,7 @@ private:
         std::optional<std::string_view> eviction{};
     };
     using Id = std::uint64_t;
+    using HeldEntry = std::unordered_map<Id, Held>::iterator;
     enum class Await { Arrived, Over, Evicted };
 
     void Work();
@@ -87,6 +88,7 @@ private:
     std::condition_variable mRoom;  // a held connection went
     bool mStopping = true;
     std::unordered_map<Id, Held> mHeld;
+    std::vector<HeldEntry> mCandidates;  // of an eviction, kept for its capacity
     Id mNextId = 1;
     std::atomic<int> mIdleWorkers{0};      // workers waiting on the set
     std::atomic<bool> mSetWatched{false};  // a worker waiting on its connection watches the set
