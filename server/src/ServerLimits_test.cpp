@@ -494,6 +494,8 @@ struct EvictionCase {
     // Sent on the kept connection once the blocking request is in its handler.
     const char* keptRequestLine;
     const char* keptStatus;
+    // Requests in their handlers once the kept one is sent.
+    std::size_t inHandlers;
 };
 
 void PrintTo(const EvictionCase& entry, std::ostream* out)
@@ -536,9 +538,7 @@ TEST_P(EvictionTest, TheIdleConnectionIsEvictedAndTheBusyOneKept)
     ASSERT_TRUE(blocking.Send(Head("GET /probe HTTP/1.1", port, "Connection: close\r\n")));
     ASSERT_TRUE(waitUntilInside(1));
     ASSERT_TRUE(kept.Send(Head(GetParam().keptRequestLine, port, "Connection: close\r\n")));
-    if (std::string_view(GetParam().keptRequestLine).find("/probe") != std::string_view::npos) {
-        ASSERT_TRUE(waitUntilInside(2));
-    }
+    ASSERT_TRUE(waitUntilInside(GetParam().inHandlers));
 
     RawHttpClient newcomer(port, kPromptly);
     ASSERT_TRUE(newcomer.Send(Head("GET /missing HTTP/1.1", port, "Connection: close\r\n")));
@@ -555,10 +555,11 @@ TEST_P(EvictionTest, TheIdleConnectionIsEvictedAndTheBusyOneKept)
     EXPECT_TRUE(head.starts_with("HTTP/1.1 404")) << head;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    KeptConnections, EvictionTest,
-    testing::Values(EvictionCase{"InItsHandler", 2, "GET /probe HTTP/1.1", "HTTP/1.1 200"},
-                    EvictionCase{"ItsRequestWaitingForAWorker", 1, "GET /missing HTTP/1.1", "HTTP/1.1 404"}),
-    [](const testing::TestParamInfo<EvictionCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(KeptConnections, EvictionTest,
+                         testing::Values(EvictionCase{"InItsHandler", 2, "GET /probe HTTP/1.1",
+                                                      "HTTP/1.1 200", 2},
+                                         EvictionCase{"ItsRequestWaitingForAWorker", 1,
+                                                      "GET /missing HTTP/1.1", "HTTP/1.1 404", 1}),
+                         [](const testing::TestParamInfo<EvictionCase>& info) { return info.param.name; });
 
 }  // namespace
