@@ -4,6 +4,7 @@
 
 #include "basictools/testing/RunningProgram.h"
 
+#include <sys/types.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -29,6 +30,7 @@ public:
 
     // The API's port; 0 when the agent did not start.
     int Port() const { return mPort; }
+    pid_t Pid() const { return mAgent->Pid(); }
     // Asks the agent to end and waits for it.
     void Terminate() { mAgent->Terminate(); }
 

@@ -1,7 +1,7 @@
 // The time an ordinary GET of the agent program (on the simulated units) takes while 2,000 idle
 // connections, 300 request heads that never end and 6 held event streams wear on it, against the
-// same GET with no such load, alternated in one loop. Counters: p50 and p99 of both, in
-// milliseconds; the goal is 50 ms under the load.
+// same GET with no such load (once the agent has closed the load's connections), alternated in one
+// loop. Counters: p50 and p99 of both, in milliseconds; the goal is 50 ms under the load.
 #include "bench/BenchAgent.h"
 #include "server/src/testing/HostileClients.h"
 
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -19,6 +20,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Velmara::Companion::Testing::HostileClients;
 using Velmara::Companion::Testing::HostileLoad;
+using Velmara::Companion::Testing::OpenDescriptors;
+using Velmara::Companion::Testing::PollUntil;
+
+constexpr auto kRelease = std::chrono::seconds(30);
 
 double Percentile(std::vector<double> values, double fraction)
 {
@@ -51,6 +56,12 @@ void BM_GetUnderHostileLoad(benchmark::State& state)
         state.SkipWithError("too few descriptors for the load");
         return;
     }
+    // After a first request: the agent opens some descriptors for good at its first.
+    if (!TimedGet(port)) {
+        state.SkipWithError("a GET failed");
+        return;
+    }
+    const std::size_t before = OpenDescriptors(agent.Pid());
     std::vector<double> loaded;
     std::vector<double> quiet;
     for (auto _ : state) {
@@ -61,6 +72,15 @@ void BM_GetUnderHostileLoad(benchmark::State& state)
             HostileClients hostile(port, load);
             state.ResumeTiming();
             withLoad = TimedGet(port);
+        }
+        // The quiet GET once the agent has closed the load's connections: it holds them all
+        // below its cap, and their hang-ups would be the load still.
+        state.PauseTiming();
+        const bool released = PollUntil([&] { return OpenDescriptors(agent.Pid()) <= before; }, kRelease);
+        state.ResumeTiming();
+        if (!released) {
+            state.SkipWithError("the agent kept the load's descriptors");
+            return;
         }
         const std::optional<double> without = TimedGet(port);
         if (!withLoad || !without) {

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Measures the agent's HTTP API on the simulated units against a bare cpp-httplib server answering
 # the same bodies, in the same run, with wrk (Debian's package; install it by hand, it is no build
-# dependency): requests per second, p50 latency and the server process's CPU time per request, for
-# GET /api/v1/devices and one parameter read, at 1, 8 and 32 connections. Each round runs wrk
-# against both servers, the order swapped from round to round, so that whatever else the machine
-# does reaches both alike. Run by hand:
+# dependency): requests per second, p50 latency, the server process's CPU time per request and the
+# socket errors wrk counts (connect, read, write, timeout; a connection closed under a request is a
+# read error), for GET /api/v1/devices and one parameter read, at 1, 8, 32, 128 and 256
+# connections. Each round runs wrk against both servers, the order swapped from round to round, so
+# that whatever else the machine does reaches both alike. Run by hand:
 #
 #     scripts/bench-http.sh [<build dir>]
 #
 # The build folder (Release, benchmarks on) needs the targets TessaroAgent, TessaroSimBus, server,
 # httpweld and httplib_reference_server. Settings from the environment: SERVER_CORES (the cores
 # both servers run on, default 12-13), CLIENT_CORES (wrk's, 14), DURATION (seconds of one wrk run,
-# 5), ROUNDS (3), CONNECTIONS ("1 8 32").
+# 5), ROUNDS (3), CONNECTIONS ("1 8 32 128 256"). Every connection is a descriptor in wrk and in the
+# server: raise `ulimit -n` above the largest count.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 build="$(cd "${1:-$REPO_ROOT/build-bench}" && pwd)"
@@ -19,7 +21,7 @@ server_cores="${SERVER_CORES:-12-13}"
 client_cores="${CLIENT_CORES:-14}"
 duration="${DURATION:-5}"
 rounds="${ROUNDS:-3}"
-connections="${CONNECTIONS:-1 8 32}"
+connections="${CONNECTIONS:-1 8 32 128 256}"
 device="TSRSIM0001"
 command -v wrk >/dev/null || { echo "wrk is missing: apt-get install wrk" >&2; exit 1; }
 
@@ -82,7 +84,7 @@ cpu_ticks() {
 }
 
 # measure <name> <pid> <url> <connections>: one wrk run; appends "name requests seconds ticks p50_us
-# non2xx p99_us" to the results.
+# non2xx p99_us connect read write timeout" (the last four wrk's socket errors) to the results.
 measure() {
   local before after output
   before=$(cpu_ticks "$2")
@@ -92,13 +94,14 @@ measure() {
   awk -v name="$1" -v ticks=$((after - before)) '
     /requests in/ { requests = $1; seconds = $4; sub(/s,?$/, "", seconds) }
     /Non-2xx/ { non2xx = $NF }
+    /Socket errors/ { connect = $4; read = $6; write = $8; timeout = $10 }
     function us(text, value, unit) {
       value = text; unit = text; sub(/[a-z]+$/, "", value); sub(/^[0-9.]+/, "", unit)
       return value * (unit == "us" ? 1 : unit == "ms" ? 1000 : 1000000)
     }
     $1 == "50%" { p50 = us($2) }
     $1 == "99%" { p99 = us($2) }
-    END { print name, requests, seconds, ticks, p50, non2xx + 0, p99 }' <<< "$output" >> "$work/results"
+    END { print name, requests, seconds, ticks, p50, non2xx + 0, p99, connect + 0, read + 0, write + 0, timeout + 0 }' <<< "$output" >> "$work/results"
 }
 
 idle_before=$(cpu_ticks "$agent_pid")
@@ -106,8 +109,9 @@ sleep "$duration"
 idle_ticks=$(( $(cpu_ticks "$agent_pid") - idle_before ))
 echo "agent idle: $(awk -v t="$idle_ticks" -v s="$duration" -v h="$ticks_per_second" 'BEGIN { printf "%.1f", 100 * t / h / s }')% of a core"
 
-printf '%-26s %5s | %9s %9s %6s | %8s %8s %6s | %8s %8s %6s | %9s %9s | %s\n' path conns "api r/s" "bare r/s" \
-  ratio "api p50" "bare p50" ratio "api cpu" "bare cpu" ratio "api p99" "bare p99" "api non-2xx"
+printf '%-26s %5s | %9s %9s %6s | %8s %8s %6s | %8s %8s %6s | %9s %9s | %11s | %-19s | %s\n' path conns \
+  "api r/s" "bare r/s" ratio "api p50" "bare p50" ratio "api cpu" "bare cpu" ratio "api p99" "bare p99" \
+  "api non-2xx" "rounds: r/s cpu" "socket errors api / bare (connect/read/write/timeout, all rounds)"
 for path in "${paths[@]}"; do
   for count in $connections; do
     : > "$work/results"
@@ -120,7 +124,8 @@ for path in "${paths[@]}"; do
         measure api "$agent_pid" "$agent_url$path" "$count"
       fi
     done
-    # Rates and CPU per request over all rounds, p50 and p99 the medians of the rounds'.
+    # Rates and CPU per request over all rounds, p50 and p99 the medians of the rounds', the lowest
+    # and highest of the rounds' r/s and CPU ratios, the socket errors of all rounds.
     awk -v h="$ticks_per_second" -v path="$path" -v count="$count" '
       function median(name, field, count, i, j, values, swap) {
         for (i = 1; i <= count; i++) values[i] = samples[name, field, i]
@@ -128,19 +133,33 @@ for path in "${paths[@]}"; do
           if (values[j] < values[i]) { swap = values[i]; values[i] = values[j]; values[j] = swap }
         return values[int((count + 1) / 2)]
       }
+      # A server that answered nothing has no rate to divide by.
+      function over(value, by) { return by > 0 ? value / by : 0 }
       { n[$1]++; requests[$1] += $2; seconds[$1] += $3; ticks[$1] += $4; non2xx[$1] += $6
-        samples[$1, "p50", n[$1]] = $5; samples[$1, "p99", n[$1]] = $7 }
+        samples[$1, "p50", n[$1]] = $5; samples[$1, "p99", n[$1]] = $7
+        samples[$1, "rate", n[$1]] = $2 / $3; samples[$1, "cpu", n[$1]] = over($4, $2)
+        for (i = 8; i <= 11; i++) errors[$1, i] += $i }
       END {
         for (name in n) {
           rate[name] = requests[name] / seconds[name]
           p50[name] = median(name, "p50", n[name])
           p99[name] = median(name, "p99", n[name])
-          cpu[name] = 1e6 * ticks[name] / h / requests[name]
+          cpu[name] = over(1e6 * ticks[name] / h, requests[name])
         }
-        printf "%-26s %5d | %9.0f %9.0f %6.2f | %6.0fus %6.0fus %6.2f | %6.1fus %6.1fus %6.2f | %7.0fus %7.0fus | %.0f%%\n",
-          path, count, rate["api"], rate["bare"], rate["api"] / rate["bare"], p50["api"], p50["bare"],
-          p50["api"] / p50["bare"], cpu["api"], cpu["bare"], cpu["api"] / cpu["bare"], p99["api"], p99["bare"],
-          100 * non2xx["api"] / requests["api"]
+        # The ratios of each round, api over bare of the same round.
+        for (i = 1; i <= n["api"]; i++) {
+          rateRatio = over(samples["api", "rate", i], samples["bare", "rate", i])
+          cpuRatio = over(samples["api", "cpu", i], samples["bare", "cpu", i])
+          if (i == 1 || rateRatio < rateLow) rateLow = rateRatio
+          if (i == 1 || rateRatio > rateHigh) rateHigh = rateRatio
+          if (i == 1 || cpuRatio < cpuLow) cpuLow = cpuRatio
+          if (i == 1 || cpuRatio > cpuHigh) cpuHigh = cpuRatio
+        }
+        printf "%-26s %5d | %9.0f %9.0f %6.2f | %6.0fus %6.0fus %6.2f | %6.1fus %6.1fus %6.2f | %7.0fus %7.0fus | %10.0f%% | %.2f-%.2f %.2f-%.2f | %d/%d/%d/%d / %d/%d/%d/%d\n",
+          path, count, rate["api"], rate["bare"], over(rate["api"], rate["bare"]), p50["api"], p50["bare"],
+          over(p50["api"], p50["bare"]), cpu["api"], cpu["bare"], over(cpu["api"], cpu["bare"]), p99["api"],
+          p99["bare"], over(100 * non2xx["api"], requests["api"]), rateLow, rateHigh, cpuLow, cpuHigh,
+          errors["api", 8], errors["api", 9], errors["api", 10], errors["api", 11], errors["bare", 8], errors["bare", 9], errors["bare", 10], errors["bare", 11]
       }' "$work/results"
   done
 done

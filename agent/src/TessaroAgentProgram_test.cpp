@@ -125,8 +125,8 @@ TEST_F(TessaroAgentProgram, TheShippedLogConfigurationLogsThePortTheApiServesOn)
 }
 
 // Idle connections, request heads that never end and held event streams, all at once, leave an
-// ordinary request answered; when they go, so do the agent's descriptors for them. The agent holds
-// 64 connections at most: the load goes on past that, each newcomer taking an idle one's place.
+// ordinary request answered; when they go, so do the agent's descriptors for them. Where the load
+// goes past the agent's connection cap, each newcomer takes the place of an idle connection.
 TEST_F(TessaroAgentProgram, AnOrdinaryRequestIsAnsweredUnderAHostileLoadAndNoDescriptorIsLeft)
 {
     std::optional<Velmara::Testing::RunningProgram> agent;

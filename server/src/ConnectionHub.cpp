@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -30,6 +31,20 @@ constexpr std::size_t kReadChunk = 4096;
 constexpr int kDrainReads = 16;
 // The set's tag of the wake-up descriptor; connections count from 1.
 constexpr std::uint64_t kWakeTag = 0;
+// Descriptors left to the rest of the process when the descriptor limit bounds the connections.
+constexpr rlim_t kOtherDescriptors = 128;
+
+// The settings' cap, lowered to what the process's descriptor limit leaves: beyond that, accepting
+// would fail, and so would whatever else of the process opens a descriptor.
+std::size_t ConnectionCapOf(const ServerSettings& settings)
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return settings.maxConnections;
+    const rlim_t left = limit.rlim_cur > 2 * kOtherDescriptors ? limit.rlim_cur - kOtherDescriptors
+                                                               : limit.rlim_cur / 2;
+    return std::min<std::size_t>(settings.maxConnections, std::max<rlim_t>(left, 1));
+}
 
 // Sends a short answer without waiting and closes: reading what the client had already sent
 // lets the answer arrive before the close resets the connection. Without an answer, just closes.
@@ -113,6 +128,7 @@ void Arm(int epoll, int operation, int socket, std::uint64_t tag)
 
 ConnectionHub::ConnectionHub(const ServerSettings& settings, const void* owner, Serve serve)
     : mSettings(settings),
+      mCap(ConnectionCapOf(settings)),
       mOwner(owner),
       mServe(std::move(serve)),
       mEpoll(::epoll_create1(EPOLL_CLOEXEC)),
@@ -170,8 +186,7 @@ void ConnectionHub::Admit(int socket, const std::function<bool()>& stopping)
 {
     constexpr auto kStopCheck = std::chrono::milliseconds(50);
     std::unique_lock lock(mMutex);
-    while (!mStopping && !stopping() && mHeld.size() >= mSettings.maxConnections &&
-           !EvictLongestWaitingLocked(Clock::now()))
+    while (!mStopping && !stopping() && mHeld.size() >= mCap && !EvictLongestWaitingLocked(Clock::now()))
         mRoom.wait_for(lock, std::min<Clock::duration>(kStopCheck, mSettings.evictableAfter));
     if (mStopping || stopping()) {
         lock.unlock();
@@ -357,22 +372,31 @@ void ConnectionHub::CloseLocked(std::unordered_map<Id, Held>::iterator held, std
 
 // Makes room for a new connection: closes the one that has waited longest for its next request,
 // else the one whose request has taken longest to arrive, once it has waited longer than the
-// settings' evictableAfter. A connection being answered is never chosen.
+// settings' evictableAfter. A connection being answered is never chosen, nor one with bytes
+// arrived that no worker has read yet (its request may be in): that is asked of the candidates in
+// their order until one has none, so that a full hub is scanned without a system call for each.
 bool ConnectionHub::EvictLongestWaitingLocked(Clock::time_point now)
 {
-    auto longest = mHeld.end();
+    // The heap's top is the candidate to evict first.
+    const auto evictedLater = [](HeldEntry left, HeldEntry right) {
+        const PendingConnection& one = left->second.connection;
+        const PendingConnection& other = right->second.connection;
+        return one.requestStarted != other.requestStarted ? one.requestStarted : one.since > other.since;
+    };
+    mCandidates.clear();
     for (auto held = mHeld.begin(); held != mHeld.end(); ++held) {
         if (held->second.busy && !(held->second.awaiting && !held->second.eviction))
             continue;
-        const PendingConnection& candidate = held->second.connection;
-        if (now - candidate.since < mSettings.evictableAfter)
-            continue;
-        if (longest == mHeld.end())
-            longest = held;
-        const PendingConnection& current = longest->second.connection;
-        if (candidate.requestStarted != current.requestStarted ? !candidate.requestStarted
-                                                               : candidate.since < current.since)
-            longest = held;
+        if (now - held->second.connection.since >= mSettings.evictableAfter)
+            mCandidates.push_back(held);
+    }
+    std::make_heap(mCandidates.begin(), mCandidates.end(), evictedLater);
+    auto longest = mHeld.end();
+    while (longest == mHeld.end() && !mCandidates.empty()) {
+        std::pop_heap(mCandidates.begin(), mCandidates.end(), evictedLater);
+        if (!IsReadable(mCandidates.back()->second.connection.socket))
+            longest = mCandidates.back();
+        mCandidates.pop_back();
     }
     if (longest == mHeld.end())
         return false;

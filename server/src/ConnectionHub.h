@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -60,6 +61,7 @@ private:
         std::optional<std::string_view> eviction{};
     };
     using Id = std::uint64_t;
+    using HeldEntry = std::unordered_map<Id, Held>::iterator;
     enum class Await { Arrived, Over, Evicted };
 
     void Work();
@@ -76,6 +78,7 @@ private:
     bool EvictLongestWaitingLocked(std::chrono::steady_clock::time_point now);
 
     const ServerSettings& mSettings;
+    const std::size_t mCap;  // open connections at most
     const void* mOwner;
     Serve mServe;
     int mEpoll = -1;
@@ -85,6 +88,7 @@ private:
     std::condition_variable mRoom;  // a held connection went
     bool mStopping = true;
     std::unordered_map<Id, Held> mHeld;
+    std::vector<HeldEntry> mCandidates;  // of an eviction, kept for its capacity
     Id mNextId = 1;
     std::atomic<int> mIdleWorkers{0};      // workers waiting on the set
     std::atomic<bool> mSetWatched{false};  // a worker waiting on its connection watches the set

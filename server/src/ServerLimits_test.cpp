@@ -76,6 +76,37 @@ TEST_F(DefaultLimitsTest, IdleConnectionsDoNotBlockARequest)
     EXPECT_TRUE(head.starts_with("HTTP/1.1 404")) << head;
 }
 
+// Many clients, each with a request of its own on a kept-alive connection round after round: every
+// request is answered, and no connection is closed to make room for another.
+TEST_F(DefaultLimitsTest, ManyKeptAliveClientsAreAllAnswered)
+{
+    constexpr std::size_t kClients = 128;
+    // Below the requests a connection may carry before the server closes it.
+    constexpr int kRounds = 4;
+    ProbeService service("probe", "/probe");
+    service.onRequest = [] {};
+    ASSERT_EQ(mServer->Plug(&service), 0);
+    const int port = StartOnFreePort();
+
+    std::vector<std::unique_ptr<RawHttpClient>> clients;
+    for (std::size_t index = 0; index < kClients; ++index)
+        clients.push_back(std::make_unique<RawHttpClient>(port));
+    // HEAD: the answers have no body, so each answer starts right after the one before.
+    const auto pathOf = [](std::size_t index) { return index % 2 == 0 ? "/probe" : "/missing"; };
+    for (int round = 0; round < kRounds; ++round) {
+        for (std::size_t index = 0; index < kClients; ++index)
+            ASSERT_TRUE(clients[index]->Send(Head(std::string("HEAD ") + pathOf(index) + " HTTP/1.1", port)))
+                << round << "/" << index;
+        for (std::size_t index = 0; index < kClients; ++index) {
+            const std::string head = clients[index]->ReadHead().value_or("(no answer)");
+            const char* status = index % 2 == 0 ? "HTTP/1.1 200" : "HTTP/1.1 404";
+            ASSERT_TRUE(head.starts_with(status)) << round << "/" << index << ": " << head;
+            ASSERT_EQ(head.find("Connection: close"), std::string::npos)
+                << round << "/" << index << ": " << head;
+        }
+    }
+}
+
 TEST_F(DefaultLimitsTest, OversizedBodyIsRefusedBeforeItIsSent)
 {
     TestService service("api", {{static_cast<int>(HttpMethod::Post), "/api/v1/echo", BodyLengthHandler}});
@@ -456,5 +487,79 @@ TEST_F(ShortLimitsTest, AConnectionWaitedOnMakesRoomForANewOne)
     EXPECT_TRUE(head.starts_with("HTTP/1.1 404")) << head;
     EXPECT_TRUE(waitedOn.WaitUntilClosed());
 }
+
+struct EvictionCase {
+    const char* name;
+    std::size_t workers;
+    // Sent on the kept connection once the blocking request is in its handler.
+    const char* keptRequestLine;
+    const char* keptStatus;
+    // Requests in their handlers once the kept one is sent.
+    std::size_t inHandlers;
+};
+
+void PrintTo(const EvictionCase& entry, std::ostream* out)
+{
+    *out << entry.name;
+}
+
+class EvictionTest : public ShortLimitsTest, public testing::WithParamInterface<EvictionCase> {};
+
+// At the cap, a newcomer makes room by evicting the connection idle past the bound, not the older
+// one that is busy with a request.
+TEST_P(EvictionTest, TheIdleConnectionIsEvictedAndTheBusyOneKept)
+{
+    ServerSettings settings = OneWorkerWaiting(kNeverReached);
+    settings.workerThreads = GetParam().workers;
+    settings.maxConnections = 3;
+    const int port = Start(settings);
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t inside = 0;
+    bool released = false;
+    ProbeService service("probe", "/probe");
+    service.onRequest = [&] {
+        std::unique_lock lock(mutex);
+        ++inside;
+        changed.notify_all();
+        changed.wait(lock, [&] { return released; });
+    };
+    ASSERT_EQ(mServer->Plug(&service), 0);
+    const auto waitUntilInside = [&](std::size_t count) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, kPromptly, [&] { return inside == count; });
+    };
+
+    // Accepted in this order: the kept connection has waited longest, the idle one never sends.
+    RawHttpClient kept(port, kPromptly);
+    RawHttpClient idle(port, kPromptly);
+    RawHttpClient blocking(port, kPromptly);
+    ASSERT_TRUE(blocking.Send(Head("GET /probe HTTP/1.1", port, "Connection: close\r\n")));
+    ASSERT_TRUE(waitUntilInside(1));
+    ASSERT_TRUE(kept.Send(Head(GetParam().keptRequestLine, port, "Connection: close\r\n")));
+    ASSERT_TRUE(waitUntilInside(GetParam().inHandlers));
+
+    RawHttpClient newcomer(port, kPromptly);
+    ASSERT_TRUE(newcomer.Send(Head("GET /missing HTTP/1.1", port, "Connection: close\r\n")));
+    EXPECT_TRUE(idle.WaitUntilClosed());
+    {
+        std::lock_guard lock(mutex);
+        released = true;
+    }
+    changed.notify_all();
+    EXPECT_TRUE(blocking.ReadHead().value_or("(no answer)").starts_with("HTTP/1.1 200"));
+    const std::string keptHead = kept.ReadHead().value_or("(no answer)");
+    EXPECT_TRUE(keptHead.starts_with(GetParam().keptStatus)) << keptHead;
+    const std::string head = newcomer.ReadHead().value_or("(no answer)");
+    EXPECT_TRUE(head.starts_with("HTTP/1.1 404")) << head;
+}
+
+INSTANTIATE_TEST_SUITE_P(KeptConnections, EvictionTest,
+                         testing::Values(EvictionCase{"InItsHandler", 2, "GET /probe HTTP/1.1",
+                                                      "HTTP/1.1 200", 2},
+                                         EvictionCase{"ItsRequestWaitingForAWorker", 1,
+                                                      "GET /missing HTTP/1.1", "HTTP/1.1 404", 1}),
+                         [](const testing::TestParamInfo<EvictionCase>& info) { return info.param.name; });
 
 }  // namespace

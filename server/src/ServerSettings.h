@@ -12,12 +12,14 @@ constexpr std::size_t kMaxEventChannels = 5;
 struct ServerSettings {
     // Worker threads that serve requests; every open event stream holds one of them.
     std::size_t workerThreads = 8;
-    // Open connections, idle and event streams included. A new connection beyond it takes the
-    // place of a connection that has waited for its next request (or trickled its request) for
-    // longer than evictableAfter, the longest waiting first; until one has, the newcomer waits for
-    // room, and the listen backlog holds the ones behind it. A connection whose request is being
-    // answered is never closed for a newcomer.
-    std::size_t maxConnections = 64;
+    // Open connections, idle and event streams included; lower when the process's descriptor
+    // limit leaves fewer (less a reserve for the rest of the process). A new connection beyond it
+    // takes the place of a connection that has waited for its next request (or trickled its
+    // request) for longer than evictableAfter, the longest waiting first; until one has, the
+    // newcomer waits for room, and the listen backlog holds the ones behind it. A connection whose
+    // request is being answered, or whose request has arrived unread, is never closed for a
+    // newcomer.
+    std::size_t maxConnections = 4096;
     std::chrono::milliseconds evictableAfter{100};
     // From the first byte of a request to the last byte of its body.
     std::chrono::milliseconds requestTimeout{10000};
