@@ -13,6 +13,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -124,6 +125,54 @@ TEST_F(DefaultLimitsTest, OversizedBodyIsRefusedBeforeItIsSent)
         EXPECT_TRUE(client.WaitUntilClosed()) << length;
     }
 }
+
+// Holds every request of a handler inside it until released. Gone, it releases them and waits until
+// they have left, so that a failed assertion leaves no worker waiting on it.
+class HeldRequests {
+public:
+    ~HeldRequests()
+    {
+        Release();
+        std::unique_lock lock(mMutex);
+        mChanged.wait(lock, [this] { return mActive == 0; });
+    }
+
+    std::function<void()> Handler()
+    {
+        return [this] {
+            std::unique_lock lock(mMutex);
+            ++mEntered;
+            ++mActive;
+            mChanged.notify_all();
+            mChanged.wait(lock, [this] { return mReleased; });
+            --mActive;
+            mChanged.notify_all();
+        };
+    }
+
+    // True once that many requests have entered the handler.
+    bool WaitUntilEntered(std::size_t count)
+    {
+        std::unique_lock lock(mMutex);
+        return mChanged.wait_for(lock, 5s, [&] { return mEntered == count; });
+    }
+
+    void Release()
+    {
+        {
+            std::lock_guard lock(mMutex);
+            mReleased = true;
+        }
+        mChanged.notify_all();
+    }
+
+private:
+    std::mutex mMutex;
+    std::condition_variable mChanged;
+    std::size_t mEntered = 0;
+    std::size_t mActive = 0;
+    bool mReleased = false;
+};
 
 // A server built with short limits (the library's servers have the defaults).
 class ShortLimitsTest : public testing::Test {
@@ -271,17 +320,10 @@ TEST_F(ShortLimitsTest, AConnectionBeyondTheCapWaitsWhileAllAreBusyAndIsServedOn
     settings.workerThreads = 4;
     const int port = Start(settings);
 
-    std::mutex mutex;
-    std::condition_variable changed;
-    int inside = 0;
-    bool released = false;
     ProbeService service("probe", "/probe");
-    service.onRequest = [&] {
-        std::unique_lock lock(mutex);
-        ++inside;
-        changed.notify_all();
-        changed.wait(lock, [&] { return released; });
-    };
+    // Gone before the service, once the requests it holds have left.
+    HeldRequests held;
+    service.onRequest = held.Handler();
     ASSERT_EQ(mServer->Plug(&service), 0);
 
     std::vector<std::unique_ptr<RawHttpClient>> busy;
@@ -289,18 +331,11 @@ TEST_F(ShortLimitsTest, AConnectionBeyondTheCapWaitsWhileAllAreBusyAndIsServedOn
         busy.push_back(std::make_unique<RawHttpClient>(port));
         ASSERT_TRUE(busy.back()->Send(Head("GET /probe HTTP/1.1", port, "Connection: close\r\n")));
     }
-    {
-        std::unique_lock lock(mutex);
-        ASSERT_TRUE(changed.wait_for(lock, 5s, [&] { return inside == 3; }));
-    }
+    ASSERT_TRUE(held.WaitUntilEntered(3));
 
     RawHttpClient newcomer(port);
     ASSERT_TRUE(newcomer.Send(Head("GET /missing HTTP/1.1", port)));
-    {
-        std::lock_guard lock(mutex);
-        released = true;
-    }
-    changed.notify_all();
+    held.Release();
     for (auto& client : busy) {
         EXPECT_TRUE(client->ReadHead().value_or("(no answer)").starts_with("HTTP/1.1 200"));
         EXPECT_TRUE(client->WaitUntilClosed());
@@ -514,40 +549,25 @@ TEST_P(EvictionTest, TheIdleConnectionIsEvictedAndTheBusyOneKept)
     settings.maxConnections = 3;
     const int port = Start(settings);
 
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::size_t inside = 0;
-    bool released = false;
     ProbeService service("probe", "/probe");
-    service.onRequest = [&] {
-        std::unique_lock lock(mutex);
-        ++inside;
-        changed.notify_all();
-        changed.wait(lock, [&] { return released; });
-    };
+    // Gone before the service, once the requests it holds have left.
+    HeldRequests held;
+    service.onRequest = held.Handler();
     ASSERT_EQ(mServer->Plug(&service), 0);
-    const auto waitUntilInside = [&](std::size_t count) {
-        std::unique_lock lock(mutex);
-        return changed.wait_for(lock, kPromptly, [&] { return inside == count; });
-    };
 
     // Accepted in this order: the kept connection has waited longest, the idle one never sends.
     RawHttpClient kept(port, kPromptly);
     RawHttpClient idle(port, kPromptly);
     RawHttpClient blocking(port, kPromptly);
     ASSERT_TRUE(blocking.Send(Head("GET /probe HTTP/1.1", port, "Connection: close\r\n")));
-    ASSERT_TRUE(waitUntilInside(1));
+    ASSERT_TRUE(held.WaitUntilEntered(1));
     ASSERT_TRUE(kept.Send(Head(GetParam().keptRequestLine, port, "Connection: close\r\n")));
-    ASSERT_TRUE(waitUntilInside(GetParam().inHandlers));
+    ASSERT_TRUE(held.WaitUntilEntered(GetParam().inHandlers));
 
     RawHttpClient newcomer(port, kPromptly);
     ASSERT_TRUE(newcomer.Send(Head("GET /missing HTTP/1.1", port, "Connection: close\r\n")));
     EXPECT_TRUE(idle.WaitUntilClosed());
-    {
-        std::lock_guard lock(mutex);
-        released = true;
-    }
-    changed.notify_all();
+    held.Release();
     EXPECT_TRUE(blocking.ReadHead().value_or("(no answer)").starts_with("HTTP/1.1 200"));
     const std::string keptHead = kept.ReadHead().value_or("(no answer)");
     EXPECT_TRUE(keptHead.starts_with(GetParam().keptStatus)) << keptHead;
