@@ -2,11 +2,14 @@
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Application/testing/ScreenshotFile.h"
+#include "tscc/src/Controller/preferences/Preferences.h"
 #include "tscc/src/gui/TessaroView.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <string>
 
 namespace Velmara::Tessaro {
 namespace {
@@ -51,6 +54,31 @@ TEST(FirstFrame, TheWindowIsMappedOnceAtItsSize)
     EXPECT_EQ(now.width, first.width);
     EXPECT_EQ(now.height, first.height);
     EXPECT_EQ(windows.Maps().size(), 1u);
+}
+
+// The value of a global preference in the stored file; nothing when the file has none.
+std::optional<std::string> StoredPreference(const std::string& name)
+{
+    Preferences stored("tmp/ts.pref.xml");
+    stored.Load();
+    for (const PreferenceEntry& entry : stored.GetEntries())
+        if (entry.name == name && !entry.device)
+            return entry.value;
+    return std::nullopt;
+}
+
+// What the start stores (here a new user's welcome flags, set while the base view is built) is
+// written once the window is shown, not before: no file write holds up the first frame.
+TEST(FirstFrame, TheStartsPreferencesAreWrittenAfterTheWindowIsShown)
+{
+    Testing::ApplicationHarness harness("TS2", "TS2SIM0001");
+    harness.ComeAsANewUser();
+    ASSERT_TRUE(harness.Start()) << harness.LogText();
+    ASSERT_TRUE(harness.App().isShowing());
+    EXPECT_EQ(harness.Controller().GetPreference("StartTutoOnLaunch", false), "0.000000");
+    EXPECT_EQ(StoredPreference("StartTutoOnLaunch"), std::nullopt) << "not written before the window shows";
+    EXPECT_TRUE(harness.PumpUntil([] { return StoredPreference("StartTutoOnLaunch") == "0.000000"; }))
+        << "written once it shows";
 }
 
 }  // namespace

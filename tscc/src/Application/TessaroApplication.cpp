@@ -183,6 +183,8 @@ void TessaroApplication::initialise(const juce::String& commandLine)
         std::make_unique<TessaroPresetFileManager>(*mController, *mPresetFilePresenter, mPresetFilePause);
     mController->SetPresetFiles(mPresetFiles.get());
 
+    // The start's preference saves wait for the window: they are written once it is shown.
+    mController->HoldPreferenceSaves();
     try {
         mController->Initialise(options, false, true);
         AttachOpenGLWhenUsable(options);
@@ -203,6 +205,10 @@ void TessaroApplication::initialise(const juce::String& commandLine)
             constrainer->checkComponentBounds(this);
         mView->grabKeyboardFocus();
         mController->OnStartupComplete();
+        juce::MessageManager::callAsync([window = juce::Component::SafePointer<TessaroApplication>(this)] {
+            if (window != nullptr && window->mController)
+                window->mController->ReleasePreferenceSaves();
+        });
     } catch (const std::exception& error) {
         LOG_ERROR("init", "Start-up failed: ", error.what());
         setApplicationReturnValue(EXIT_FAILURE);

@@ -83,6 +83,8 @@ TEST_F(TessaroCenterProgram, StartsOnSimulatedUnitsOnceWritesItsPreferencesAndSh
 {
     RunningProgram program(mProgram, InSoftware({"--disable-auto-update"}));
     ASSERT_TRUE(program.ReadUntil("App Initialise done.")) << program.Text();
+    // A first start writes its file once its window is shown.
+    ASSERT_TRUE(program.ReadUntil("Held preference saves done")) << program.Text();
     EXPECT_TRUE(std::filesystem::exists(PreferencesFile()));
     EXPECT_NE(program.Text().find("Agent program not found"), std::string::npos);
 

@@ -188,6 +188,9 @@ void TessaroController::LoadUsbParameters(const std::string& folder, bool reload
 
 void TessaroController::LoadPreferences()
 {
+    // While a save waits, the entries in memory are what the file will hold: they stay.
+    if (mSaveWaiting)
+        return;
     try {
         const std::string path = mPreferences->GetPreferenceFilePath();
         if (path.empty())
@@ -195,7 +198,7 @@ void TessaroController::LoadPreferences()
         if (std::filesystem::exists(path)) {
             mPreferences->Load();
             if (const std::string copy = mPreferences->TakeSetAsideCopy(); !copy.empty()) {
-                mPreferences->Save();
+                SavePreferences();
                 mPrompts.ShowMessageWithOk(
                     TranslateText("Preferences reset"),
                     TranslateText("The preferences file could not be read; the program starts "
@@ -206,7 +209,7 @@ void TessaroController::LoadPreferences()
             return;
         }
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        mPreferences->Save();
+        SavePreferences();
     } catch (const std::exception& error) {
         LOG_ERROR("init", "An error occured when processing preferences file : ", error.what());
     }
@@ -235,7 +238,23 @@ std::string TessaroController::GetPreference(const std::string& key, bool perDev
 void TessaroController::SetPreference(const std::string& key, const std::string& value, bool perDevice)
 {
     mPreferences->Set(key, value, perDevice ? std::optional<std::string>(DeviceKey()) : std::nullopt);
+    SavePreferences();
+}
+
+void TessaroController::SavePreferences()
+{
+    if (mSavesHeld) {
+        mSaveWaiting = true;
+        return;
+    }
     mPreferences->Save();
+}
+
+void TessaroController::ReleasePreferenceSaves()
+{
+    mSavesHeld = false;
+    if (std::exchange(mSaveWaiting, false) && mPreferences->Save())
+        LOG_INFO("gui", "Held preference saves done");
 }
 
 void TessaroController::RemovePreference(const std::string& key)
@@ -253,7 +272,7 @@ void TessaroController::SavePreferenceValue(const USBParameter& parameter, const
     } else {
         return;
     }
-    mPreferences->Save();
+    SavePreferences();
 }
 
 void TessaroController::ApplyStoredPreferences()

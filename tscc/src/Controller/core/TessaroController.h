@@ -131,6 +131,11 @@ public:
     void ApplyStoredPreferences();
     // Stores a parameter marked for the global or the device preferences, then saves.
     void SavePreferenceValue(const USBParameter& parameter, const std::string& text);
+    // From here on the preferences are saved only by ReleasePreferenceSaves, once for all the
+    // saves asked for meanwhile: the start's (a first start's file, the tutorial runner's flags)
+    // then come after the window is shown instead of before it.
+    void HoldPreferenceSaves() { mSavesHeld = true; }
+    void ReleasePreferenceSaves();
 
     // Small answers.
     std::vector<std::string> GetLanguageList();
@@ -212,6 +217,8 @@ protected:
     std::optional<std::int32_t> FindParameterId(const std::string& name);
     // The preset files take the open unit's model.
     void TellPresetFilesTheModel(const USB::UniqueDeviceIdentifier& identifier);
+    // Saves the preferences, or leaves the save to ReleasePreferenceSaves while saves are held.
+    void SavePreferences();
 
     ITessaroView* mView = nullptr;
     ShowingComponents mShowingComponents;
@@ -229,6 +236,8 @@ protected:
     IPresetFiles* mPresetFiles = nullptr;
     IFirmwareActions* mFirmware = nullptr;
     bool mNoUpdatePrompt = false;
+    bool mSavesHeld = false;
+    bool mSaveWaiting = false;
     FirmwareFlowServices mFirmwareServices;
     std::unique_ptr<FirmwareFlow> mFirmwareFlow;
     std::map<std::uint16_t, StateControllerFactory> mStateControllerFactories;
