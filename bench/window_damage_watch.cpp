@@ -2,9 +2,12 @@
 // top-level window to be mapped and the settle time to pass, then counts the window's damage (the
 // areas drawn into it, through XDamage's raw rectangles) over the measured time. Prints
 //   Window damage: <W>x<H> <rectangles per s> <pixels per s> <window areas per s>
-// and the rectangles drawn most (their pixels over the time, the most first), one a line:
+// and the rectangles drawn most (their pixels over the time, the most first; with --all every one
+// drawn, as scripts/bench-meters.sh hands them to bench/repainting_juce_window), one a line:
 //   <x>,<y> <w>x<h> <times per s>
-// Usage: window_damage_watch <settle s> <measured s> <program> [<argument>...]
+// Usage: window_damage_watch [--all] <settle s> <measured s> <program> [<argument>...]
+
+#include "bench/FirstMappedWindow.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -17,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <thread>
 #include <tuple>
@@ -24,50 +28,22 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using WindowWatch::Clock;
+using WindowWatch::Seconds;
 using Area = std::tuple<int, int, int, int>;  // x, y, width, height
-
-double Seconds(Clock::time_point since)
-{
-    return std::chrono::duration<double>(Clock::now() - since).count();
-}
-
-// A window may go before the watch asks about it (JUCE makes its window again when its style
-// changes): such errors are no fault of the watch.
-int IgnoreError(Display*, XErrorEvent*)
-{
-    return 0;
-}
-
-// The first top-level window mapped, followed through the window manager's reparenting; 0 when
-// none was mapped within the time.
-Window FirstMapped(Display* display, double limit)
-{
-    const Clock::time_point start = Clock::now();
-    while (Seconds(start) < limit) {
-        while (XPending(display) > 0) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type == CreateNotify && !event.xcreatewindow.override_redirect &&
-                event.xcreatewindow.parent == DefaultRootWindow(display))
-                XSelectInput(display, event.xcreatewindow.window, StructureNotifyMask);
-            else if (event.type == MapNotify && event.xmap.event == event.xmap.window &&
-                     !event.xmap.override_redirect)
-                return event.xmap.window;
-        }
-        pollfd wait{ConnectionNumber(display), POLLIN, 0};
-        poll(&wait, 1, 10);
-    }
-    return 0;
-}
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    const bool listAll = argc > 1 && std::strcmp(argv[1], "--all") == 0;
+    if (listAll) {
+        --argc;
+        ++argv;
+    }
     if (argc < 4) {
-        std::fprintf(stderr,
-                     "Usage: window_damage_watch <settle s> <measured s> <program> [<argument>...]\n");
+        std::fprintf(stderr, "Usage: window_damage_watch [--all] <settle s> <measured s> <program> "
+                             "[<argument>...]\n");
         return 2;
     }
     const double settle = std::atof(argv[1]);
@@ -79,15 +55,13 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "window_damage_watch: no X display with the DAMAGE extension\n");
         return 2;
     }
-    XSetErrorHandler(IgnoreError);
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-    XSync(display, False);
+    WindowWatch::WatchTopLevelWindows(display);
     const pid_t program = fork();
     if (program == 0) {
         execvp(argv[3], argv + 3);
         _exit(127);
     }
-    const Window window = FirstMapped(display, settle + 30);
+    const Window window = WindowWatch::FirstMapped(display, settle + 30);
     int status = 1;
     if (window != 0) {
         std::this_thread::sleep_for(std::chrono::duration<double>(settle));
@@ -129,7 +103,8 @@ int main(int argc, char* argv[])
             const auto [bx, by, bw, bh] = b.first;
             return static_cast<double>(aw) * ah * a.second > static_cast<double>(bw) * bh * b.second;
         });
-        for (std::size_t i = 0; i < std::min<std::size_t>(most.size(), 12); ++i) {
+        const std::size_t listed = listAll ? most.size() : std::min<std::size_t>(most.size(), 12);
+        for (std::size_t i = 0; i < listed; ++i) {
             const auto [x, y, w, h] = most[i].first;
             std::printf("%d,%d %dx%d %.1f\n", x, y, w, h, most[i].second / measured);
         }

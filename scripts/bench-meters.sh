@@ -7,12 +7,19 @@
 # "opengl" rows force OpenGL (the preference "OpenGL" at "1"), the "opengl-whole" rows too, with
 # every frame going to the window whole (TESSARO_OPENGL_WHOLE_FRAMES), as where the display cannot
 # show parts of a frame.
+# Then the reference of the same run: what the moving window repaints in software, counted by
+# bench/window_damage_watch, repainted at the same rates by bench/repainting_juce_window, a bare
+# JUCE window of the program's size that only fills those rectangles, beside the bare window
+# (bench/bare_juce_window) of that size; the software row's ratios to it: moving / reference, and
+# what the meters add / what the repaints add to the bare window.
 #
 # Usage: bench-meters.sh [<model>] [<seconds measured>]
 #   <model>    TS2, TSLoft, TSOctavo or TSRack16 (default TSOctavo)
 #   <seconds>  how long each case is measured once its window has settled (default 20)
-# TessaroCenter comes from $TESSARO_BENCH_BUILD_DIR as it is built there; without it, it is built
-# optimised into build-release.
+# TessaroCenter and the reference windows come from $TESSARO_BENCH_BUILD_DIR as they are built
+# there; without it, they are built optimised into build-release. PATHS picks some of the paths
+# (default "default opengl opengl-whole software"; the reference is measured with "software"),
+# CENTER_PROGRAM another TessaroCenter (an older build, measured against the same reference).
 # Every case runs with its own temporary configuration, data and runtime folders and no agent.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
@@ -27,8 +34,9 @@ if [[ -z "$count" ]]; then
   exit 2
 fi
 
-build=$(bench_build_folder TessaroCenter)
-program="$build/bin/TessaroCenter"
+build=$(bench_build_folder TessaroCenter bare_juce_window repainting_juce_window window_damage_watch)
+program="${CENTER_PROGRAM:-$build/bin/TessaroCenter}"
+read -r -a paths <<<"${PATHS:-default opengl opengl-whole software}"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -45,26 +53,57 @@ write_units() {
   printf '{"units": [{"model": "%s", "serial": "BENCH0001", "meters": [%s]}]}\n' "$model" "$meters" >"$file"
 }
 
-# Runs the program on the units file with the extra arguments, the variables of $environment and
-# the preferences of $forced; prints its CPU in % of one core over the measured seconds, after the
-# window has settled, and its resident memory in MB at the end (scripts/measure-window.sh).
-measure() {
+# Runs the command (the program on a units file with its arguments, or a reference window) in the
+# variables of $environment, with the program's own folders and the preferences of $forced.
+in_home() {
   local units="$1"
   shift
   local home="$scratch/home-$RANDOM"
   mkdir -p "$home/config/Velmara/TessaroCenter/tmp" && mkdir -m 0700 "$home/runtime"
   [[ -n "$forced" ]] && printf '%s\n' "$forced" >"$home/config/Velmara/TessaroCenter/tmp/ts.pref.xml"
   env "${environment[@]}" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
-    XDG_RUNTIME_DIR="$home/runtime" TESSARO_DRIVER=sim TESSARO_SIM_UNITS="$units" \
-    "$REPO_ROOT/scripts/measure-window.sh" "$settle_seconds" "$seconds" "$program" --disable-auto-update "$@" |
+    XDG_RUNTIME_DIR="$home/runtime" TESSARO_DRIVER=sim TESSARO_SIM_UNITS="$units" "$@"
+}
+
+# Prints the command's CPU in % of one core over the measured seconds, after its window has settled,
+# and its resident memory in MB at the end (scripts/measure-window.sh).
+measure_command() {
+  in_home "$scratch/idle.json" "$REPO_ROOT/scripts/measure-window.sh" "$settle_seconds" "$seconds" "$@" |
     awk '{ print $1, $2 }'
+}
+
+# The same for the program on the units file with the extra arguments.
+measure() {
+  local units="$1"
+  shift
+  in_home "$units" "$REPO_ROOT/scripts/measure-window.sh" "$settle_seconds" "$seconds" "$program" \
+    --disable-auto-update "$@" | awk '{ print $1, $2 }'
+}
+
+# Writes what the moving window repaints in software over the measured seconds to the file
+# (bench/window_damage_watch --all: "Window damage: <W>x<H> ..." and one rectangle a line).
+count_damage() {
+  in_home "$scratch/moving.json" xvfb-run -a -s "-screen 0 1600x1000x24 +extension GLX" bash -c '
+    evilwm -fn fixed >/dev/null 2>&1 &
+    wm=$!
+    sleep 1
+    "$@" 2>/dev/null | grep -E "^(Window damage:|[0-9]+,[0-9]+ )" || true
+    kill "$wm" 2>/dev/null || true
+    wait 2>/dev/null || true
+  ' bash "$build/bench/window_damage_watch" --all "$settle_seconds" "$seconds" "$program" --disable-auto-update \
+    --no-opengl >"$1"
+}
+
+ratio() {
+  awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "?" }'
 }
 
 write_units "$scratch/idle.json" 0
 write_units "$scratch/moving.json" 1
 printf '%s, %d meters, %d s measured per case (%% of one core)\n' "$model" "$count" "$seconds"
 printf '%-12s %8s %8s %8s %9s %9s\n' path idle moving added idle-MB moving-MB
-for path in default opengl opengl-whole software; do
+software_idle="" software_moving=""
+for path in "${paths[@]}"; do
   arguments=() forced=""
   [[ "$path" == software ]] && arguments=(--no-opengl)
   [[ "$path" == opengl* ]] &&
@@ -75,4 +114,23 @@ for path in default opengl opengl-whole software; do
   read -r moving moving_mb < <(measure "$scratch/moving.json" "${arguments[@]}")
   printf '%-12s %8s %8s %8s %9s %9s\n' "$path" "$idle" "$moving" \
     "$(awk -v a="$moving" -v b="$idle" 'BEGIN { printf "%.1f", a - b }')" "$idle_mb" "$moving_mb"
+  [[ "$path" == software ]] && software_idle="$idle" software_moving="$moving"
 done
+[[ -n "$software_moving" ]] || exit 0
+
+environment=() forced=""
+count_damage "$scratch/damage.txt"
+read -r _ _ size rectangles pixels areas < <(grep '^Window damage:' "$scratch/damage.txt")
+grep -E '^[0-9]+,[0-9]+ ' "$scratch/damage.txt" >"$scratch/rectangles.txt"
+width="${size%x*}" height="${size#*x}"
+read -r bare bare_mb < <(measure_command "$build/bench/bare_juce_window" "$width" "$height")
+read -r reference reference_mb < <(measure_command "$build/bench/repainting_juce_window" "$width" "$height" \
+  "$scratch/rectangles.txt")
+printf 'reference: %s, %s rectangles and %s pixels a second in software (%s window areas), %d distinct\n' \
+  "$size" "$rectangles" "$pixels" "$areas" "$(wc -l <"$scratch/rectangles.txt")"
+printf '%-12s %8s %8s %8s %9s %9s\n' reference "$bare" "$reference" \
+  "$(awk -v a="$reference" -v b="$bare" 'BEGIN { printf "%.1f", a - b }')" "$bare_mb" "$reference_mb"
+printf 'software / reference: idle %s, moving %s, added %s\n' "$(ratio "$software_idle" "$bare")" \
+  "$(ratio "$software_moving" "$reference")" \
+  "$(ratio "$(awk -v a="$software_moving" -v b="$software_idle" 'BEGIN { print a - b }')" \
+    "$(awk -v a="$reference" -v b="$bare" 'BEGIN { print a - b }')")"
