@@ -4,6 +4,7 @@
 
 #include "jucevelmaralib/src/SmartComponent/testing/RecordingJuceLogger.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/GLViewFixture.h"
 
 #include "declarativecore/testing/XmlTestSupport.h"
 
@@ -76,7 +77,7 @@ protected:
             <toplevel x="0" y="0" title="Pop" w="100" h="60" )" +
                                               attributes + "/>"));
         field->grabKeyboardFocus();
-        WaitUntil([&] { return field->hasKeyboardFocus(false); });
+        ASSERT_TRUE(WaitUntil([&] { return field->hasKeyboardFocus(false); }));
     }
 
     // Components with a field named "Field" and a panel named "Pop", on screen.
@@ -89,11 +90,18 @@ protected:
         field = &Component("Field");
         field->setWantsKeyboardFocus(true);
         top = &ComponentAs<ATopLevelComponent>("Pop");
-        WaitUntil([&] { return root->isShowing(); });
+        ASSERT_TRUE(WaitUntil([&] { return root->isShowing(); }));
     }
 
-    // Runs the message loop until the condition holds (the X server answers asynchronously).
-    static void WaitUntil(const std::function<bool()>& condition)
+    // Runs the message loop until the condition holds (the X server answers asynchronously); false
+    // when it did not within the pump's bound.
+    static bool WaitUntil(const std::function<bool()>& condition)
+    {
+        return JuceVelmaraLib::Testing::PumpMessagesUntil(condition);
+    }
+    // Gives what must not happen a second to happen: the message loop run for that long, unless the
+    // condition holds before.
+    static void GiveTime(const std::function<bool()>& condition)
     {
         for (int i = 0; i < 200 && !condition(); ++i)
             juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
@@ -121,8 +129,7 @@ TEST_F(TopLevelOnScreen, ShowDarkensTheParentTakesTheFocusAndHideGivesItBack)
     EXPECT_TRUE(top->isAlwaysOnTop());
     EXPECT_GT(root->getIndexOfChildComponent(top), root->getIndexOfChildComponent(&panel));
     EXPECT_EQ(top->GetRememberedFocusOwner(), field);
-    WaitUntil([&] { return top->hasKeyboardFocus(false); });
-    EXPECT_TRUE(top->hasKeyboardFocus(false));
+    EXPECT_TRUE(WaitUntil([&] { return top->hasKeyboardFocus(false); }));
     EXPECT_EQ(journal, std::vector<std::string>{"OpenFinished"});
 
     top->Hide();
@@ -130,8 +137,7 @@ TEST_F(TopLevelOnScreen, ShowDarkensTheParentTakesTheFocusAndHideGivesItBack)
     EXPECT_FALSE(panel.isVisible());
     EXPECT_FALSE(top->isAlwaysOnTop());
     EXPECT_EQ(top->GetRememberedFocusOwner(), nullptr);
-    WaitUntil([&] { return field->hasKeyboardFocus(false); });
-    EXPECT_TRUE(field->hasKeyboardFocus(false));
+    EXPECT_TRUE(WaitUntil([&] { return field->hasKeyboardFocus(false); }));
 }
 
 // A panel shown inside a page that is not on screen yet (a page built hidden) takes the focus when
@@ -149,8 +155,7 @@ TEST_F(TopLevelOnScreen, APanelShownInAHiddenPageTakesTheFocusWhenThePageShows)
     EXPECT_TRUE(top->isVisible());
     EXPECT_FALSE(top->hasKeyboardFocus(false));
     page.setVisible(true);
-    WaitUntil([&] { return top->hasKeyboardFocus(false); });
-    EXPECT_TRUE(top->hasKeyboardFocus(false));
+    EXPECT_TRUE(WaitUntil([&] { return top->hasKeyboardFocus(false); }));
     EXPECT_EQ(juceLog.Assertions(), std::vector<std::string>{});
 
     top->Hide();
@@ -158,10 +163,13 @@ TEST_F(TopLevelOnScreen, APanelShownInAHiddenPageTakesTheFocusWhenThePageShows)
     top->Show();
     top->Hide();
     field->grabKeyboardFocus();
-    WaitUntil([&] { return field->hasKeyboardFocus(false); });
+    ASSERT_TRUE(WaitUntil([&] { return field->hasKeyboardFocus(false); }));
     page.setVisible(true);
-    WaitUntil([&] { return top->hasKeyboardFocus(false); });
-    EXPECT_TRUE(field->hasKeyboardFocus(false));
+    GiveTime([&] { return top->hasKeyboardFocus(false); });
+    EXPECT_FALSE(top->hasKeyboardFocus(false));
+    // The window's focus events may still be on their way (JUCE clears the focused component while
+    // its window has no focus): the field has it once they are in.
+    EXPECT_TRUE(WaitUntil([&] { return field->hasKeyboardFocus(false); }));
 }
 
 TEST_F(TopLevelOnScreen, WithoutDarkeningThePanelPaintsNothing)
@@ -180,8 +188,7 @@ TEST_F(TopLevelOnScreen, EscapeHidesOnlyWithoutModifiersAndWhenAsked)
     EXPECT_TRUE(top->isVisible());  // shift held: base handling, keys captured
     EXPECT_TRUE(top->keyPressed(juce::KeyPress(juce::KeyPress::escapeKey)));
     EXPECT_FALSE(top->isVisible());
-    WaitUntil([&] { return field->hasKeyboardFocus(false); });
-    EXPECT_TRUE(field->hasKeyboardFocus(false));
+    EXPECT_TRUE(WaitUntil([&] { return field->hasKeyboardFocus(false); }));
 }
 
 TEST_F(TopLevelOnScreen, EscapeIsIgnoredWhenNotAskedAndOtherKeysFollowTheCaptureFlag)
