@@ -1,11 +1,16 @@
-// What the window watches of bench/ share: the first top-level window a program maps, followed
-// through the window manager's reparenting.
+// What the window watches of bench/ share: the program started and ended, and the first top-level
+// window it maps, followed through the window manager's reparenting.
 #pragma once
 
 #include <X11/Xlib.h>
 #include <poll.h>
+#include <signal.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 
 namespace WindowWatch {
 
@@ -29,6 +34,28 @@ inline void WatchTopLevelWindows(Display* display)
     XSetErrorHandler(IgnoreError);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
+}
+
+// Starts the program (argv: its name, its arguments, a null pointer) with its top-level windows
+// watched from before it runs.
+inline pid_t StartWatched(Display* display, char* const argv[])
+{
+    WatchTopLevelWindows(display);
+    const pid_t program = fork();
+    if (program == 0) {
+        execvp(argv[0], argv);
+        _exit(127);
+    }
+    return program;
+}
+
+// Ends the program once the watch's report is out, and closes the watch's connection.
+inline void EndWatched(Display* display, pid_t program)
+{
+    std::fflush(stdout);
+    kill(program, SIGTERM);
+    waitpid(program, nullptr, 0);
+    XCloseDisplay(display);
 }
 
 // The first top-level window mapped; 0 when none was mapped within the time.

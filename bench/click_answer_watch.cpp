@@ -16,9 +16,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <sys/types.h>
 
 #include <algorithm>
 #include <chrono>
@@ -166,12 +164,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "click_answer_watch: no X display with the DAMAGE and XTEST extensions\n");
         return 2;
     }
-    WindowWatch::WatchTopLevelWindows(display);
-    const pid_t program = fork();
-    if (program == 0) {
-        execvp(argv[separator + 1], argv + separator + 1);
-        _exit(127);
-    }
+    const pid_t program = WindowWatch::StartWatched(display, argv + separator + 1);
     const Window window = WindowWatch::FirstMapped(display, settle + 30);
     int status = 1;
     if (window != 0) {
@@ -198,9 +191,6 @@ int main(int argc, char* argv[])
             std::printf("Click answer: %d clicks, none answered\n", clicks);
         status = 0;
     }
-    std::fflush(stdout);
-    kill(program, SIGTERM);
-    waitpid(program, nullptr, 0);
-    XCloseDisplay(display);
+    WindowWatch::EndWatched(display, program);
     return status;
 }

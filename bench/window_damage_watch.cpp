@@ -12,9 +12,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <sys/types.h>
 
 #include <algorithm>
 #include <chrono>
@@ -55,12 +53,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "window_damage_watch: no X display with the DAMAGE extension\n");
         return 2;
     }
-    WindowWatch::WatchTopLevelWindows(display);
-    const pid_t program = fork();
-    if (program == 0) {
-        execvp(argv[3], argv + 3);
-        _exit(127);
-    }
+    const pid_t program = WindowWatch::StartWatched(display, argv + 3);
     const Window window = WindowWatch::FirstMapped(display, settle + 30);
     int status = 1;
     if (window != 0) {
@@ -110,9 +103,6 @@ int main(int argc, char* argv[])
         }
         status = 0;
     }
-    std::fflush(stdout);
-    kill(program, SIGTERM);
-    waitpid(program, nullptr, 0);
-    XCloseDisplay(display);
+    WindowWatch::EndWatched(display, program);
     return status;
 }

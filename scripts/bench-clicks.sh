@@ -36,14 +36,7 @@ for ((round = 1; round <= rounds; round++)); do
     read -r -a points <<<"${targets[$page]}"
     HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime" \
       ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
-      xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
-        evilwm -fn fixed >/dev/null 2>&1 &
-        wm=$!
-        sleep 1
-        "$@" | grep -E "^(click|Click answer)" || true
-        kill "$wm" 2>/dev/null || true
-        wait 2>/dev/null || true
-      ' bash "$build/bench/click_answer_watch" 4 "$clicks" "${points[@]}" -- "$build/bin/ToolkitGallery" \
-      --no-opengl --page "$page"
+      "$REPO_ROOT/scripts/with-window-manager.sh" "$build/bench/click_answer_watch" 4 "$clicks" "${points[@]}" \
+      -- "$build/bin/ToolkitGallery" --no-opengl --page "$page" | grep -E "^(click|Click answer)" || true
   done
 done

@@ -83,15 +83,9 @@ measure() {
 # Writes what the moving window repaints in software over the measured seconds to the file
 # (bench/window_damage_watch --all: "Window damage: <W>x<H> ..." and one rectangle a line).
 count_damage() {
-  in_home "$scratch/moving.json" xvfb-run -a -s "-screen 0 1600x1000x24 +extension GLX" bash -c '
-    evilwm -fn fixed >/dev/null 2>&1 &
-    wm=$!
-    sleep 1
-    "$@" 2>/dev/null | grep -E "^(Window damage:|[0-9]+,[0-9]+ )" || true
-    kill "$wm" 2>/dev/null || true
-    wait 2>/dev/null || true
-  ' bash "$build/bench/window_damage_watch" --all "$settle_seconds" "$seconds" "$program" --disable-auto-update \
-    --no-opengl >"$1"
+  in_home "$scratch/moving.json" "$REPO_ROOT/scripts/with-window-manager.sh" "$build/bench/window_damage_watch" \
+    --all "$settle_seconds" "$seconds" "$program" --disable-auto-update --no-opengl 2>/dev/null |
+    grep -E "^(Window damage:|[0-9]+,[0-9]+ )" >"$1" || true
 }
 
 ratio() {

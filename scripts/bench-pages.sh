@@ -29,12 +29,6 @@ for page in "${pages[@]}"; do
   echo "== $page"
   HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime" \
     ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
-    xvfb-run -a -s "-screen 0 1600x1000x24 +extension GLX" bash -c '
-      evilwm -fn fixed >/dev/null 2>&1 &
-      wm=$!
-      sleep 1
-      "$@" | grep -E "^(Window damage:|[0-9]+,[0-9]+ )" || true
-      kill "$wm" 2>/dev/null || true
-      wait 2>/dev/null || true
-    ' bash "$build/bench/window_damage_watch" 4 "$seconds" "$build/bin/ToolkitGallery" --no-opengl --page "$page"
+    "$REPO_ROOT/scripts/with-window-manager.sh" "$build/bench/window_damage_watch" 4 "$seconds" \
+    "$build/bin/ToolkitGallery" --no-opengl --page "$page" | grep -E "^(Window damage:|[0-9]+,[0-9]+ )" || true
 done

@@ -55,17 +55,7 @@ timed_run() {
   HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime" \
     TESSARO_DATA_DIR="$scratch/share" TESSARO_DRIVER=sim TESSARO_SIM_UNITS="$scratch/units.json" \
     ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
-    xvfb-run -a -s "-screen 0 1600x1000x24 +extension GLX" bash -c '
-      evilwm -fn fixed >/dev/null 2>&1 &
-      wm=$!
-      sleep 1
-      "$@"
-      # evilwm sometimes ignores its SIGTERM: a second later it is killed outright.
-      kill "$wm" 2>/dev/null || true
-      for _ in 1 2 3 4 5 6 7 8 9 10; do kill -0 "$wm" 2>/dev/null || break; sleep 0.1; done
-      kill -KILL "$wm" 2>/dev/null || true
-      wait 2>/dev/null || true
-    ' bash "$build/bench/window_start_watch" "$ready" 1000 stdbuf -oL "$@"
+    "$REPO_ROOT/scripts/with-window-manager.sh" "$build/bench/window_start_watch" "$ready" 1000 stdbuf -oL "$@"
 }
 
 # A field of the "Window start:" line: first-map, first-size, full, full-size or ready.
