@@ -51,6 +51,18 @@ protected:
         return pattern;
     }
 
+    // The page opened and the gate's steps 2 and 3 switched on by a stroke across them.
+    TranceGateSequencerEditor& OpenGateWithSteps2And3On()
+    {
+        OpenPage();
+        auto& gate = dynamic_cast<TranceGateSequencerEditor&>(PageComponent("Gate"));
+        Mouse(gate, gate.StepCentre(2).toInt(), false);
+        Mouse(gate, gate.StepCentre(2).toInt(), true);
+        Mouse(gate, gate.StepCentre(3).toInt(), true);
+        Mouse(gate, gate.StepCentre(3).toInt(), false);
+        return gate;
+    }
+
     // The histogram's point at the centre of the bar of that harmonic (from 1), at that level.
     juce::Point<int> OnHistogram(int harmonic, float level)
     {
@@ -192,12 +204,7 @@ TEST_F(GallerySequencersTest, TheHistogramsToolButtonsChooseWhatAStrokeAcrossThe
 
 TEST_F(GallerySequencersTest, TheRotateButtonsMoveTheGateStepsOneStepAroundTheRing)
 {
-    OpenPage();
-    auto& gate = dynamic_cast<TranceGateSequencerEditor&>(PageComponent("Gate"));
-    Mouse(gate, gate.StepCentre(2).toInt(), false);
-    Mouse(gate, gate.StepCentre(2).toInt(), true);
-    Mouse(gate, gate.StepCentre(3).toInt(), true);
-    Mouse(gate, gate.StepCentre(3).toInt(), false);
+    OpenGateWithSteps2And3On();
     ASSERT_EQ(GateSteps(), On({2, 3}));
 
     RealClick("Gate Rotate Left");
@@ -215,12 +222,7 @@ TEST_F(GallerySequencersTest, TheRotateButtonsMoveTheGateStepsOneStepAroundTheRi
 
 TEST_F(GallerySequencersTest, DoubleRepeatsTheGatePatternAfterItselfOnce)
 {
-    OpenPage();
-    auto& gate = dynamic_cast<TranceGateSequencerEditor&>(PageComponent("Gate"));
-    Mouse(gate, gate.StepCentre(2).toInt(), false);
-    Mouse(gate, gate.StepCentre(2).toInt(), true);
-    Mouse(gate, gate.StepCentre(3).toInt(), true);
-    Mouse(gate, gate.StepCentre(3).toInt(), false);
+    TranceGateSequencerEditor& gate = OpenGateWithSteps2And3On();
     ASSERT_EQ(GateSteps(), On({2, 3}));
 
     RealClick("Gate Duplicate");

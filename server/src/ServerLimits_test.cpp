@@ -174,6 +174,14 @@ private:
     bool mReleased = false;
 };
 
+// The service of "/probe" whose requests are held; the hold goes first, once they have left.
+struct HeldProbe {
+    HeldProbe() { service.onRequest = held.Handler(); }
+
+    ProbeService service{"probe", "/probe"};
+    HeldRequests held;
+};
+
 // A server built with short limits (the library's servers have the defaults).
 class ShortLimitsTest : public testing::Test {
 protected:
@@ -320,11 +328,9 @@ TEST_F(ShortLimitsTest, AConnectionBeyondTheCapWaitsWhileAllAreBusyAndIsServedOn
     settings.workerThreads = 4;
     const int port = Start(settings);
 
-    ProbeService service("probe", "/probe");
-    // Gone before the service, once the requests it holds have left.
-    HeldRequests held;
-    service.onRequest = held.Handler();
-    ASSERT_EQ(mServer->Plug(&service), 0);
+    HeldProbe probe;
+    HeldRequests& held = probe.held;
+    ASSERT_EQ(mServer->Plug(&probe.service), 0);
 
     std::vector<std::unique_ptr<RawHttpClient>> busy;
     for (std::size_t i = 0; i < settings.maxConnections; ++i) {
@@ -549,11 +555,9 @@ TEST_P(EvictionTest, TheIdleConnectionIsEvictedAndTheBusyOneKept)
     settings.maxConnections = 3;
     const int port = Start(settings);
 
-    ProbeService service("probe", "/probe");
-    // Gone before the service, once the requests it holds have left.
-    HeldRequests held;
-    service.onRequest = held.Handler();
-    ASSERT_EQ(mServer->Plug(&service), 0);
+    HeldProbe probe;
+    HeldRequests& held = probe.held;
+    ASSERT_EQ(mServer->Plug(&probe.service), 0);
 
     // Accepted in this order: the kept connection has waited longest, the idle one never sends.
     RawHttpClient kept(port, kPromptly);
