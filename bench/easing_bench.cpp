@@ -15,7 +15,9 @@ std::atomic<long> gAllocations{0};
 
 }  // namespace
 
-void* operator new(std::size_t size)
+// Out of line: inlined into a caller, gcc would pair the malloc and free inside with the caller's
+// new and delete and warn of a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size)
 {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
     if (void* block = std::malloc(size == 0 ? 1 : size))
@@ -23,11 +25,11 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
-void operator delete(void* block) noexcept
+[[gnu::noinline]] void operator delete(void* block) noexcept
 {
     std::free(block);
 }
-void operator delete(void* block, std::size_t) noexcept
+[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept
 {
     std::free(block);
 }

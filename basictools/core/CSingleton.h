@@ -31,7 +31,7 @@ public:
             return;
         std::lock_guard<std::mutex> lock(holder.mutex);
         if (holder.created.load(std::memory_order_acquire)) {
-            CSingleton<T>* instance = holder.instance;
+            T* const instance = holder.instance;
             holder.instance = nullptr;
             delete instance;
             holder.created.exchange(false, std::memory_order_acq_rel);
@@ -49,7 +49,7 @@ private:
         // such a DestroyInstance finds nothing to delete.
         ~Holder()
         {
-            CSingleton<T>* const last = instance;
+            T* const last = instance;
             instance = nullptr;
             created.store(false, std::memory_order_release);
             delete last;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 
 namespace Velmara::Simulator::Tessaro4 {
@@ -235,8 +236,9 @@ Image DefaultImage()
     image[52] = image[53] = 1;       // inputs 3-4: jack
     image[110] = 1;                  // power supply connected
     image[322] = 1;                  // S/PDIF on the coaxial output
-    std::vector<std::uint8_t> name{'T', 'S', 'L', 'o', 'f', 't'};
-    name.resize(DeviceNameBytes, 0);
+    constexpr std::string_view kName = "TSLoft";
+    std::vector<std::uint8_t> name(DeviceNameBytes, 0);
+    std::copy(kName.begin(), kName.end(), name.begin());
     for (std::size_t i = 0; i < DeviceNameBytes / 2; ++i)
         image[DeviceNameRegister + i] = Word(name, 2 * i);
     return image;

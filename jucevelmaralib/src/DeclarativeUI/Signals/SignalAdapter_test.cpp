@@ -14,7 +14,9 @@ namespace {
 std::atomic<long> gAllocations{0};
 }  // namespace
 
-void* operator new(std::size_t size)
+// Out of line: inlined into a caller, gcc would pair the malloc and free inside with the caller's
+// new and delete and warn of a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size)
 {
     ++gAllocations;
     if (void* memory = std::malloc(size == 0 ? 1 : size))
@@ -22,12 +24,12 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
-void operator delete(void* memory) noexcept
+[[gnu::noinline]] void operator delete(void* memory) noexcept
 {
     std::free(memory);
 }
 
-void operator delete(void* memory, std::size_t) noexcept
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept
 {
     std::free(memory);
 }
