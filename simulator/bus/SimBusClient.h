@@ -4,13 +4,12 @@
 #include "simulator/bus/SimBusProtocol.h"
 #include "velmarausblib/src/IHotplugSource.h"
 
+#include <sys/types.h>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
-
-#include <sys/types.h>
 
 namespace Velmara::Simulator::Bus {
 
