@@ -44,8 +44,9 @@ int main(int argc, char* argv[])
     }
     // Before any thread starts: termination requests go to the application's watcher.
     Velmara::Tessaro::Platform::BlockTerminationSignals();
-    // Real units over libusb unless the driver registry names the simulated units ("sim").
-    Velmara::Simulator::RegisterProgramDriverBackends();
+    // Real units over libusb unless the driver registry names the simulated units ("sim"), whose
+    // bus starts now, beside the window's set-up.
+    Velmara::Simulator::RegisterProgramDriverBackends(true);
     juce::JUCEApplicationBase::createInstance = &CreateApplication;
     return juce::JUCEApplicationBase::main(argc, const_cast<const char**>(argv));
 }

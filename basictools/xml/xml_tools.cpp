@@ -32,7 +32,10 @@ std::string ReadContent(const std::filesystem::path& path)
     if (size < 0)
         return {};
     file.seekg(0);
-    std::string content(static_cast<std::size_t>(size), '\0');
+    std::string content;
+    // Room for the zero that the XML parsers add at the end before they parse in place.
+    content.reserve(static_cast<std::size_t>(size) + 1);
+    content.resize(static_cast<std::size_t>(size));
     file.read(content.data(), size);
     if (file.gcount() < size) {
         if (file.eof())

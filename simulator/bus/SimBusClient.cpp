@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 namespace Velmara::Simulator::Bus {
 
@@ -41,23 +42,39 @@ UniqueFd Open(const std::filesystem::path& endpoint, Role role, const std::strin
     return fd;
 }
 
-// Starts the bus program and waits until it listens (it goes on in the background) or finds the
-// bus of another program listening.
-bool StartBus(const SimBusClient::Options& options, std::string& error)
+// Waits for the started bus program: it ends once it listens (the bus goes on in the background)
+// or once it finds the bus of another program listening.
+bool WaitForBusProgram(pid_t pid, const std::string& program, std::string& error)
 {
-    const pid_t pid = SpawnInNewSession(options.busProgram, {"--units", options.unitsFile});
-    if (pid <= 0) {
-        error = "cannot start " + options.busProgram + ": " + std::strerror(errno);
-        return false;
-    }
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (code == kBusListens || code == kBusRunsAlready)
         return true;
-    error = options.busProgram + " could not listen (exit status " + std::to_string(code) + ")";
+    error = program + " could not listen (exit status " + std::to_string(code) + ")";
     return false;
+}
+
+pid_t SpawnBus(const SimBusClient::Options& options)
+{
+    return SpawnInNewSession(options.busProgram, {"--units", options.unitsFile});
+}
+
+std::string CannotStart(const std::string& program, int error)
+{
+    return "cannot start " + program + ": " + std::strerror(error);
+}
+
+// Starts the bus program and waits until it listens or finds the bus of another program.
+bool StartBus(const SimBusClient::Options& options, std::string& error)
+{
+    const pid_t pid = SpawnBus(options);
+    if (pid <= 0) {
+        error = CannotStart(options.busProgram, errno);
+        return false;
+    }
+    return WaitForBusProgram(pid, options.busProgram, error);
 }
 
 void CopyBack(const Buffer& buffer, std::uint8_t* data, std::size_t length)
@@ -122,7 +139,33 @@ private:
     std::thread mThread;
 };
 
-std::shared_ptr<SimBusClient> SimBusClient::Connect(const Options& options)
+BusStartAhead::BusStartAhead(const SimBusClient::Options& options)
+    : mProgram(options.busProgram), mPid(SpawnBus(options))
+{
+    if (mPid <= 0) {
+        mPid = 0;
+        mSpawnError = errno;
+    }
+}
+
+BusStartAhead::~BusStartAhead()
+{
+    std::string error;
+    if (mPid > 0)
+        Wait(error);
+}
+
+bool BusStartAhead::Wait(std::string& error)
+{
+    if (mPid <= 0) {
+        if (mSpawnError != 0)
+            error = CannotStart(mProgram, std::exchange(mSpawnError, 0));
+        return false;
+    }
+    return WaitForBusProgram(std::exchange(mPid, 0), mProgram, error);
+}
+
+std::shared_ptr<SimBusClient> SimBusClient::Connect(const Options& options, BusStartAhead* ahead)
 {
     std::string error;
     const std::optional<std::filesystem::path> endpoint = Platform::EndpointPath(kServerName, &error);
@@ -130,6 +173,8 @@ std::shared_ptr<SimBusClient> SimBusClient::Connect(const Options& options)
         throw USB::DriverBackendError("the simulated units' bus has no place: " + error);
     Welcome welcome;
     UniqueFd calls = Open(*endpoint, Role::Calls, options.unitsFile, welcome, error);
+    if (!calls && ahead != nullptr && ahead->Wait(error))
+        calls = Open(*endpoint, Role::Calls, options.unitsFile, welcome, error);
     for (int start = 0; !calls && start < kStarts; ++start)
         if (StartBus(options, error))
             calls = Open(*endpoint, Role::Calls, options.unitsFile, welcome, error);

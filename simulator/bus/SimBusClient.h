@@ -4,6 +4,7 @@
 #include "simulator/bus/SimBusProtocol.h"
 #include "velmarausblib/src/IHotplugSource.h"
 
+#include <sys/types.h>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,7 @@
 namespace Velmara::Simulator::Bus {
 
 class BusHotplugSource;
+class BusStartAhead;
 
 // The driver API of the simulated units on the login's shared bus (SimBusServer): every call
 // goes to the bus and back, one at a time; its hot-plug source follows the bus's events while it
@@ -29,10 +31,10 @@ public:
         std::chrono::milliseconds replyLimit{10000};
     };
 
-    // Connects to the login's bus, starting the bus program when none answers. Throws
-    // SimUnitsError with the bus's refusal of its units file, DriverBackendError when no bus can
-    // be reached or it refuses the program.
-    static std::shared_ptr<SimBusClient> Connect(const Options& options);
+    // Connects to the login's bus, starting the bus program when none answers (with ahead, a
+    // start made earlier is waited for first). Throws SimUnitsError with the bus's refusal of its
+    // units file, DriverBackendError when no bus can be reached or it refuses the program.
+    static std::shared_ptr<SimBusClient> Connect(const Options& options, BusStartAhead* ahead = nullptr);
     ~SimBusClient() override;
 
     std::shared_ptr<USB::IHotplugSource> HotplugSource() const;
@@ -122,6 +124,26 @@ private:
     const Welcome mWelcome;
     const Options mOptions;
     std::shared_ptr<BusHotplugSource> mHotplug;
+};
+
+// The bus program started before the first connection is made, so that the bus comes up while the
+// program does other work; the first Connect given it waits for it before it starts the program
+// itself. A bus already running makes the start end at once. The start is reaped by Connect or at
+// the latest by the destructor.
+class BusStartAhead {
+public:
+    explicit BusStartAhead(const SimBusClient::Options& options);
+    ~BusStartAhead();
+    BusStartAhead(const BusStartAhead&) = delete;
+    BusStartAhead& operator=(const BusStartAhead&) = delete;
+
+    // Waits for the started program to end, once: whether it left a bus listening or found one.
+    bool Wait(std::string& error);
+
+private:
+    const std::string mProgram;
+    pid_t mPid = 0;
+    int mSpawnError = 0;
 };
 
 }  // namespace Velmara::Simulator::Bus

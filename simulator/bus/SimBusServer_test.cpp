@@ -388,6 +388,26 @@ TEST_F(SimBusProgramTest, TheFirstProgramStartsTheBusTheOthersShareItAndItEndsWi
     EXPECT_FALSE(std::filesystem::exists(SocketPath(std::string(kServerName))));
 }
 
+TEST_F(SimBusProgramTest, AConnectionWaitsForTheBusStartedAheadInsteadOfStartingItsOwn)
+{
+    BusStartAhead ahead(Options());
+    SimBusClient::Options options = Options();
+    options.busProgram = "/nonexistent/TessaroSimBus";  // a start of its own fails
+    auto client = SimBusClient::Connect(options, &ahead);
+    EXPECT_GT(BusProcess(), 0);
+    EXPECT_EQ(client->Greeting().units, 1u);
+}
+
+TEST_F(SimBusProgramTest, AConnectionStartsTheBusItselfWhenTheStartAheadFailed)
+{
+    SimBusClient::Options missing = Options();
+    missing.busProgram = "/nonexistent/TessaroSimBus";
+    BusStartAhead failed(missing);
+    auto client = SimBusClient::Connect(Options(), &failed);
+    EXPECT_GT(BusProcess(), 0);
+    EXPECT_EQ(client->Greeting().units, 1u);
+}
+
 TEST_F(SimBusProgramTest, AMissingBusProgramOrABadUnitsFileIsTheBackEndsOwnError)
 {
     SimBusClient::Options options = Options();

@@ -2,16 +2,21 @@
 
 #include "basictools/platform/ModulePath.h"
 #include "simulator/src/SimBackend.h"
+#include "velmarausblib/src/driverapi/DriverBackends.h"
 #include "velmarausblib/src/driverapi/LibusbDriverApi.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace Velmara::Simulator {
 
-void RegisterProgramDriverBackends()
+void RegisterProgramDriverBackends(bool startBusAhead)
 {
     const std::filesystem::path program = Platform::ProgramPath();
-    RegisterSharedSimulatorBackend((program.parent_path() / "TessaroSimBus").string());
+    const bool ahead = startBusAhead && USB::DriverBackends::SelectedName().value_or("") == "sim";
+    RegisterSharedSimulatorBackend((program.parent_path() / "TessaroSimBus").string(),
+                                   ahead ? BusStart::Ahead : BusStart::WhenNoneAnswers);
     USB::RegisterLibusbDriverBackend();
 }
 

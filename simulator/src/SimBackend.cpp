@@ -58,18 +58,23 @@ void RegisterDefaultSimulatorBackend()
     });
 }
 
-void RegisterSharedSimulatorBackend(const std::string& busProgram)
+void RegisterSharedSimulatorBackend(const std::string& busProgram, BusStart start)
 {
     struct Shared {
         std::mutex mutex;
         std::weak_ptr<Bus::SimBusClient> client;
+        std::unique_ptr<Bus::BusStartAhead> ahead;
     };
     auto shared = std::make_shared<Shared>();
+    if (start == BusStart::Ahead)
+        shared->ahead =
+            std::make_unique<Bus::BusStartAhead>(Bus::SimBusClient::Options{busProgram, ProgramUnitsFile()});
     USB::DriverBackends::Register(BackendName, [shared, busProgram] {
         std::lock_guard lock(shared->mutex);
         std::shared_ptr<Bus::SimBusClient> client = shared->client.lock();
         if (!client) {
-            client = Bus::SimBusClient::Connect({busProgram, ProgramUnitsFile()});
+            client = Bus::SimBusClient::Connect({busProgram, ProgramUnitsFile()}, shared->ahead.get());
+            shared->ahead.reset();
             shared->client = client;
         }
         return USB::DriverBackend{client, client->HotplugSource()};

@@ -22,8 +22,13 @@ std::size_t HostProgramUnits(Simulator& simulator, const std::string& unitsFile)
 // Registers "sim" with a simulator of this process that, on first load, hosts the programs' units.
 void RegisterDefaultSimulatorBackend();
 
+// When the shared bus's program is started: when the first load finds no bus answering, or right
+// away (the first load then waits for that start before it starts one itself).
+enum class BusStart { WhenNoneAnswers, Ahead };
+
 // Registers "sim" as the login's shared bus of simulated units (SimBusClient), started from
 // busProgram when no bus answers. The loads of one process share one connection while it is used.
-void RegisterSharedSimulatorBackend(const std::string& busProgram);
+void RegisterSharedSimulatorBackend(const std::string& busProgram,
+                                    BusStart start = BusStart::WhenNoneAnswers);
 
 }  // namespace Velmara::Simulator
