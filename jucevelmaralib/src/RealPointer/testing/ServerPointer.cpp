@@ -79,7 +79,7 @@ void ServerPointer::Release(unsigned int button) const
 void ServerPointer::Button(unsigned int button, bool down) const
 {
     XTestFakeButtonEvent(mDisplay.Get(), button, down ? True : False, CurrentTime);
-    XFlush(mDisplay.Get());
+    XSync(mDisplay.Get(), False);
 }
 
 bool ServerPointer::Click(juce::Component& target) const

@@ -31,7 +31,7 @@ public:
     // drag.
     void Park(juce::Point<int> screen = {}) const;
     void MoveTo(juce::Point<int> screen) const;
-    // Presses or releases a button (1 left, 3 right).
+    // Presses or releases a button (1 left, 3 right); returns once the server has made the event.
     void Press(unsigned int button = 1) const;
     void Release(unsigned int button = 1) const;
     // Moves over the centre of the component once it shows, presses and releases the left button there,
