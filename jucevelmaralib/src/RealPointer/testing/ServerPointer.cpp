@@ -4,8 +4,6 @@
 #include <X11/Xresource.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
-#include <juce_events/native/juce_linux_EventLoopInternal.h>
-#include <juce_gui_basics/native/x11/juce_linux_XWindowSystem.h>
 
 namespace Velmara::JuceVelmaraLib::Testing {
 
@@ -79,7 +77,7 @@ void ServerPointer::Release(unsigned int button) const
 void ServerPointer::Button(unsigned int button, bool down) const
 {
     XTestFakeButtonEvent(mDisplay.Get(), button, down ? True : False, CurrentTime);
-    XFlush(mDisplay.Get());
+    XSync(mDisplay.Get(), False);
 }
 
 bool ServerPointer::Click(juce::Component& target) const
@@ -146,7 +144,6 @@ bool ServerPointer::RunUntil(const std::function<bool()>& condition, juce::uint3
         if (juce::Time::getMillisecondCounter() > end)
             return false;
         juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
-        HandleQueuedXEvents();
     }
     return true;
 }
@@ -171,18 +168,6 @@ std::string ServerPointer::State() const
            (under == nullptr ? std::string("no component")
                              : under->getName().toStdString() + " at " +
                                    under->getScreenBounds().toString().toStdString());
-}
-
-// JUCE reads its X connection when the socket has data. A round trip of its own on that connection
-// (a popup menu's timer asking for the buttons' state, say) reads the events that came before the
-// reply into Xlib's queue, where they wait for the next data on the socket: a release that nothing
-// follows waits for good. This hands the queued ones to JUCE's reader.
-void HandleQueuedXEvents()
-{
-    juce::XWindowSystem* system = juce::XWindowSystem::getInstanceWithoutCreating();
-    ::Display* display = system != nullptr ? system->getDisplay() : nullptr;
-    if (display != nullptr && XEventsQueued(display, QueuedAlready) > 0)
-        juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd(ConnectionNumber(display));
 }
 
 }  // namespace Velmara::JuceVelmaraLib::Testing

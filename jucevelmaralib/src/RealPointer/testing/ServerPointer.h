@@ -9,10 +9,6 @@
 
 namespace Velmara::JuceVelmaraLib::Testing {
 
-// Hands JUCE the X events that wait in Xlib's queue for its reader (see the definition): a wait for
-// what the server's input does runs it after each round of the message loop.
-void HandleQueuedXEvents();
-
 // The X server's pointer, driven through XTest on the display of $DISPLAY (the one CTest gives the
 // test): its moves, presses and releases reach the program as a user's do, hover included. A
 // display is shared by the tests in turn, so a test parks the pointer first (Park). Keep it while
@@ -31,7 +27,7 @@ public:
     // drag.
     void Park(juce::Point<int> screen = {}) const;
     void MoveTo(juce::Point<int> screen) const;
-    // Presses or releases a button (1 left, 3 right).
+    // Presses or releases a button (1 left, 3 right); returns once the server has made the event.
     void Press(unsigned int button = 1) const;
     void Release(unsigned int button = 1) const;
     // Moves over the centre of the component once it shows, presses and releases the left button there,

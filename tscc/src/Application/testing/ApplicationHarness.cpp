@@ -4,7 +4,6 @@
 #include "basictools/platform/OpenGLChoice.h"
 #include "basictools/system/Resources.h"
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
-#include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
 #include "jucevelmaralib/src/widgets/comboboxes/Combobox.h"
@@ -251,7 +250,6 @@ bool ApplicationHarness::PumpUntil(const std::function<bool()>& condition, std::
         if (std::chrono::steady_clock::now() >= end)
             return false;
         juce::MessageManager::getInstance()->runDispatchLoopUntil(kPumpStepMs);
-        JuceVelmaraLib::Testing::HandleQueuedXEvents();
     }
     return true;
 }

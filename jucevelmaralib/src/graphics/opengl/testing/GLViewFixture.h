@@ -1,6 +1,5 @@
 #pragma once
 
-#include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/SmartComponent/testing/NeedsDisplay.h"
 #include "jucevelmaralib/src/SmartComponent/testing/PoseAsStandaloneApplication.h"
@@ -26,8 +25,8 @@ private:
     OpenGLGraphicalUtility& mState;
 };
 
-// Pumps the message loop (the render thread waits on it for its lock) and hands JUCE the X events
-// Xlib queued for it, until the condition holds; false after 30 s.
+// Pumps the message loop (the render thread waits on it for its lock) until the condition
+// holds; false after 30 s.
 inline bool PumpMessagesUntil(const std::function<bool()>& condition)
 {
     const auto deadline = juce::Time::getMillisecondCounter() + 30000;
@@ -35,7 +34,6 @@ inline bool PumpMessagesUntil(const std::function<bool()>& condition)
         if (juce::Time::getMillisecondCounter() > deadline)
             return false;
         juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
-        HandleQueuedXEvents();
     }
     return true;
 }
