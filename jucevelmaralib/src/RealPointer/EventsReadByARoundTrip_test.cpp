@@ -5,9 +5,13 @@
 
 #include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
 
-#include <X11/Xlib.h>
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
+
+// Xlib's macros (None, Bool, ...) after gtest, which uses those names; JUCE's X header after Xlib's.
+#include <X11/Xlib.h>
+#include <X11/Xresource.h>
+#include <X11/Xutil.h>
 #include <juce_gui_basics/native/x11/juce_linux_XWindowSystem.h>
 
 #include <cstdlib>
