@@ -13,12 +13,13 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_compile_options(-Wno-overloaded-virtual)
 endif()
 # gcc 12's flow warnings, optimising, flag paths that cannot run once the standard library is
-# inlined into a caller: std::string's copies as a memcpy of 2^63 bytes, a string member of a table
-# row or a std::optional's value read behind its own test as "maybe uninitialized" (GCC bugs 105329,
-# 105651, 80635). They stay on unoptimised and in clang's build.
+# inlined into a caller: std::string's copies as a memcpy of 2^63 bytes or a pointer overflow, a
+# string member of a table row or a std::optional's value read behind its own test as "maybe
+# uninitialized" (GCC bugs 105329, 105651, 80635). They stay on unoptimised and in clang's build.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   add_compile_options($<$<NOT:$<CONFIG:Debug>>:-Wno-stringop-overflow>
                       $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>
+                      $<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds>
                       $<$<NOT:$<CONFIG:Debug>>:-Wno-maybe-uninitialized>)
 endif()
 # A warning in the project's code fails its build (scripts/test.sh turns this on; JUCE's modules are
