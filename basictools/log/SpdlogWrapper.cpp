@@ -266,7 +266,8 @@ Backend& GetBackend()
 
 spdlog::logger* CachedLogger(Backend& backend, std::string_view category)
 {
-    thread_local StringMap<spdlog::logger*> cache;
+    // Initial-exec: in the static TLS block, also where the HTTP API's dlopen'ed plug-in carries this code.
+    [[gnu::tls_model("initial-exec")]] thread_local StringMap<spdlog::logger*> cache;
     if (const auto found = cache.find(category); found != cache.end())
         return found->second;
     spdlog::logger* logger = backend.GetLogger(category);

@@ -21,7 +21,8 @@ constexpr std::string_view kChunked = "\r\nTransfer-Encoding: chunked\r\n";
 constexpr std::string_view kLastChunk = "0\r\n";
 constexpr std::string_view kLastChunkAndEnd = "0\r\n\r\n";
 
-thread_local ConnectionStream* tCurrent = nullptr;
+// Initial-exec: in the static TLS block, not a block allocated per thread (the library is dlopen'ed).
+[[gnu::tls_model("initial-exec")]] thread_local ConnectionStream* tCurrent = nullptr;
 
 using SocketAddressGetter = int (*)(int, sockaddr*, socklen_t*);
 

@@ -7,7 +7,8 @@ namespace Velmara::Companion {
 namespace {
 
 // The service whose handler runs on this thread: a handler may unplug its own service.
-thread_local const IService* tServing = nullptr;
+// Initial-exec: in the static TLS block, not a block allocated per thread (the library is dlopen'ed).
+[[gnu::tls_model("initial-exec")]] thread_local const IService* tServing = nullptr;
 
 }  // namespace
 

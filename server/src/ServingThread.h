@@ -15,7 +15,8 @@ public:
     static bool IsServing(const void* owner) { return owner != nullptr && sOwner == owner; }
 
 private:
-    static inline thread_local const void* sOwner = nullptr;
+    // Initial-exec: in the static TLS block, not a block allocated per thread (the library is dlopen'ed).
+    [[gnu::tls_model("initial-exec")]] static inline thread_local const void* sOwner = nullptr;
     const void* mPrevious;
 };
 
