@@ -66,14 +66,17 @@ TEST_F(GalleryProgram, ATerminationRequestEndsItCleanlyAndNoFixtureFolderOutlive
     }
 }
 
-// The window is mapped once, at its size and with its first page (not an empty frame grown later).
+// The window is mapped once, at its size and with its first page (not an empty frame grown later);
+// another client's window on the display is not the program's.
 TEST_F(GalleryProgram, ItsWindowIsMappedOnceAtItsSize)
 {
     JuceVelmaraLib::Testing::MappedWindows windows;
+    const JuceVelmaraLib::Testing::AnotherClientsWindow another;
     Velmara::Testing::RunningProgram program(TESSARO_GALLERY_PROGRAM, {"--page", "Slider types"});
     ASSERT_TRUE(program.ReadUntil("First page shown.")) << program.Text();
-    ASSERT_EQ(windows.Maps().size(), 1u);
-    const JuceVelmaraLib::Testing::MappedWindows::Map first = windows.Maps().front();
+    const auto maps = windows.MapsOf(program.Pid());
+    ASSERT_EQ(maps.size(), 1u);
+    const JuceVelmaraLib::Testing::MappedWindows::Map first = maps.front();
     const JuceVelmaraLib::Testing::MappedWindows::Map now = windows.SizeOf(first.window);
     EXPECT_GT(first.width, 128);
     EXPECT_EQ(first.width, now.width);

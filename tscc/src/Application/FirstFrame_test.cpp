@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <optional>
 #include <set>
 #include <string>
@@ -32,12 +34,12 @@ TEST(FirstFrame, TheWindowIsMappedOnceAtItsSize)
     JuceVelmaraLib::Testing::MappedWindows windows;
     Testing::ApplicationHarness harness("TSLoft", "TSLSIM0001");
     ASSERT_TRUE(harness.Start()) << harness.LogText();
-    ASSERT_TRUE(harness.PumpUntil([&] { return !windows.Maps().empty(); })) << harness.LogText();
+    ASSERT_TRUE(harness.PumpUntil([&] { return !windows.MapsOf(::getpid()).empty(); })) << harness.LogText();
     juce::ComponentPeer* peer = harness.App().getPeer();
     ASSERT_NE(peer, nullptr);
     const auto window = reinterpret_cast<unsigned long>(peer->getNativeHandle());
-    ASSERT_EQ(windows.Maps().size(), 1u);
-    const JuceVelmaraLib::Testing::MappedWindows::Map first = windows.Maps().front();
+    ASSERT_EQ(windows.MapsOf(::getpid()).size(), 1u);
+    const JuceVelmaraLib::Testing::MappedWindows::Map first = windows.MapsOf(::getpid()).front();
     EXPECT_EQ(first.window, window);
     EXPECT_EQ(first.width, harness.View().getWidth());
     EXPECT_EQ(first.height, harness.View().getHeight());
@@ -53,7 +55,7 @@ TEST(FirstFrame, TheWindowIsMappedOnceAtItsSize)
     const JuceVelmaraLib::Testing::MappedWindows::Map now = windows.SizeOf(window);
     EXPECT_EQ(now.width, first.width);
     EXPECT_EQ(now.height, first.height);
-    EXPECT_EQ(windows.Maps().size(), 1u);
+    EXPECT_EQ(windows.MapsOf(::getpid()).size(), 1u);
 }
 
 // The value of a global preference in the stored file; nothing when the file has none.

@@ -1,5 +1,8 @@
 #include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
 
+#include <memory>
+#include <optional>
+
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
 #include <X11/Xutil.h>
@@ -44,6 +47,17 @@ juce::Component* FindShownMenuItem(const juce::String& text)
         if (juce::Component* found = FindMenuItem(*desktop.getComponent(i), text))
             return found;
     return nullptr;
+}
+
+// The modal state of the shown menu ends with the chosen item's id, 0 when the menu closed without
+// a choice (a click outside, or the menu closing on its own when the program lost the focus).
+std::shared_ptr<std::optional<int>> WatchMenuResult()
+{
+    auto result = std::make_shared<std::optional<int>>();
+    if (juce::Component* menu = juce::Component::getCurrentlyModalComponent())
+        juce::ModalComponentManager::getInstance()->attachCallback(
+            menu, juce::ModalCallbackFunction::create([result](int chosen) { *result = chosen; }));
+    return result;
 }
 
 }  // namespace
@@ -97,33 +111,51 @@ bool ServerPointer::Click(juce::Component& target) const
     return true;
 }
 
-bool ServerPointer::ChooseMenuItem(const std::string& text) const
+ServerPointer::MenuClick ServerPointer::ClickMenuItem(const std::string& text) const
 {
     for (int attempt = 0; attempt < kMenuClickAttempts; ++attempt) {
         juce::Component* item = nullptr;
-        if (!RunUntil([&] { return (item = FindShownMenuItem(text)) != nullptr; }))
-            return Fail("no menu item \"" + text + "\" showed");
+        if (!RunUntil([&] { return (item = FindShownMenuItem(text)) != nullptr; })) {
+            Fail("no menu item \"" + text + "\" showed");
+            return MenuClick::NotShown;
+        }
         const juce::Component::SafePointer<juce::Component> shown(item);
+        const auto result = WatchMenuResult();
         const juce::uint32 settled = juce::Time::getMillisecondCounter() + kMenuSettleMs;
         MoveTo(item->getScreenBounds().getCentre());
         // The menu highlights the item under the pointer on its own timer; it triggers only a
         // highlighted item at the release.
         if (!RunUntil([&] {
-                return shown == nullptr || (shown->isMouseOver(true) && IsHighlighted(*shown) &&
-                                            juce::Time::getMillisecondCounter() >= settled);
-            }))
-            return Fail("the menu did not highlight \"" + text + "\"");
-        Press();
-        // A menu reads its buttons on its own timer: the press is held until that has run a few
-        // times, as a hand holds it, so a busy message loop does not miss it.
-        const juce::uint32 held = juce::Time::getMillisecondCounter() + kMenuPressMs;
-        RunUntil([&] { return shown == nullptr || juce::Time::getMillisecondCounter() >= held; });
-        Release();
-        // The menu goes once the chosen item is triggered; one that missed the click is clicked again.
-        if (RunUntil([&] { return shown == nullptr || !shown->isShowing(); }, kMenuCloseWaitMs))
-            return true;
+                return result->has_value() ||
+                       (shown != nullptr && shown->isMouseOver(true) && IsHighlighted(*shown) &&
+                        juce::Time::getMillisecondCounter() >= settled);
+            })) {
+            Fail("the menu did not highlight \"" + text + "\"");
+            return MenuClick::NotShown;
+        }
+        if (!result->has_value()) {
+            Press();
+            // A menu reads its buttons on its own timer: the press is held until that has run a few
+            // times, as a hand holds it, so a busy message loop does not miss it.
+            const juce::uint32 held = juce::Time::getMillisecondCounter() + kMenuPressMs;
+            RunUntil([&] { return result->has_value() || juce::Time::getMillisecondCounter() >= held; });
+            Release();
+        }
+        // A menu that missed the click stays open and is clicked again.
+        if (RunUntil([&] { return result->has_value(); }, kMenuCloseWaitMs)) {
+            if (**result != 0)
+                return MenuClick::Chosen;
+            Fail("the menu closed without choosing \"" + text + "\"");
+            return MenuClick::ClosedWithoutChoice;
+        }
     }
-    return Fail("the menu did not take the click on \"" + text + "\"");
+    Fail("the menu did not take the click on \"" + text + "\"");
+    return MenuClick::NotShown;
+}
+
+bool ServerPointer::ChooseMenuItem(const std::string& text) const
+{
+    return ClickMenuItem(text) == MenuClick::Chosen;
 }
 
 bool ServerPointer::ChooseFrom(juce::Component& opener, const std::string& text) const
@@ -131,10 +163,14 @@ bool ServerPointer::ChooseFrom(juce::Component& opener, const std::string& text)
     for (int attempt = 0; attempt < kMenuClickAttempts; ++attempt) {
         if (!Click(opener))
             return false;
-        if (RunUntil([&] { return FindShownMenuItem(text) != nullptr; }, kMenuOpenWaitMs))
-            return ChooseMenuItem(text);
+        if (!RunUntil([&] { return FindShownMenuItem(text) != nullptr; }, kMenuOpenWaitMs))
+            continue;
+        // A list that closed on its own is opened again.
+        if (const MenuClick click = ClickMenuItem(text); click != MenuClick::ClosedWithoutChoice)
+            return click == MenuClick::Chosen;
     }
-    return Fail("no list showed \"" + text + "\" after a click on its opener");
+    return Fail("no list showed \"" + text +
+                "\" after a click on its opener, or it closed without choosing it");
 }
 
 bool ServerPointer::RunUntil(const std::function<bool()>& condition, juce::uint32 limitMs) const

@@ -35,11 +35,12 @@ public:
     // pointer is) when it did not within the wait.
     bool Click(juce::Component& target) const;
     // Clicks the item of that text of the popup menu shown on the desktop (a combo box's list),
-    // again when the menu missed the click (3 tries); false when no such item shows, or it was not
-    // chosen.
+    // again when the menu missed the click (3 tries); false when no such item shows, or the menu
+    // closed without choosing it.
     bool ChooseMenuItem(const std::string& text) const;
     // Clicks the opener (a combo box), then its list's item of that text; the opener is clicked
-    // again when no list shows (a press held long enough ends as a drag that closes the list).
+    // again when no list shows (a press held long enough ends as a drag that closes the list) or
+    // when the list closed without choosing the item.
     bool ChooseFrom(juce::Component& opener, const std::string& text) const;
 
     // Runs the message loop until the condition holds; false when it did not within the limit.
@@ -49,6 +50,11 @@ public:
     std::string State() const;
 
 private:
+    enum class MenuClick { Chosen, ClosedWithoutChoice, NotShown };
+
+    // Clicks the shown menu's item of that text (3 tries on a menu that missed the click) and says
+    // how its modal state ended.
+    MenuClick ClickMenuItem(const std::string& text) const;
     void Button(unsigned int button, bool down) const;
     // Records the step for State; returns false.
     bool Fail(const std::string& step) const;

@@ -2,6 +2,7 @@
 
 // Last: Xlib's macros (None, Bool, Status, ...) reach nothing but this file, which the unity build
 // leaves alone.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 namespace Velmara::JuceVelmaraLib::Testing {
@@ -20,10 +21,14 @@ MappedWindows::~MappedWindows()
         XCloseDisplay(mDisplay);
 }
 
-const std::vector<MappedWindows::Map>& MappedWindows::Maps()
+std::vector<MappedWindows::Map> MappedWindows::MapsOf(long process)
 {
     ReadEvents();
-    return mMaps;
+    std::vector<Map> maps;
+    for (const Map& map : mMaps)
+        if (map.process == process)
+            maps.push_back(map);
+    return maps;
 }
 
 MappedWindows::Map MappedWindows::SizeOf(unsigned long window)
@@ -48,11 +53,45 @@ void MappedWindows::ReadEvents()
             mSizes[event.xconfigure.window] = {event.xconfigure.window, event.xconfigure.width,
                                                event.xconfigure.height};
         } else if (event.type == MapNotify && mSizes.count(event.xmap.window) != 0) {
-            mMaps.push_back(mSizes[event.xmap.window]);
+            Map map = mSizes[event.xmap.window];
+            map.process = ProcessOf(map.window);
+            mMaps.push_back(map);
         } else if (event.type == DestroyNotify) {
             mSizes.erase(event.xdestroywindow.window);
         }
     }
+}
+
+AnotherClientsWindow::AnotherClientsWindow() : mDisplay(XOpenDisplay(nullptr))
+{
+    if (mDisplay == nullptr)
+        return;
+    const Window window = XCreateSimpleWindow(mDisplay, DefaultRootWindow(mDisplay), 0, 0, 64, 48, 0, 0, 0);
+    XMapWindow(mDisplay, window);
+    XSync(mDisplay, False);
+}
+
+AnotherClientsWindow::~AnotherClientsWindow()
+{
+    if (mDisplay != nullptr)
+        XCloseDisplay(mDisplay);
+}
+
+long MappedWindows::ProcessOf(unsigned long window) const
+{
+    const Atom pidAtom = XInternAtom(mDisplay, "_NET_WM_PID", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, left = 0;
+    unsigned char* data = nullptr;
+    long process = 0;
+    if (XGetWindowProperty(mDisplay, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &left,
+                           &data) == Success &&
+        data != nullptr && format == 32 && items == 1)
+        process = *reinterpret_cast<const long*>(data);
+    if (data != nullptr)
+        XFree(data);
+    return process;
 }
 
 }  // namespace Velmara::JuceVelmaraLib::Testing
