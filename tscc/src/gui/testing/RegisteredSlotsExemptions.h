@@ -59,8 +59,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"FlashComponentsInt", kOnlyItsUnitTest},
     // CopyBlockComponent
     {"SetIndex", kOnlyItsUnitTest},
-    // CopyIcon
-    {"UpdateStatus", kNoFileCodeOrTest},
     // DiscreteParamConverter
     {"SetParamValue_", kOnlyItsUnitTest},
     // DiscreteSignalConverter
