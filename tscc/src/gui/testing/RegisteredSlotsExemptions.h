@@ -21,8 +21,6 @@ inline constexpr const char* kConverterWithoutArgument =
     "signal takes no argument";
 
 inline constexpr SlotExemption kSlotExemptions[] = {
-    // ABComparison
-    {"DuplicateState", kOnlyItsUnitTest},
     // ADSREnvelopeSlots
     {"HighlightPoint_", kOnlyItsUnitTest},
     {"SetPointInnerDotColor", kOnlyItsUnitTest},
