@@ -332,8 +332,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"SetAmountUnipolar", kNoFileCodeOrTest},
     {"SetModHoverColor", kNoFileCodeOrTest},
     {"ShowHideModulation", kNoFileCodeOrTest},
-    // ZoomableComponent
-    {"ChildDraggedY", kOnlyItsUnitTest},
 };
 
 }  // namespace Velmara::Tessaro::Testing
