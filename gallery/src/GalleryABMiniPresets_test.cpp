@@ -1,6 +1,9 @@
 // The A/B and mini presets part of the UI actions page driven through the window: a bar moved, A/B
 // switched (the two states swap), a mini preset saved, the bar moved again and the preset loaded
 // back; each step is read back from the page's parameters. A switch is a step of the undo history.
+// Under the X server's pointer, Duplicate copies the heard state into the other, as a step of the
+// history too.
+#include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/model/ParameterHost.h"
@@ -79,6 +82,46 @@ TEST_F(GalleryABMiniPresetsTest, AnABSwitchIsAStepOfTheUndoHistory)
         EXPECT_FLOAT_EQ(Level(), step.level);
         EXPECT_FLOAT_EQ(Host().GetNormalised(*Host().FindId("AB View")), step.view);
     }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+class GalleryABDuplicateTest : public GalleryPointerTest {
+protected:
+    GalleryABDuplicateTest() : GalleryPointerTest("UI actions") {}
+    float Level() { return Value("AB Level"); }
+    // The level bar dragged by the pointer from its middle to the fraction of its width.
+    void DragLevel(float fraction)
+    {
+        juce::Component& bar = PageComponent("AB Level Bar");
+        const int y = bar.getHeight() / 2;
+        DragPointer(bar, {bar.getWidth() / 2, y},
+                    {static_cast<int>(fraction * static_cast<float>(bar.getWidth())), y});
+    }
+    void PointerClickOn(const std::string& title)
+    {
+        EXPECT_TRUE(PointerClick(PageComponent(title))) << title << ": " << PointerState();
+    }
+
+    Velmara::Testing::IsolatedHome home;
+};
+
+TEST_F(GalleryABDuplicateTest, DuplicateMakesTheOtherStateTheHeardOneUntilItIsUndone)
+{
+    const float start = Level();
+    DragLevel(0.9f);
+    const float moved = Level();
+    ASSERT_GT(moved, start + 0.1f);
+
+    PointerClickOn("AB Duplicate");
+    PointerClickOn("AB Switch");
+    EXPECT_FLOAT_EQ(Value("AB View"), 1.0f) << "B is heard";
+    EXPECT_FLOAT_EQ(Level(), moved) << "B is a copy of A";
+
+    PointerClickOn("Undo");
+    EXPECT_FLOAT_EQ(Value("AB View"), 0.0f) << "the switch taken back";
+    PointerClickOn("Undo");
+    PointerClickOn("AB Switch");
+    EXPECT_FLOAT_EQ(Level(), start) << "the copy taken back: B holds the loaded state again";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -1,7 +1,11 @@
 // The float piano roll under the X server's pointer: a click on an empty cell adds a note there,
-// at the page's default velocity, whose bar the velocity lane shows at that height.
+// at the page's default velocity, whose bar the velocity lane shows at that height; the ruler beside
+// it names the note under the pointer.
 #include "gallery/src/testing/GalleryPointerTest.h"
+#include "gallery/src/testing/GalleryTestSupport.h"
 
+#include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
+#include "jucevelmaralib/src/widgets/PianoRoll/PianoRuler.h"
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +42,41 @@ TEST_F(GalleryFloatRollNotesTest, AClickedNoteTakesThePagesDefaultVelocity)
     EXPECT_TRUE(bar.isVisible()) << "the lane shows the note's velocity";
     EXPECT_FLOAT_EQ(bar.GetParams().at(0).controller->GetValue(), 0.8f) << "above the lane's edge";
     SaveWhenAsked("FloatPianoRollAddedNote");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The ruler's lines: the page's "border-color".
+constexpr juce::uint32 kRulerLine = 0xFF3A3A46;
+
+// Note 74 (D4) is row 53 of 128 in both, 6 pixels a row, in the view's first 360 pixels: neither a C
+// nor an F, its row's bottom at 324 has no mark of its own.
+TEST_F(GalleryFloatRollNotesTest, TheRulerNamesTheNoteUnderThePointerInTheRoll)
+{
+    auto& ruler = dynamic_cast<JuceVelmaraLib::PianoRuler&>(PageComponent("Roll Ruler"));
+    juce::Component& roll = PageComponent("Float Roll");
+    const int rowHeight = roll.getHeight() / 128;
+    ASSERT_LT(54 * rowHeight, PageComponent("Roll View").getHeight()) << "the row shows";
+    const JuceVelmaraLib::Testing::ScreenPixels screen;
+    // In the label's half, the row's bottom line and the ten pixels above it, where the label's text
+    // stands, clear of the C labels' boxes (C4's starts 13 pixels above 336).
+    const int bottom = 54 * rowHeight;
+    const juce::Point<int> line{2, bottom};
+    const juce::Rectangle<int> label(0, bottom - 12, ruler.getWidth() / 2, 10);
+    const auto labelled = [&] {
+        const juce::Image shown = screen.Grab(ruler);
+        return shown.isValid() && HoldsMoreThanOneColour(shown.getClippedImage(label), 1);
+    };
+    ASSERT_FALSE(labelled()) << "no label between the C labels";
+
+    PointerTo(roll, {roll.getWidth() * 5 / 16, 53 * rowHeight + rowHeight / 2});
+    ASSERT_TRUE(RunUntil([&] { return ruler.GetHoveredNote() == 74; })) << ruler.GetHoveredNote();
+    EXPECT_TRUE(RunUntil(
+        [&] { return JuceVelmaraLib::Testing::ShownAt(screen, ruler, line) == juce::Colour(kRulerLine); }));
+    EXPECT_TRUE(labelled());
+
+    PointerTo(PageComponent("Roll Caption"), {4, 4});
+    ASSERT_TRUE(RunUntil([&] { return ruler.GetHoveredNote() == -1; })) << "the pointer left the roll";
+    EXPECT_TRUE(RunUntil([&] { return !labelled(); }));
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -2,7 +2,8 @@
 // has moved, "Locate" (a click on a row's button) relinks both slots that miss the kick to the
 // file the chooser answers, and the popup closes once the snare is located too. The popup, shown
 // while the page is built, has the keyboard focus once the page shows. Under the X server's
-// pointer, a row's button made in code takes the pointer's moves and press.
+// pointer, a row's button made in code takes the pointer's moves and press and shows its hover
+// colour; on the reimport page its "Reimport" copies the chosen file to the path the slot keeps.
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
@@ -10,13 +11,17 @@
 #include "jucevelmaralib/src/SampleBrowser/SampleMissingPopup.h"
 #include "jucevelmaralib/src/SmartComponent/testing/RecordingJuceLogger.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/widgets/Buttons/IButton.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/testing/FakeFileChooser.h"
+
+#include "basictools/testing/TestEnvironment.h"
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmara::Gallery::Testing {
@@ -106,9 +111,18 @@ TEST_F(GalleryMissingSamplesTest, LocatingAMovedFileRelinksEverySlotMissingItAnd
 
 class GalleryMissingSamplesPointerTest : public GalleryPointerTest {
 protected:
-    GalleryMissingSamplesPointerTest() : GalleryPointerTest("Missing samples") {}
+    explicit GalleryMissingSamplesPointerTest(std::string page = "Missing samples")
+        : GalleryPointerTest(std::move(page))
+    {}
     // The popup goes before its chooser.
     ~GalleryMissingSamplesPointerTest() override { mView.reset(); }
+
+    SampleMissingPopup& Popup()
+    {
+        auto& popup = dynamic_cast<SampleMissingPopup&>(PageComponent(SampleMissingPopup::kTitle));
+        popup.SetChooserPresenter(&mChooser);
+        return popup;
+    }
 
     JuceVelmaraLib::Testing::FakeFileChooser mChooser;
 };
@@ -117,8 +131,7 @@ protected:
 // whether it is hovered, which asks the hit test again.
 TEST_F(GalleryMissingSamplesPointerTest, TheRowsLocateButtonTakesTheRealPointersMovesAndPress)
 {
-    auto& popup = dynamic_cast<SampleMissingPopup&>(PageComponent(SampleMissingPopup::kTitle));
-    popup.SetChooserPresenter(&mChooser);
+    SampleMissingPopup& popup = Popup();
     const std::string kick = Found(Host(), "Kick.wav");
     mChooser.answer = std::vector<std::string>{kick};
     JuceVelmaraLib::IButton& locate = popup.GetRowButton(0);
@@ -135,6 +148,57 @@ TEST_F(GalleryMissingSamplesPointerTest, TheRowsLocateButtonTakesTheRealPointers
     EXPECT_EQ(Slot(Host(), "Kick"), kick);
     EXPECT_EQ(Slot(Host(), "Kick Layer"), kick);
     EXPECT_THAT(RowFiles(popup), ElementsAre("Moved Kit/Snare.wav"));
+    EXPECT_THAT(Errors(), ElementsAre());
+}
+
+// The rows' buttons take the page's "sample-bg-color" and, hovered, its "sample-button-hover".
+constexpr juce::uint32 kRowBackground = 0xFF202028;
+constexpr juce::uint32 kButtonHover = 0xFF3C3C4A;
+
+TEST_F(GalleryMissingSamplesPointerTest, TheLocateButtonShowsItsHoverColourWhileThePointerIsOverIt)
+{
+    SampleMissingPopup& popup = Popup();
+    JuceVelmaraLib::IButton& locate = popup.GetRowButton(0);
+    const JuceVelmaraLib::Testing::ScreenPixels screen;
+    // Beside the button's text.
+    const juce::Point<int> edge{3, locate.getHeight() / 2};
+    const auto shows = [&](juce::uint32 colour) {
+        return RunUntil(
+            [&] { return JuceVelmaraLib::Testing::ShownAt(screen, locate, edge) == juce::Colour(colour); });
+    };
+    ASSERT_TRUE(shows(kRowBackground));
+    PointerTo(locate, locate.getLocalBounds().getCentre());
+    EXPECT_TRUE(shows(kButtonHover)) << "hovered";
+    PointerTo(popup.GetRowText(0), popup.GetRowText(0).getLocalBounds().getCentre());
+    EXPECT_TRUE(shows(kRowBackground)) << "left";
+    EXPECT_TRUE(mChooser.requests.empty());
+}
+
+class GalleryMissingSamplesReimportTest : public GalleryMissingSamplesPointerTest {
+protected:
+    GalleryMissingSamplesReimportTest() : GalleryMissingSamplesPointerTest("Missing samples, reimport") {}
+};
+
+TEST_F(GalleryMissingSamplesReimportTest, ReimportCopiesTheChosenFileToThePathTheSlotKeeps)
+{
+    SampleMissingPopup& popup = Popup();
+    ASSERT_TRUE(popup.isShowing());
+    EXPECT_THAT(RowFiles(popup), ElementsAre("Archived Keys/Low Tone.wav", "Archived Keys/High Tone.wav"));
+    JuceVelmaraLib::IButton& reimport = popup.GetRowButton(0);
+    EXPECT_EQ(reimport.GetText(), "Reimport");
+    SaveWhenAsked("Missing samples, reimport");
+    const fs::path missing = Slot(Host(), "Low Tone");
+    ASSERT_FALSE(fs::exists(missing.parent_path()));
+    const fs::path chosen = missing.parent_path().parent_path() / "Sample Banks/Factory/Keys/Low Tone.wav";
+    mChooser.answer = std::vector<std::string>{chosen.string()};
+
+    ASSERT_TRUE(PointerClick(reimport)) << PointerState();
+    ASSERT_TRUE(RunUntil([&] { return !mChooser.requests.empty(); })) << PointerState();
+    EXPECT_EQ(mChooser.requests[0].title, "Locate Sample Low Tone.wav");
+    EXPECT_EQ(Slot(Host(), "Low Tone"), missing.string()) << "the slot keeps its path";
+    ASSERT_TRUE(fs::exists(missing));
+    EXPECT_EQ(Velmara::Testing::ReadFile(missing), Velmara::Testing::ReadFile(chosen));
+    EXPECT_THAT(RowFiles(popup), ElementsAre("Archived Keys/High Tone.wav"));
     EXPECT_THAT(Errors(), ElementsAre());
 }
 

@@ -1,27 +1,33 @@
 // The parameter blocks page: a click on one envelope's copy icon and then on the other's copies the
-// first envelope's values onto the second through the copy selector and the block modifier.
+// first envelope's values onto the second through the copy selector and the block modifier. Under
+// the X server's pointer the icons show the copy's statuses: the source lit and offering to cancel,
+// the pasted envelope's icon selected after the paste.
+#include "gallery/src/testing/GalleryClockedPointerTest.h"
 #include "gallery/src/testing/GalleryClockedTest.h"
 
 #include "gallery/src/model/ParameterHost.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/CopyIcon.h"
 
 #include <gmock/gmock.h>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Velmara::Gallery::Testing {
 namespace {
 
 constexpr const char* kStages[] = {"Attack", "Decay", "Sustain", "Release"};
 
-class GalleryParamBlocksTest : public GalleryClockedTest {
+// The page's envelopes and copy icons, whatever drives the pointer.
+template <typename Base>
+class ParamBlocksPage : public Base {
 protected:
-    void OpenPage()
-    {
-        GalleryView& view = OpenShipped();
-        ShowPageTitled(view, "Parameter blocks");
-    }
+    void OpenPage() { this->ShowPageTitled(this->OpenShipped(), "Parameter blocks"); }
     float Value(const std::string& name)
     {
-        ParameterHost& host = mView->GetPage()->GetHost();
+        ParameterHost& host = this->mView->GetPage()->GetHost();
         const std::optional<std::uint32_t> id = host.FindId(name);
         EXPECT_TRUE(id) << name;
         return id ? host.GetNormalised(*id) : -1.0f;
@@ -36,9 +42,11 @@ protected:
     JuceVelmaraLib::CopyIcon& Icon(int envelope)
     {
         return dynamic_cast<JuceVelmaraLib::CopyIcon&>(
-            PageComponent("Block Copy " + std::to_string(envelope)));
+            this->PageComponent("Block Copy " + std::to_string(envelope)));
     }
 };
+
+using GalleryParamBlocksTest = ParamBlocksPage<GalleryClockedTest>;
 
 TEST_F(GalleryParamBlocksTest, TheCopyIconsCopyOneEnvelopeOntoTheOther)
 {
@@ -51,7 +59,7 @@ TEST_F(GalleryParamBlocksTest, TheCopyIconsCopyOneEnvelopeOntoTheOther)
     Click(Icon(2));
     EXPECT_THAT(Envelope(2), ::testing::Pointwise(::testing::FloatEq(), first));
     EXPECT_THAT(Envelope(1), ::testing::Pointwise(::testing::FloatEq(), first));
-    EXPECT_FLOAT_EQ(Value("Block Copy Slot"), 0.0f) << "back to no selection after the paste";
+    EXPECT_FLOAT_EQ(Value("Block Copy Slot"), 1.0f) << "the envelope pasted onto stays selected";
     EXPECT_EQ(Icon(2).GetMode(), 0);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
@@ -63,6 +71,87 @@ TEST_F(GalleryParamBlocksTest, TheSecondEnvelopeCopiesBackOntoTheFirst)
     Click(Icon(2));
     Click(Icon(1));
     EXPECT_THAT(Envelope(1), ::testing::Pointwise(::testing::FloatEq(), second));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The circle colours of the page's icons: the button colour, and the accent darkened by the icon for
+// its selected and active statuses.
+constexpr juce::uint32 kDefaultCircle = 0xFF30303C;
+constexpr juce::uint32 kLitCircle = 0xFF3C7DAC;
+
+class GalleryParamBlocksPointerTest : public ParamBlocksPage<GalleryClockedPointerTest> {
+protected:
+    void OpenWithIcons()
+    {
+        ShowPageTitled(OpenWithPointer(), "Parameter blocks");
+        ASSERT_TRUE(mPointer.RunUntil([this] { return CircleShown(1) == juce::Colour(kDefaultCircle); }));
+    }
+    // The colour the display shows inside the icon's circle, beside its glyph.
+    std::optional<juce::Colour> CircleShown(int envelope)
+    {
+        JuceVelmaraLib::CopyIcon& icon = Icon(envelope);
+        return JuceVelmaraLib::Testing::ShownAt(mScreen, icon, {icon.getWidth() / 4, icon.getHeight() / 2});
+    }
+    static std::string Describe(const std::optional<juce::Colour>& shown)
+    {
+        return shown ? shown->toDisplayString(true).toStdString() : "nothing shown";
+    }
+    // Whether the display shows the icon's light glyph over its dark circle.
+    bool GlyphShown(int envelope)
+    {
+        const juce::Image shown = mScreen.Grab(Icon(envelope));
+        for (int y = 0; y < shown.getHeight(); ++y)
+            for (int x = 0; x < shown.getWidth(); ++x)
+                if (shown.getPixelAt(x, y).getPerceivedBrightness() > 0.6f)
+                    return true;
+        return false;
+    }
+    bool CircleShows(int envelope, juce::uint32 colour)
+    {
+        return mPointer.RunUntil([&] { return CircleShown(envelope) == juce::Colour(colour); });
+    }
+    // Away from the icons, whose hover look hides their circle.
+    void PointAtTheCaption() { PointAtCentre(PageComponent("Blocks Caption")); }
+
+    const JuceVelmaraLib::Testing::ScreenPixels mScreen;
+};
+
+TEST_F(GalleryParamBlocksPointerTest, TheSourceLightsAndOffersToCancelAndThePastedIconStaysSelected)
+{
+    OpenWithIcons();
+    EXPECT_TRUE(mPointer.RunUntil([this] { return GlyphShown(1) && GlyphShown(2); })) << "the icons' C";
+    const std::vector<float> first = Envelope(1);
+    ClickOn(Icon(1));
+    EXPECT_EQ(Icon(1).GetStatus(), JuceVelmaraLib::CopyIcon::kActive);
+    EXPECT_EQ(Icon(1).GetTooltip(), "Cancel Copy/Paste");
+    EXPECT_EQ(Icon(2).GetTooltip(), "Paste onto this envelope");
+    PointAtTheCaption();
+    EXPECT_TRUE(CircleShows(1, kLitCircle)) << Describe(CircleShown(1));
+    EXPECT_TRUE(CircleShows(2, kDefaultCircle)) << Describe(CircleShown(2));
+
+    ClickOn(Icon(2));
+    EXPECT_THAT(Envelope(2), ::testing::Pointwise(::testing::FloatEq(), first));
+    EXPECT_EQ(Icon(1).GetStatus(), JuceVelmaraLib::CopyIcon::kDefault);
+    EXPECT_EQ(Icon(2).GetStatus(), JuceVelmaraLib::CopyIcon::kSelected);
+    EXPECT_EQ(Icon(1).GetTooltip(), "Copy this envelope");
+    PointAtTheCaption();
+    EXPECT_TRUE(CircleShows(1, kDefaultCircle)) << Describe(CircleShown(1));
+    EXPECT_TRUE(CircleShows(2, kLitCircle)) << Describe(CircleShown(2));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryParamBlocksPointerTest, ASecondClickOnTheSourceCancelsTheCopy)
+{
+    OpenWithIcons();
+    const std::vector<float> first = Envelope(1);
+    ClickOn(Icon(1));
+    ClickOn(Icon(1));
+    EXPECT_THAT(Envelope(1), ::testing::Pointwise(::testing::FloatEq(), first)) << "nothing pasted";
+    EXPECT_EQ(Icon(1).GetMode(), 0);
+    EXPECT_EQ(Icon(1).GetStatus(), JuceVelmaraLib::CopyIcon::kDefault);
+    EXPECT_FLOAT_EQ(Value("Block Copy Slot"), 0.0f);
+    PointAtTheCaption();
+    EXPECT_TRUE(CircleShows(1, kDefaultCircle)) << Describe(CircleShown(1));
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

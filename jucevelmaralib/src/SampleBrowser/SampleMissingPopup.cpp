@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/SampleBrowser/SampleMissingPopup.h"
 
+#include "jucevelmaralib/src/Utils/AttributeValue.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/graphics/AFont.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
@@ -292,8 +293,9 @@ void SampleMissingPopup::StyleRow(TextBox& text, IButton& button) const
     text.Background().SetColour(mStyle.background);
     button.SetTextColour(mStyle.text);
     button.Background().SetColour(mStyle.background);
+    // As the attribute: its setter also has the button repainted as the pointer comes and goes.
     if (mStyle.buttonHover != juce::Colour(0x00FFFFFFu))
-        button.HoverDrawable().Background().SetColour(mStyle.buttonHover);
+        button.SetAttributeValue("hover-color", AttributeValue(mStyle.buttonHover));
     if (mStyle.fonts) {
         text.SetFont(mStyle.fonts->first, true);
         button.SetFont(mStyle.fonts->second, true);

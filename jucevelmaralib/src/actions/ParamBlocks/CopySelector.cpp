@@ -8,8 +8,11 @@
 #include "basictools/core/CException.h"
 #include "declarativecore/XMLUtils.h"
 
+#include <boost/any.hpp>
+
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 
 namespace Velmara::JuceVelmaraLib {
@@ -94,6 +97,7 @@ std::unique_ptr<CopySelector> CopySelector::Create(const DeclarativeUI::ActionCr
 void CopySelector::AddIcon(CopyIcon& icon)
 {
     mIcons.push_back(&icon);
+    mIconOn.push_back(false);
     icon.AddListener(this);
     icon.SetText(mOptions.texts.copy);
 }
@@ -108,6 +112,7 @@ void CopySelector::ComponentClicked(DeclarativeUI::SmartComponent* component, co
 void CopySelector::ComponentDeleted(DeclarativeUI::SmartComponent*)
 {
     mIcons.clear();
+    mIconOn.clear();
 }
 
 void CopySelector::UpdateViewFromModel(std::uint32_t paramId)
@@ -120,18 +125,32 @@ void CopySelector::UpdateViewFromModel(std::uint32_t paramId)
 
 void CopySelector::Click(int slot)
 {
+    if (mCopying && slot == mSource) {
+        CancelCopy();
+        return;
+    }
     Select(slot);
     if (mCopying) {
+        SendStatuses();
         OpenTransaction(slot);
         mTrigPaste();
         return;
     }
     mTrigCopy();
     mCopying = true;
+    mSource = slot;
     if (mOptions.showOnCopy)
         for (CopyIcon* icon : mIcons)
             icon->setVisible(true);
     mIcons[static_cast<std::size_t>(slot - 1)]->StartPulse();
+    RefreshIcons();
+}
+
+// The source's icon offers to cancel while copying: its click pastes nothing.
+void CopySelector::CancelCopy()
+{
+    mCopying = false;
+    Select(0);
     RefreshIcons();
 }
 
@@ -143,8 +162,11 @@ void CopySelector::Select(int slot)
                   items > 1 ? static_cast<float>(slot) / static_cast<float>(items - 1) : 0.0f, true);
     mSelected = slot;
     const bool linked = mCopying && IsLinked(slot);
-    for (int k = 1; k <= static_cast<int>(mIcons.size()); ++k)
-        SetIconFlag(k, linked ? IsLinked(k) : k == slot);
+    for (int k = 1; k <= static_cast<int>(mIcons.size()); ++k) {
+        const bool on = linked ? IsLinked(k) : k == slot;
+        mIconOn[static_cast<std::size_t>(k - 1)] = on;
+        SetIconFlag(k, on);
+    }
 }
 
 void CopySelector::SetIconFlag(int slot, bool on)
@@ -184,16 +206,43 @@ void CopySelector::BlinkAndHide(bool linked)
     }
 }
 
+// The status goes before the paste mode, so that the source's tooltip offers to cancel, and after
+// the copy mode, which resets an icon with tooltips to the default status.
 void CopySelector::RefreshIcons()
 {
     for (int k = 1; k <= static_cast<int>(mIcons.size()); ++k) {
         CopyIcon* icon = mIcons[static_cast<std::size_t>(k - 1)];
+        if (mCopying)
+            SendStatus(k);
         icon->SetMode(mCopying ? 1 : 0);
+        if (!mCopying)
+            SendStatus(k);
         icon->SetText(!mCopying        ? mOptions.texts.copy
                       : k == mSelected ? mOptions.texts.copied
                                        : mOptions.texts.paste);
         icon->repaint();
     }
+}
+
+int CopySelector::StatusOf(int slot) const
+{
+    if (mCopying && slot == mSource)
+        return CopyIcon::kActive;
+    return mIconOn[static_cast<std::size_t>(slot - 1)] ? CopyIcon::kSelected : CopyIcon::kDefault;
+}
+
+// Through the icon's slot, which takes the block index from 0.
+void CopySelector::SendStatus(int slot)
+{
+    DeclarativeUI::SignalSlotEntry entry;
+    if (mIcons[static_cast<std::size_t>(slot - 1)]->GetSlot(entry, "UpdateStatus"))
+        boost::any_cast<std::function<void(int, int)>>(entry.value)(slot - 1, StatusOf(slot));
+}
+
+void CopySelector::SendStatuses()
+{
+    for (int k = 1; k <= static_cast<int>(mIcons.size()); ++k)
+        SendStatus(k);
 }
 
 // A paste already inside this selector's open step stays in it, so that "PasteDone" closes it.

@@ -39,9 +39,11 @@ struct CopySelectorOptions {
 // The "copyselector" action: a row of copy icons ("component" children) that copies one slot onto
 // another in two clicks. The first click picks the source and emits "TrigCopy", the second the
 // destination and emits "TrigPaste" (inside an undo step when the builder's preset manager has an
-// undo system); the slot "PasteDone" ends the copy. Parameters, in order: the selection (its
-// discrete index is the slot, 0 none), one on-flag per icon, and after "nb-components" positions
-// one linked flag per slot: a linked destination makes every linked icon light and blink.
+// undo system); the slot "PasteDone" ends the copy, and a click on the source while copying cancels
+// it. Parameters, in order: the selection (its discrete index is the slot, 0 none), one on-flag per
+// icon, and after "nb-components" positions one linked flag per slot: a linked destination makes
+// every linked icon light and blink. Each icon hears its status through its slot "UpdateStatus":
+// active for the source of a running copy, selected while its on-flag is set, else default.
 // Message thread only.
 class CopySelector : public DeclarativeUI::ISmartComponentListener,
                      private BindingOwner,
@@ -68,18 +70,24 @@ public:
 
 private:
     void Click(int slot);
+    void CancelCopy();
     void Select(int slot);
     void SetIconFlag(int slot, bool on);
     bool IsLinked(int slot) const;
     void BlinkAndHide(bool linked);
     void RefreshIcons();
+    int StatusOf(int slot) const;
+    void SendStatus(int slot);
+    void SendStatuses();
     void OpenTransaction(int slot);
 
     CopySelectorOptions mOptions;
     IPresetManager* mPresets;       // not owned, may be null
     std::vector<CopyIcon*> mIcons;  // not owned; forgotten when one goes
     std::vector<bool> mLinked;
+    std::vector<bool> mIconOn;  // per icon, as its on-flag was last set
     int mSelected = 0;
+    int mSource = 0;
     bool mCopying = false;
     bool mTransactionOpen = false;
     boost::signals2::signal<void()> mTrigCopy;

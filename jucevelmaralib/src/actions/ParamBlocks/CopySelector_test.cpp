@@ -51,6 +51,13 @@ protected:
     CopySelector& Selector() { return Action<CopySelector>("S"); }
     CopyIcon& Icon(int k) { return Built<CopyIcon>("I" + std::to_string(k)); }
     void Click(int k) { Selector().ComponentClicked(&Icon(k), SyntheticMouseEvent(Icon(k))); }
+    std::vector<int> Statuses()
+    {
+        std::vector<int> statuses;
+        for (int k = 1; k <= 4; ++k)
+            statuses.push_back(Icon(k).GetStatus());
+        return statuses;
+    }
     std::vector<float> IconFlags()
     {
         std::vector<float> flags;
@@ -88,6 +95,31 @@ TEST_F(CopySelectorTest, TwoClicksCopyOneSlotOntoAnotherAndPasteDoneReturnsToNon
     EXPECT_FALSE(Selector().IsCopying());
     EXPECT_EQ(Icon(1).GetMode(), 0);
     EXPECT_TRUE(Icon(4).IsPulsing());
+}
+
+// Through their "UpdateStatus": the source active (3) while copying, an icon whose flag is on
+// selected (1), the others default.
+TEST_F(CopySelectorTest, TheIconsHearTheirStatusesFromTheCopy)
+{
+    ASSERT_TRUE(BuildSelector(R"(reset-to-first-index="false")")) << builder->GetLastError();
+    Click(2);
+    EXPECT_THAT(Statuses(), ElementsAre(0, 3, 0, 0));
+    Click(4);
+    EXPECT_THAT(Statuses(), ElementsAre(0, 3, 0, 1)) << "the destination, until the paste is done";
+    CallSlot<void()>("S", "PasteDone");
+    EXPECT_THAT(Statuses(), ElementsAre(0, 0, 0, 1)) << "the destination stays selected";
+}
+
+TEST_F(CopySelectorTest, AClickOnTheSourceCancelsTheCopy)
+{
+    ASSERT_TRUE(BuildSelector("")) << builder->GetLastError();
+    Click(2);
+    Click(2);
+    EXPECT_THAT(trigPaste, ElementsAre());
+    EXPECT_FALSE(Selector().IsCopying());
+    EXPECT_FLOAT_EQ(Param(kSelection).value, 0.0f);
+    EXPECT_THAT(Statuses(), ElementsAre(0, 0, 0, 0));
+    EXPECT_EQ(Icon(2).GetMode(), 0);
 }
 
 TEST_F(CopySelectorTest, TheIconsShowTheTextsOfEachPhaseOnlyWhenAllThreeAreGiven)
@@ -169,6 +201,26 @@ protected:
     std::vector<std::unique_ptr<CopyIcon>> icons;
     CopySelector selector{"S", &generator, {1, 2, 3, 4}, {.transactionName = "Copy to slot @"}, &manager};
 };
+
+// An icon shown only on copy, built directly: it appears as the source and hides once the copy ends.
+using CopySelectorIconsTest = UIActionsTest;
+
+TEST_F(CopySelectorIconsTest, AnIconShownOnlyOnCopyShowsWhileItIsTheSource)
+{
+    const ManualWidgetClock clock;
+    DeclarativeUI::Test::StateGenerator generator;
+    CopyIcon first("I1", 1, false, true);
+    CopyIcon second("I2", 2, false, false);
+    CopySelector selector{"S", &generator, {1, 2, 3}, {.componentCount = 2}, nullptr};
+    selector.AddIcon(first);
+    selector.AddIcon(second);
+    first.setVisible(false);
+    selector.ComponentClicked(&first, SyntheticMouseEvent(first));
+    EXPECT_TRUE(first.isVisible());
+    selector.ComponentClicked(&second, SyntheticMouseEvent(second));
+    selector.PasteDone();
+    EXPECT_FALSE(first.isVisible());
+}
 
 TEST_F(CopySelectorUndoTest, APasteRunsInsideOneNamedUndoStepThatPasteDoneCloses)
 {

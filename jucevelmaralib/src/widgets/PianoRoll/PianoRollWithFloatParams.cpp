@@ -6,6 +6,7 @@
 #include "declarativecore/SShared.h"
 #include "declarativecore/XMLUtils.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -40,6 +41,7 @@ PianoRollWithFloatParams::PianoRollWithFloatParams(const std::string& title,
     std::fill(grid.param1.begin(), grid.param1.end(), 1.0f);
     std::fill(grid.param2.begin(), grid.param2.end(), 0.8f);
     RegisterSignal("CurentNoteChanged", &mCurrentNoteChanged);
+    RegisterSignal("HoveredNote", &mHoveredNote);
     RegisterSlot<void(int, int)>("SetEditedNote",
                                  [this](int step, int voice) { SetEditedNote(step, voice); });
 }
@@ -248,6 +250,41 @@ juce::Colour SaturatedByVelocity(juce::Colour colour, float velocity)
 juce::Colour PianoRollWithFloatParams::GetNoteColour(float velocity) const
 {
     return SaturatedByVelocity(GetLook().steps, velocity);
+}
+
+void PianoRollWithFloatParams::mouseMove(const juce::MouseEvent& e)
+{
+    PianoRoll::mouseMove(e);
+    Hover(PitchAt(e.position.y));
+}
+
+void PianoRollWithFloatParams::mouseDrag(const juce::MouseEvent& e)
+{
+    PianoRoll::mouseDrag(e);
+    Hover(PitchAt(e.position.y));
+}
+
+void PianoRollWithFloatParams::mouseExit(const juce::MouseEvent& e)
+{
+    PianoRoll::mouseExit(e);
+    Hover(-1);
+}
+
+int PianoRollWithFloatParams::PitchAt(float y) const
+{
+    if (mRows == 0 || getHeight() <= 0)
+        return -1;
+    const int rows = static_cast<int>(mRows);
+    const int row = static_cast<int>(y / static_cast<float>(getHeight()) * static_cast<float>(rows));
+    return rows - 1 - std::clamp(row, 0, rows - 1);
+}
+
+void PianoRollWithFloatParams::Hover(int pitch)
+{
+    if (pitch == mHoveredPitch)
+        return;
+    mHoveredPitch = pitch;
+    mHoveredNote(pitch);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

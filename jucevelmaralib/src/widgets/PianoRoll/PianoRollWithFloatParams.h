@@ -47,7 +47,8 @@ juce::Colour SaturatedByVelocity(juce::Colour colour, float velocity);
 // field: each step's voices ("max-steps-per-column", default 6) have a discrete pitch (one item
 // per row, the last for no note, 0 the bottom row), a length ((2 x steps - 1) / 127) and a
 // velocity; each step has an on switch. Voices count from the lowest note. The selected note is
-// followed with the signal "CurentNoteChanged" (step, voice) and the slot "SetEditedNote".
+// followed with the signal "CurentNoteChanged" (step, voice) and the slot "SetEditedNote"; the
+// signal "HoveredNote" (int) gives the pitch of the row under the pointer, -1 once it leaves.
 class PianoRollWithFloatParams : public PianoRoll {
 public:
     // Throws CException when one of the first nine parameters is missing.
@@ -69,6 +70,10 @@ public:
     // Rebuilds one step of the grid from its parameters.
     virtual void ReloadStep(int step);
 
+    void mouseMove(const juce::MouseEvent& e) override;
+    void mouseDrag(const juce::MouseEvent& e) override;
+    void mouseExit(const juce::MouseEvent& e) override;
+
     void SetEditedNote(int step, int voice);
     const FloatRollLayout& GetLayout() const { return mLayout; }
     bool GetPitchReset() const { return mPitchReset; }
@@ -84,6 +89,10 @@ private:
     void ReportCell(GridCell cell);
     void ClearEdit();
     void DropStaleEdit();
+    // The pitch of the row at the height, the rows kept to the grid.
+    int PitchAt(float y) const;
+    // Emits "HoveredNote" when the pitch changed.
+    void Hover(int pitch);
 
     unsigned mRows;
     FloatRollLayout mLayout;
@@ -91,6 +100,8 @@ private:
     bool mPitchReset = true;
     bool mWriting = false;
     boost::signals2::signal<void(int, int)> mCurrentNoteChanged;
+    int mHoveredPitch = -1;
+    boost::signals2::signal<void(int)> mHoveredNote;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -28,6 +28,7 @@ public:
     void mouseDrag(const juce::MouseEvent& e) override;
 
     void SetHoveredNote(int note);
+    int GetHoveredNote() const { return mHovered; }
     // The MIDI note of a row (row 0 on top).
     int NoteOfRow(int row) const { return mLowest + mCount - 1 - row; }
 

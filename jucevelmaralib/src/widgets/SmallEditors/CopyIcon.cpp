@@ -48,14 +48,12 @@ std::unique_ptr<DeclarativeUI::SmartComponent> CopyIcon::Create(
         return XMLUtils::GetAttributeString(shared, name, &creation.node, style, "0") == "1";
     };
     const std::string index = XMLUtils::GetAttributeString(shared, "index", &creation.node, style, "1");
-    auto icon = std::make_unique<CopyIcon>(
+    return std::make_unique<CopyIcon>(
         creation.title, static_cast<int>(DeclarativeUI::EvaluateExpression(&shared.numericConstants, index)),
         integer("hover"), integer("show-on-copy"));
-    icon->ReadAttributes(creation.node, style, shared);
-    return icon;
 }
 
-void CopyIcon::ReadAttributes(const XmlNode& node, const XmlNode* style, DeclarativeUI::SShared& shared)
+void CopyIcon::ReadExtraAttributes(const XmlNode& node, const XmlNode* style, DeclarativeUI::SShared& shared)
 {
     const auto colour = [&](std::string_view name) {
         return AColour::ReadColourAttribute(&node, name, style, juce::Colour(), shared).getARGB();

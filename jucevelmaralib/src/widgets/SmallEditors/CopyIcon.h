@@ -29,6 +29,9 @@ public:
     static std::unique_ptr<DeclarativeUI::SmartComponent> Create(
         const DeclarativeUI::ComponentCreation& creation);
 
+    // The icon's own attributes, after the common ones, which would reset the glyph's colour.
+    void ReadExtraAttributes(const XmlNode& node, const XmlNode* style,
+                             DeclarativeUI::SShared& shared) override;
     void UpdateStatus(int index, int status);
     void SetMode(int mode);
     void StartPulse();
@@ -48,7 +51,6 @@ private:
         std::uint32_t defaultIcon = 0, selectedIcon = 0, activeIcon = 0;
         std::uint32_t defaultCircle = 0, selectedCircle = 0, activeCircle = 0;
     };
-    void ReadAttributes(const XmlNode& node, const XmlNode* style, DeclarativeUI::SShared& shared);
     void SetTooltipText(const std::string& text);
     void ApplyColours();
     void SetLook(std::uint32_t icon, std::uint32_t circle);

@@ -15,7 +15,8 @@ protected:
     CopyIcon& BuildIcon(const std::string& attributes = {})
     {
         EXPECT_TRUE(BuildComponents(
-            R"(<copyicon title="I" x="0" y="0" w="20" h="20" index="2" default-color="ff111111" selected-color="ff222222" )"
+            R"(<copyicon title="I" x="0" y="0" w="20" h="20" index="2" text-fontsize="10" default-color="ff111111" )"
+            R"(selected-color="ff222222" )"
             R"(active-color="ff333333" default-circle-color="ff444444" active-circle-color="ff8080ff" )" +
             attributes + "/>"));
         return Built<CopyIcon>("I");
@@ -27,6 +28,7 @@ TEST_F(CopyIconTest, TheStatusOfItsOwnBlockSetsItsColours)
 {
     CopyIcon& icon = BuildIcon();
     EXPECT_EQ(icon.GetIconColour(), 0xff111111u);
+    EXPECT_EQ(icon.Text().GetTextColour().getARGB(), 0xff111111u) << "the glyph drawn once built";
     icon.UpdateStatus(0, CopyIcon::kActive);
     EXPECT_EQ(icon.GetStatus(), CopyIcon::kDefault) << "another block";
     icon.UpdateStatus(1, CopyIcon::kActive);

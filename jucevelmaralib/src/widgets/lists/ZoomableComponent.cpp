@@ -362,8 +362,14 @@ void ZoomableComponent::ChildDraggedY(int y)
         mEdgeScrollTimer->Start(kEdgeStartMs);
 }
 
+// The dragged child hears the release, not the view: a tick without a button down ends the scroll.
 void ZoomableComponent::EdgeScrollTick()
 {
+    if (!juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown()) {
+        mEdgeStep = 0;
+        mEdgeScrollTimer->Stop();
+        return;
+    }
     const juce::Point<int> before = mViewport->getViewPosition();
     mViewport->setViewPosition(before.x, before.y + mEdgeStep);
     if (mViewport->getViewPosition() == before)

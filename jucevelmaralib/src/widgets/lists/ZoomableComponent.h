@@ -53,7 +53,8 @@ public:
     double GetScrollbarWidth() const;
     // Each proportion clamped to 0..1.
     void ScrollToProportion(double x, double y);
-    // A child dragged at this y: an edge zone starts the edge scroll, the next call stops it.
+    // A child dragged at this y: an edge zone starts the edge scroll, the next call stops it; so
+    // does the release of the drag's button.
     void ChildDraggedY(int y);
     bool IsScrolling() const { return mIsScrolling; }
     int GetEdgeStep() const { return mEdgeStep; }

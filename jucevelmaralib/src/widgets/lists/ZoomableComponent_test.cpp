@@ -128,9 +128,20 @@ TEST_F(ZoomableTest, AdaptingToTheHeightWithoutACapGivesZero)
     EXPECT_EQ(capped.getHeight(), 120);
 }
 
+// The button of a drag held down for the test's time.
+class HeldButton {
+public:
+    HeldButton() { juce::ModifierKeys::currentModifiers = juce::ModifierKeys::leftButtonModifier; }
+    ~HeldButton() { Release(); }
+    HeldButton(const HeldButton&) = delete;
+    HeldButton& operator=(const HeldButton&) = delete;
+    static void Release() { juce::ModifierKeys::currentModifiers = juce::ModifierKeys(); }
+};
+
 TEST_F(ZoomableTest, AChildDraggedNearAnEdgeScrollsUntilTheNextCall)
 {
     ZoomableComponent& view = BuildView(R"(default-scroll-y="100")");
+    const HeldButton drag;
     CallSlot<void(int)>(view, "ChildDraggedY", 3);
     EXPECT_EQ(view.GetEdgeStep(), -10);
     clock.Advance(500);
@@ -142,6 +153,19 @@ TEST_F(ZoomableTest, AChildDraggedNearAnEdgeScrollsUntilTheNextCall)
     EXPECT_EQ(view.GetViewport().getViewPositionY(), 70);
     CallSlot<void(int)>(view, "ChildDraggedY", 25);
     EXPECT_EQ(view.GetEdgeStep(), 0) << "a y between the zones starts nothing";
+}
+
+TEST_F(ZoomableTest, TheReleaseOfTheDragEndsTheEdgeScroll)
+{
+    ZoomableComponent& view = BuildView(R"(default-scroll-y="100")");
+    const HeldButton drag;
+    CallSlot<void(int)>(view, "ChildDraggedY", 45);
+    clock.Advance(520);
+    EXPECT_EQ(view.GetViewport().getViewPositionY(), 120);
+    HeldButton::Release();
+    clock.Advance(1000);
+    EXPECT_EQ(view.GetViewport().getViewPositionY(), 120);
+    EXPECT_EQ(view.GetEdgeStep(), 0);
 }
 
 TEST_F(ZoomableTest, ATopHeaderFollowsTheContentSidewaysOnly)

@@ -21,8 +21,6 @@ inline constexpr const char* kConverterWithoutArgument =
     "signal takes no argument";
 
 inline constexpr SlotExemption kSlotExemptions[] = {
-    // ABComparison
-    {"DuplicateState", kOnlyItsUnitTest},
     // ADSREnvelopeSlots
     {"HighlightPoint_", kOnlyItsUnitTest},
     {"SetPointInnerDotColor", kOnlyItsUnitTest},
@@ -59,8 +57,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"FlashComponentsInt", kOnlyItsUnitTest},
     // CopyBlockComponent
     {"SetIndex", kOnlyItsUnitTest},
-    // CopyIcon
-    {"UpdateStatus", kNoFileCodeOrTest},
     // DiscreteParamConverter
     {"SetParamValue_", kOnlyItsUnitTest},
     // DiscreteSignalConverter
@@ -336,8 +332,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"SetAmountUnipolar", kNoFileCodeOrTest},
     {"SetModHoverColor", kNoFileCodeOrTest},
     {"ShowHideModulation", kNoFileCodeOrTest},
-    // ZoomableComponent
-    {"ChildDraggedY", kOnlyItsUnitTest},
 };
 
 }  // namespace Velmara::Tessaro::Testing
