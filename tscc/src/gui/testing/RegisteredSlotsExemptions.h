@@ -96,19 +96,14 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     // FileNavigator
     {"OpenMultiFileBrowser", kNoFileCodeOrTest},
     {"UseDefaultPath", kOnlyItsUnitTest},
-    // FreePianoRoll
-    {"applyscale", kOnlyItsUnitTest},
     // FunctionEditor
     {"SetCurrentPresetRelativeToPresetRootFolder", kOnlyItsUnitTest},
-    {"SetFunctionMode", kOnlyItsUnitTest},
     // GroupDispatcher
     {"ClearGroup", kNoFileCodeOrTest},
     {"RefreshEmptyness", kOnlyItsUnitTest},
     {"RefreshGroup", kOnlyItsUnitTest},
     // GroupVoiceManager
     {"EditGroup1", kOnlyItsUnitTest},
-    // Histogram
-    {"SwitchRestriction", kOnlyItsUnitTest},
     // ISampleLoader
     {"FileDeleted", kOnlyItsUnitTest},
     {"FileSelected", kOnlyItsUnitTest},
@@ -266,8 +261,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"SetHighlightColor", kOnlyItsUnitTest},
     // StatusBar
     {"SetProgress", kOnlyItsUnitTest},
-    // StepSequencer
-    {"SelectCurrentTool", kOnlyItsUnitTest},
     // StreamFeedbackTracer
     {"ClearDisplayBuffers", kOnlyItsUnitTest},
     {"SetStreamColorForIndex", kOnlyItsUnitTest},
