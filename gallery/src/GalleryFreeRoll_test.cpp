@@ -1,10 +1,12 @@
 // The free roll of the keyboards and piano rolls page driven through the window: the gallery's
 // MIDI file imported by its button, a note dragged half a step, ctrl+D repeating the track after
-// it; each step is read back from the page's note block and track length.
+// it, the notes transposed and snapped to a scale that "Apply scale" makes theirs; each step is read
+// back from the page's note block and track length.
 #include "gallery/src/testing/GalleryRealClicks.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/model/ParameterHost.h"
+#include "jucevelmaralib/src/PresetWidgets/testing/MenuTestSupport.h"
 #include "jucevelmaralib/src/widgets/FreePianoRoll/FreePianoRoll.h"
 
 #include <string>
@@ -44,6 +46,28 @@ protected:
     }
     // A click of the X server's pointer on the page's button of that title.
     void RealClick(const std::string& title) { EXPECT_TRUE(mReal.Click(PageComponent(title))); }
+    // The free roll's scale chosen from its drop-down, opened by a click of the X server's pointer.
+    void ChooseScale(const std::string& scale)
+    {
+        JuceVelmaraLib::Testing::MenuChooser chooser;
+        chooser.Choose({scale});
+        RealClick("Free Roll Scale Combo");
+        EXPECT_EQ(chooser.menusShown, 1);
+    }
+    // The page shown and the gallery's melody imported by its button; its pitches.
+    std::vector<int> ImportMelody()
+    {
+        ShowPageTitled(OpenShipped(), "Keyboards and piano rolls");
+        RealClick("Free Roll Import");
+        return Pitches();
+    }
+    // The pitches snapped down to the minor scale on C from the melody's E and A (a tie each).
+    static std::vector<int> InCMinor(std::vector<int> pitches)
+    {
+        for (int& pitch : pitches)
+            pitch -= pitch % 12 == 4 || pitch % 12 == 9 ? 1 : 0;
+        return pitches;
+    }
 
     GalleryRealClicks mReal;
 };
@@ -79,9 +103,7 @@ TEST_F(GalleryFreeRollTest, AnImportedMelodyIsDraggedAndDoubled)
 
 TEST_F(GalleryFreeRollTest, PlusOneAndMinusOneTransposeEveryNoteWhenAllStayOnTheRows)
 {
-    ShowPageTitled(OpenShipped(), "Keyboards and piano rolls");
-    RealClick("Free Roll Import");
-    const std::vector<int> imported = Pitches();
+    const std::vector<int> imported = ImportMelody();
     ASSERT_EQ(imported.size(), 34u);
 
     RealClick("Free Roll Up");
@@ -92,6 +114,24 @@ TEST_F(GalleryFreeRollTest, PlusOneAndMinusOneTransposeEveryNoteWhenAllStayOnThe
     EXPECT_EQ(Pitches(), Moved(imported, -2));
     RealClick("Free Roll Up");
     EXPECT_EQ(Pitches(), Moved(imported, -1));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryFreeRollTest, ApplyScaleMakesTheSnappedPitchesThePlacedOnes)
+{
+    const std::vector<int> imported = ImportMelody();
+    ASSERT_EQ(imported.size(), 34u);
+
+    ChooseScale("Minor");
+    EXPECT_EQ(Pitches(), InCMinor(imported)) << "E and A snapped to the nearer scale note, down on a tie";
+    ChooseScale("Chromatic");
+    EXPECT_EQ(Pitches(), imported) << "snapped from the pitches they were placed at";
+
+    ChooseScale("Minor");
+    RealClick("Free Roll Apply Scale");
+    EXPECT_EQ(Pitches(), InCMinor(imported));
+    ChooseScale("Chromatic");
+    EXPECT_EQ(Pitches(), InCMinor(imported)) << "the snapped pitches are the placed ones now";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

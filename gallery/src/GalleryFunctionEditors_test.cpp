@@ -1,15 +1,22 @@
 // The function and curve editors page driven by mouse events through the window: the function
-// editor's transformation buttons rewrite its data parameter; the browsable velocity editor saves
+// editor's transformation buttons rewrite its data parameter, its mode buttons give it a sustain
+// point and a loop between pins (under the X server's pointer); the browsable velocity editor saves
 // its curve as a ".vel" preset in a temporary user data folder, loads it back from its menu and
 // deletes it there.
+#include "gallery/src/testing/GalleryRealClicks.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/model/ParameterHost.h"
 #include "jucevelmaralib/src/PresetWidgets/MiniFileBrowser.h"
+#include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
 #include "jucevelmaralib/src/dialogs/VelmaraDialog.h"
+#include "jucevelmaralib/src/graphics/AColour.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/PixelCompare.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/FunctionBlock.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/FunctionEditor.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/FunctionPoints.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextInputPopup.h"
@@ -18,6 +25,9 @@
 #include "basictools/testing/TestEnvironment.h"
 
 #include <deque>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Velmara::Gallery::Testing {
 namespace {
@@ -190,6 +200,117 @@ TEST_F(GalleryFunctionEditorsTest, TheFunctionMenuSavesThroughItsFileBrowserAndC
     answers = {"8"};  // the third block, C, after the editor's five items
     openMenu();
     EXPECT_EQ(copies, (std::vector<std::pair<int, int>>{{0, 2}}));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The page under the X server's pointer: its presses add points, open the point menu and drag the
+// loop pins as a hand does.
+class GalleryFunctionModesTest : public GalleryFunctionEditorsTest {
+protected:
+    JuceVelmaraLib::FunctionEditor& Editor()
+    {
+        return dynamic_cast<JuceVelmaraLib::FunctionEditor&>(PageComponent("Function"));
+    }
+    // The editor's point on the screen at a normalised position.
+    juce::Point<int> OnScreen(float x, float y)
+    {
+        const JuceVelmaraLib::FunctionScreen& screen = Editor().GetScreen();
+        return Editor().localPointToGlobal(
+            juce::Point<float>(screen.PixelX(x), screen.PixelY(y)).roundToInt());
+    }
+    // The pointer moved over the screen point of the component, that button (1 left, 3 right)
+    // pressed and released there, each step seen by the component.
+    void RealPress(juce::Component& target, juce::Point<int> at, unsigned int button)
+    {
+        mPointer.MoveTo(at);
+        ASSERT_TRUE(mPointer.RunUntil([&] { return target.isMouseOver(true); })) << mPointer.State();
+        mPointer.Press(button);
+        ASSERT_TRUE(mPointer.RunUntil([&] { return target.isMouseButtonDown(true); })) << mPointer.State();
+        mPointer.Release(button);
+        ASSERT_TRUE(mPointer.RunUntil([&] { return !target.isMouseButtonDown(true); })) << mPointer.State();
+    }
+    // The point menu of point `index`, answered with `answer`; the items it offered.
+    std::vector<std::string> PointMenu(std::size_t index, int answer)
+    {
+        juce::Component& point = Editor().GetPoint(index);
+        answers = {std::to_string(answer)};
+        const std::size_t shown = menus.size();
+        RealPress(point, point.getScreenBounds().getCentre(), 3);
+        return menus.size() == shown + 1 ? menus.back() : std::vector<std::string>{"no menu"};
+    }
+    // The pixels of the point that the display shows in the specific point colour.
+    int PixelsInSpecificColour(std::size_t index)
+    {
+        const juce::Image shown = mScreen.Grab(Editor().GetPoint(index));
+        int count = 0;
+        for (int y = 0; y < shown.getHeight(); ++y)
+            for (int x = 0; x < shown.getWidth(); ++x)
+                count += Distance(shown.getPixelAt(x, y), *Palette("COLOR_SOLO")) <= 40 ? 1 : 0;
+        return count;
+    }
+    std::optional<juce::Colour> Palette(const char* name)
+    {
+        return JuceVelmaraLib::AColour::FindColourConstant(mView->GetPage()->GetBuilder().GetShared(), name);
+    }
+    // What the display shows of the editor at a normalised position.
+    juce::Colour ShownAt(float x, float y)
+    {
+        const juce::Point<int> at = Editor().getLocalPoint(nullptr, OnScreen(x, y));
+        return JuceVelmaraLib::Testing::ShownAt(mScreen, Editor(), at)
+            .value_or(juce::Colours::transparentBlack);
+    }
+    static int Distance(juce::Colour a, juce::Colour b)
+    {
+        return JuceVelmaraLib::Testing::LargestColourDifference(a.getPixelARGB(), b.getPixelARGB());
+    }
+    float Index(const char* parameter) { return Host().GetNormalised(*Host().FindId(parameter)) * 31.0f; }
+
+    GalleryRealClicks mReal;
+    JuceVelmaraLib::Testing::ServerPointer mPointer;
+    const JuceVelmaraLib::Testing::ScreenPixels mScreen;
+};
+
+TEST_F(GalleryFunctionModesTest, TheModeButtonsGiveTheFunctionASustainPointAndALoopBetweenPins)
+{
+    OpenPage();
+    ASSERT_TRUE(Palette("COLOR_SOLO").has_value());
+    for (const float x : {0.3f, 0.4f, 0.7f})
+        RealPress(Editor(), OnScreen(x, 0.5f), 1);
+    ASSERT_EQ(Function().size(), 4u) << "three points beside the default one at 0.5";
+    EXPECT_EQ(PointMenu(2, 0), (std::vector<std::string>{"Delete point"})) << "a plain function";
+
+    EXPECT_TRUE(mReal.Click(PageComponent("Function Envelope")));
+    EXPECT_EQ(PointMenu(2, 4), (std::vector<std::string>{"Delete point", "Set sustain"}));
+    EXPECT_FLOAT_EQ(Index("Function Sustain"), 2.0f);
+    EXPECT_TRUE(mPointer.RunUntil([&] { return PixelsInSpecificColour(2) > 0; })) << "the sustain point";
+    EXPECT_EQ(PixelsInSpecificColour(1), 0);
+    EXPECT_FALSE(Editor().GetPin(0).isVisible()) << "no loop";
+    // Beside the points, a quarter down: the same background inside and outside a loop to come.
+    EXPECT_LE(Distance(ShownAt(6.5f / 16, 0.75f), ShownAt(13.5f / 16, 0.75f)), 2);
+
+    EXPECT_TRUE(mReal.Click(PageComponent("Function Loopable")));
+    EXPECT_EQ(PointMenu(1, 3), (std::vector<std::string>{"Delete point", "Set loop start", "Set loop end"}));
+    EXPECT_FLOAT_EQ(Index("Function Loop Start"), 1.0f);
+    EXPECT_FLOAT_EQ(Index("Function Sustain"), 2.0f) << "the sustain point ends the loop";
+    EXPECT_TRUE(mPointer.RunUntil([&] { return PixelsInSpecificColour(1) > 0; })) << "the loop start";
+    EXPECT_TRUE(Editor().GetPin(0).isVisible());
+    EXPECT_TRUE(Editor().GetPin(1).isVisible());
+    EXPECT_TRUE(mPointer.RunUntil([&] {
+        return Distance(ShownAt(6.5f / 16, 0.75f), ShownAt(13.5f / 16, 0.75f)) >= 16;
+    })) << "the loop tinted between the pins";
+
+    // The start pin dragged onto the first point: the loop starts there.
+    juce::Component& start = Editor().GetPin(0);
+    mPointer.MoveTo(start.getScreenBounds().getCentre());
+    ASSERT_TRUE(mPointer.RunUntil([&] { return start.isMouseOver(); })) << mPointer.State();
+    mPointer.Press();
+    ASSERT_TRUE(mPointer.RunUntil([&] { return start.isMouseButtonDown(); })) << mPointer.State();
+    mPointer.MoveTo({OnScreen(0.3f, 0.5f).x + start.getWidth() / 2, start.getScreenBounds().getCentreY()});
+    ASSERT_TRUE(mPointer.RunUntil([&] { return Editor().GetLoopStart() == 0; })) << mPointer.State();
+    mPointer.Release();
+    ASSERT_TRUE(mPointer.RunUntil([&] { return !start.isMouseButtonDown(); })) << mPointer.State();
+    EXPECT_FLOAT_EQ(Index("Function Loop Start"), 0.0f);
+    EXPECT_EQ(start.getX(), static_cast<int>(Editor().GetScreen().PixelX(Function()[0].x))) << "at the point";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

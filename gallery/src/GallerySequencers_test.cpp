@@ -1,6 +1,7 @@
 // The sequencers and envelopes page driven by mouse events through the window: a stroke across the
-// step sequencer's steps, a gate painted around the trance-gate ring, the ribbon dragged and let go
-// and an envelope point dragged; each gesture is read back from the page's parameters.
+// step sequencer's steps with each of its tools, a gate painted around the trance-gate ring, the
+// ribbon dragged and let go and an envelope point dragged; each gesture is read back from the
+// page's parameters. The histogram's tests are GalleryHistogram_test.cpp.
 #include "gallery/src/testing/GalleryRealClicks.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
@@ -63,32 +64,30 @@ protected:
         return gate;
     }
 
-    // The histogram's point at the centre of the bar of that harmonic (from 1), at that level.
-    juce::Point<int> OnHistogram(int harmonic, float level)
+    // The sequencer's point over the middle of that step (from 1) at that level, on the screen.
+    juce::Point<int> OnStep(int step, float level)
     {
-        const juce::Rectangle<int> bounds = PageComponent("Histogram").getScreenBounds();
-        const float bar = static_cast<float>(bounds.getWidth()) / 16.0f;
-        return {bounds.getX() + juce::roundToInt((static_cast<float>(harmonic) - 0.5f) * bar),
-                bounds.getY() + juce::roundToInt((1.0f - level) * static_cast<float>(bounds.getHeight()))};
+        const juce::Rectangle<int> sequencer = PageComponent("Sequencer").getScreenBounds();
+        return {
+            PageComponent("Step " + std::to_string(step)).getScreenBounds().getCentreX(),
+            sequencer.getY() + juce::roundToInt((1.0f - level) * static_cast<float>(sequencer.getHeight()))};
     }
-    // The X server's pointer pressed over the first point, moved through the others and released,
-    // the page seen to take each step.
-    void RealStroke(std::initializer_list<juce::Point<int>> points)
+    // The X server's pointer pressed over the first point of the component, moved through the others
+    // and released, the component seen to take each step.
+    void RealStroke(juce::Component& target, std::initializer_list<juce::Point<int>> points)
     {
-        juce::Component& histogram = PageComponent("Histogram");
         mPointer.MoveTo(*points.begin());
-        ASSERT_TRUE(mPointer.RunUntil([&] { return histogram.isMouseOver(true); })) << mPointer.State();
+        ASSERT_TRUE(mPointer.RunUntil([&] { return target.isMouseOver(true); })) << mPointer.State();
         mPointer.Press();
-        ASSERT_TRUE(mPointer.RunUntil([&] { return histogram.isMouseButtonDown(true); })) << mPointer.State();
+        ASSERT_TRUE(mPointer.RunUntil([&] { return target.isMouseButtonDown(true); })) << mPointer.State();
         for (const juce::Point<int>& point : points) {
             mPointer.MoveTo(point);
             ASSERT_TRUE(mPointer.RunUntil([&] {
-                return histogram.getMouseXYRelative() + histogram.getScreenPosition() == point;
+                return target.getMouseXYRelative() + target.getScreenPosition() == point;
             })) << mPointer.State();
         }
         mPointer.Release();
-        ASSERT_TRUE(mPointer.RunUntil([&] { return !histogram.isMouseButtonDown(true); }))
-            << mPointer.State();
+        ASSERT_TRUE(mPointer.RunUntil([&] { return !target.isMouseButtonDown(true); })) << mPointer.State();
     }
 
     GalleryRealClicks mReal;
@@ -176,29 +175,29 @@ TEST_F(GallerySequencersTest, TheShiftButtonsMoveTheStepsUpToTheLengthOneStepRou
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
-TEST_F(GallerySequencersTest, TheHistogramsToolButtonsChooseWhatAStrokeAcrossTheBarsDoes)
+TEST_F(GallerySequencersTest, TheToolButtonsChooseWhatAStrokeAcrossTheStepsDoes)
 {
     OpenPage();
-    const float second = Value("Harmonic 2");
-    const float sixth = Value("Harmonic 6");
-    RealClick("Histogram Erase");
-    RealStroke({OnHistogram(3, 0.5f), OnHistogram(4, 0.5f), OnHistogram(5, 0.5f)});
-    for (int harmonic = 3; harmonic <= 5; ++harmonic)
-        EXPECT_EQ(Value("Harmonic " + std::to_string(harmonic)), 0.0f) << harmonic;
-    EXPECT_EQ(Value("Harmonic 2"), second) << "the bars not passed stay";
-    EXPECT_EQ(Value("Harmonic 6"), sixth);
+    juce::Component& sequencer = PageComponent("Sequencer");
+    RealClick("Sequencer Line");
+    RealStroke(sequencer, {OnStep(2, 0.2f), OnStep(4, 0.9f), OnStep(6, 0.6f)});
+    for (int step = 2; step <= 6; ++step)
+        EXPECT_NEAR(Value("Step " + std::to_string(step)), 0.1f * static_cast<float>(step), 1e-4f)
+            << "on the line from the press to the pointer, step " << step;
+    EXPECT_NEAR(Value("Step 1"), 0.8f, 1e-6f) << "the steps not passed keep their values";
+    EXPECT_NEAR(Value("Step 7"), 0.6f, 1e-6f);
 
-    RealClick("Histogram Pencil");
-    RealStroke({OnHistogram(4, 0.75f)});
-    EXPECT_NEAR(Value("Harmonic 4"), 0.75f, 0.02f);
-    EXPECT_EQ(Value("Harmonic 3"), 0.0f);
+    RealClick("Sequencer Erase Tool");
+    RealStroke(sequencer, {OnStep(8, 0.9f), OnStep(9, 0.9f), OnStep(10, 0.9f)});
+    for (int step = 8; step <= 10; ++step)
+        EXPECT_NEAR(Value("Step " + std::to_string(step)), 0.5f, 1e-6f) << "the reset value, step " << step;
+    EXPECT_NEAR(Value("Step 11"), 0.55f, 1e-6f);
 
-    RealClick("Histogram Line");
-    RealStroke({OnHistogram(9, 0.1f), OnHistogram(12, 0.7f)});
-    EXPECT_NEAR(Value("Harmonic 9"), 0.1f, 0.02f);
-    EXPECT_NEAR(Value("Harmonic 10"), 0.3f, 0.02f) << "on the line from the press";
-    EXPECT_NEAR(Value("Harmonic 11"), 0.5f, 0.02f);
-    EXPECT_NEAR(Value("Harmonic 12"), 0.7f, 0.02f);
+    RealClick("Sequencer Draw");
+    RealStroke(sequencer, {OnStep(12, 0.75f), OnStep(13, 0.75f)});
+    EXPECT_NEAR(Value("Step 12"), 0.75f, 1e-4f);
+    EXPECT_NEAR(Value("Step 13"), 0.75f, 1e-4f);
+    EXPECT_NEAR(Value("Step 14"), 0.2f, 1e-6f);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

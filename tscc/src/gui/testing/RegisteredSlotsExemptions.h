@@ -92,19 +92,14 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     // FileNavigator
     {"OpenMultiFileBrowser", kNoFileCodeOrTest},
     {"UseDefaultPath", kOnlyItsUnitTest},
-    // FreePianoRoll
-    {"applyscale", kOnlyItsUnitTest},
     // FunctionEditor
     {"SetCurrentPresetRelativeToPresetRootFolder", kOnlyItsUnitTest},
-    {"SetFunctionMode", kOnlyItsUnitTest},
     // GroupDispatcher
     {"ClearGroup", kNoFileCodeOrTest},
     {"RefreshEmptyness", kOnlyItsUnitTest},
     {"RefreshGroup", kOnlyItsUnitTest},
     // GroupVoiceManager
     {"EditGroup1", kOnlyItsUnitTest},
-    // Histogram
-    {"SwitchRestriction", kOnlyItsUnitTest},
     // ISampleLoader
     {"FileDeleted", kOnlyItsUnitTest},
     {"FileSelected", kOnlyItsUnitTest},
@@ -262,8 +257,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"SetHighlightColor", kOnlyItsUnitTest},
     // StatusBar
     {"SetProgress", kOnlyItsUnitTest},
-    // StepSequencer
-    {"SelectCurrentTool", kOnlyItsUnitTest},
     // StreamFeedbackTracer
     {"ClearDisplayBuffers", kOnlyItsUnitTest},
     {"SetStreamColorForIndex", kOnlyItsUnitTest},
