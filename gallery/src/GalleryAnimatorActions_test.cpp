@@ -313,8 +313,7 @@ TEST_F(GalleryAnimatorPointerTest, CountPlaysEachTimeItIsSwitchedOn)
     for (int play = 1; play <= 2; ++play) {
         SCOPED_TRACE(play);
         PointerTo(counter, centre);
-        PressPointer();
-        ReleasePointer();
+        ClickPointer();
         EXPECT_FLOAT_EQ(Value("Counter Run"), 1.0f);
         EXPECT_TRUE(strip.IsPlaying());
         mClock.Advance(50);
@@ -322,8 +321,7 @@ TEST_F(GalleryAnimatorPointerTest, CountPlaysEachTimeItIsSwitchedOn)
         mClock.Advance(700);
         EXPECT_FALSE(strip.IsPlaying());
         EXPECT_TRUE(counter.isShowing()) << "the button stays after its strip";
-        PressPointer();
-        ReleasePointer();
+        ClickPointer();
         EXPECT_FLOAT_EQ(Value("Counter Run"), 0.0f);
         EXPECT_FALSE(strip.IsPlaying()) << "the switch to off plays nothing";
     }

@@ -33,8 +33,7 @@ TEST_F(GalleryFloatRollNotesTest, AClickedNoteTakesThePagesDefaultVelocity)
     const int row = shown.getCentreY() / rowHeight;
     const juce::Point<int> cell(roll.getWidth() / 8 + roll.getWidth() / 16, row * rowHeight + rowHeight / 2);
     PointerTo(roll, cell);
-    PressPointer();
-    ReleasePointer();
+    ClickPointer();
 
     ASSERT_EQ(Value("Roll Step On S1"), 1.0f) << "the click added a note";
     EXPECT_FLOAT_EQ(Value("Roll Velocity S1 I0"), 0.8f);

@@ -141,8 +141,7 @@ TEST_F(GalleryMissingSamplesPointerTest, TheRowsLocateButtonTakesTheRealPointers
     PointerTo(locate, centre);
     ASSERT_TRUE(RunUntil([&] { return locate.isMouseOver(false); })) << PointerState();
     PointerTo(locate, centre + juce::Point<int>(4, 1));
-    PressPointer();
-    ReleasePointer();
+    ClickPointer();
     ASSERT_TRUE(RunUntil([&] { return !mChooser.requests.empty(); })) << PointerState();
     EXPECT_EQ(mChooser.requests[0].title, "Locate Sample Kick.wav");
     EXPECT_EQ(Slot(Host(), "Kick"), kick);

@@ -20,8 +20,7 @@ protected:
     {
         juce::Component& target = PageComponent(title);
         PointerTo(target, target.getLocalBounds().getCentre());
-        PressPointer();
-        ReleasePointer();
+        ClickPointer();
     }
 };
 

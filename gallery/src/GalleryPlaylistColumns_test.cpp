@@ -41,8 +41,7 @@ TEST_F(GalleryPlaylistColumnsTest, ANameEndsShortOfItsTypeColumn)
     auto& playlist = dynamic_cast<JuceVelmaraLib::PlaylistComponent&>(PageComponent("Playlist View"));
     juce::Component& first = *menu.GetItems().at(0);
     PointerTo(first, first.getLocalBounds().getCentre());
-    PressPointer();
-    ReleasePointer();
+    ClickPointer();
     ASSERT_GT(playlist.GetItems().size(), 1u) << "the playlist opened";
 
     int rows = 0;

@@ -130,8 +130,7 @@ TEST_F(GalleryAlphaPartialsTest, OnlyTheLastActivePartialShowsItsOwnColour)
     SaveWhenAsked("DispersionAndPartialsAlphas");
 
     PointerTo(Item(1), Item(1).getLocalBounds().getCentre());
-    PressPointer();
-    ReleasePointer();
+    ClickPointer();
     EXPECT_EQ(Host().GetPlain(*Host().FindId("Alpha Partial Last Active")), 1.0);
     EXPECT_EQ(Item(1).Foreground().GetColour(), juce::Colour(0xFFE88723)) << "in its own colour";
     EXPECT_EQ(Item(2).Foreground().GetColour(), transparent);

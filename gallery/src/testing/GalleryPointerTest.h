@@ -56,6 +56,16 @@ protected:
         mPointer.Release(button);
         EXPECT_TRUE(RunUntil([] { return !Source().isDragging(); })) << mPointer.State();
     }
+    // A click where the pointer is (ServerPointer::PressAndRelease: as short as a hand's however busy
+    // the machine is), once JUCE has seen its press and its release.
+    void ClickPointer(unsigned int button = 1)
+    {
+        const juce::Time pressedBefore = Source().getLastMouseDownTime();
+        mPointer.PressAndRelease(button);
+        EXPECT_TRUE(RunUntil([&] {
+            return Source().getLastMouseDownTime() != pressedBefore && !Source().isDragging();
+        })) << mPointer.State();
+    }
     // The pointer onto `from`, pressed, moved in `steps` equal moves to `to` and released there.
     void DragPointer(juce::Component& component, juce::Point<int> from, juce::Point<int> to, int steps = 4,
                      unsigned int button = 1)

@@ -88,6 +88,13 @@ void ServerPointer::Release(unsigned int button) const
     Button(button, false);
 }
 
+void ServerPointer::PressAndRelease(unsigned int button) const
+{
+    XTestFakeButtonEvent(mDisplay.Get(), button, True, CurrentTime);
+    XTestFakeButtonEvent(mDisplay.Get(), button, False, CurrentTime);
+    XSync(mDisplay.Get(), False);
+}
+
 void ServerPointer::Button(unsigned int button, bool down) const
 {
     XTestFakeButtonEvent(mDisplay.Get(), button, down ? True : False, CurrentTime);
@@ -101,13 +108,12 @@ bool ServerPointer::Click(juce::Component& target) const
     MoveTo(target.getScreenBounds().getCentre());
     if (!RunUntil([&] { return target.isMouseOver(true); }))
         return Fail("the pointer did not reach the target");
-    Press();
-    if (!RunUntil([&] { return target.isMouseButtonDown(true); }))
-        return Fail("the target did not take the press");
-    const juce::Component::SafePointer<juce::Component> clicked(&target);
-    Release();
-    if (!RunUntil([&] { return clicked == nullptr || !clicked->isMouseButtonDown(true); }))
-        return Fail("the target did not take the release");
+    const juce::MouseInputSource source = juce::Desktop::getInstance().getMainMouseSource();
+    const juce::Time pressedBefore = source.getLastMouseDownTime();
+    PressAndRelease();
+    // JUCE has taken both once it holds a newer press and no button is down.
+    if (!RunUntil([&] { return source.getLastMouseDownTime() != pressedBefore && !source.isDragging(); }))
+        return Fail("the target did not take the click");
     return true;
 }
 

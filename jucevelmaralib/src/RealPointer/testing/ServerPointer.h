@@ -30,9 +30,13 @@ public:
     // Presses or releases a button (1 left, 3 right); returns once the server has made the event.
     void Press(unsigned int button = 1) const;
     void Release(unsigned int button = 1) const;
-    // Moves over the centre of the component once it shows, presses and releases the left button there,
-    // each time running the message loop until JUCE has seen it; false (State tells where the
-    // pointer is) when it did not within the wait.
+    // Presses and releases a button in one go, so that the server stamps both events at once: a
+    // click as short as a hand's however busy the machine is (a press held past 300 ms is a long
+    // press to JUCE, which a click handler reads as a drag). Returns once the server has made them.
+    void PressAndRelease(unsigned int button = 1) const;
+    // Moves over the centre of the component once it shows, clicks the left button there
+    // (PressAndRelease), each time running the message loop until JUCE has seen it; false (State
+    // tells where the pointer is) when it did not within the wait.
     bool Click(juce::Component& target) const;
     // Clicks the item of that text of the popup menu shown on the desktop (a combo box's list),
     // again when the menu missed the click (3 tries); false when no such item shows, or the menu
