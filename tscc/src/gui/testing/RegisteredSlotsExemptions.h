@@ -47,7 +47,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"LoadPreviousOrNextPreset", kOnlyItsUnitTest},
     {"NewPresetToLoad", kOnlyItsUnitTest},
     {"OpenSettingsMenu", kNoFileCodeOrTest},
-    {"PresetInfoMenuClicked", kNoFileCodeOrTest},
     {"ResultListChanged", kNoFileCodeOrTest},
     {"SetAudioSettingsEnabled", kOnlyItsUnitTest},
     // ComboboxCustom
@@ -162,7 +161,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"SetPointsColor", kOnlyItsUnitTest},
     // NewPlaylistButton
     {"DragEnded", kOnlyItsUnitTest},
-    {"NewPlaylistFromToolbar", kNoFileCodeOrTest},
     // PackInfoViewer
     {"PackStateChanged", kNoFileCodeOrTest},
     {"UpdatePackInfo", kNoFileCodeOrTest},
@@ -190,9 +188,7 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"CurrentEditedParam2Changed", kNoFileCodeOrTest},
     {"Param1TrackChanged", kNoFileCodeOrTest},
     // PlaylistComponent
-    {"CreateNewSong", kOnlyItsUnitTest},
     {"DeleteSelectedPresets", kOnlyItsUnitTest},
-    {"PlaylistMenuClicked", kOnlyItsUnitTest},
     // PlaylistsMenu
     {"ExitPlaylists", kOnlyItsUnitTest},
     // PresetBrowserActions
@@ -221,8 +217,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"PresetCanBeLoaded", kOnlyItsUnitTest},
     {"SetSingleName", kOnlyItsUnitTest},
     {"presetmodified", kOnlyItsUnitTest},
-    // PresetsResultList
-    {"OpenRecommendation", kNoFileCodeOrTest},
     // RelativePositionner
     {"reposition", kOnlyItsUnitTest},
     // RoutingMatrixComponent
@@ -277,7 +271,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"HidePage", kOnlyItsUnitTest},
     {"HidePage_", kOnlyItsUnitTest},
     {"ResetActive", kNoFileCodeOrTest},
-    {"SetActivePage_", kOnlyItsUnitTest},
     {"SetPrevious", kOnlyItsUnitTest},
     {"ShowPage", kOnlyItsUnitTest},
     // TabbedGroupControlled
