@@ -9,6 +9,7 @@
 #include "gallery/src/GalleryPresetFilters.h"
 #include "gallery/src/GalleryPresetInfo.h"
 #include "gallery/src/GalleryPresetSource.h"
+#include "gallery/src/GalleryPresetToolbars.h"
 #include "gallery/src/GallerySamples.h"
 #include "gallery/src/GalleryStore.h"
 #include "gallery/src/GalleryStreams.h"
@@ -146,6 +147,7 @@ void GalleryPage::ShowPresets()
 {
     BindPresetFilters(*mBuilder);
     ShowPresetInfo(*mBuilder);
+    ListResultsForToolbars(*mBuilder);
     ShowMultiPreset(*mBuilder);
     ShowFilterGrids(*mBuilder);
     ShowSoundStore(*mBuilder);

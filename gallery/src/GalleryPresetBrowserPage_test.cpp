@@ -1,7 +1,7 @@
 // The preset browser panel's page driven through the window over 200 fixture presets: a column
-// title sorts, the search bar and a bank filter, a suggestion picked under the search bar becomes a
-// filter, a heart likes a preset that the liked tab then lists, the user filter switches, and a
-// clicked row becomes the manager's current preset.
+// title sorts, the search bar and a bank filter (its grid opened by the Banks button), a
+// suggestion picked under the search bar becomes a filter, a heart likes a preset that the liked
+// tab then lists, the user filter switches, and a clicked row becomes the manager's current preset.
 #include "gallery/src/testing/GalleryClockedTest.h"
 
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
@@ -68,8 +68,11 @@ protected:
         Mouse(component, at, true);
         Mouse(component, at, false);
     }
+    // The bank's item of the banks grid, whose panel the Banks button opens first when it is closed.
     JuceVelmaraLib::EditableButton& Bank(const std::string& name)
     {
+        if (!PageComponent("Banks Panel").isVisible())
+            Click(PageComponent("Packs Filter Button"));
         auto& grid = dynamic_cast<JuceVelmaraLib::SimpleFilledComponent&>(PageComponent("Bank Filter"));
         for (int i = 0; i < grid.GetItemCount(); ++i)
             if (grid.GetItem(i).GetText() == name)

@@ -32,7 +32,7 @@ namespace {
 
 // The gallery's preset manager, whose undo history is the library's; it holds the voice counts
 // while a page's "gallery-voice-hold" says so, keeps its text settings and preference numbers in
-// memory and lets the sound-design validator fix presets.
+// memory, offers the search for similar presets and lets the sound-design validator fix presets.
 class GalleryPresetManager : public JuceVelmaraLib::BasicPresetManager,
                              public VoiceCountHold,
                              public JuceVelmaraLib::SoundDesignManager::IValidationFixPolicy {
@@ -44,6 +44,7 @@ public:
     JuceVelmaraLib::IPresetUndoRecorder* GetUndoRecorder() override { return &mUndo; }
     bool HoldsVoiceCounts() override { return AreVoiceCountsHeld(); }
     bool AllowsValidationFixes() const override { return true; }
+    bool SupportsSimilarPresets() override { return true; }
     bool GetSettingText(const std::string& key, std::string& value, int) override
     {
         const auto found = mSettings.find(key);

@@ -96,6 +96,8 @@ protected:
     // Runs the message loop until the condition holds; false when it did not within 10 s.
     bool RunUntil(const std::function<bool()>& condition) const { return mPointer.RunUntil(condition); }
     std::string PointerState() const { return mPointer.State(); }
+    // The X server's pointer itself, for helpers that drive it (GalleryRealMenus).
+    const JuceVelmaraLib::Testing::ServerPointer& Pointer() const { return mPointer; }
 
 private:
     static juce::MouseInputSource Source() { return juce::Desktop::getInstance().getMainMouseSource(); }

@@ -150,7 +150,8 @@ public:
     // Manager"; a product's toolbar may make its own.
     virtual std::unique_ptr<SoundDesignManager::SoundDesignerWindow> CreateSoundDesignWindow(float width,
                                                                                              float height);
-    // The selected rows' files when two or more are selected, else the preset's.
+    // The selected rows' files when two or more are selected, else the preset's; none for a preset
+    // id that names no preset (nothing loaded). Tag and playlist entries without one are disabled.
     std::vector<std::string> GetTargetPresetPaths(const PresetDataId& id);
     void AskOpeningPresetOverwrite();
     // Opens a new sound-design window (replacing the open one), kept on top unless standalone.

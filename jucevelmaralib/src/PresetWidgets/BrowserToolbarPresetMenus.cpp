@@ -353,7 +353,9 @@ void BrowserToolbarPreset::AddTagItems(juce::PopupMenu& menu, const PresetDataId
         return;
     menu.addSeparator();
     PresetBrowserModel& model = browser.GetModel();
-    const std::set<std::string> assigned = model.GetTagsOfPresets(GetTargetPresetPaths(id));
+    const std::vector<std::string> targets = GetTargetPresetPaths(id);
+    const std::set<std::string> assigned = targets.empty() ? std::set<std::string>{}
+                                                           : model.GetTagsOfPresets(targets);
     for (const PresetBrowserModel::TagRow& tag : model.GetTags(false)) {
         const bool ticked = assigned.count(tag.name) != 0;
         juce::PopupMenu::Item item = ToolbarMenus::Entry(
@@ -361,7 +363,7 @@ void BrowserToolbarPreset::AddTagItems(juce::PopupMenu& menu, const PresetDataId
             [this, id, name = tag.name, ticked] {
                 ToolbarMenus::ToggleTag(Browser(), GetTargetPresetPaths(id), name, ticked);
             },
-            true, ticked);
+            !targets.empty(), ticked);
         menu.addItem(std::move(item).setImage(ToolbarMenus::TagIcon(tag.color, ticked)));
     }
 }
@@ -374,11 +376,13 @@ void BrowserToolbarPreset::AddPlaylistItems(juce::PopupMenu& menu, const PresetD
     const std::vector<std::string> names =
         browser.GetModel().GetPlaylistNames(browser.GetCurrentInstrument());
     menu.addSeparator();
+    const bool targeted = !GetTargetPresetPaths(id).empty();
     juce::PopupMenu playlists;
     for (const std::string& name : names)
-        playlists.addItem(ToolbarMenus::Entry(name, [this, id, name] {
-            ToolbarMenus::AddToPlaylist(Browser(), GetTargetPresetPaths(id), name);
-        }));
+        playlists.addItem(ToolbarMenus::Entry(
+            name,
+            [this, id, name] { ToolbarMenus::AddToPlaylist(Browser(), GetTargetPresetPaths(id), name); },
+            targeted));
     if (!names.empty())
         playlists.addSeparator();
     playlists.addItem(ToolbarMenus::Entry("+ New Playlist", [this] { EmitVoid("CreateNewPlaylist"); }));
@@ -391,6 +395,9 @@ std::vector<std::string> BrowserToolbarPreset::GetTargetPresetPaths(const Preset
     const std::vector<int> rows = ToolbarMenus::SelectedRows(mBrowserPanel);
     if (rows.size() >= 2)
         return browser.GetModel().GetEntryPaths(rows);
+    // No preset loaded: its path would name the user presets folder.
+    if (id.name.empty())
+        return {};
     return {browser.GetPresetFilePath(id)};
 }
 

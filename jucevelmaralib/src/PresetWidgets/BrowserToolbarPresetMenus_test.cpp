@@ -378,6 +378,16 @@ TEST_F(ToolbarMenusTest, WithoutPlaylistsTheSubmenuHoldsOnlyNewPlaylistAndAChose
     EXPECT_THAT(PlaylistPresets("Live"), ElementsAre("Warm Pad"));
 }
 
+TEST_F(ToolbarMenusTest, WithNoPresetLoadedTheTagsAndPlaylistsAreOfferedDisabledAndNewPlaylistStays)
+{
+    AddTag("Red", "FF0000");
+    MakePlaylist("Live");
+    const Texts lines = InfoMenu(BuildToolbar(), {"Add To Playlist", "Live"});
+    EXPECT_THAT(lines, IsSupersetOf({"(off) Red", "  (off) Live", "  + New Playlist"}));
+    EXPECT_THAT(PlaylistPresets("Live"), ElementsAre()) << "no blank entry";
+    EXPECT_TRUE(TagsOf("Pads", "Warm Pad").empty());
+}
+
 TEST_F(ToolbarMenusTest, APlaylistPresetOffersNeitherTagsNorPlaylistsAndPlaylistsCanBeSwitchedOff)
 {
     AddTag("Red", "FF0000");

@@ -1,6 +1,8 @@
 #include "jucevelmaralib/src/PresetWidgets/NewPlaylistButton.h"
 
 #include "jucevelmaralib/src/Preset/IPresetDragSource.h"
+#include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
+#include "jucevelmaralib/src/PresetDatabase/PresetBrowserHost.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistDropRules.h"
 #include "jucevelmaralib/src/PresetWidgets/PlaylistPopups.h"
@@ -8,7 +10,9 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetDragSources.h"
 #include "jucevelmaralib/src/UserPresets/IPlaylistController.h"
 
+#include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -79,11 +83,28 @@ bool NewPlaylistButton::MakePlaylist(const std::string& name, const std::vector<
 void NewPlaylistButton::NewPlaylistFromToolbar()
 {
     mManager.GetPresetBrowserControllerOrThrow();
+    if (std::optional<std::vector<DraggedPreset>> selected = SelectedResults())
+        return CreateNewPlaylist(*selected);
     const std::string& path = mManager.GetCurrentPresetPath();
     if (path.empty())
         CreateNewPlaylist({});
     else
         CreateNewPlaylist({DraggedPreset(mManager.GetCurrentPreset(), path)});
+}
+
+std::optional<std::vector<DraggedPreset>> NewPlaylistButton::SelectedResults() const
+{
+    const IPresetListView* list = mBrowser != nullptr ? mBrowser->GetListView() : nullptr;
+    const std::vector<int> rows = list != nullptr ? list->GetSelectedRows() : std::vector<int>{};
+    if (rows.size() < 2)
+        return std::nullopt;
+    std::vector<DraggedPreset> presets;
+    for (const std::string& path : mBrowser->GetModel().GetEntryPaths(rows)) {
+        PresetData data;
+        if (PresetData::ReadPresetFile(std::filesystem::u8path(path), data, 0))
+            presets.emplace_back(std::move(data), path);
+    }
+    return presets;
 }
 
 void NewPlaylistButton::ComponentClicked(DeclarativeUI::SmartComponent* component, const juce::MouseEvent&)

@@ -7,6 +7,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,9 @@ struct PlaylistAccess;
 // The button that makes playlists (element "newplaylistbutton": the button's toggle attributes and,
 // with "is-icon" true, its icon attributes). A click asks for the name of an empty playlist, presets
 // dropped on it make a playlist of them, and the slot "NewPlaylistFromToolbar" makes one of the
-// current preset. The name proposed is the playlist word and the first free number; a name the
-// controller refuses keeps the dialog open with its reason shown. Slot "DragEnded" clears the drag
-// look. Without a playlist controller it does nothing.
+// browser's selected results when two or more are selected, else of the current preset. The name proposed is
+// the playlist word and the first free number; a name the controller refuses keeps the dialog open with its
+// reason shown. Slot "DragEnded" clears the drag look. Without a playlist controller it does nothing.
 class NewPlaylistButton : public Button,
                           public DeclarativeUI::ISmartComponentListener,
                           public PopupsHelper,
@@ -55,6 +56,9 @@ public:
 private:
     bool MakePlaylist(const std::string& name, const std::vector<DraggedPreset>& presets, std::string& error);
     void NewPlaylistFromToolbar();
+    // The presets of the result list's selected rows, those whose file reads; nothing unless two
+    // rows or more are selected.
+    std::optional<std::vector<DraggedPreset>> SelectedResults() const;
     void ShowDragOver(bool over);
 
     IPresetManager& mManager;

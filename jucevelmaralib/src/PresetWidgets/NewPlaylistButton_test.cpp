@@ -115,6 +115,51 @@ TEST_F(NewPlaylistButtonTest, ADragFromAnotherSourceOrOneThatLeftMakesNothing)
     EXPECT_NE(button.Text().GetTextColour(), juce::Colour(0xFF00FF00));
 }
 
+// A result list whose selected rows the test sets.
+struct SelectedRows : IPresetListView {
+    std::vector<int> GetSelectedRows() const override { return rows; }
+    void SelectRow(int, bool) override {}
+    int GetLikedSoundsValue() const override { return 0; }
+    void OnMultipleSelectionRefreshed() override {}
+    void TakeKeyboardFocus() override {}
+    std::vector<int> rows;
+};
+
+TEST_F(NewPlaylistButtonTest, FromTheToolbarTwoSelectedResultsMakeAPlaylistOfThoseWhoseFilesRead)
+{
+    for (const char* name : {"Bass", "Keys", "Lead"})
+        WritePreset(name);
+    ASSERT_TRUE(browser->ProcessPresetsFiles(presetsRoot / "Synth", "", false));
+    browser->UpdateBrowser(true, false);
+    ASSERT_EQ(browser->GetModel().Results().size(), 3u);
+    SelectedRows selection;
+    selection.rows = {0, 1, 2};
+    browser->SetListView(&selection);
+    std::filesystem::remove(browser->GetModel().Results()[1].filePath);
+
+    CallSlot<void()>(BuildButton(), "NewPlaylistFromToolbar");
+    ConfirmName("Gig");
+    EXPECT_THAT(OpenRows(), ElementsAre("Song 1", "  Bass", "  Lead")) << "an unreadable file is left out";
+    browser->SetListView(nullptr);
+}
+
+TEST_F(NewPlaylistButtonTest, FromTheToolbarOneSelectedResultMakesAPlaylistOfTheCurrentPreset)
+{
+    const std::filesystem::path path = WritePreset("Keys");
+    ASSERT_TRUE(browser->ProcessPresetsFiles(presetsRoot / "Synth", "", false));
+    browser->UpdateBrowser(true, false);
+    manager.SetCurrentPreset(Testing::UserPresetsFixture::MakePreset("Bank", "Keys"), path.generic_string(),
+                             0);
+    SelectedRows selection;
+    selection.rows = {0};
+    browser->SetListView(&selection);
+
+    CallSlot<void()>(BuildButton(), "NewPlaylistFromToolbar");
+    ConfirmName("Gig");
+    EXPECT_THAT(OpenRows(), ElementsAre("Song 1", "  Keys"));
+    browser->SetListView(nullptr);
+}
+
 TEST_F(NewPlaylistButtonTest, WithoutABrowserControllerTheBuildFails)
 {
     manager.SetPresetBrowserController(nullptr);

@@ -243,7 +243,8 @@ void PlaylistComponent::ComponentClicked(DeclarativeUI::SmartComponent* componen
     RefreshItemStates();
     if (click.right)
         ShowItemMenu(*component);
-    else if (outcome == PlaylistSelection::Outcome::load && !e.mouseWasDraggedSinceMouseDown())
+    // Not mouseWasDraggedSinceMouseDown: JUCE counts a press held 300 ms as a drag.
+    else if (outcome == PlaylistSelection::Outcome::load && !e.source.hasMovedSignificantlySincePressed())
         ActivateItem(index);
     else if (outcome == PlaylistSelection::Outcome::unavailable && mBrowser != nullptr)
         mBrowser->OnUnavailablePlaylistPreset();

@@ -227,6 +227,16 @@ TEST_F(PlaylistComponentTest, AClickLoadsAPresetAndTheArrowsStepOverTheSongs)
     EXPECT_EQ(playlists->GetCurrentRow(), 4) << "a song row loads nothing";
 }
 
+TEST_F(PlaylistComponentTest, AClickHeldLongWithoutMovingLoadsThePresetToo)
+{
+    PlaylistComponent& view = BuildView();
+    auto& item = *view.GetItems()[1];
+    const juce::MouseEvent held = Testing::HeldClickEvent(item);
+    ASSERT_TRUE(held.mouseWasDraggedSinceMouseDown()) << "JUCE's long press";
+    view.ComponentClicked(&item, held);
+    EXPECT_EQ(playlists->GetCurrentRow(), 1);
+}
+
 TEST_F(PlaylistComponentTest, DeleteSelectedPresetsDeletesThePresetLoadedLast)
 {
     PlaylistComponent& view = BuildView();

@@ -168,7 +168,8 @@ void PlaylistsMenu::ComponentClicked(DeclarativeUI::SmartComponent* component, c
     if (e.mods.isRightButtonDown()) {
         ShowItemMenu(*component);
         component->mouseExit(e);
-    } else if (!e.mouseWasDraggedSinceMouseDown()) {
+    } else if (!e.source.hasMovedSignificantlySincePressed()) {
+        // Not mouseWasDraggedSinceMouseDown: JUCE counts a press held 300 ms as a drag.
         ActivateItem(index);
     }
     RefreshItemStates();

@@ -109,6 +109,15 @@ TEST_F(PlaylistsMenuTest, RowsShowThePlaylistsAndAClickOpensAndHighlightsOne)
     EXPECT_EQ(menu.getHeight(), 80);
 }
 
+TEST_F(PlaylistsMenuTest, AClickHeldLongWithoutMovingOpensThePlaylistToo)
+{
+    PlaylistsMenu& menu = BuildMenu();
+    const juce::MouseEvent held = Testing::HeldClickEvent(Row(menu, 2));
+    ASSERT_TRUE(held.mouseWasDraggedSinceMouseDown()) << "JUCE's long press";
+    menu.ComponentClicked(&Row(menu, 2), held);
+    EXPECT_EQ(playlists->GetCurrentPlaylist(), "C");
+}
+
 TEST_F(PlaylistsMenuTest, AMovedPlaylistLandsAfterTheRowItIsDroppedOn)
 {
     struct Case {

@@ -40,6 +40,16 @@ inline juce::MouseEvent DragEvent(juce::Component& component, juce::Point<float>
                             0.0f, 0.0f, &component, &component, now, from, now, 1, from != to);
 }
 
+// A left click at (5, 5) held 400 ms without moving, which JUCE reports as dragged (a long press).
+inline juce::MouseEvent HeldClickEvent(juce::Component& component)
+{
+    const juce::Time now = juce::Time::getCurrentTime();
+    return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), {5.0f, 5.0f},
+                            juce::ModifierKeys::leftButtonModifier, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, &component,
+                            &component, now, {5.0f, 5.0f}, now - juce::RelativeTime::milliseconds(400), 1,
+                            true);
+}
+
 // The browser controller of the playlist widgets' tests: it counts the clicks on playlist presets
 // whose file is gone.
 class CountingBrowserController : public PresetBrowserController {

@@ -164,6 +164,21 @@ bool ServerPointer::ChooseMenuItem(const std::string& text) const
     return ClickMenuItem(text) == MenuClick::Chosen;
 }
 
+bool ServerPointer::ChooseMenuPath(const std::vector<std::string>& path) const
+{
+    if (path.empty())
+        return Fail("no menu item to choose");
+    for (std::size_t level = 0; level + 1 < path.size(); ++level) {
+        juce::Component* item = nullptr;
+        if (!RunUntil([&] { return (item = FindShownMenuItem(path[level])) != nullptr; }))
+            return Fail("no menu item \"" + path[level] + "\" showed");
+        MoveTo(item->getScreenBounds().getCentre());
+        if (!RunUntil([&] { return FindShownMenuItem(path[level + 1]) != nullptr; }, kMenuOpenWaitMs))
+            return Fail("the submenu of \"" + path[level] + "\" did not open");
+    }
+    return ChooseMenuItem(path.back());
+}
+
 bool ServerPointer::ChooseFrom(juce::Component& opener, const std::string& text) const
 {
     for (int attempt = 0; attempt < kMenuClickAttempts; ++attempt) {

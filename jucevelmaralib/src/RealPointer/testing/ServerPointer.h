@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib::Testing {
 
@@ -42,6 +43,10 @@ public:
     // again when the menu missed the click (3 tries); false when no such item shows, or the menu
     // closed without choosing it.
     bool ChooseMenuItem(const std::string& text) const;
+    // Rests the pointer on each item of the path but the last, in the popup menu shown, until the
+    // next item shows (its submenu opened), then chooses the last (ChooseMenuItem); false when an
+    // item does not show.
+    bool ChooseMenuPath(const std::vector<std::string>& path) const;
     // Clicks the opener (a combo box), then its list's item of that text; the opener is clicked
     // again when no list shows (a press held long enough ends as a drag that closes the list) or
     // when the list closed without choosing the item.

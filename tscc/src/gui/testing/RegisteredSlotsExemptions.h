@@ -45,7 +45,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"LoadPreviousOrNextPreset", kOnlyItsUnitTest},
     {"NewPresetToLoad", kOnlyItsUnitTest},
     {"OpenSettingsMenu", kNoFileCodeOrTest},
-    {"PresetInfoMenuClicked", kNoFileCodeOrTest},
     {"ResultListChanged", kNoFileCodeOrTest},
     {"SetAudioSettingsEnabled", kOnlyItsUnitTest},
     // ComboboxCustom
@@ -153,7 +152,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"SetPointsColor", kOnlyItsUnitTest},
     // NewPlaylistButton
     {"DragEnded", kOnlyItsUnitTest},
-    {"NewPlaylistFromToolbar", kNoFileCodeOrTest},
     // PackInfoViewer
     {"PackStateChanged", kNoFileCodeOrTest},
     {"UpdatePackInfo", kNoFileCodeOrTest},
@@ -181,9 +179,7 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"CurrentEditedParam2Changed", kNoFileCodeOrTest},
     {"Param1TrackChanged", kNoFileCodeOrTest},
     // PlaylistComponent
-    {"CreateNewSong", kOnlyItsUnitTest},
     {"DeleteSelectedPresets", kOnlyItsUnitTest},
-    {"PlaylistMenuClicked", kOnlyItsUnitTest},
     // PlaylistsMenu
     {"ExitPlaylists", kOnlyItsUnitTest},
     // PresetBrowserActions
@@ -212,8 +208,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"PresetCanBeLoaded", kOnlyItsUnitTest},
     {"SetSingleName", kOnlyItsUnitTest},
     {"presetmodified", kOnlyItsUnitTest},
-    // PresetsResultList
-    {"OpenRecommendation", kNoFileCodeOrTest},
     // RelativePositionner
     {"reposition", kOnlyItsUnitTest},
     // RoutingMatrixComponent
@@ -266,7 +260,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"HidePage", kOnlyItsUnitTest},
     {"HidePage_", kOnlyItsUnitTest},
     {"ResetActive", kNoFileCodeOrTest},
-    {"SetActivePage_", kOnlyItsUnitTest},
     {"SetPrevious", kOnlyItsUnitTest},
     {"ShowPage", kOnlyItsUnitTest},
     // TabbedGroupControlled
