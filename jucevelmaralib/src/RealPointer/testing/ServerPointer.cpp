@@ -49,12 +49,28 @@ juce::Component* FindShownMenuItem(const juce::String& text)
     return nullptr;
 }
 
+// The shown menu's first window: its submenus are modal above it, and their modal states end with 0
+// whatever was chosen in them.
+juce::Component* ShownMenuRoot()
+{
+    juce::ModalComponentManager& modal = *juce::ModalComponentManager::getInstance();
+    juce::Component* root = nullptr;
+    for (int i = 0; i < modal.getNumModalComponents(); ++i) {
+        juce::Component* window = modal.getModalComponent(i);
+        const juce::AccessibilityHandler* handler = window->getAccessibilityHandler();
+        if (handler == nullptr || handler->getRole() != juce::AccessibilityRole::popupMenu)
+            break;
+        root = window;
+    }
+    return root;
+}
+
 // The modal state of the shown menu ends with the chosen item's id, 0 when the menu closed without
 // a choice (a click outside, or the menu closing on its own when the program lost the focus).
 std::shared_ptr<std::optional<int>> WatchMenuResult()
 {
     auto result = std::make_shared<std::optional<int>>();
-    if (juce::Component* menu = juce::Component::getCurrentlyModalComponent())
+    if (juce::Component* menu = ShownMenuRoot())
         juce::ModalComponentManager::getInstance()->attachCallback(
             menu, juce::ModalCallbackFunction::create([result](int chosen) { *result = chosen; }));
     return result;
