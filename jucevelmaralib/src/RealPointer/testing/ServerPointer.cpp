@@ -126,6 +126,18 @@ bool ServerPointer::ChooseMenuItem(const std::string& text) const
     return Fail("the menu did not take the click on \"" + text + "\"");
 }
 
+bool ServerPointer::HoverMenuItem(const std::string& text) const
+{
+    juce::Component* item = nullptr;
+    if (!RunUntil([&] { return (item = FindShownMenuItem(text)) != nullptr; }))
+        return Fail("no menu item \"" + text + "\" showed");
+    const juce::Component::SafePointer<juce::Component> shown(item);
+    MoveTo(item->getScreenBounds().getCentre());
+    if (!RunUntil([&] { return shown != nullptr && shown->isMouseOver(true) && IsHighlighted(*shown); }))
+        return Fail("the menu did not highlight \"" + text + "\"");
+    return true;
+}
+
 bool ServerPointer::ChooseFrom(juce::Component& opener, const std::string& text) const
 {
     for (int attempt = 0; attempt < kMenuClickAttempts; ++attempt) {

@@ -38,6 +38,10 @@ public:
     // again when the menu missed the click (3 tries); false when no such item shows, or it was not
     // chosen.
     bool ChooseMenuItem(const std::string& text) const;
+    // Moves over the item of that text of the popup menu shown on the desktop and waits until the
+    // menu highlights it, which opens the item's submenu; false when no such item shows, or it was
+    // not highlighted.
+    bool HoverMenuItem(const std::string& text) const;
     // Clicks the opener (a combo box), then its list's item of that text; the opener is clicked
     // again when no list shows (a press held long enough ends as a drag that closes the list).
     bool ChooseFrom(juce::Component& opener, const std::string& text) const;
