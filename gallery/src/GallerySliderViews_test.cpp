@@ -2,7 +2,6 @@
 // image-text slider's digits stand out from what is behind them.
 
 #include "gallery/src/GalleryBuilder.h"
-#include "gallery/src/GalleryLookBar.h"
 #include "gallery/src/GalleryPage.h"
 #include "gallery/src/GalleryView.h"
 #include "gallery/src/testing/GalleryPointerTest.h"
@@ -44,11 +43,7 @@ protected:
 TEST_P(GallerySliderViewsTest, TheImageTextSlidersDigitsStandOut)
 {
     const std::string skin = GetParam();
-    juce::ComboBox& skins = mView->GetLookBar().GetSkinBox();
-    if (skins.getText().toStdString() != skin) {
-        ASSERT_TRUE(ChooseFrom(skins, skin)) << PointerState();
-        ASSERT_TRUE(RunUntil([&] { return mView->GetLook().skin == skin; }));
-    }
+    ASSERT_NO_FATAL_FAILURE(ChooseSkin(skin));
     // Once the display shows the page in the skin, behind its widgets.
     const auto background =
         JuceVelmaraLib::AColour::FindColourConstant(mView->GetPage()->GetBuilder().GetShared(), "COLOR_BG");

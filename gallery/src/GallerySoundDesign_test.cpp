@@ -1,10 +1,10 @@
 // The sound-design manager's window opened from its page over the gallery's preset library: a pack
 // validated (errors and warnings by code) and one issue fixed, "Fix All" of its factory errors
-// saved in sound-design mode and gone from the next validation (and failing outside that mode),
-// the pack's description and in-app exports, a batch edit, a filter into the result list, a
-// comparison of selected presets and the recommendation run, each checked in the files it wrote; a
-// bundle imported as a factory bank of the library, its samples reconciled with the library's
-// development tree.
+// saved in sound-design mode and gone from the next validation (and failing outside that mode), the
+// fix of an empty subtype refused with a message, the pack's description and in-app exports, a
+// batch edit, a filter into the result list, a comparison of selected presets and the
+// recommendation run, each checked in the files it wrote; a bundle imported as a factory bank of
+// the library, its samples reconciled with the library's development tree.
 #include "gallery/src/GallerySoundDesign.h"
 #include "gallery/src/GalleryPresetLibrary.h"
 #include "gallery/src/testing/GallerySoundDesignTest.h"
@@ -76,6 +76,23 @@ protected:
                     message.starts_with("Error when trying to fix"));
         })) << Controller().GetMessage();
         return FinishTask();
+    }
+
+    // Turns the wheel over the errors' list until the component lies wholly in its view.
+    void ScrollErrorsTo(juce::Component& component)
+    {
+        auto* viewport =
+            Window().GetTabs().GetValidator().GetErrors().findParentComponentOfClass<juce::Viewport>();
+        ASSERT_NE(viewport, nullptr);
+        mPointer.MoveTo(viewport->getScreenBounds().getCentre());
+        const auto inView = [&] { return viewport->getScreenBounds().contains(component.getScreenBounds()); };
+        for (int notch = 0; notch < 40 && !inView(); ++notch) {
+            const int before = viewport->getViewPositionY();
+            mPointer.Press(5);
+            mPointer.Release(5);
+            mPointer.RunUntil([&] { return viewport->getViewPositionY() != before; }, 2000);
+        }
+        ASSERT_TRUE(inView()) << mPointer.State();
     }
 
     static std::map<int, std::size_t> Codes(const JuceVelmaraLib::ValidationResults& results)
@@ -188,6 +205,40 @@ TEST_F(GallerySoundDesignPage, AFactoryFixTheManagerWouldSaveAsAUserPresetIsRepo
     PointerClick(window.GetToolbar().GetValidateButton());
     EXPECT_EQ(FinishTask(), "Pads is not valid");
     EXPECT_EQ(Codes(Controller().GetErrors()).at(JuceVelmaraLib::IssueCode::kNotFactory), 5u);
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+// No type lists an empty subtype: its fix saves nothing, keeps the error and says that it failed.
+TEST_F(GallerySoundDesignPage, TheFixOfAnEmptySubtypeSavesNothingAndSaysItFailed)
+{
+    OpenWindow();
+    const fs::path file = Library().GetProductFolder() / "User/Pads/Frozen Lake";
+    JuceVelmaraLib::PresetData preset = ReadPreset(file);
+    preset.id.subtype.clear();
+    ASSERT_TRUE(JuceVelmaraLib::PresetData::WritePresetFile(file, preset));
+    const std::string written = Velmara::Testing::ReadFile(file);
+    ChoosePack("Pads");
+    EXPECT_EQ(FinishTask(), "Pads is not valid");
+
+    SD::GroupPresetToValidate& subtypes = ShownErrorGroup(JuceVelmaraLib::IssueCode::kSubtype);
+    SD::LinePresetToValidate* row = nullptr;
+    for (int i = 0; i < subtypes.getNumRows(); ++i)
+        if (auto* line =
+                dynamic_cast<SD::LinePresetToValidate*>(subtypes.GetList().getComponentForRowNumber(i));
+            line != nullptr && line->GetIssue().preset.id.name == "Frozen Lake")
+            row = line;
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->GetFixButton(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ScrollErrorsTo(*row->GetFixButton()));
+    PointerClick(*row->GetFixButton());
+
+    EXPECT_EQ(FinishFixes(), "Error when trying to fix Frozen Lake");
+    EXPECT_EQ(Velmara::Testing::ReadFile(file), written);
+    EXPECT_FALSE(fs::exists(Library().GetProductFolder() / "Factory/Pads/Frozen Lake"));
+    const auto& issues = Controller().GetErrors().issues.at(JuceVelmaraLib::IssueCode::kSubtype);
+    EXPECT_EQ(std::count_if(issues.begin(), issues.end(),
+                            [](const auto& issue) { return issue.preset.id.name == "Frozen Lake"; }),
+              1);
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 

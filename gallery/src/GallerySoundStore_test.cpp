@@ -1,15 +1,21 @@
 // The sound store page driven through the window over the gallery's catalogue: a search typed into
 // the bar narrows the pack grid, an empty one shows every pack again, a click on a pack shows its
 // page, and the downloaded "Pack A" installs into the library, after which its card and its page
-// show it installed.
+// show it installed; "Get" on a pack that cannot be downloaded says so in the page's popup.
 #include "gallery/src/GalleryPresetLibrary.h"
 #include "gallery/src/testing/FilterGridTestSupport.h"
 #include "gallery/src/testing/GalleryClockedTest.h"
+#include "gallery/src/testing/GalleryRealClicks.h"
 
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBar.h"
 #include "jucevelmaralib/src/SoundStore/PurchasablePacksFilter.h"
 #include "jucevelmaralib/src/SoundStore/SoundStoreController.h"
+#include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
+
+#include <string>
+#include <vector>
 
 namespace Velmara::Gallery::Testing {
 namespace {
@@ -102,6 +108,36 @@ TEST_F(GallerySoundStoreTest, TheDownloadedPackInstallsFromItsCard)
     EXPECT_EQ(Caption(Control("Pack A", " action")), "Installed");
     EXPECT_TRUE(Control("Pack A", " downloaded").isVisible());
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+// Nothing downloads in the gallery: "Deep Basses" is asked for, retried once, given up and reported.
+TEST_F(GallerySoundStoreTest, GetOnAPackThatCannotBeDownloadedSaysSo)
+{
+    GalleryRealClicks real;
+    if (!real.Available())
+        GTEST_SKIP() << "needs a display";
+    auto& popup =
+        dynamic_cast<JuceVelmaraLib::MessagePopup&>(PageComponent(JuceVelmaraLib::kMessagePopupName));
+    SmartComponent& get = Control("Deep Basses", " download");
+    ASSERT_EQ(Caption(get), "Get");
+    ASSERT_TRUE(real.Click(get));
+    EXPECT_FALSE(popup.isVisible()) << "not while the download is retried";
+
+    mClock.Advance(JuceVelmaraLib::SoundStoreController::kRetryIntervalMs);
+    ASSERT_TRUE(popup.isShowing());
+    ASSERT_NE(popup.GetMessageComponent(), nullptr);
+    EXPECT_EQ(popup.GetMessageComponent()->GetText(),
+              "The pack \"Deep Basses\" could not be downloaded. Please try again later.");
+    EXPECT_FALSE(mView->GetPresetLibrary().GetStore().IsPackInstalled("Deep Basses"));
+    EXPECT_TRUE(get.isShowing() && get.isEnabled()) << "it can be asked for again";
+
+    JuceVelmaraLib::ButtonBase* ok = popup.GetButton(0);
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(real.Click(*ok));
+    EXPECT_FALSE(popup.isVisible());
+    const std::vector<std::string> errors = Errors();
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+    EXPECT_NE(errors.front().find("Download of pack Deep Basses did not start, given up"), std::string::npos);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // in the display's far corner, outside the window, with its buttons up; every step waits until
 // JUCE has seen it, never for a time.
 
+#include "gallery/src/GalleryLookBar.h"
+#include "gallery/src/GalleryView.h"
 #include "gallery/src/testing/GalleryPageTest.h"
 #include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
 
@@ -92,6 +94,15 @@ protected:
     bool ChooseFrom(juce::Component& box, const std::string& text) const
     {
         return mPointer.ChooseFrom(box, text);
+    }
+    // The skin chosen in the look bar's box, unless it shows it already, then the page in it.
+    void ChooseSkin(const std::string& skin)
+    {
+        juce::ComboBox& skins = mView->GetLookBar().GetSkinBox();
+        if (skins.getText().toStdString() == skin)
+            return;
+        ASSERT_TRUE(ChooseFrom(skins, skin)) << PointerState();
+        ASSERT_TRUE(RunUntil([&] { return mView->GetLook().skin == skin; }));
     }
     // Runs the message loop until the condition holds; false when it did not within 10 s.
     bool RunUntil(const std::function<bool()>& condition) const { return mPointer.RunUntil(condition); }

@@ -100,6 +100,16 @@ void SoundStore::OnStoreOpened(int opened)
     mController.SetStoreOpen(opened != 0);
 }
 
+void SoundStore::ShowDownloadFailure(const std::string& packName)
+{
+    if (mMessagePopup == nullptr)
+        return;
+    mMessagePopup->SetPopupType(IMessagePopup::Error);
+    mMessagePopup->SetMessage("The pack \"" + packName +
+                              "\" could not be downloaded. Please try again later.");
+    mMessagePopup->Show();
+}
+
 // The pack is revealed in the store's lists, becomes the current pack and the pack page shows it.
 void SoundStore::OpenPackPage(const std::string& name)
 {
@@ -112,7 +122,7 @@ void SoundStore::OpenPackPage(const std::string& name)
 void SoundStore::InitAfterAllGUILoaded(DeclarativeUI::SShared& shared)
 {
     BindComponents(shared);
-    shared.GetRequiredComponentAs<MessagePopup>(kMessagePopupName, "SoundStore");
+    mMessagePopup = shared.GetRequiredComponentAs<MessagePopup>(kMessagePopupName, "SoundStore");
     SetEmail(mController.GetAccountEmail());
 }
 

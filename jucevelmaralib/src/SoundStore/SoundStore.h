@@ -18,6 +18,7 @@ namespace DeclarativeUI {
 struct ComponentCreation;
 }
 class Button;
+class MessagePopup;
 class SoundStoreController;
 class StoreResultList;
 class StoreResultListHeader;
@@ -30,7 +31,8 @@ class TextBox;
 // Comments Container" and "Sound Store Preset Comments", and the shared "Login Popup" (with "Login
 // Email", "Login Password", "Login Button", "Login Cancel", "Login Message", "Login In Progress"),
 // "Left_Panel_SoundStore_New_Packs" and "Toolbar_New_Packs" (badges whose child "<badge>_Count"
-// shows the count of new packs); the shared "MessagePopup" is required.
+// shows the count of new packs); the shared "MessagePopup" is required: it tells the user of a pack
+// they asked for that could not be downloaded.
 // Signals (int): "PackDownloading", "StoreInitializing", "ShowPromos", "ShowCollection",
 // "ShowNoResults"; (text): "EmailChanged", "CollectionTitle", "NoResultsMessage"; (none):
 // "ShowPackPage", "ClosePackPage", "OpenStore", "CloseStore". Slots: "SoundStoreOpened" (int),
@@ -74,6 +76,8 @@ public:
     bool IsShowing() const override { return isShowing(); }
     void ActivatePresetRows(const std::string& presetName) override;
     IFilterView* FindFilterView(const std::string& name) override;
+    // The shared "MessagePopup" as an error with "Ok".
+    void ShowDownloadFailure(const std::string& packName) override;
 
     // ISmartComponentListener
     void MouseUp(DeclarativeUI::SmartComponent* component, const juce::MouseEvent& e) override;
@@ -120,6 +124,7 @@ private:
     DeclarativeUI::SmartComponent* mLoginInProgress = nullptr;
     StoreResultList* mList = nullptr;
     StoreResultListHeader* mHeader = nullptr;
+    juce::Component::SafePointer<MessagePopup> mMessagePopup;
     std::map<std::string, boost::signals2::signal<void(int)>> mFlagSignals;
     std::map<std::string, boost::signals2::signal<void(const std::string&)>> mTextSignals;
     std::map<std::string, boost::signals2::signal<void()>> mSignals;

@@ -188,6 +188,8 @@ private:
     void OnQueueTick();
     void OnRetryTick();
     void GiveUpDownload(std::int32_t productId, const std::string& name);
+    // The page tells the user, when the pack's install was asked for, that it could not be downloaded.
+    void TellDownloadFailure(std::int32_t productId, const std::string& name);
     void SendStoreEvent(const std::string& action, const std::string& packName);
     void LogInstallOutcome(bool ok, const std::string& name);
     bool TryInstallDownloadedPack(std::int32_t productId, const std::string& name);

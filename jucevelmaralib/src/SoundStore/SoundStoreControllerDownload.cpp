@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
 #include "jucevelmaralib/src/SoundStore/SoundStoreController.h"
 #include "jucevelmaralib/src/SoundStore/StoreFiles.h"
+#include "jucevelmaralib/src/SoundStore/StoreViews.h"
 
 #include <system_error>
 
@@ -31,6 +32,7 @@ void SoundStoreController::DownloadPack(std::int32_t productId, const std::strin
                   mManager == nullptr ? " - no preset manager" : "");
         if (IsCurrent(productId))
             mInstallPending = false;
+        TellDownloadFailure(productId, name);
         return;
     }
     const std::string content = IsDownloadedPackPreview(name, true) ? "samples" : "";
@@ -65,6 +67,7 @@ void SoundStoreController::OnRetryTick()
 void SoundStoreController::GiveUpDownload(std::int32_t productId, const std::string& name)
 {
     LOG_ERROR(kDownloadCategory, "[SoundStore] Download of pack ", name, " did not start, given up");
+    TellDownloadFailure(productId, name);
     mInstallFlags.erase(productId);
     SetPackDownloading(productId, false);
     mDownloadSet.erase(productId);
@@ -72,6 +75,13 @@ void SoundStoreController::GiveUpDownload(std::int32_t productId, const std::str
         mInstallPending = false;
     SetPackState(productId, kPackAvailable);
     SendStoreEvent("Error Installing", name);
+}
+
+// Only a download the user asked for ("Get", "Install"): showing a pack's page fetches it quietly.
+void SoundStoreController::TellDownloadFailure(std::int32_t productId, const std::string& name)
+{
+    if (mPage != nullptr && IsInstallRequested(productId))
+        mPage->ShowDownloadFailure(name);
 }
 
 void SoundStoreController::OnDownloadFailed(std::int32_t productId)

@@ -15,6 +15,7 @@ struct SoundStoreDownloadTest : SoundStoreTest {
     {
         AddPack(7, "Pack A");
         controller.LoadPacks();
+        controller.SetSoundStore(&page);
     }
     fs::path Description() const { return Downloaded("Pack A") / "Presets" / "Pack A.json"; }
 };
@@ -51,6 +52,7 @@ TEST_F(SoundStoreDownloadTest, ADownloadThatNeverStartsIsRetriedOnceThenGivenUp)
     EXPECT_EQ(manager.downloads[0].destination, Downloaded("Pack A").string());
     EXPECT_TRUE(controller.GetTimer(SoundStoreController::kRetryTimer).IsRunning());
     EXPECT_TRUE(controller.IsPackDownloading(7));
+    EXPECT_TRUE(page.downloadFailures.empty()) << "while it is retried";
 
     clock.Advance(SoundStoreController::kRetryIntervalMs);
 
@@ -61,6 +63,15 @@ TEST_F(SoundStoreDownloadTest, ADownloadThatNeverStartsIsRetriedOnceThenGivenUp)
     EXPECT_EQ(controller.GetPackState(7), kPackAvailable);
     EXPECT_EQ(manager.events, (std::vector<std::string>{"Store/Error Installing/Pack A"}));
     EXPECT_EQ(log.LinesWith("Download of pack Pack A did not start").size(), 1u);
+    EXPECT_EQ(page.downloadFailures, std::vector<std::string>{"Pack A"});
+}
+
+// A download no one asked for (a pack page's own fetch) fails without a word to the user.
+TEST_F(SoundStoreDownloadTest, AFailedFetchThatWasNotAskedForTellsNobody)
+{
+    controller.DownloadPack(7, "Pack A", 0);
+    EXPECT_EQ(log.LinesWith("Download of pack Pack A did not start").size(), 1u);
+    EXPECT_TRUE(page.downloadFailures.empty());
 }
 
 TEST_F(SoundStoreDownloadTest, AStartedDownloadWaitsInTheQueueUntilTheCountdownEnds)

@@ -27,6 +27,8 @@ public:
     virtual void ActivatePresetRows(const std::string& presetName) = 0;
     // A filter view of the page by component name; null when absent.
     virtual IFilterView* FindFilterView(const std::string& name) = 0;
+    // Tells the user that the pack they asked for could not be downloaded.
+    virtual void ShowDownloadFailure(const std::string& packName) = 0;
 };
 
 // What the store controller tells the pack page.

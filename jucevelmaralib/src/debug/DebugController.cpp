@@ -9,6 +9,7 @@
 #include "jucevelmaralib/src/debug/SmartComponentParamEditor.h"
 #include "jucevelmaralib/src/debug/WidgetEditorCatalogPanel.h"
 #include "jucevelmaralib/src/debug/WidgetEditorWindow.h"
+#include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 
 #include "basictools/platform/BuildLayout.h"
@@ -64,6 +65,9 @@ DebugController::DebugController(IPresetManager* presetManager, DeclarativeUI::B
       mPresetManager(presetManager),
       mBuilderFile(builder ? builder->GetShared().currentFile : std::string())
 {
+    // The titles and labels take the menus' text colour, which a skin makes dark or light: they lie
+    // on the skin's window colour, not on the window's own fixed dark one.
+    SetFillColour(AColour::GetInstance()->GetColour("window-bg"));
     mRebuildButton = CreateDebugToolButton(*this, *this, "Rebuild_Button", "Rebuild");
     mRepaintButton = CreateDebugToolButton(*this, *this, "Debug Repaint", "Show Repaint Zones", true);
     mWidgetEditorButton = CreateDebugToolButton(*this, *this, "Widget Editor", "Widget Editor");
@@ -106,6 +110,7 @@ void DebugController::ComponentDeleted(SmartComponent* component)
 
 void DebugController::LayoutOwnedChildren()
 {
+    ResizeDrawables();  // the background fill
     const int w = getWidth();
     mMover->setBounds(0, 0, w, 250);
     mParamEditor->setBounds(0, 250, w, 180);

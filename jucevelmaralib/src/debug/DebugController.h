@@ -29,6 +29,7 @@ class WidgetEditorWindow;
 // Alt-click on the picked one lets it go 20 ms later; its deletion lets it go at once. "Rebuild"
 // has the view rebuild its GUI; "Show Repaint Zones" toggles the view's repaint zones; "Widget
 // Editor" opens one widget editor window, whose advanced panel then shows each picked component.
+// It fills itself with the named colour "window-bg", behind its texts in "popupmenu-text".
 class DebugController : public DeclarativeUI::ISmartComponentListener,
                         public DeclarativeUI::SmartComponent,
                         private juce::Timer {

@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/sounddesign/AutomaticFixes.h"
 
+#include "jucevelmaralib/src/Preset/Guideline/GenericChecks.h"
 #include "jucevelmaralib/src/Preset/Guideline/GuidelineLists.h"
 #include "jucevelmaralib/src/Preset/Guideline/VariationChecks.h"
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
@@ -163,8 +164,9 @@ bool FixPresetValues(ValidationIssue& issue)
             RemoveUnknownCharacteristics(preset.id);
             return true;
         case IssueCode::kSubtype:
+            // A subtype no type lists (an empty one among them) leaves the type as it was.
             SetTypeFromSubtype(preset.id);
-            return true;
+            return PassesSubtypeRule(preset.id, PresetTaxonomy::GetTypeTable(preset.id.instrument));
         case IssueCode::kMacroRange:
             return false;
         case IssueCode::kHostMacroMapped:

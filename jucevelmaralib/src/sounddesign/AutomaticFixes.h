@@ -10,7 +10,8 @@ namespace Velmara::JuceVelmaraLib::SoundDesignManager {
 // Corrects the issue's preset copy, and its path where a name or bank changes, for the rule of its
 // code; nothing is written to disk. True when the copy now satisfies the rule (or the code needs
 // no change); false at once when the preset's name or bank is empty. Macro ranges (code 12) need
-// the product's own fixer, which no preset manager here offers: never fixed.
+// the product's own fixer, which no preset manager here offers: never fixed; nor is a subtype
+// (code 11) that no type of the instrument lists, an empty one among them.
 bool ApplyAutomaticFix(ValidationIssue& issue);
 
 // The words of the text (split on spaces, empty pieces dropped) joined by single spaces, each

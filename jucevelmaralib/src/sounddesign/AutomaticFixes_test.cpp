@@ -27,6 +27,10 @@ std::string Comment(const PresetDataId& id)
 {
     return id.comment;
 }
+std::string Type(const PresetDataId& id)
+{
+    return id.type;
+}
 
 class AutomaticFixTest : public ::testing::TestWithParam<FixCase> {};
 
@@ -71,6 +75,16 @@ INSTANTIATE_TEST_SUITE_P(
                       FixCase{"user preset made factory", 8, [](PresetDataId&) {}, true, Name, "Name",
                               "root/Factory/Bank/Name"},
                       FixCase{"macro ranges are never fixed", 12, [](PresetDataId&) {}, false, Name, "Name"},
+                      FixCase{"a listed subtype takes its type", 11,
+                              [](PresetDataId& id) {
+                                  id.type = "Keys";
+                                  id.subtype = "Sub Bass";
+                              },
+                              true, Type, "Bass"},
+                      FixCase{"an empty subtype gives no type", 11, [](PresetDataId& id) { id.subtype = ""; },
+                              false, Type, "Pad"},
+                      FixCase{"an unlisted subtype gives no type", 11,
+                              [](PresetDataId& id) { id.subtype = "Nothing Like It"; }, false, Type, "Pad"},
                       FixCase{"an empty name fails at once", 4, [](PresetDataId& id) { id.name = ""; }, false,
                               Name, "", "root/Factory/Bank/"},
                       FixCase{"a code without a fix passes", 44, [](PresetDataId&) {}, true, Name, "Name"}));

@@ -30,15 +30,27 @@ bool SoundDesignerModeController::FixPreset(ValidationIssue& issue, bool notify)
         mErrors.ResolveIssue(issue, issue.preset);
         mWarnings.ResolveIssue(issue, issue.preset);
     }
-    if (notify) {
-        if (written)
-            SetMessage("Fixed " + issue.preset.id.name, MessageKind::Success);
-        else
-            SetMessage("Error when trying to fix " + issue.preset.id.name, MessageKind::Error);
-        ShowTaskProgress();
-        NotifyTaskFinished();
-    }
+    if (notify)
+        ReportFix(issue, written.has_value());
     return written.has_value();
+}
+
+bool SoundDesignerModeController::FixOneIssue(ValidationIssue& issue)
+{
+    if (ApplyAutomaticFix(issue))
+        return FixPreset(issue, true);
+    ReportFix(issue, false);
+    return false;
+}
+
+void SoundDesignerModeController::ReportFix(const ValidationIssue& issue, bool fixed)
+{
+    if (fixed)
+        SetMessage("Fixed " + issue.preset.id.name, MessageKind::Success);
+    else
+        SetMessage("Error when trying to fix " + issue.preset.id.name, MessageKind::Error);
+    ShowTaskProgress();
+    NotifyTaskFinished();
 }
 
 // Outside sound-design mode the manager writes a user preset: a fixed factory preset would not be

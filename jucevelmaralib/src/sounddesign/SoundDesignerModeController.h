@@ -139,10 +139,13 @@ public:
     // copy, then removes the old file when the path changed (a failed save keeps it), and updates
     // both result sets; a factory copy outside the manager's sound-design mode is not saved (the
     // save would make it a user preset) and the fix fails; FixIssues fixes a list of issues, a cancel
-    // stopping before the next one.
+    // stopping before the next one. FixOneIssue is a line's fix: the automatic fix, then FixPreset
+    // with notify; a copy the automatic fix could not correct is not saved, and the message says
+    // the fix failed ("Error when trying to fix " and the preset's name).
     void ValidatePack();
     bool ApplyAutomaticFix(ValidationIssue& issue);
     bool FixPreset(ValidationIssue& issue, bool notify);
+    bool FixOneIssue(ValidationIssue& issue);
     bool FixIssues(std::vector<ValidationIssue>& issues);
 
     // ---- Exports.
@@ -285,6 +288,8 @@ private:
     // Whether the preset manager's save keeps the preset a factory preset when it is one.
     bool CanSaveAsFactory(const PresetData& preset) const;
     bool FixEach(const std::vector<ValidationIssue>& issues);
+    // A fix's message ("Fixed ..." or "Error when trying to fix ..."), shown, and the observers told.
+    void ReportFix(const ValidationIssue& issue, bool fixed);
     void RefreshBrowserAfterFixes();
 
     mutable std::mutex mMessageMutex;  // guards mMessage

@@ -212,8 +212,7 @@ void TabPresetValidator::RunFixes(std::vector<ValidationIssue>& issues, bool one
             mController.FixIssues(issues);
             return;
         }
-        mController.ApplyAutomaticFix(issues.front());
-        mController.FixPreset(issues.front(), true);
+        mController.FixOneIssue(issues.front());
     });
 }
 

@@ -129,9 +129,13 @@ void TessaroUIBuilder::UpdateRootCompSize()
             step.width = static_cast<int>(static_cast<float>(declared.getWidth()) * factor);
             step.height = static_cast<int>(static_cast<float>(declared.getHeight()) * factor);
         }
-        deviceView->setSize(static_cast<int>(static_cast<float>(declared.getWidth()) * scale),
-                            static_cast<int>(static_cast<float>(declared.getHeight()) * scale));
-        // The parent's next layout keeps the new size.
+        // A device GUI just built puts the area back at its declared place: it is placed at the
+        // step's scale as well as sized.
+        deviceView->setBounds(juce::roundToInt(static_cast<float>(declared.getX()) * scale),
+                              juce::roundToInt(static_cast<float>(declared.getY()) * scale),
+                              static_cast<int>(static_cast<float>(declared.getWidth()) * scale),
+                              static_cast<int>(static_cast<float>(declared.getHeight()) * scale));
+        // The parent's next layout keeps the new place.
         SmartComponent::StoreRelativeBoundsInParent(*deviceView);
         deviceView->LayoutOwnedChildren();
         deviceView->ForEachListener([deviceView](auto& listener) { listener.Resized(deviceView); });

@@ -49,7 +49,8 @@ TEST_F(TessaroUIBuilderTest, AWindowSizeStepScalesTheDeviceViewFromItsDeclaredSi
     SmartComponent* deviceView = mBuilder->GetRootComponent();
     ASSERT_NE(deviceView, nullptr);
     mBuilder->SetResolution("75%");
-    EXPECT_EQ(deviceView->getBounds(), juce::Rectangle<int>(0, 40, 900, 600));
+    // Placed and sized at the step's scale, as the rest of the GUI is.
+    EXPECT_EQ(deviceView->getBounds(), juce::Rectangle<int>(0, 30, 900, 600));
     EXPECT_FLOAT_EQ(mBuilder->GetShared().scaleFactor, 0.75f);
     const auto& steps = mBuilder->GetResolutions();
     ASSERT_EQ(steps.size(), 3u);
@@ -60,7 +61,7 @@ TEST_F(TessaroUIBuilderTest, AWindowSizeStepScalesTheDeviceViewFromItsDeclaredSi
     // A current name missing from the list changes nothing.
     mBuilder->GetShared().currentResolution = "60%";
     mBuilder->UpdateRootCompSize();
-    EXPECT_EQ(deviceView->getBounds(), juce::Rectangle<int>(0, 40, 900, 600));
+    EXPECT_EQ(deviceView->getBounds(), juce::Rectangle<int>(0, 30, 900, 600));
 }
 
 TEST_F(TessaroUIBuilderTest, AStepNameThatIsNotAPercentageIsLoggedAndResizesNothing)

@@ -778,6 +778,8 @@ void TessaroView::resized()
 
 void TessaroView::DeleteBuiltTree(SmartComponent&)
 {
+    mRebuiltGuiPath = mDeviceGuiPath;
+    mPagesBeforeRebuild = mDeviceBuilder ? ShownPages::Of(*mDeviceBuilder) : ShownPages();
     UnloadDeviceGui();
     UnloadBaseGui();
 }
@@ -791,6 +793,10 @@ bool TessaroView::RebuildView()
         controller->ReloadAllGui();
         return true;
     });
+    if (mDeviceBuilder && !mDeviceGuiPath.empty() && mDeviceGuiPath == mRebuiltGuiPath)
+        mPagesBeforeRebuild.ShowIn(*mDeviceBuilder);
+    mRebuiltGuiPath.clear();
+    mPagesBeforeRebuild = ShownPages();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/RootView/ViewComp.h"
 #include "tscc/src/Controller/core/ITessaroView.h"
 #include "tscc/src/StateControllers/Tessaro4/ITessaro4Ui.h"
+#include "tscc/src/gui/ShownPages.h"
 #include "tscc/src/gui/TessaroPresetManager.h"
 #include "tscc/src/gui/TessaroToolbar.h"
 
@@ -96,10 +97,11 @@ public:
     void AttachToView() override;
     void LayoutOwnedChildren() override;
     void resized() override;
-    // The controller rebuilds everything.
+    // The controller rebuilds everything; the device GUI built again for the same model shows the
+    // pages it showed before.
     bool RebuildView() override;
     // Before the rebuild: the builders keep pointers into the tree, so they go with what they
-    // built (device GUI first) instead of the tree going under them.
+    // built (device GUI first) instead of the tree going under them; the pages shown are noted.
     void DeleteBuiltTree(JuceVelmaraLib::DeclarativeUI::SmartComponent& root) override;
 
     TessaroViewComp& GetViewComp() { return mViewComp; }
@@ -154,6 +156,9 @@ private:
     std::unique_ptr<TessaroUIBuilder> mDeviceBuilder;
     JuceVelmaraLib::DeclarativeUI::SmartComponent* mNoDevice = nullptr;
     std::string mDeviceGuiPath;
+    // The device GUI's file and the pages it showed when the rebuild took it down.
+    std::string mRebuiltGuiPath;
+    ShownPages mPagesBeforeRebuild;
     std::vector<std::unique_ptr<ParameterText>> mBindings;
     std::unique_ptr<ErrorPopupBinding> mErrorPopup;
     std::unique_ptr<ShowingPublisher> mShowingPublisher;

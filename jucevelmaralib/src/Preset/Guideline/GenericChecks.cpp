@@ -337,4 +337,12 @@ void CheckPresetGuidelines(ValidationResults& errors, ValidationResults& warning
     CheckHardwareMappingFlags(run);
 }
 
+bool PassesSubtypeRule(const PresetDataId& id, const PresetTaxonomy::NameLists& typeTable)
+{
+    if (id.name == "Default" && !id.subtype.empty())
+        return false;
+    const auto type = typeTable.find(id.type);
+    return typeTable.empty() || type == typeTable.end() || IsSubtypeValid(id, type->second);
+}
+
 }  // namespace Velmara::JuceVelmaraLib

@@ -18,4 +18,9 @@ void CheckPresetGuidelines(ValidationResults& errors, ValidationResults& warning
                            const PresetTaxonomy::NameLists& characteristicTable,
                            const std::vector<std::string>& packNames, bool& fixFlag);
 
+// Whether the preset passes the subtype rule (error 11) with that type table: its type's list holds
+// its subtype (an empty one only with "Template"; any subtype for an instrument 26 single preset)
+// and a "Default" preset has none. An empty table passes; so does an unknown type (error 22).
+bool PassesSubtypeRule(const PresetDataId& id, const PresetTaxonomy::NameLists& typeTable);
+
 }  // namespace Velmara::JuceVelmaraLib

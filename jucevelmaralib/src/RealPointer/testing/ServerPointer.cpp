@@ -185,14 +185,24 @@ bool ServerPointer::ChooseMenuPath(const std::vector<std::string>& path) const
     if (path.empty())
         return Fail("no menu item to choose");
     for (std::size_t level = 0; level + 1 < path.size(); ++level) {
-        juce::Component* item = nullptr;
-        if (!RunUntil([&] { return (item = FindShownMenuItem(path[level])) != nullptr; }))
-            return Fail("no menu item \"" + path[level] + "\" showed");
-        MoveTo(item->getScreenBounds().getCentre());
+        if (!HoverMenuItem(path[level]))
+            return false;
         if (!RunUntil([&] { return FindShownMenuItem(path[level + 1]) != nullptr; }, kMenuOpenWaitMs))
             return Fail("the submenu of \"" + path[level] + "\" did not open");
     }
     return ChooseMenuItem(path.back());
+}
+
+bool ServerPointer::HoverMenuItem(const std::string& text) const
+{
+    juce::Component* item = nullptr;
+    if (!RunUntil([&] { return (item = FindShownMenuItem(text)) != nullptr; }))
+        return Fail("no menu item \"" + text + "\" showed");
+    const juce::Component::SafePointer<juce::Component> shown(item);
+    MoveTo(item->getScreenBounds().getCentre());
+    if (!RunUntil([&] { return shown != nullptr && shown->isMouseOver(true) && IsHighlighted(*shown); }))
+        return Fail("the menu did not highlight \"" + text + "\"");
+    return true;
 }
 
 bool ServerPointer::ChooseFrom(juce::Component& opener, const std::string& text) const

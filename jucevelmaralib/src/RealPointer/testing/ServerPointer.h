@@ -43,6 +43,10 @@ public:
     // again when the menu missed the click (3 tries); false when no such item shows, or the menu
     // closed without choosing it.
     bool ChooseMenuItem(const std::string& text) const;
+    // Moves over the item of that text of the popup menu shown on the desktop and waits until the
+    // menu highlights it, which opens the item's submenu; false when no such item shows, or it was
+    // not highlighted.
+    bool HoverMenuItem(const std::string& text) const;
     // Rests the pointer on each item of the path but the last, in the popup menu shown, until the
     // next item shows (its submenu opened), then chooses the last (ChooseMenuItem); false when an
     // item does not show.

@@ -89,6 +89,7 @@ public:
         activatedPresets.push_back(presetName);
     }
     IFilterView* FindFilterView(const std::string&) override { return nullptr; }
+    void ShowDownloadFailure(const std::string& packName) override { downloadFailures.push_back(packName); }
 
     std::map<std::string, bool> flags;
     std::map<std::string, std::string> texts;
@@ -97,6 +98,7 @@ public:
     int counterUpdates = 0;
     std::vector<StoreResultListRow> rows;
     std::vector<std::string> activatedPresets;
+    std::vector<std::string> downloadFailures;
     bool showing = true;
 };
 

@@ -2,37 +2,17 @@
 // gear, then the menu's item) closes at one press of Escape on the keyboard.
 
 #include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
+#include "tscc/src/Application/onscreen/SettingsMenuByHand.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
-#include "tscc/src/gui/TessaroToolbar.h"
-#include "tscc/src/gui/TessaroView.h"
 #include "tscc/src/gui/testing/RealKeyboard.h"
 
 #include <gtest/gtest.h>
-#include <juce_gui_basics/juce_gui_basics.h>
 
-#include <functional>
-#include <utility>
+#include <string>
+#include <vector>
 
 namespace Velmara::Tessaro {
 namespace {
-
-// Runs the action once from the message loop as soon as a modal component (the settings menu)
-// shows, inside the menu's own modal loop.
-class WhenModal : private juce::Timer {
-public:
-    explicit WhenModal(std::function<void()> action) : mAction(std::move(action)) { startTimer(20); }
-    ~WhenModal() override { stopTimer(); }
-
-private:
-    void timerCallback() override
-    {
-        if (juce::ModalComponentManager::getInstance()->getNumModalComponents() == 0)
-            return;
-        stopTimer();
-        mAction();
-    }
-    std::function<void()> mAction;
-};
 
 TEST(AboutEscapeOnScreen, TheAboutChosenInTheSettingsMenuClosesAtEscape)
 {
@@ -43,19 +23,8 @@ TEST(AboutEscapeOnScreen, TheAboutChosenInTheSettingsMenuClosesAtEscape)
     pointer.Park();
     Testing::ApplicationHarness harness{"TS2", "TS2SIM0001"};
     ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
-    // The window's own settings button (the rack's preset toolbar has one of the same title).
-    auto& gear = *harness.View().FindBaseComponent(TessaroToolbar::kSettingsButton);
-
-    bool chosen = false;
-    // A menu that did not take the choice is closed, so that the test fails instead of waiting.
-    const WhenModal choose([&] {
-        chosen = pointer.ChooseMenuItem("About");
-        if (!chosen)
-            juce::PopupMenu::dismissAllActiveMenus();
-    });
-    ASSERT_TRUE(pointer.Click(gear)) << pointer.State();
-    ASSERT_TRUE(harness.PumpUntil([&] { return chosen && harness.Get("AboutPanel").isShowing(); }))
-        << pointer.State();
+    ASSERT_TRUE(Testing::ChooseInSettingsMenu(pointer, harness, {"About"})) << pointer.State();
+    ASSERT_TRUE(harness.PumpUntil([&] { return harness.Get("AboutPanel").isShowing(); }));
 
     keyboard.TypeChord({"Escape"});
     EXPECT_TRUE(harness.PumpUntil([&] { return !harness.Get("AboutPanel").isVisible(); }));

@@ -6,9 +6,8 @@
 // "WindowAt70Percent.png".
 
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
-#include "jucevelmaralib/src/graphics/testing/ImagePixels.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/GraduationComponent.h"
-#include "tscc/src/Application/onscreen/ColourDistance.h"
+#include "tscc/src/Application/onscreen/ShownAsPainted.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Application/testing/ScreenshotFile.h"
 #include "tscc/src/Application/testing/WholeTexts.h"
@@ -18,7 +17,6 @@
 
 #include <chrono>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,44 +62,9 @@ class WindowSizesOnScreen : public ::testing::TestWithParam<bool> {
 protected:
     juce::Component& Window() const { return *harness.View().getTopLevelComponent(); }
 
-    // The share of the component's opaque painted pixels that the screen shows otherwise.
-    double MismatchOnScreen(juce::Component& component) const
+    std::vector<juce::Component*> Landmarks() const
     {
-        const juce::Image shown = screen.Grab(component);
-        const juce::Image painted = component.createComponentSnapshot(component.getLocalBounds(), true, 1.0f);
-        if (!shown.isValid() || shown.getBounds() != painted.getBounds())
-            return 1.0;
-        const JuceVelmaraLib::Testing::ImagePixels paintedPixels(painted);
-        const JuceVelmaraLib::Testing::ImagePixels shownPixels(shown);
-        int compared = 0;
-        int differing = 0;
-        for (int y = 0; y < painted.getHeight(); ++y)
-            for (int x = 0; x < painted.getWidth(); ++x) {
-                const juce::Colour expected = paintedPixels.At(x, y);
-                if (expected.getAlpha() != 255)
-                    continue;
-                ++compared;
-                if (Testing::ColourDistance(expected, shownPixels.At(x, y)) > 48)
-                    ++differing;
-            }
-        return compared == 0 ? 1.0 : static_cast<double>(differing) / compared;
-    }
-
-    // The landmarks' mismatches, "title: share" each.
-    std::string Mismatches() const
-    {
-        std::ostringstream text;
-        for (const char* title : kLandmarks)
-            text << title << ": " << MismatchOnScreen(harness.Get(title)) << "; ";
-        return text.str();
-    }
-
-    bool ScreenShowsTheLandmarks() const
-    {
-        for (const char* title : kLandmarks)
-            if (MismatchOnScreen(harness.Get(title)) > 0.005)
-                return false;
-        return true;
+        return {&harness.Get(TessaroView::kToolbar), &harness.Get(TessaroView::kDeviceView)};
     }
 
     void StartOnTheMixerPage()
@@ -130,13 +93,12 @@ protected:
                   static_cast<int>(static_cast<float>(declared.getHeight()) * scale));
         EXPECT_EQ(Window().getLocalArea(&harness.View(), harness.View().getLocalBounds()),
                   Window().getLocalBounds());
-        EXPECT_TRUE(harness.PumpUntil([&] { return ScreenShowsTheLandmarks(); }, std::chrono::seconds(30)))
-            << Mismatches();
+        EXPECT_TRUE(harness.PumpUntil([&] { return Testing::ShownAsPainted(screen, Landmarks()); },
+                                      std::chrono::seconds(30)))
+            << Testing::MismatchesOnScreen(screen, Landmarks());
         const std::vector<std::string> cut = CutScaleLabels(harness.View());
         EXPECT_TRUE(cut.empty()) << cut.size() << " labels cut, the first " << cut.front();
     }
-
-    static constexpr const char* kLandmarks[] = {TessaroView::kToolbar, TessaroView::kDeviceView};
 
     Testing::ApplicationHarness harness{"TS2", "TS2SIM0001"};
     const JuceVelmaraLib::Testing::ScreenPixels screen;

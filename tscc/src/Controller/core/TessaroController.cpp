@@ -4,6 +4,7 @@
 #include "basictools/system/Resources.h"
 #include "ipc/IPCServer.h"
 #include "localization/src/RuntimeTextTranslation.h"
+#include "tscc/src/Controller/params/USBParameter.h"
 #include "velmarausblib/src/devices/LegacyDevice.h"
 
 #include <filesystem>
@@ -14,6 +15,17 @@ namespace Velmara::Tessaro {
 namespace {
 
 constexpr const char* kServerName = "TsccServer";
+
+// An application setting chosen among items is stored as its position printed with six decimals
+// ("0.333333" for the second of four): read back as that item's own position, which the handlers'
+// truncating steps take for the item saved. Values outside 0 ... 1 stay as stored.
+float StoredChoicePosition(const USBParameter& parameter, float stored)
+{
+    if (!parameter.mIsApplication || !parameter.mIsDiscrete || parameter.mItems.size() < 2 || stored < 0.0f ||
+        stored > 1.0f)
+        return stored;
+    return parameter.GetNormalisedValue(parameter.GetScaledValue(stored));
+}
 
 }  // namespace
 
@@ -307,7 +319,7 @@ void TessaroController::ApplyStoredPreferences()
         } catch (const std::out_of_range&) {
             continue;
         }
-        SetParameterValue(number, id, "", true);
+        SetParameterValue(StoredChoicePosition(*parameter, number), id, "", true);
     }
 }
 

@@ -1,0 +1,143 @@
+// The debug window opened from the settings menu, with "debugmode.txt" in the user data folder, as
+// a hand opens it (the X server's pointer on the gear and the menu): in each skin, chosen in the
+// rack's settings with the pointer too, the display shows the texts of its titles and labels.
+
+#include "basictools/platform/KnownFolders.h"
+#include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
+#include "jucevelmaralib/src/debug/DebugController.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
+#include "jucevelmaralib/src/graphics/testing/ImagePixels.h"
+#include "tscc/src/Application/onscreen/ColourDistance.h"
+#include "tscc/src/Application/onscreen/SettingsMenuByHand.h"
+#include "tscc/src/Application/onscreen/ShownAsPainted.h"
+#include "tscc/src/Application/testing/ApplicationHarness.h"
+#include "tscc/src/gui/TessaroUIBuilder.h"
+#include "tscc/src/gui/TessaroView.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Velmara::Tessaro {
+namespace {
+
+// The components below the root whose names end with the suffix, depth first.
+void CollectNamed(juce::Component& root, const std::string& suffix, std::vector<juce::Component*>& found)
+{
+    for (juce::Component* child : root.getChildren()) {
+        if (child->getName().endsWith(juce::String(suffix)))
+            found.push_back(child);
+        CollectNamed(*child, suffix, found);
+    }
+}
+
+// How many pixels of the component's part inside the window content the display shows far from
+// that part's most common colour (its background): the strokes of a text that can be read there.
+int ContrastingPixelsOnScreen(const JuceVelmaraLib::Testing::ScreenPixels& screen, juce::Component& content,
+                              juce::Component& component)
+{
+    const juce::Image window = screen.Grab(content);
+    const juce::Rectangle<int> area = content.getLocalArea(&component, component.getLocalBounds())
+                                          .getIntersection(content.getLocalBounds());
+    if (!window.isValid() || area.isEmpty())
+        return 0;
+    const JuceVelmaraLib::Testing::ImagePixels pixels(window);
+    std::map<juce::uint32, int> counts;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            ++counts[pixels.At(x, y).getARGB()];
+    juce::uint32 background = counts.begin()->first;
+    for (const auto& [argb, count] : counts)
+        if (count > counts[background])
+            background = argb;
+    int contrasting = 0;
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (Testing::ColourDistance(pixels.At(x, y), juce::Colour(background)) > 150)
+                ++contrasting;
+    return contrasting;
+}
+
+class DebugWindowOnScreen : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        if (!pointer.IsAvailable())
+            GTEST_SKIP() << "needs a display";
+        pointer.Park();
+        const std::optional<std::string> userData =
+            ::Velmara::Platform::FindFolder(::Velmara::Platform::Folder::UserData);
+        ASSERT_TRUE(userData.has_value());
+        std::filesystem::create_directories(*userData);
+        std::ofstream(*userData + "/debugmode.txt").close();
+        ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
+    }
+
+    void ChooseSkin(const std::string& skin)
+    {
+        const juce::Component::SafePointer<juce::Component> before(
+            harness.View().GetDeviceBuilder()->GetRoot());
+        ASSERT_TRUE(pointer.Click(harness.Get("Preferences Button"))) << pointer.State();
+        ASSERT_TRUE(harness.PumpUntil([this] { return harness.Get("Settings Window").isShowing(); }));
+        ASSERT_TRUE(Testing::ChooseInMenuOf(pointer, harness, harness.Get("Settings Skin"), {skin}))
+            << pointer.State();
+        ASSERT_TRUE(harness.PumpUntil([&] {
+            return before == nullptr && harness.DeviceViewShows() && harness.ValueOf("IsInit") == 1.0f;
+        })) << harness.LogText();
+        ASSERT_EQ(harness.View().GetDeviceBuilder()->GetShared().currentSkin, skin);
+    }
+
+    const JuceVelmaraLib::Testing::ServerPointer pointer;
+    Testing::ApplicationHarness harness{"TSRack16", "TSRack16SIM0001"};
+    const JuceVelmaraLib::Testing::ScreenPixels screen;
+};
+
+TEST_P(DebugWindowOnScreen, ShowsTheTextsOfItsTitlesAndLabels)
+{
+    const std::string skin = GetParam();
+    if (skin != harness.View().GetDeviceBuilder()->GetShared().currentSkin)
+        ASSERT_NO_FATAL_FAILURE(ChooseSkin(skin));
+
+    ASSERT_TRUE(Testing::ChooseInSettingsMenu(pointer, harness, {"Open Debug Window "})) << pointer.State();
+    auto* window =
+        dynamic_cast<JuceVelmaraLib::Debug::DebugWindow*>(harness.View().GetBaseBuilder()->GetDebugWindow());
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(harness.PumpUntil([&] { return window->isShowing(); }));
+    // Without a window manager the main window, which takes the focus back when the menu closes,
+    // may lie over it: it is raised as a window manager raises a window that opens.
+    window->toFront(false);
+    juce::Component& content = window->GetController();
+    ASSERT_TRUE(harness.PumpUntil([&] { return Testing::MismatchOnScreen(screen, content) < 0.01; }))
+        << Testing::MismatchOnScreen(screen, content);
+
+    std::vector<juce::Component*> texts;
+    for (const char* suffix : {"_title", "_inTitle", "_label"})
+        CollectNamed(window->GetController(), suffix, texts);
+    ASSERT_GE(texts.size(), 3u) << "the mover's, the parameter editor's and the log level editor's titles";
+    const auto pixelsOf = [&](juce::Component& text) {
+        return ContrastingPixelsOnScreen(screen, content, text);
+    };
+    const auto readable = [&](juce::Component& text) { return pixelsOf(text) >= 20; };
+    harness.PumpUntil(
+        [&] { return std::all_of(texts.begin(), texts.end(), [&](auto* text) { return readable(*text); }); },
+        std::chrono::seconds(20));
+    for (juce::Component* text : texts)
+        EXPECT_TRUE(readable(*text)) << text->getName() << ": " << pixelsOf(*text)
+                                     << " pixels of its text shown";
+    EXPECT_EQ(harness.ErrorLines(), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Skins, DebugWindowOnScreen, ::testing::Values("Default", "Light"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+}  // namespace
+}  // namespace Velmara::Tessaro
