@@ -2,7 +2,7 @@
 // gear, then the menu's item) closes at one press of Escape on the keyboard.
 
 #include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
-#include "tscc/src/Application/onscreen/SettingsMenuByHand.h"
+#include "tscc/src/Application/onscreen/testing/SettingsMenuByHand.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/gui/testing/RealKeyboard.h"
 
