@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace Velmara::Tessaro::SlotCheck {
@@ -270,31 +271,37 @@ private:
     // The lambdas of a body or an initialiser in [begin, end).
     void Body(std::size_t begin, std::size_t end)
     {
-        for (std::size_t i = begin; i < end; ++i) {
-            if (!mTokens[i].Is("[") || !IntroducesLambda(i))
-                continue;
-            const std::size_t captures = std::min(mTokens.Match(i), end);
-            std::size_t at = mTokens.SkipAngles(captures + 1);
-            std::size_t parametersClose = at;
-            if (at < end && mTokens[at].Is("(")) {
-                parametersClose = std::min(mTokens.Match(at), end);
-                at = parametersClose + 1;
-            }
-            while (at < end && !IsOneOf(mTokens[at], {"{", ";", ",", ")", "}"}))
-                ++at;
-            if (at >= end || !mTokens[at].Is("{"))
-                continue;
-            const std::size_t close = std::min(mTokens.Match(at), end);
-            const bool named = i > begin + 1 && mTokens[i - 1].Is("=") && mTokens[i - 2].IsIdentifier();
-            FunctionScope lambda{.name = named ? std::string(mTokens[i - 2].text) : std::string(),
-                                 .lambda = true,
-                                 .open = at,
-                                 .close = close};
-            if (parametersClose > captures + 1 && mTokens[parametersClose].Is(")"))
-                ReadParameters(mTokens.Match(parametersClose), parametersClose, lambda);
-            AddFunction(std::move(lambda));
-            i = close;
+        for (std::size_t i = begin; i < end; ++i)
+            if (mTokens[i].Is("[") && IntroducesLambda(i))
+                if (std::optional<FunctionScope> lambda = ReadLambda(begin, i, end)) {
+                    i = lambda->close;
+                    AddFunction(std::move(*lambda));
+                }
+    }
+
+    // The lambda whose captures open at `captures`: "[...] <...>(...) specifiers {...}"; none when
+    // no body follows. Its name is the variable it initialises.
+    std::optional<FunctionScope> ReadLambda(std::size_t begin, std::size_t captures, std::size_t end) const
+    {
+        std::size_t at = mTokens.SkipAngles(std::min(mTokens.Match(captures), end) + 1);
+        std::size_t parameters = end;
+        if (at < end && mTokens[at].Is("(")) {
+            parameters = at;
+            at = std::min(mTokens.Match(at), end) + 1;
         }
+        while (at < end && !IsOneOf(mTokens[at], {"{", ";", ",", ")", "}"}))
+            ++at;
+        if (at >= end || !mTokens[at].Is("{"))
+            return std::nullopt;
+        const bool named = captures > begin + 1 && mTokens[captures - 1].Is("=") &&
+                           mTokens[captures - 2].IsIdentifier();
+        FunctionScope lambda{.name = named ? std::string(mTokens[captures - 2].text) : std::string(),
+                             .lambda = true,
+                             .open = at,
+                             .close = std::min(mTokens.Match(at), end)};
+        if (parameters < end)
+            ReadParameters(parameters, std::min(mTokens.Match(parameters), end), lambda);
+        return lambda;
     }
 
     // A "[" after a name, a bracket or a literal indexes; "[[" opens an attribute.

@@ -4,6 +4,7 @@
 #include "tscc/src/gui/slotcheck/SlotNames.h"
 
 #include <cctype>
+#include <utility>
 
 namespace Velmara::Tessaro::SlotCheck {
 namespace {
@@ -42,11 +43,9 @@ std::vector<std::string> TemplateArguments(const TokenList& tokens, std::size_t 
     return names;
 }
 
-// The classes that a creator's tokens make, following its calls (see ElementClasses).
-std::set<std::string> CreatorClasses(const SourceIndex& index, const ParsedSource& source, TokenRange creator,
-                                     int depth)
+// The classes that the tokens make themselves: X::Create..., make_unique<X> and the like.
+std::set<std::string> MadeClasses(const SourceIndex& index, const TokenList& tokens, TokenRange creator)
 {
-    const TokenList& tokens = source.Tokens();
     std::set<std::string> classes;
     for (std::size_t i = creator.begin; i < creator.end; ++i) {
         const std::size_t colons = tokens.SkipAngles(i + 1);
@@ -57,27 +56,42 @@ std::set<std::string> CreatorClasses(const SourceIndex& index, const ParsedSourc
             if (const std::string made = TemplateArguments(tokens, i).front(); index.IsClass(made))
                 classes.insert(made);
     }
+    return classes;
+}
+
+// The bodies that the name at `i` of a creator stands for: a lambda stored in the function
+// around, else the functions of that name (those of one source, the creator's first).
+std::vector<std::pair<const ParsedSource*, TokenRange>> CalledBodies(const SourceIndex& index,
+                                                                     const ParsedSource& source,
+                                                                     std::size_t i)
+{
+    const TokenList& tokens = source.Tokens();
+    if (const FunctionScope* around = source.Scopes().Outermost(i))
+        if (const auto lambda = LocalInitialiser(tokens, tokens[i].text, around->open, i);
+            lambda && tokens[lambda->begin].Is("["))
+            return {{&source, *lambda}};
+    std::vector<std::pair<const ParsedSource*, TokenRange>> bodies;
+    const std::vector<FunctionDefinition> definitions = index.FunctionsNamed(tokens[i].text, &source);
+    for (const FunctionDefinition& definition : definitions)
+        if (definition.source == definitions.front().source)
+            bodies.push_back(
+                {definition.source, {definition.function->open + 1, definition.function->close}});
+    return bodies;
+}
+
+// The classes that a creator makes, following its calls (see ElementClasses).
+std::set<std::string> CreatorClasses(const SourceIndex& index, const ParsedSource& source, TokenRange creator,
+                                     int depth)
+{
+    const TokenList& tokens = source.Tokens();
+    std::set<std::string> classes = MadeClasses(index, tokens, creator);
     if (!classes.empty() || depth >= kCreatorDepth)
         return classes;
-    const FunctionScope* around = source.Scopes().Outermost(creator.begin);
     for (std::size_t i = creator.begin; i < creator.end; ++i) {
         const bool called = i + 1 < creator.end && tokens[i + 1].Is("(");
-        if (!tokens[i].IsIdentifier() || !(called || creator.Size() == 1))
-            continue;
-        if (around)
-            if (const auto lambda = LocalInitialiser(tokens, tokens[i].text, around->open, creator.begin);
-                lambda && tokens[lambda->begin].Is("[")) {
-                classes.merge(CreatorClasses(index, source, *lambda, depth + 1));
-                continue;
-            }
-        const std::vector<FunctionDefinition> definitions = index.FunctionsNamed(tokens[i].text, &source);
-        for (const FunctionDefinition& definition : definitions) {
-            if (definition.source != definitions.front().source)
-                break;
-            classes.merge(CreatorClasses(index, *definition.source,
-                                         {definition.function->open + 1, definition.function->close},
-                                         depth + 1));
-        }
+        if (tokens[i].IsIdentifier() && (called || creator.Size() == 1))
+            for (const auto& [body, range] : CalledBodies(index, source, i))
+                classes.merge(CreatorClasses(index, *body, range, depth + 1));
     }
     return classes;
 }

@@ -96,20 +96,8 @@ bool NameFits(const std::string& registered, const std::string& slot)
 
 SlotMatcher::SlotMatcher(const ProgramSlots& program, const GuiContent& gui) : mProgram(program)
 {
-    for (const Registration& registration : program.registrations.registrations) {
-        std::vector<std::string>& slots = mSlotsOf[registration.owner];
-        if (std::find(slots.begin(), slots.end(), registration.slot) == slots.end())
-            slots.push_back(registration.slot);
-    }
-    for (const UnreadRegistration& unread : program.registrations.unread)
-        mNamedAtRunTime.insert(unread.owner);
-    for (const TitledElement& element : gui.elements) {
-        if (program.elements.ClassesOf(element.element, element.type, element.view).empty())
-            continue;
-        if (HasVariable(element.title))
-            mPatterns.push_back(&element);
-        mTitles.emplace(element.title, &element);
-    }
+    IndexRegistrations();
+    IndexTitles(gui);
     for (const GuiConnection& connection : gui.connections) {
         const std::set<std::string> classes = DestinationClasses(connection);
         if (!Reach(classes, connection.slot))
@@ -120,6 +108,29 @@ SlotMatcher::SlotMatcher(const ProgramSlots& program, const GuiContent& gui) : m
             mUnknownDestinations.push_back(connection);
         else
             Reach({connection.owner}, connection.slot);
+}
+
+void SlotMatcher::IndexRegistrations()
+{
+    for (const Registration& registration : mProgram.registrations.registrations) {
+        std::vector<std::string>& slots = mSlotsOf[registration.owner];
+        if (std::find(slots.begin(), slots.end(), registration.slot) == slots.end())
+            slots.push_back(registration.slot);
+    }
+    for (const UnreadRegistration& unread : mProgram.registrations.unread)
+        mNamedAtRunTime.insert(unread.owner);
+}
+
+// The titles of the elements built as classes the reading knows.
+void SlotMatcher::IndexTitles(const GuiContent& gui)
+{
+    for (const TitledElement& element : gui.elements) {
+        if (mProgram.elements.ClassesOf(element.element, element.type, element.view).empty())
+            continue;
+        if (HasVariable(element.title))
+            mPatterns.push_back(&element);
+        mTitles.emplace(element.title, &element);
+    }
 }
 
 std::set<std::string> SlotMatcher::WithBases(const std::set<std::string>& classes) const
@@ -139,37 +150,43 @@ std::set<std::string> SlotMatcher::WithBases(const std::set<std::string>& classe
 
 std::set<std::string> SlotMatcher::DestinationClasses(const GuiConnection& connection) const
 {
-    std::vector<const TitledElement*> named;
-    if (connection.broadcast) {
-        for (const auto& [title, element] : mTitles)
-            if (connection.destination == "*" || title.find(connection.destination) != std::string::npos)
-                named.push_back(element);
-    } else {
-        const auto [first, last] = mTitles.equal_range(connection.destination);
-        std::vector<const TitledElement*> fitting;
-        for (auto it = first; it != last; ++it)
-            fitting.push_back(it->second);
-        if (fitting.empty() && HasVariable(connection.destination)) {
-            for (const auto& [title, element] : mTitles)
-                if (TitleFits(title, connection.destination))
-                    fitting.push_back(element);
-        } else if (fitting.empty()) {
-            for (const TitledElement* element : mPatterns)
-                if (TitleFits(element->title, connection.destination))
-                    fitting.push_back(element);
-        }
-        // The file's own elements, when it has any.
-        const bool own = std::any_of(fitting.begin(), fitting.end(), [&](const TitledElement* element) {
-            return element->file == connection.file;
-        });
-        for (const TitledElement* element : fitting)
-            if (!own || element->file == connection.file)
-                named.push_back(element);
-    }
     std::set<std::string> classes;
-    for (const TitledElement* element : named)
+    for (const TitledElement* element : connection.broadcast ? Broadcast(connection) : Named(connection))
         classes.merge(mProgram.elements.ClassesOf(element->element, element->type, element->view));
     return classes;
+}
+
+std::vector<const TitledElement*> SlotMatcher::Broadcast(const GuiConnection& connection) const
+{
+    std::vector<const TitledElement*> named;
+    for (const auto& [title, element] : mTitles)
+        if (connection.destination == "*" || title.find(connection.destination) != std::string::npos)
+            named.push_back(element);
+    return named;
+}
+
+std::vector<const TitledElement*> SlotMatcher::Named(const GuiConnection& connection) const
+{
+    std::vector<const TitledElement*> fitting;
+    const auto [first, last] = mTitles.equal_range(connection.destination);
+    for (auto it = first; it != last; ++it)
+        fitting.push_back(it->second);
+    if (fitting.empty() && HasVariable(connection.destination)) {
+        for (const auto& [title, element] : mTitles)
+            if (TitleFits(title, connection.destination))
+                fitting.push_back(element);
+    } else if (fitting.empty()) {
+        for (const TitledElement* element : mPatterns)
+            if (TitleFits(element->title, connection.destination))
+                fitting.push_back(element);
+    }
+    const bool own = std::any_of(fitting.begin(), fitting.end(), [&](const TitledElement* element) {
+        return element->file == connection.file;
+    });
+    if (own)
+        std::erase_if(fitting,
+                      [&](const TitledElement* element) { return element->file != connection.file; });
+    return fitting;
 }
 
 bool SlotMatcher::Reach(const std::set<std::string>& classes, const std::string& slot)

@@ -53,9 +53,9 @@ struct ResolvedConnection {
 // each "${...}" read as any text, fits it (in its file first; a destination's own "${...}" fits
 // any text or another "${...}"). An element's classes come from ElementClasses, and each class
 // offers the slots its bases register. A connection reaches the registrations of those classes
-// whose name is the slot or, for a prefix, begins it; a broadcast reaches every class that
-// registers the name ("*") or those of the titles holding its text. Where the class cannot be
-// told, nothing is reached: a destination that names no element with classes (a component the
+// whose name is the slot or, for a prefix, begins it; a broadcast reaches the elements of every
+// title ("*") or of the titles holding its text. Where the class cannot be told, nothing is
+// reached: a destination that names no element with classes (a component the
 // code makes and names, a constant) and a code connection to an expression connect no
 // registration, so that no slot passes through another class; such slots stand on the exemption
 // list, with the reason naming how they are reached.
@@ -72,9 +72,14 @@ public:
     const std::vector<CodeConnection>& UnknownDestinations() const { return mUnknownDestinations; }
     // The classes with their bases, transitively.
     std::set<std::string> WithBases(const std::set<std::string>& classes) const;
-    std::set<std::string> DestinationClasses(const GuiConnection& connection) const;
 
 private:
+    void IndexRegistrations();
+    void IndexTitles(const GuiContent& gui);
+    // The classes the connection's destination is built as, without their bases.
+    std::set<std::string> DestinationClasses(const GuiConnection& connection) const;
+    std::vector<const TitledElement*> Broadcast(const GuiConnection& connection) const;
+    std::vector<const TitledElement*> Named(const GuiConnection& connection) const;
     // Marks the registrations of the classes that the slot reaches; false when there is none.
     bool Reach(const std::set<std::string>& classes, const std::string& slot);
 

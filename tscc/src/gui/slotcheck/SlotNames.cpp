@@ -1,5 +1,7 @@
 #include "tscc/src/gui/slotcheck/SlotNames.h"
 
+#include "tscc/src/gui/slotcheck/CppStatements.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -37,65 +39,75 @@ bool IsQualified(const TokenList& tokens, TokenRange range)
     return range.Size() >= 3 && tokens[range.begin + 1].Is("::");
 }
 
-// The token after a statement that begins at `start`: a block, or up to its ";", an if's block
-// followed by its else.
-std::size_t StatementEnd(const TokenList& tokens, std::size_t start, std::size_t limit)
+bool SpansTo(const TokenList& tokens, std::size_t open, std::size_t end)
 {
-    for (std::size_t i = start; i < limit; ++i) {
-        const Token& token = tokens[i];
-        if (token.Is(";"))
-            return i + 1;
-        if (token.Is("(") || token.Is("[")) {
-            i = std::min(tokens.Match(i), limit);
-        } else if (token.Is("{")) {
-            i = std::min(tokens.Match(i), limit);
-            const bool block = i == start || IsOneOf(tokens[tokens.Match(i) - 1], {")", "else", "do"});
-            if (block && !(i + 1 < limit && tokens[i + 1].Is("else")))
-                return i + 1;
-        }
-    }
-    return limit;
+    return tokens.Match(open) == end - 1;
 }
 
-// The end of the operand that begins at `start`, at the first top-level token that ends it.
-std::size_t OperandEnd(const TokenList& tokens, std::size_t start, std::size_t limit)
+// The expression that a wrapper around the whole range holds: "{x}", std::string(x),
+// std::string_view(x), std::move(x), x.c_str(), x.data().
+std::optional<TokenRange> Wrapped(const TokenList& tokens, TokenRange range)
 {
-    for (std::size_t i = start; i < limit; ++i) {
-        const Token& token = tokens[i];
-        if (IsOneOf(token, {")", ";", "&&", "||", ",", "?", ":", "]", "}", "{"}))
-            return i;
-        if (token.Is("(") || token.Is("["))
-            i = std::min(tokens.Match(i), limit);
+    const std::size_t b = range.begin;
+    const std::size_t e = range.end;
+    if (tokens[b].Is("{") && SpansTo(tokens, b, e)) {
+        const std::vector<TokenRange> elements = ElementsOf(tokens, b);
+        return elements.size() == 1 ? std::optional(elements[0]) : std::nullopt;
     }
-    return limit;
+    if (range.Size() >= 5 && tokens[b].Is("std") && tokens[b + 1].Is("::") &&
+        IsOneOf(tokens[b + 2], {"string", "string_view", "move"}) && IsOneOf(tokens[b + 3], {"(", "{"}) &&
+        SpansTo(tokens, b + 3, e))
+        return TokenRange{b + 4, e - 1};
+    if (range.Size() >= 5 && tokens[e - 4].Is(".") && IsOneOf(tokens[e - 3], {"c_str", "data"}) &&
+        tokens[e - 2].Is("("))
+        return TokenRange{b, e - 4};
+    return std::nullopt;
 }
 
-// The start of the operand that ends before `end`.
-std::size_t OperandStart(const TokenList& tokens, std::size_t end, std::size_t limit)
+// The terms of the range's top-level "+".
+std::vector<TokenRange> Terms(const TokenList& tokens, TokenRange range)
 {
-    std::size_t i = end;
-    while (i > limit) {
-        const Token& token = tokens[i - 1];
-        if (IsOneOf(token, {"(", ";", "&&", "||", ",", "?", "{", "}", "!", "["}))
-            break;
-        i = token.Is(")") || token.Is("]") ? tokens.Match(i - 1) : i - 1;
+    std::vector<TokenRange> terms;
+    for (std::size_t start = range.begin; start <= range.end;) {
+        const std::size_t plus = FindTopLevel(tokens, {start, range.end}, {"+"});
+        terms.push_back({start, plus});
+        start = plus + 1;
     }
-    return i;
+    return terms;
 }
 
-// The elements of a braced list, an std::array's inner braces taken for the list.
-std::optional<std::vector<TokenRange>> BracedElements(const TokenList& tokens, TokenRange range)
+// The text of a range of adjacent string literals, or none.
+std::optional<std::string> LiteralText(const TokenList& tokens, TokenRange range)
 {
-    if (range.Empty() || !tokens[range.begin].Is("{") || tokens.Match(range.begin) != range.end - 1)
+    std::string text;
+    for (std::size_t i = range.begin; i < range.end; ++i) {
+        if (!tokens[i].IsLiteral())
+            return std::nullopt;
+        text += LiteralValue(tokens[i]);
+    }
+    return text;
+}
+
+// The field of each row that a range-for's variable stands for, when the declaration declares
+// the name: a structured binding's member, or the variable itself (with the type it is declared
+// with, for its members' places).
+std::optional<RowField> DeclaredField(const TokenList& tokens, TokenRange declaration,
+                                      const std::string& name, const std::string& member)
+{
+    if (const std::size_t binding = FindTopLevel(tokens, declaration, {"["}); binding < declaration.end) {
+        const std::vector<TokenRange> names = ElementsOf(tokens, binding);
+        for (std::size_t k = 0; k < names.size(); ++k)
+            if (tokens[names[k].begin].Is(name))
+                return RowField{.element = static_cast<long>(k)};
         return std::nullopt;
-    std::vector<TokenRange> elements = ElementsOf(tokens, range.begin);
-    if (elements.size() == 1 && tokens[elements[0].begin].Is("{") &&
-        tokens.Match(elements[0].begin) == elements[0].end - 1) {
-        std::vector<TokenRange> inner = ElementsOf(tokens, elements[0].begin);
-        if (!inner.empty() && tokens[inner[0].begin].Is("{"))
-            return inner;
     }
-    return elements;
+    if (declaration.Empty() || !tokens[declaration.end - 1].Is(name))
+        return std::nullopt;
+    RowField field{.member = member};
+    for (std::size_t i = declaration.begin; i + 1 < declaration.end; ++i)
+        if (tokens[i].IsIdentifier() && !IsOneOf(tokens[i], {"const", "auto"}))
+            field.type = std::string(tokens[i].text);
+    return field;
 }
 
 }  // namespace
@@ -113,42 +125,25 @@ NameValue NameReader::Evaluate(TokenRange expression, int depth) const
     expression = Unwrapped(tokens, expression);
     if (depth > kMaxDepth || expression.Empty())
         return {};
-    const std::size_t b = expression.begin;
-    const std::size_t e = expression.end;
-    if (tokens[b].Is("{") && tokens.Match(b) == e - 1) {
-        const std::vector<TokenRange> elements = ElementsOf(tokens, b);
-        return elements.size() == 1 ? Evaluate(elements[0], depth + 1) : NameValue{};
-    }
-    if (e - b >= 4 && tokens[b].Is("std") && tokens[b + 1].Is("::") &&
-        IsOneOf(tokens[b + 2], {"string", "string_view", "move"}) && IsOneOf(tokens[b + 3], {"(", "{"}) &&
-        tokens.Match(b + 3) == e - 1)
-        return Evaluate({b + 4, e - 1}, depth + 1);
-    if (e - b >= 5 && tokens[e - 4].Is(".") && IsOneOf(tokens[e - 3], {"c_str", "data"}) &&
-        tokens[e - 2].Is("("))
-        return Evaluate({b, e - 4}, depth + 1);
-    if (const std::size_t choice = FindTopLevel(tokens, expression, {"?"}); choice < e) {
-        const std::size_t colon = FindTopLevel(tokens, {choice + 1, e}, {":"});
-        NameValue value = Evaluate({choice + 1, colon}, depth + 1);
-        Join(value, Evaluate({colon + 1, e}, depth + 1));
-        return value;
-    }
-    std::vector<TokenRange> terms;
-    for (std::size_t start = b; start <= e;) {
-        const std::size_t plus = FindTopLevel(tokens, {start, e}, {"+"});
-        terms.push_back({start, plus});
-        start = plus + 1;
-    }
-    if (terms.size() > 1)
+    if (const std::optional<TokenRange> inner = Wrapped(tokens, expression))
+        return Evaluate(*inner, depth + 1);
+    if (const std::size_t question = FindTopLevel(tokens, expression, {"?"}); question < expression.end)
+        return Choice(expression, question, depth);
+    if (const std::vector<TokenRange> terms = Terms(tokens, expression); terms.size() > 1)
         return Concatenation(terms, depth);
-    if (std::all_of(&tokens[b], &tokens[b] + (e - b), [](const Token& t) { return t.IsLiteral(); })) {
-        std::string text;
-        for (std::size_t i = b; i < e; ++i)
-            text += LiteralValue(tokens[i]);
-        return Names({text});
-    }
+    if (std::optional<std::string> text = LiteralText(tokens, expression))
+        return Names({std::move(*text)});
     if (IsNameChain(tokens, expression))
         return Variable(expression, depth);
     return {};
+}
+
+NameValue NameReader::Choice(TokenRange expression, std::size_t question, int depth) const
+{
+    const std::size_t colon = FindTopLevel(mSource.Tokens(), {question + 1, expression.end}, {":"});
+    NameValue value = Evaluate({question + 1, colon}, depth + 1);
+    Join(value, Evaluate({colon + 1, expression.end}, depth + 1));
+    return value;
 }
 
 NameValue NameReader::Concatenation(const std::vector<TokenRange>& terms, int depth) const
@@ -168,13 +163,12 @@ NameValue NameReader::Concatenation(const std::vector<TokenRange>& terms, int de
             for (const std::string& name : term.names)
                 joined.push_back(text + name);
         texts = std::move(joined);
-        if (std::any_of(texts.begin(), texts.end(), IsPrefix)) {
-            for (std::string& text : texts)
-                if (!IsPrefix(text))
-                    text += '*';
-            return Names(texts);
-        }
+        if (std::any_of(texts.begin(), texts.end(), IsPrefix))
+            break;
     }
+    for (std::string& text : texts)
+        if (!IsPrefix(text) && std::any_of(texts.begin(), texts.end(), IsPrefix))
+            text += '*';
     return Names(texts);
 }
 
@@ -183,147 +177,70 @@ NameValue NameReader::Variable(TokenRange expression, int depth) const
     const TokenList& tokens = mSource.Tokens();
     if (IsQualified(tokens, expression))
         return Constant(expression, depth);
-    const std::string root(tokens[expression.begin].text);
+    const std::string name(tokens[expression.begin].text);
     const std::string member = expression.Size() > 1 ? std::string(tokens[expression.end - 1].text) : "";
     const std::size_t at = expression.begin;
-    if (NameValue rows = LoopRows(root, member, at, depth); !rows.names.empty())
+    if (NameValue rows = LoopRows(name, member, at, depth); !rows.names.empty())
         return rows;
-    const FunctionScope* outermost = mSource.Scopes().Outermost(at);
-    const std::size_t begin = outermost ? outermost->open : 0;
-    if (member.empty()) {
-        if (const auto initialiser = LocalInitialiser(tokens, root, begin, at))
-            return tokens[initialiser->begin].Is("[") ? NameValue{} : Evaluate(*initialiser, depth + 1);
-        if (NameValue assigned = Assignments(root, begin, at, depth); !assigned.names.empty())
-            return assigned;
-    }
-    if (NameValue compared = Comparisons(root, at, depth); !compared.names.empty())
+    if (member.empty())
+        if (NameValue local = LocalValue(name, at, depth); !local.names.empty())
+            return local;
+    if (NameValue compared = Comparisons(name, at, depth); !compared.names.empty())
         return compared;
     if (NameValue constant = Constant(expression, depth); !constant.names.empty())
         return constant;
-    if (NameValue key = RowKey(at, begin); !key.names.empty())
+    if (NameValue key = RowKey(at); !key.names.empty())
         return key;
-    if (!member.empty())
-        return {};
-    for (const FunctionScope* function : mSource.Scopes().Around(at)) {
-        const auto& parameters = function->parameters;
-        if (const auto found = std::find(parameters.begin(), parameters.end(), root);
-            found != parameters.end())
-            return NameValue{.helper = function,
-                             .parameter = static_cast<std::size_t>(found - parameters.begin())};
-    }
-    return {};
-}
-
-NameValue NameReader::Assignments(const std::string& name, std::size_t begin, std::size_t at, int depth) const
-{
-    const TokenList& tokens = mSource.Tokens();
-    NameValue value;
-    for (std::size_t i = begin + 1; i + 1 < at; ++i)
-        if (tokens[i].Is(name) && tokens[i + 1].Is("=") && !IsDeclaredAt(tokens, i) &&
-            !tokens[i - 1].Is(".") && !tokens[i - 1].Is("->"))
-            Join(value, Evaluate({i + 2, FindTopLevel(tokens, {i + 2, at}, {";"})}, depth + 1));
-    return value;
+    return member.empty() ? Parameter(name, at) : NameValue{};
 }
 
 NameValue NameReader::LoopRows(const std::string& name, const std::string& member, std::size_t at,
                                int depth) const
 {
-    const TokenList& tokens = mSource.Tokens();
-    const FunctionScope* outermost = mSource.Scopes().Outermost(at);
-    if (!outermost)
+    const FunctionScope* function = mSource.Scopes().Outermost(at);
+    if (!function)
         return {};
-    for (std::size_t loop = at; loop-- > outermost->open;) {
-        if (!tokens[loop].Is("for") || !tokens[loop + 1].Is("("))
-            continue;
-        const std::size_t close = std::min(tokens.Match(loop + 1), outermost->close);
-        const std::size_t colon = FindTopLevel(tokens, {loop + 2, close}, {":"});
-        if (colon == close || at < close || at >= StatementEnd(tokens, close + 1, outermost->close))
-            continue;
-        long element = -2;
-        std::string type;
-        if (const std::size_t binding = FindTopLevel(tokens, {loop + 2, colon}, {"["}); binding < colon) {
-            const std::vector<TokenRange> names = ElementsOf(tokens, binding);
-            for (std::size_t k = 0; k < names.size(); ++k)
-                if (tokens[names[k].begin].Is(name))
-                    element = static_cast<long>(k);
-        } else if (tokens[colon - 1].Is(name)) {
-            element = -1;
-            for (std::size_t i = loop + 2; i + 1 < colon; ++i)
-                if (tokens[i].IsIdentifier() && !IsOneOf(tokens[i], {"const", "auto"}))
-                    type = std::string(tokens[i].text);
-        }
-        if (element != -2)
-            return Rows({colon + 1, close}, element, member, type, depth);
-    }
+    for (const RangeFor& loop : RangeForsAround(mSource.Tokens(), {function->open, function->close}, at))
+        if (const std::optional<RowField> field =
+                DeclaredField(mSource.Tokens(), loop.declaration, name, member))
+            return Rows(loop.range, *field, depth);
     return {};
+}
+
+// Its definition in the function, else the values assigned to it there before.
+NameValue NameReader::LocalValue(const std::string& name, std::size_t at, int depth) const
+{
+    const TokenList& tokens = mSource.Tokens();
+    const FunctionScope* function = mSource.Scopes().Outermost(at);
+    const std::size_t begin = function ? function->open : 0;
+    if (const std::optional<TokenRange> initialiser = LocalInitialiser(tokens, name, begin, at))
+        return tokens[initialiser->begin].Is("[") ? NameValue{} : Evaluate(*initialiser, depth + 1);
+    NameValue value;
+    for (std::size_t i = begin + 1; i + 1 < at; ++i)
+        if (tokens[i].Is(name) && tokens[i + 1].Is("=") && !IsDeclaredAt(tokens, i) &&
+            !IsOneOf(tokens[i - 1], {".", "->"}))
+            Join(value, Evaluate({i + 2, FindTopLevel(tokens, {i + 2, at}, {";"})}, depth + 1));
+    return value;
 }
 
 NameValue NameReader::Comparisons(const std::string& name, std::size_t at, int depth) const
 {
-    const TokenList& tokens = mSource.Tokens();
     const FunctionScope* function = mSource.Scopes().Outermost(at);
     if (!function)
         return {};
     NameValue value;
     bool withTableEntry = false;
-    const auto compare = [&](TokenRange other, bool prefix) {
-        NameValue compared = Evaluate(other, depth + 1);
-        if (compared.names.empty())
-            withTableEntry = true;
+    for (const Comparison& comparison :
+         ComparisonsOf(mSource.Tokens(), {function->open, function->close}, name)) {
+        NameValue compared = Evaluate(comparison.operand, depth + 1);
+        withTableEntry = withTableEntry || compared.names.empty();
         for (std::string& text : compared.names)
-            if (prefix && !IsPrefix(text))
+            if (comparison.prefix && !IsPrefix(text))
                 text += '*';
         Join(value, compared);
-    };
-    for (std::size_t i = function->open + 1; i + 1 < function->close; ++i) {
-        if (!tokens[i].Is(name) || tokens[i - 1].Is(".") || tokens[i - 1].Is("->") || tokens[i - 1].Is("::"))
-            continue;
-        const Token& after = tokens[i + 1];
-        if (after.Is("==") || after.Is("!="))
-            compare({i + 2, OperandEnd(tokens, i + 2, function->close)}, false);
-        else if (tokens[i - 1].Is("==") || tokens[i - 1].Is("!="))
-            compare({OperandStart(tokens, i - 1, function->open), i - 1}, false);
-        else if (after.Is(".") && tokens[i + 2].Is("starts_with") && tokens[i + 3].Is("("))
-            if (const auto arguments = ElementsOf(tokens, i + 3); arguments.size() == 1)
-                compare(arguments[0], true);
     }
     if (value.names.empty() && withTableEntry)
-        return FunctionTables(*function, 0, "", "", depth);
-    return value;
-}
-
-NameValue NameReader::RowKey(std::size_t at, std::size_t limit) const
-{
-    const TokenList& tokens = mSource.Tokens();
-    for (std::size_t j = at; j > limit;) {
-        --j;
-        const Token& token = tokens[j];
-        if (token.Is(")") || token.Is("]") || token.Is("}")) {
-            j = std::min(tokens.Match(j), j);
-        } else if (token.Is("{") && j + 2 < tokens.Size() && tokens[j + 1].IsLiteral() &&
-                   tokens[j + 2].Is(",")) {
-            return Names({LiteralValue(tokens[j + 1])});
-        }
-    }
-    return {};
-}
-
-NameValue NameReader::FunctionTables(const FunctionScope& function, long element, const std::string& member,
-                                     const std::string& type, int depth) const
-{
-    const TokenList& tokens = mSource.Tokens();
-    NameValue value;
-    for (std::size_t i = function.open + 1; i + 1 < function.close; ++i) {
-        if (!tokens[i].IsIdentifier() || !IsDeclaredAt(tokens, i))
-            continue;
-        const auto initialiser = LocalInitialiser(tokens, std::string(tokens[i].text), i, i + 1);
-        if (!initialiser || !tokens[initialiser->begin].Is("{"))
-            continue;
-        const auto rows = BracedElements(tokens, *initialiser);
-        if (rows && !rows->empty() && tokens[(*rows)[0].begin].Is("{"))
-            Join(value, Rows(*initialiser, element, member, type, depth));
-        i = initialiser->end - 1;
-    }
+        return FunctionTables(*function, {}, depth);
     return value;
 }
 
@@ -331,10 +248,11 @@ NameValue NameReader::Constant(TokenRange expression, int depth) const
 {
     const TokenList& tokens = mSource.Tokens();
     const std::string name(tokens[expression.end - 1].text);
-    const std::string owner = expression.Size() >= 3 ? std::string(tokens[expression.end - 3].text) : "";
+    const std::string owner = IsQualified(tokens, expression) ? std::string(tokens[expression.end - 3].text)
+                                                              : "";
     std::vector<VariableDefinition> definitions = mIndex.VariablesNamed(name, &mSource);
     std::erase_if(definitions, [&](const VariableDefinition& definition) {
-        return IsQualified(tokens, expression) && definition.variable->owner != owner;
+        return !owner.empty() && definition.variable->owner != owner;
     });
     const bool local = !definitions.empty() && definitions.front().source == &mSource;
     NameValue value;
@@ -347,8 +265,35 @@ NameValue NameReader::Constant(TokenRange expression, int depth) const
     return value;
 }
 
-NameValue NameReader::Rows(TokenRange table, long element, const std::string& member, const std::string& type,
-                           int depth) const
+// The key of the innermost braced row around the token, in its function: {"Key", ...}.
+NameValue NameReader::RowKey(std::size_t at) const
+{
+    const TokenList& tokens = mSource.Tokens();
+    const FunctionScope* function = mSource.Scopes().Outermost(at);
+    for (std::size_t j = at; j > (function ? function->open : 0);) {
+        --j;
+        if (IsOneOf(tokens[j], {")", "]", "}"}))
+            j = std::min(tokens.Match(j), j);
+        else if (tokens[j].Is("{") && j + 2 < tokens.Size() && tokens[j + 1].IsLiteral() &&
+                 tokens[j + 2].Is(","))
+            return Names({LiteralValue(tokens[j + 1])});
+    }
+    return {};
+}
+
+NameValue NameReader::Parameter(const std::string& name, std::size_t at) const
+{
+    for (const FunctionScope* function : mSource.Scopes().Around(at)) {
+        const auto& parameters = function->parameters;
+        if (const auto found = std::find(parameters.begin(), parameters.end(), name);
+            found != parameters.end())
+            return NameValue{.helper = function,
+                             .parameter = static_cast<std::size_t>(found - parameters.begin())};
+    }
+    return {};
+}
+
+NameValue NameReader::Rows(TokenRange table, const RowField& field, int depth) const
 {
     const TokenList& tokens = mSource.Tokens();
     table = Unwrapped(tokens, table);
@@ -357,64 +302,86 @@ NameValue NameReader::Rows(TokenRange table, long element, const std::string& me
     if (const auto rows = BracedElements(tokens, table)) {
         NameValue value;
         for (const TokenRange& row : *rows)
-            Join(value, RowValue(row, element, member, type, depth + 1));
+            Join(value, RowValue(row, field, depth + 1));
         return value;
     }
-    const std::size_t last = table.end - 1;
-    if (IsNameChain(tokens, table)) {
-        const FunctionScope* outermost = mSource.Scopes().Outermost(table.begin);
-        const std::string name(tokens[last].text);
-        if (!IsQualified(tokens, table) && outermost)
-            if (const auto initialiser = LocalInitialiser(tokens, name, outermost->open, table.begin))
-                return Rows(*initialiser, element, member, type, depth + 1);
-        NameValue value;
-        for (const VariableDefinition& definition : mIndex.VariablesNamed(name, &mSource)) {
-            const NameReader reader(mIndex, *definition.source);
-            Join(value, reader.Rows({definition.variable->begin, definition.variable->end}, element, member,
-                                    type, depth + 1));
-            if (!value.names.empty())
-                return value;
-        }
-        return value;
-    }
-    if (tokens[last].Is(")") && tokens[table.begin].IsIdentifier()) {
-        const std::size_t open = tokens.Match(last);
-        for (const FunctionDefinition& definition : mIndex.FunctionsNamed(tokens[open - 1].text, &mSource)) {
-            const NameReader reader(mIndex, *definition.source);
-            NameValue value = reader.FunctionTables(*definition.function, element, member, type, depth + 1);
-            if (!value.names.empty())
-                return value;
-        }
+    if (IsNameChain(tokens, table))
+        return NamedTableRows(table, field, depth);
+    if (tokens[table.end - 1].Is(")") && tokens[table.begin].IsIdentifier())
+        return ReturnedTableRows(tokens.Match(table.end - 1), field, depth);
+    return {};
+}
+
+// A table by its name: defined in the function before, else at namespace or class level.
+NameValue NameReader::NamedTableRows(TokenRange name, const RowField& field, int depth) const
+{
+    const TokenList& tokens = mSource.Tokens();
+    const std::string_view last = tokens[name.end - 1].text;
+    const FunctionScope* function = mSource.Scopes().Outermost(name.begin);
+    if (!IsQualified(tokens, name) && function)
+        if (const auto initialiser = LocalInitialiser(tokens, last, function->open, name.begin))
+            return Rows(*initialiser, field, depth + 1);
+    for (const VariableDefinition& definition : mIndex.VariablesNamed(last, &mSource)) {
+        const NameReader reader(mIndex, *definition.source);
+        if (NameValue value =
+                reader.Rows({definition.variable->begin, definition.variable->end}, field, depth + 1);
+            !value.names.empty())
+            return value;
     }
     return {};
 }
 
-NameValue NameReader::RowValue(TokenRange row, long element, const std::string& member,
-                               const std::string& type, int depth) const
+// A table that a function returns: the tables its definition holds.
+NameValue NameReader::ReturnedTableRows(std::size_t open, const RowField& field, int depth) const
+{
+    for (const FunctionDefinition& definition :
+         mIndex.FunctionsNamed(mSource.Tokens()[open - 1].text, &mSource)) {
+        const NameReader reader(mIndex, *definition.source);
+        if (NameValue value = reader.FunctionTables(*definition.function, field, depth + 1);
+            !value.names.empty())
+            return value;
+    }
+    return {};
+}
+
+NameValue NameReader::FunctionTables(const FunctionScope& function, const RowField& field, int depth) const
+{
+    const TokenList& tokens = mSource.Tokens();
+    NameValue value;
+    for (std::size_t i = function.open + 1; i + 1 < function.close; ++i) {
+        if (!tokens[i].IsIdentifier() || !IsDeclaredAt(tokens, i))
+            continue;
+        const std::optional<TokenRange> initialiser = LocalInitialiser(tokens, tokens[i].text, i, i + 1);
+        if (!initialiser || !tokens[initialiser->begin].Is("{"))
+            continue;
+        const auto rows = BracedElements(tokens, *initialiser);
+        if (rows && !rows->empty() && tokens[(*rows)[0].begin].Is("{"))
+            Join(value, Rows(*initialiser, field, depth));
+        i = initialiser->end - 1;
+    }
+    return value;
+}
+
+NameValue NameReader::RowValue(TokenRange row, const RowField& field, int depth) const
 {
     const TokenList& tokens = mSource.Tokens();
     row = Unwrapped(tokens, row);
-    if (row.Empty())
-        return {};
     const std::size_t brace = FindTopLevel(tokens, row, {"{"});
-    if (brace == row.end || tokens.Match(brace) != row.end - 1)
-        return element <= 0 && member.empty() ? Evaluate(row, depth + 1) : NameValue{};
+    if (row.Empty() || brace == row.end || !SpansTo(tokens, brace, row.end))
+        return field.element <= 0 && field.member.empty() ? Evaluate(row, depth + 1) : NameValue{};
     const std::vector<TokenRange> fields = ElementsOf(tokens, brace);
-    if (fields.empty())
-        return {};
-    if (!member.empty()) {
-        for (const TokenRange& field : fields)
-            if (field.Size() > 3 && tokens[field.begin].Is(".") && tokens[field.begin + 1].Is(member) &&
-                tokens[field.begin + 2].Is("="))
-                return Evaluate({field.begin + 3, field.end}, depth + 1);
-        if (const ClassScope* scope = mIndex.ClassNamed(type)) {
+    std::size_t index = field.element > 0 ? static_cast<std::size_t>(field.element) : 0;
+    if (!field.member.empty()) {
+        for (const TokenRange& designated : fields)
+            if (designated.Size() > 3 && tokens[designated.begin].Is(".") &&
+                tokens[designated.begin + 1].Is(field.member) && tokens[designated.begin + 2].Is("="))
+                return Evaluate({designated.begin + 3, designated.end}, depth + 1);
+        if (const ClassScope* scope = mIndex.ClassNamed(field.type)) {
             const auto& members = scope->members;
-            const auto found = std::find(members.begin(), members.end(), member);
-            const auto index = static_cast<std::size_t>(found - members.begin());
-            return index < fields.size() ? Evaluate(fields[index], depth + 1) : NameValue{};
+            index = static_cast<std::size_t>(std::find(members.begin(), members.end(), field.member) -
+                                             members.begin());
         }
     }
-    const std::size_t index = element > 0 ? static_cast<std::size_t>(element) : 0;
     return index < fields.size() ? Evaluate(fields[index], depth + 1) : NameValue{};
 }
 

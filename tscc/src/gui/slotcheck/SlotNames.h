@@ -18,18 +18,28 @@ struct NameValue {
     std::size_t parameter = 0;
 };
 
+// Which field of a table's row a loop variable names: the k-th of a structured binding
+// (element), or a member (by its designator, else by its place in the struct `type`), or, with
+// neither, the row itself or its first field.
+struct RowField {
+    long element = -1;
+    std::string member;
+    std::string type;
+};
+
 // Reads the names that expressions of one source stand for: a string literal; a concatenation
 // ("Step_" + n, whose unknown rest makes a prefix); a choice (c ? "A" : "B"); std::string(...)
 // and the like around a name; and a name, which stands, in this order, for
 //  - the rows of the table that a range-for takes it from ("for (const Row& row : kRows)" with
-//    row or row.name, by designator or by the member's place in Row; a structured binding's
-//    member; a braced list; a variable; a function that returns a table it defines);
+//    row or row.name; a structured binding's member; a braced list; a variable; a function that
+//    returns a table it defines);
 //  - its definition in the function, or the values assigned to it there;
 //  - the texts the function compares it with (name == "A"; name.starts_with("Set") gives a
 //    prefix); a comparison with a table's entry stands for the tables the function defines;
 //  - a constant of the source or, failing one, of the tree ("kName", "Class::kName");
 //  - the key of the braced row around it ({"Name", [&] { ... }});
 //  - the parameter of the function or lambda around it (NameValue::helper).
+// Definitions are followed a few levels deep (kMaxDepth in the source).
 class NameReader {
 public:
     NameReader(const SourceIndex& index, const ParsedSource& source) : mIndex(index), mSource(source) {}
@@ -38,21 +48,22 @@ public:
 
 private:
     NameValue Evaluate(TokenRange expression, int depth) const;
+    NameValue Choice(TokenRange expression, std::size_t question, int depth) const;
     NameValue Concatenation(const std::vector<TokenRange>& terms, int depth) const;
     NameValue Variable(TokenRange expression, int depth) const;
-    // The values assigned to the variable in [begin, at).
-    NameValue Assignments(const std::string& name, std::size_t begin, std::size_t at, int depth) const;
     NameValue LoopRows(const std::string& name, const std::string& member, std::size_t at, int depth) const;
+    NameValue LocalValue(const std::string& name, std::size_t at, int depth) const;
     NameValue Comparisons(const std::string& name, std::size_t at, int depth) const;
-    NameValue RowKey(std::size_t at, std::size_t limit) const;
-    // The rows of the tables the function defines.
-    NameValue FunctionTables(const FunctionScope& function, long element, const std::string& member,
-                             const std::string& type, int depth) const;
     NameValue Constant(TokenRange expression, int depth) const;
-    NameValue Rows(TokenRange table, long element, const std::string& member, const std::string& type,
-                   int depth) const;
-    NameValue RowValue(TokenRange row, long element, const std::string& member, const std::string& type,
-                       int depth) const;
+    NameValue RowKey(std::size_t at) const;
+    NameValue Parameter(const std::string& name, std::size_t at) const;
+
+    NameValue Rows(TokenRange table, const RowField& field, int depth) const;
+    NameValue NamedTableRows(TokenRange name, const RowField& field, int depth) const;
+    NameValue ReturnedTableRows(std::size_t open, const RowField& field, int depth) const;
+    // The rows of the tables that the function defines.
+    NameValue FunctionTables(const FunctionScope& function, const RowField& field, int depth) const;
+    NameValue RowValue(TokenRange row, const RowField& field, int depth) const;
 
     const SourceIndex& mIndex;
     const ParsedSource& mSource;

@@ -10,19 +10,19 @@ namespace Velmara::Tessaro::Testing {
 using SlotCheck::RunTimeName;
 using SlotCheck::SlotExemption;
 
-// The class's Part offers the slot to the connections of GUI files (a colour, a text, a state, a
-// variant of an operation the user reaches otherwise) and promises the user nothing of its own.
+// Offered to the connections of GUI files (a colour, a text, a state, a variant of an operation
+// the user reaches otherwise), the slot gives the user nothing of its own.
 inline constexpr const char* kHookForGuiFiles =
-    "a hook for GUI files: its Part offers it to their connections and promises the user nothing of its own";
+    "a hook for GUI files: offered to their connections, it gives the user nothing of its own";
 // Another change connects it on the gallery page that shows its feature.
 inline constexpr const char* kPendingOnItsPage = "connected on its page by a pending change";
 // The program's code connects or calls it on an object given by an expression ("slider",
 // "deviceView"), whose class the check does not follow; such a connection reaches no class.
 inline constexpr const char* kConnectedByCode =
     "connected by the program's code to an object whose class the check does not follow";
-// The class's Part gives the user what the slot does, and no page connects it yet.
+// The slot is the way to a feature its class offers the user, and no page connects it yet.
 inline constexpr const char* kPromisedOnNoPage =
-    "its Part promises the user what it does, and no page connects it yet";
+    "the way to a feature its class offers the user, and no page connects it yet";
 
 inline constexpr SlotExemption kSlotExemptions[] = {
     // ---- Connected on its page by a pending change: these rows go when those changes land ----
