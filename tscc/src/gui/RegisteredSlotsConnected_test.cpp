@@ -185,13 +185,15 @@ TEST_F(RegisteredSlotsConnectedTest, EachExemptionNamesARegisteredSlotThatNothin
 TEST_F(RegisteredSlotsConnectedTest, EachSlotExemptedAsConnectedByCodeIsNamedByTheCode)
 {
     const auto& unknown = sMatcher->UnknownDestinations();
-    for (const SlotCheck::SlotExemption& exemption : kSlotExemptions)
-        if (std::string(exemption.reason) == Testing::kConnectedByCode)
-            EXPECT_TRUE(std::any_of(unknown.begin(), unknown.end(),
-                                    [&](const SlotCheck::CodeConnection& connection) {
-                                        return SlotCheck::NameFits(exemption.slot, connection.slot);
-                                    }))
-                << exemption.owner << "::" << exemption.slot;
+    for (const SlotCheck::SlotExemption& exemption : kSlotExemptions) {
+        if (std::string(exemption.reason) != Testing::kConnectedByCode)
+            continue;
+        const auto named = [&](const SlotCheck::CodeConnection& connection) {
+            return SlotCheck::NameFits(exemption.slot, connection.slot);
+        };
+        EXPECT_TRUE(std::any_of(unknown.begin(), unknown.end(), named))
+            << exemption.owner << "::" << exemption.slot;
+    }
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ std::string DestinationClass(const SourceIndex& index, const ParsedSource& sourc
 
 std::vector<CodeConnection> ScanCodeConnections(const SourceIndex& index)
 {
-    std::vector<CodeConnection> connections;
+    std::vector<CodeConnection> connections{};
     for (const auto& source : index.Sources()) {
         const TokenList& tokens = source->Tokens();
         const NameReader reader(index, *source);

@@ -13,9 +13,9 @@ namespace Velmara::Tessaro::SlotCheck {
 // empty when the destination is another expression ("slider", "item"), whose class this reader
 // does not follow.
 struct CodeConnection {
-    std::string owner;
-    std::string slot;
-    std::string file;
+    std::string owner{};
+    std::string slot{};
+    std::string file{};
     int line = 0;
 };
 

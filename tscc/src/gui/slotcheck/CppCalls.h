@@ -24,7 +24,7 @@ struct Call {
     std::size_t name = 0;
     std::size_t open = 0;
     std::size_t close = 0;
-    std::vector<TokenRange> arguments;
+    std::vector<TokenRange> arguments{};
 };
 
 // The call made by the name at `token` (its template arguments skipped); none when no "(" follows

@@ -11,9 +11,9 @@ namespace Velmara::Tessaro::SlotCheck {
 // A class, struct or union defined in a source: its name and its direct bases, each without
 // namespace and template arguments; `open` and `close` are its braces' tokens.
 struct ClassScope {
-    std::string name;
-    std::vector<std::string> bases;
-    std::vector<std::string> members;  // the data members, in order
+    std::string name{};
+    std::vector<std::string> bases{};
+    std::vector<std::string> members{};  // the data members, in order
     std::size_t open = 0;
     std::size_t close = 0;
 };
@@ -23,9 +23,9 @@ struct ClassScope {
 // empty. `parameters` holds each parameter's name, empty for an unnamed one; the first `required`
 // have no default.
 struct FunctionScope {
-    std::string name;
+    std::string name{};
     bool lambda = false;
-    std::vector<std::string> parameters;
+    std::vector<std::string> parameters{};
     std::size_t required = 0;
     std::size_t open = 0;
     std::size_t close = 0;
@@ -34,8 +34,8 @@ struct FunctionScope {
 // A variable defined at namespace or class level with an initialiser: [begin, end) holds the
 // initialiser's tokens ("= x;" gives x, "{...}" the braces); `owner` is the class around it.
 struct VariableScope {
-    std::string name;
-    std::string owner;
+    std::string name{};
+    std::string owner{};
     std::size_t begin = 0;
     std::size_t end = 0;
 };
@@ -44,9 +44,9 @@ struct VariableScope {
 // declaration before a "{" says decides whether the brace opens a namespace, a class, a function
 // or an initialiser (a constructor's member initialisers included). Lambdas are found in bodies.
 struct SourceScopes {
-    std::vector<ClassScope> classes;
-    std::vector<FunctionScope> functions;  // in the order of their bodies
-    std::vector<VariableScope> variables;
+    std::vector<ClassScope> classes{};
+    std::vector<FunctionScope> functions{};  // in the order of their bodies
+    std::vector<VariableScope> variables{};
 
     // The functions and lambdas whose bodies hold the token, innermost first.
     std::vector<const FunctionScope*> Around(std::size_t token) const;

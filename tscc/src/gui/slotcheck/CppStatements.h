@@ -12,8 +12,8 @@ namespace Velmara::Tessaro::SlotCheck {
 
 // A range-for: the declaration of its variable (before the ":") and its range (after it).
 struct RangeFor {
-    TokenRange declaration;
-    TokenRange range;
+    TokenRange declaration{};
+    TokenRange range{};
 };
 
 // The range-fors in `scope` whose statement holds the token, innermost first. A statement is a
@@ -23,7 +23,7 @@ std::vector<RangeFor> RangeForsAround(const TokenList& tokens, TokenRange scope,
 // A comparison of a name with another operand: name == x, x != name, name.starts_with(x) (a
 // prefix).
 struct Comparison {
-    TokenRange operand;
+    TokenRange operand{};
     bool prefix = false;
 };
 

@@ -10,32 +10,32 @@ namespace Velmara::Tessaro::SlotCheck {
 // have in place of their "${...}" what the reading knows (see ReadGuiTexts); any other "${...}"
 // (a numeric loop's variable, a constant of another file) stays.
 struct TitledElement {
-    std::string title;
-    std::string element;  // the element's name; for a "component" element, its "component"
-    std::string type;     // "type" and "view": what composes a slider
-    std::string view;
-    std::string file;
+    std::string title{};
+    std::string element{};  // the element's name; for a "component" element, its "component"
+    std::string type{};     // "type" and "view": what composes a slider
+    std::string view{};
+    std::string file{};
 };
 
 // A slot a GUI file connects: the destination as written (its "${...}" replaced, as above) and
 // the slot without its argument list. A broadcast reaches every component and action ("*") or,
 // with "subname", every one whose title holds the destination's text.
 struct GuiConnection {
-    std::string destination;
+    std::string destination{};
     bool broadcast = false;
-    std::string slot;
-    std::string file;
+    std::string slot{};
+    std::string file{};
 };
 
 struct GuiContent {
-    std::vector<TitledElement> elements;
-    std::vector<GuiConnection> connections;
+    std::vector<TitledElement> elements{};
+    std::vector<GuiConnection> connections{};
 };
 
 // A GUI file's name (as the files that include it write it, below the resources) and text.
 struct GuiText {
-    std::string file;
-    std::string text;
+    std::string file{};
+    std::string text{};
 };
 
 // The titled elements and the connections of the files. Connections are the elements with a

@@ -31,10 +31,10 @@ struct RunTimeName {
 
 // What the program's sources say about slots.
 struct ProgramSlots {
-    RegistrationScan registrations;
-    std::map<std::string, std::set<std::string>> bases;
-    ElementClasses elements;
-    std::vector<CodeConnection> codeConnections;
+    RegistrationScan registrations{};
+    std::map<std::string, std::set<std::string>> bases{};
+    ElementClasses elements{};
+    std::vector<CodeConnection> codeConnections{};
 };
 
 ProgramSlots ReadProgramSlots(const SourceIndex& index);
@@ -44,8 +44,8 @@ using SlotKey = std::pair<std::string, std::string>;
 
 // A GUI file's connection with what it reaches.
 struct ResolvedConnection {
-    GuiConnection connection;
-    std::set<std::string> classes;  // the destination's classes with their bases
+    GuiConnection connection{};
+    std::set<std::string> classes{};  // the destination's classes with their bases
 };
 
 // Matches the connections to the registrations of their destination's class. A destination names

@@ -53,7 +53,7 @@ constexpr const char* kEveryConnection = R"xml(
 
 struct MatchCase {
     const char* name;
-    std::string connections;
+    std::string connections{};
     const char* source = "";
     std::vector<SlotExemption> exemptions = {};
 
@@ -129,8 +129,8 @@ void Meter::Wire(Knob& knob)
 };
 
 struct Checked {
-    std::set<std::string> unconnected;
-    std::vector<ResolvedConnection> unreached;
+    std::set<std::string> unconnected{};
+    std::vector<ResolvedConnection> unreached{};
 };
 
 Checked Check(const std::string& connections, const char* source,

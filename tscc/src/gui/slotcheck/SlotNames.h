@@ -13,7 +13,7 @@ namespace Velmara::Tessaro::SlotCheck {
 // given, that function (a helper registering for its callers) and the parameter's index. Neither:
 // the name is read at run time (from a GUI file, a member) and this reader cannot tell it.
 struct NameValue {
-    std::vector<std::string> names;
+    std::vector<std::string> names{};
     const FunctionScope* helper = nullptr;
     std::size_t parameter = 0;
 };
@@ -23,8 +23,8 @@ struct NameValue {
 // neither, the row itself or its first field.
 struct RowField {
     long element = -1;
-    std::string member;
-    std::string type;
+    std::string member{};
+    std::string type{};
 };
 
 // Reads the names that expressions of one source stand for: a string literal; a concatenation

@@ -15,7 +15,7 @@ namespace {
 // A function that registers the slot named by one of its arguments. A lambda's calls count only
 // within the function that defines it (`source`, `within`).
 struct Form {
-    std::string name;
+    std::string name{};
     std::size_t nameArgument = 0;
     std::size_t fewestArguments = 1;
     std::size_t mostArguments = std::numeric_limits<std::size_t>::max();
@@ -39,8 +39,8 @@ struct Form {
 // A registering call found: its source, call and the name it passes.
 struct FormCall {
     const ParsedSource* source = nullptr;
-    Call call;
-    TokenRange argument;
+    Call call{};
+    TokenRange argument{};
     NameValue name;
 };
 
@@ -110,7 +110,7 @@ std::set<std::string> OwnersAt(const SourceIndex& index, const ParsedSource& sou
 {
     if (std::string owner = index.ClassOfFunctionAt(source, token); !owner.empty())
         return {owner};
-    std::set<std::string> owners;
+    std::set<std::string> owners{};
     const FunctionScope* function = source.Scopes().Outermost(token);
     if (!function)
         return owners;
@@ -128,8 +128,8 @@ std::set<std::string> OwnersAt(const SourceIndex& index, const ParsedSource& sou
 RegistrationScan ScanRegistrations(const SourceIndex& index)
 {
     const std::set<Form> forms = FindForms(index);
-    RegistrationScan scan;
-    std::set<std::tuple<std::string, std::string, std::string, int>> seen;
+    RegistrationScan scan{};
+    std::set<std::tuple<std::string, std::string, std::string, int>> seen{};
     ForEachFormCall(index, forms, [&](const FormCall& call) {
         if (call.name.helper)
             return;

@@ -10,24 +10,24 @@ namespace Velmara::Tessaro::SlotCheck {
 // A slot a class registers: a whole name, or the prefix (ending in '*') of names completed at
 // run time; with the place of the registration.
 struct Registration {
-    std::string owner;
-    std::string slot;
-    std::string file;
+    std::string owner{};
+    std::string slot{};
+    std::string file{};
     int line = 0;
 };
 
 // A registration whose name (or class) this reader cannot tell: a name read at run time from a
 // GUI file or a member. `owner` is empty when the class is unknown too.
 struct UnreadRegistration {
-    std::string owner;
-    std::string expression;
-    std::string file;
+    std::string owner{};
+    std::string expression{};
+    std::string file{};
     int line = 0;
 };
 
 struct RegistrationScan {
-    std::vector<Registration> registrations;
-    std::vector<UnreadRegistration> unread;
+    std::vector<Registration> registrations{};
+    std::vector<UnreadRegistration> unread{};
 };
 
 // Every slot registration of the sources: the calls of Slots::RegisterSlot, with or without a

@@ -14,8 +14,8 @@ namespace Velmara::Tessaro::SlotCheck {
 
 // A source file's path (as reports show it) and text.
 struct SourceText {
-    std::string path;
-    std::string text;
+    std::string path{};
+    std::string text{};
 };
 
 // One source read into tokens and scopes.
