@@ -24,8 +24,9 @@ set(TESSARO_PCH_TESTS <gtest/gtest.h> <gmock/gmock.h>)
 # test starts by building one, which at -O0 took about half of those tests' time; their
 # compilation, without the precompiled headers made at -O0, costs less than that. The walk of the
 # XML (declarativeui) stays at -O0: at -O1 its compilation cost more than its tests gained
-# (docs/build-time.md).
-set(TESSARO_ASAN_OPTIMISED_LIBRARIES basictools declarativecore smartcomponent uibuilder)
+# (docs/build-time.md). The slot check's reader (tscc_slotcheck) reads the program's ten megabytes
+# of sources in one unit test, which at -O0 took ten times as long.
+set(TESSARO_ASAN_OPTIMISED_LIBRARIES basictools declarativecore smartcomponent uibuilder tscc_slotcheck)
 
 # Unity builds join this many sources of a target into one compilation (scripts/test.sh turns them
 # on with CMAKE_UNITY_BUILD; a developer's build keeps one compilation per file).
