@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -90,15 +91,45 @@ protected:
         {GetParam().model, GetParam().serial, true, "\"release\": " + std::to_string(kInstalledRelease)}}};
 };
 
+// Standard output captured while it lives.
+class CapturedStdout {
+public:
+    CapturedStdout() { ::testing::internal::CaptureStdout(); }
+    ~CapturedStdout() { Text(); }
+    CapturedStdout(const CapturedStdout&) = delete;
+    CapturedStdout& operator=(const CapturedStdout&) = delete;
+
+    // What was written since the start; the capture ends.
+    const std::string& Text()
+    {
+        if (mCapturing)
+            mText = ::testing::internal::GetCapturedStdout();
+        mCapturing = false;
+        return mText;
+    }
+
+private:
+    bool mCapturing = true;
+    std::string mText;
+};
+
 TEST_P(FirmwareUpdateWindow, TheUpdateButtonFlashesTheServedFirmwareAndShowsTheResult)
 {
     StartAndOpenSettings();
     EXPECT_EQ(harness.TextOf("Upgrade Status Text"), "");
+    CapturedStdout console;
     Click("Upgrade Latest Button");
 
     ASSERT_TRUE(harness.PumpUntil([&] { return StatusShows("Success"); }))
         << harness.TextOf("Upgrade Status Text") << "\n"
         << harness.LogText();
+    // The download logs its named values one a line ("[LOG] ## name = value"): on the console
+    // each is a log line with its header, not a bare line among the terminal's other output.
+    const std::string& text = console.Text();
+    EXPECT_NE(text.find("\xE2\x94\x82 [LOG] ## "), std::string::npos) << "the values are logged";
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_FALSE(line.starts_with("[LOG] ##")) << line;
     EXPECT_EQ(harness.Sim().DfuTarget(), GetParam().serial);
     EXPECT_EQ(UnitRelease(), kServedRelease);
     EXPECT_EQ(harness.ValueOf("Upgrade Progress"), 1.0f);
