@@ -1,5 +1,5 @@
 # What `cmake --install` puts where (the folders below the prefix: cmake/InstallLayout.cmake):
-# programs in bin/ (with TessaroSimBus, the simulated units' bus they start, and the toolkit gallery), the plug-in libraries the agent loads in lib/TessaroCenter, the program data in
+# programs in bin/ (with TessaroSimBus, the simulated units' bus they start, and the toolkit gallery), the plug-in libraries the agent loads in lib/TessaroCenter/plugins, the program data in
 # share/TessaroCenter, the menu entries with their icons, and the udev rule that gives the seat's user
 # access to the units in /usr/lib/udev/rules.d, where udev reads it, whatever the prefix.
 

@@ -4,6 +4,8 @@
 # load at run time or read files of, named here.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tessarocenter)
+# The programs' own version, all four parts (CPack's default keeps three).
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Velmara)
 # Whoever ships the package names a reachable maintainer here.
 set(TESSARO_PACKAGE_MAINTAINER "TessaroCenter maintainers <tessarocenter@velmara.invalid>"
@@ -43,3 +45,8 @@ set(CPACK_STRIP_FILES ON)
 # of building every test program first.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 include(CPack)
+
+add_test(NAME Package.Version
+         COMMAND ${CMAKE_COMMAND} -DHEADER=${TESSARO_VERSION_HEADER}
+                 -DCPACK_CONFIG=${PROJECT_BINARY_DIR}/CPackConfig.cmake -DCHANGELOG=${PROJECT_BINARY_DIR}/changelog
+                 -P ${PROJECT_SOURCE_DIR}/cmake/CheckPackageVersion.cmake)

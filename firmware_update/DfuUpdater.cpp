@@ -5,7 +5,10 @@
 #include "velmarausblib/src/IDeviceManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <system_error>
 
 namespace Velmara::FwUpdate {
 
@@ -19,6 +22,35 @@ using USB::DfuState;
 bool IsTerminal(DfuState state)
 {
     return state == DfuState::EnteringAppMode || state == DfuState::Finished || state == DfuState::Failed;
+}
+
+std::filesystem::path FolderOf(const std::string& path)
+{
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+// A download reads the image file; an upload writes it (replacing it only once the image is read
+// whole), into a folder that must exist.
+bool ImagePathUsable(const DfuUpdateParameters& p)
+{
+    std::error_code error;
+    return p.download ? std::filesystem::exists(p.imagePath, error)
+                      : std::filesystem::is_directory(FolderOf(p.imagePath), error);
+}
+
+// Why an uploaded image of size bytes (all bits set: not known) could not be saved: NotEnoughSpace,
+// said in the message, when the file's folder has less room than the image, else UpdateError.
+FwUpdateErrorCode SaveFailure(const std::string& path, std::uint32_t size, std::string& message)
+{
+    const std::uintmax_t needed = size == 0 || size == 0xFFFFFFFFu ? 1 : size;
+    std::error_code error;
+    const std::filesystem::space_info space = std::filesystem::space(FolderOf(path), error);
+    if (error || space.available >= needed)
+        return UpdateError;
+    message += ": not enough space on disk (Required=" + std::to_string(needed) +
+               " ; Available=" + std::to_string(space.available) + ")";
+    return NotEnoughSpace;
 }
 
 // The device's DFU interface, selecting the device first when it is not the manager's target.
@@ -49,7 +81,7 @@ FwUpdateErrorCode DFUUpdater::Update(const UpdateParameters& base)
     USB::IDeviceManager& manager = *p.manager;
     const std::string direction = p.download ? "download" : "upload";
     const std::string id = p.device.ToString();
-    if (!std::filesystem::exists(p.imagePath)) {
+    if (!ImagePathUsable(p)) {
         LOG_ERROR(kDfuCategory, "FW file ", p.imagePath, " not found.");
         return PackagePathNotFound;
     }
@@ -142,7 +174,7 @@ FwUpdateErrorCode DFUUpdater::Update(const UpdateParameters& base)
             result = Success;
             if (!p.download && dfu->SaveImage(p.imagePath) != DeviceStatus::Success) {
                 message = "Failed to save uploaded firmware to file '" + p.imagePath + "'";
-                result = UpdateError;
+                result = SaveFailure(p.imagePath, progress.total, message);
             }
         }
     }

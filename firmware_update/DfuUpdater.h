@@ -6,8 +6,10 @@
 
 namespace Velmara::FwUpdate {
 
-// Writes an image through the device manager's DFU operations, polling the transfer every 25 ms
-// and feeding the progression.
+// Writes an image through the device manager's DFU operations, or reads the unit's image into a
+// file (an upload), polling the transfer every 25 ms and feeding the progression. An upload's file
+// need not exist, its folder must; it is replaced only by the whole image, and an image its disk
+// has no room for gives NotEnoughSpace.
 class DFUUpdater : public IUpdater {
 public:
     static constexpr std::chrono::milliseconds PollInterval{25};

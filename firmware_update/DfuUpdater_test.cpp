@@ -72,6 +72,22 @@ TEST_F(DfuUpdaterTest, SuccessfulDownloadSelectsLoadsStartsAndEnds)
     EXPECT_EQ(log.LinesWith("Firmware download successful for device ").size(), 1u);
 }
 
+// An upload reads the unit's image into its file, which it replaces only with the whole image: the
+// file need not exist yet, its folder must.
+TEST_F(DfuUpdaterTest, AnUploadNeedsTheFolderOfItsFileNotTheFile)
+{
+    const auto read = [&](const std::string& path) {
+        auto parameters =
+            CreateUpdateParameters(MethodDfu, manager, device, path, true, 0, 1, 0, true, 0, {});
+        static_cast<DfuUpdateParameters&>(*parameters).download = false;
+        manager.ScriptStatus({State(DfuState::InProgress, 100), State(DfuState::Finished)});
+        return updater.Update(*parameters);
+    };
+    EXPECT_EQ(read((folder.Path() / "new-backup.bin").string()), Success) << log.Text();
+    EXPECT_EQ(log.LinesWith("Firmware upload successful for device ").size(), 1u);
+    EXPECT_EQ(read((folder.Path() / "missing" / "backup.bin").string()), PackagePathNotFound);
+}
+
 TEST_F(DfuUpdaterTest, ProgressSpanIsTheImagesPlaceInTheRunNotItsNumber)
 {
     // The second of two images, numbered 2 for the device: its span is 0.5 to 1.

@@ -187,7 +187,7 @@ TEST_EDGES = {
     "statecontrollers": ["simulator_testing", "velmarausblib_testing"],
     "tscc_core": ["statecontrollers_testing", "simulator_testing", "velmarausblib_testing",
                   "updatemanager_testing", "firmware_update_testing", "ipc_testing"],
-    "tscc_app": ["tscc_core_testing", "server_core_testing"],
+    "tscc_app": ["tscc_core_testing", "server_core_testing", "realpointer_testing"],
     "tscc_app_onscreen": ["tscc_core_testing", "simulator", "realpointer_testing"],
     "tscc_gui": ["tscc_core_testing", "realpointer_testing", "tscc_slotcheck"],
     "tscc_routing": ["tscc_mixers_testing"],

@@ -3,7 +3,8 @@
 # dist/tessarocenter_<version>_<architecture>.deb with CPack, then checks it: its contents against
 # the installation's file list, an installation into a scratch root (dpkg --root) whose programs
 # start under a virtual X display (the control center and the agent serve the HTTP API, the gallery
-# shows its first page), its removal leaving no file behind, and lintian's report. Not part of scripts/test.sh: a Release build costs too much there.
+# shows its first page), its removal leaving no file behind, its version (the programs'), and
+# lintian's report (no warning but the accepted ones). Not part of scripts/test.sh: a Release build costs too much there.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 bash "$REPO_ROOT/scripts/install-deps.sh" --package
@@ -21,6 +22,14 @@ mv "$build"/tessarocenter_*.deb "$dist"/
 package=$(ls "$dist"/tessarocenter_*.deb)
 echo "Made $package ($(du -h "$package" | cut -f1))."
 dpkg-deb --field "$package" Depends Recommends
+
+# The package carries the version the programs show (basictools/core/ProgramVersion.h).
+program_version=$(sed -n 's/.*kProgramVersion = "\([0-9.]*\)".*/\1/p' "$REPO_ROOT/basictools/core/ProgramVersion.h")
+package_version=$(dpkg-deb --field "$package" Version)
+if [[ -z "$program_version" || "$package_version" != "$program_version" ]]; then
+  echo "The package's version $package_version is not the programs' version $program_version." >&2
+  exit 1
+fi
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -80,6 +89,9 @@ fi
 # The dependencies resolve from the package archive (nothing is installed).
 apt-get install --simulate "$package" >/dev/null
 
+# Every warning fails but those accepted here: the programs have no manual pages yet, and the icon
+# font (resources/fonts) is made to be shown, not embedded.
 echo "lintian:"
-lintian --fail-on error "$package"
+lintian --fail-on error,warning --suppress-tags no-manual-page,truetype-font-prohibits-installable-embedding \
+  "$package"
 echo "$package: contents, links, installation, start of the programs and the gallery, removal and lintian checked."

@@ -1,10 +1,9 @@
 #include "basictools/log/CLog.h"
 
 #include "basictools/log/CLogImpl.h"
+#include "basictools/log/ConsoleSink.h"
 #include "basictools/log/LogFormatters.h"
 #include "basictools/log/SpdlogWrapper.h"
-
-#include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <algorithm>
 #include <cstring>
@@ -22,7 +21,7 @@ CLog::CLog() : mImpl(std::make_unique<Impl>())
 {
     mImpl->PublishFilter(std::make_unique<LevelFilter>());
     mImpl->startTime = SW::CurrentTicks();
-    mImpl->backend->SetSinks({std::make_shared<spdlog::sinks::stdout_color_sink_mt>()});
+    mImpl->backend->SetSinks({std::make_shared<Velmara::ConsoleSink>()});
     // Warnings and errors are flushed at once (see MakeLogger); the rest at least every second, so
     // a crash loses at most the last second.
     mImpl->periodicFlush = std::make_unique<Velmara::PeriodicTask>(

@@ -1,10 +1,10 @@
 #include "basictools/log/CLog.h"
 
 #include "basictools/log/CLogImpl.h"
+#include "basictools/log/ConsoleSink.h"
 
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/daily_file_sink.h>
-#include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <fmt/format.h>
 
@@ -72,7 +72,7 @@ void CLog::InitLog(const std::string& configPath, const std::string& outputFile)
 void CLog::SetupOutputs(const std::string& outputFile, bool extendedFileName, int rotateCount)
 {
     const std::shared_ptr<const Velmara::CLogConfig::Settings> settings = mImpl->CurrentSettings();
-    std::vector<spdlog::sink_ptr> sinks{std::make_shared<spdlog::sinks::stdout_color_sink_mt>()};
+    std::vector<spdlog::sink_ptr> sinks{std::make_shared<Velmara::ConsoleSink>()};
     if (!outputFile.empty()) {
         std::string fileName = outputFile;
         if (rotateCount > 0)

@@ -1,12 +1,12 @@
 #include "basictools/log/SpdlogWrapper.h"
 
+#include "basictools/log/ConsoleSink.h"
 #include "basictools/log/LogFormatters.h"
 
 #include <spdlog/async_logger.h>
 #include <spdlog/details/thread_pool.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/sink.h>
-#include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <algorithm>
 #include <chrono>
@@ -123,7 +123,7 @@ std::shared_ptr<const BackendState> InitialState()
 Backend::Backend()
     : mState(InitialState()),
       mFanout(std::make_shared<FanoutSink>(*this)),
-      mFallbackConsole(std::make_shared<spdlog::sinks::stdout_color_sink_mt>())
+      mFallbackConsole(std::make_shared<ConsoleSink>())
 {
     mFallbackConsole->set_formatter(FormatterOf(*mState.Load()));
 }

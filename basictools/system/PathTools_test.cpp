@@ -1,5 +1,6 @@
 #include "basictools/system/PathTools.h"
 
+#include "basictools/core/ProgramVersion.h"
 #include "basictools/platform/BuildLayout.h"
 #include "basictools/platform/KnownFolders.h"
 #include "basictools/testing/TestEnvironment.h"
@@ -151,8 +152,7 @@ TEST(InstallLayoutTest, AnInstallationIsFoundFromItsProgramsFolder)
     for (const Case& c : cases)
         EXPECT_EQ(Platform::PrefixOfProgram(c.program), c.prefix) << c.program;
     EXPECT_EQ(Platform::InstallDataFolder("/opt/t"), "/opt/t/share/TessaroCenter");
-    EXPECT_EQ(Platform::InstallLibraryFolder("/opt/t").rfind("/opt/t/lib", 0), 0u);
-    EXPECT_TRUE(Platform::InstallLibraryFolder("/opt/t").ends_with("/TessaroCenter"));
+    EXPECT_EQ(Platform::InstallLibraryFolder("/opt/t"), "/opt/t/lib/TessaroCenter/plugins");
 }
 
 TEST_F(KnownFolderTest, MissingProgramDataNamesTheFoldersTried)
@@ -285,11 +285,12 @@ TEST(FileVersionTest, ReadsTheRecordOfAModule)
     EXPECT_EQ(version, "unchanged");
 }
 
-TEST(FileVersionTest, OurOwnProgramCarriesTheProjectVersion)
+// The version every module records is the one the programs show (and the package carries).
+TEST(FileVersionTest, OurOwnProgramCarriesTheProgramsVersion)
 {
     std::string version;
     ASSERT_TRUE(PathTools::GetFileVersion(PathTools::GetModuleFilePath(), version));
-    EXPECT_EQ(version, TESSARO_TEST_PROJECT_VERSION);
+    EXPECT_EQ(version, kProgramVersion);
 }
 
 }  // namespace

@@ -69,6 +69,10 @@ void UpdaterFlow::OnEvent(const UpdateManager::ProductChangedEvent&)
 
 void UpdaterFlow::RefreshStatus()
 {
+    // What the manager reports once the update has ended (the state that removing the download
+    // leaves behind) is no longer this update's.
+    if (mFinished)
+        return;
     ProductStatus status;
     try {
         status = mManager.Status(mKey);
@@ -116,11 +120,12 @@ void UpdaterFlow::HandleState(const ProductStatus& status)
             mView.SetProgress(status.installProgress);
             break;
         case ProductState::InstallComplete:
-            // The downloaded files go; the caller starts again without the marker.
-            mManager.CancelDownload(mKey);
+            // Ended before the downloaded files go, whose removal the manager reports at once. The
+            // caller starts again without the marker.
             mRelaunchRequested = true;
             mUpdateSucceeded = true;
             mFinished = true;
+            mManager.CancelDownload(mKey);
             mView.Quit();
             break;
         default:

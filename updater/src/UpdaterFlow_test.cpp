@@ -156,11 +156,18 @@ TEST_F(UpdaterFlowTest, TheInstallerStartsOnceSilentlyAndItsCompletionEndsTheUpd
     flow.Tick();
     EXPECT_EQ(view.progress, 0.3) << "an unknown install progress leaves the bar";
 
+    // Removing the download leaves the product up to date, which the manager reports at once, and
+    // the install's completion reports that state once more: the ended update takes neither.
+    manager.stateAfterCancel = ProductState::UpToDate;
+    ::testing::internal::CaptureStdout();
     manager.Report(ProductState::InstallComplete);
+    manager.Report(ProductState::UpToDate);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(Count("cancel"), 1) << "the downloaded files go";
     EXPECT_TRUE(flow.Finished());
     EXPECT_TRUE(flow.RelaunchRequested());
     EXPECT_TRUE(flow.UpdateSucceeded());
+    EXPECT_EQ(view.message, UpdaterFlow::Installing);
     EXPECT_EQ(view.quits, 1);
 }
 

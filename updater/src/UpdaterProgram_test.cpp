@@ -80,6 +80,7 @@ TEST_F(UpdaterProgram, InstallsTheUpdateRemovesTheDownloadAndStartsTheCallerAgai
     EXPECT_EQ(ReadFile(Installed()), "/VERYSILENT /NORESTART\n") << program.Text();
     EXPECT_EQ(ReadFile(Relaunched()), "one\ntwo words\n") << program.Text();
     EXPECT_EQ(FilesInUserData(), std::vector<std::string>{});
+    EXPECT_EQ(program.Text().find("not handled"), std::string::npos) << program.Text();
 }
 
 TEST_F(UpdaterProgram, TakesTheServerFromTheSettingsAndSendsTheAffinityUnderTheirHeader)

@@ -1,12 +1,14 @@
 // Firmware from a file in the window, with the agent on the login's shared bus beside it, on every
-// model that takes firmware: the chooser offers the model's files and firmware packages; a file that
-// is not a firmware package for the unit, an image that is not the model's, and an image (plain or
-// packed) that is empty or too short are refused in words and nothing is written; a package is
-// written, the unit restarts into it and comes back in the view with its new version, the status
-// bar's text whole and its progress bar full. With
+// model that takes firmware: the chooser offers the model's files, firmware packages and plain
+// images; a file that is not a firmware package for the unit, an image not named for the TS2, and
+// an image (plain or packed) that is empty or too short are refused in words and nothing is
+// written; a package is written, the unit restarts into it and comes back in the view with its new
+// version, the status bar's text whole and its progress bar full. The unit's image read into a file
+// by "Firmware to a file..." goes back to the unit once the file is named ".bin". With
 // $TESSARO_SCREENSHOT_DIR set, the rack's window is saved there with each result.
 
 #include "firmware_update/testing/ZipWriter.h"
+#include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
 #include "jucevelmaralib/src/windows/StatusBar.h"
 #include "tscc/src/Application/testing/AgentBeside.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <ostream>
 #include <random>
 #include <string>
@@ -26,14 +29,13 @@
 namespace Velmara::Tessaro {
 namespace {
 
-using Testing::SyntheticMouse;
-
 constexpr const char* kNotAPackage = "The file is not a firmware package for this unit: nothing was written.";
 
 struct FirmwareFileModel {
     Testing::HarnessUnit unit;  // at firmware 1.2.0
     const char* chooserPatterns;
-    const char* screenshot;  // the window with the results, or none
+    const char* savedExtension;  // what "Firmware to a file..." gives a name typed without one
+    const char* screenshot;      // the window with the results, or none
 };
 
 void PrintTo(const FirmwareFileModel& model, std::ostream* out)
@@ -49,8 +51,6 @@ struct FirmwareFile {
 };
 
 constexpr const char* kNotForTheDevice = "The firmware file is invalid for the curent device.";
-constexpr const char* kNotTheUnitsImage =
-    "The file is not a firmware image for this unit: nothing was written.";
 
 // Bytes of no format, the same in every run.
 std::string RandomBytes(std::size_t count)
@@ -83,19 +83,19 @@ std::vector<FirmwareFile> BadFiles(const std::string& model)
              {{"info.json", R"({"images": [{"file_name": "fw.bin", "productid": "0x1234"}]})"},
               {"fw.bin", std::string(640, '\x5A')}}),
          kNotAPackage}};
-    // Plain images, which a path typed into the chooser gives whatever its patterns, and packages
-    // of too short an image: every one is refused before the transfer.
+    // Plain images and packages of too short an image: every one is refused before the transfer.
     const std::vector<FirmwareFile> images = {
-        {"garbage.bin", RandomBytes(6400), model == "TS2" ? kNotForTheDevice : kNotTheUnitsImage},
         {"tessaro_empty.bin", "", "The firmware file is empty: nothing was written."},
         {"tessaro_one_byte.bin", "\x30",
          "The firmware file is too short for this unit: nothing was written."},
         {"tessaro_empty_image.zip", PackageOfImage(""), kNotAPackage},
         {"tessaro_one_byte_image.zip", PackageOfImage("\x30"), kNotAPackage}};
     files.insert(files.end(), images.begin(), images.end());
-    if (model == "TS2")
+    if (model == "TS2") {
         // First: the status bar shows no earlier status yet.
         files.insert(files.begin(), {"fw_1.3.0.zip", Testing::FirmwarePackage(0x0130), kNotForTheDevice});
+        files.push_back({"garbage.bin", RandomBytes(6400), kNotForTheDevice});
+    }
     return files;
 }
 
@@ -103,6 +103,8 @@ class FirmwareFromFile : public ::testing::TestWithParam<FirmwareFileModel> {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(mPointer.IsAvailable()) << "needs a display";
+        mPointer.Park();
         ASSERT_TRUE(mAgent.Start()) << mAgent.Log();
         ASSERT_TRUE(mHarness.StartOnTheUnit()) << mHarness.LogText();
         ASSERT_EQ(FirmwareVersion(), "1.2.0");
@@ -115,13 +117,19 @@ protected:
         EXPECT_EQ(mAgent.Terminate(), 0) << mAgent.Log();
     }
 
+    // A click of the X server's pointer.
     void Click(const std::string& title)
     {
-        auto& component = mHarness.Get(title);
-        mHarness.Mouse().Click(component, SyntheticMouse::Centre(component));
+        ASSERT_TRUE(mPointer.Click(mHarness.Get(title))) << mPointer.State();
     }
 
     std::string FirmwareVersion() const { return mHarness.TextValueOf("Firmware Version"); }
+
+    bool UnitRuns(const std::string& version) const
+    {
+        return mHarness.DeviceViewShows() && mHarness.ValueOf("IsInit") == 1.0f &&
+               FirmwareVersion() == version;
+    }
 
     // Chooses the file with "Firmware from a file" and waits until the status bar shows the status.
     void Flash(const FirmwareFile& file)
@@ -159,12 +167,18 @@ protected:
     {
         if (GetParam().screenshot == nullptr)
             return;
+        // The pointer off the window: the picture shows no button under it.
+        auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+        ASSERT_NE(display, nullptr);
+        mPointer.Park(display->totalArea.getBottomRight() - juce::Point<int>(1, 1));
         juce::Component& window = *mHarness.View().getTopLevelComponent();
+        ASSERT_TRUE(mHarness.PumpUntil([&] { return !window.isMouseOver(true); }));
         EXPECT_TRUE(Testing::SaveScreenshotIfAsked(
             [&] { return window.createComponentSnapshot(window.getLocalBounds()); },
             GetParam().screenshot + suffix + ".png"));
     }
 
+    const JuceVelmaraLib::Testing::ServerPointer mPointer;
     Testing::ApplicationHarness mHarness{{GetParam().unit}, Testing::ApplicationHarness::Units::SharedBus};
     Testing::AgentBeside mAgent{mHarness};
 };
@@ -185,12 +199,8 @@ TEST_P(FirmwareFromFile, BadFilesAreRefusedInWordsAndAPackageIsWrittenUntilTheUn
 
     Flash({"tessaro_fw_1.3.0.zip", Testing::FirmwarePackage(0x0130), "Success"});
     // The unit restarts with its new firmware and comes back in the view.
-    EXPECT_TRUE(mHarness.PumpUntil([&] {
-        return mHarness.DeviceViewShows() && mHarness.ValueOf("IsInit") == 1.0f &&
-               FirmwareVersion() == "1.3.0";
-    })) << FirmwareVersion()
-        << "\n"
-        << mHarness.LogText();
+    EXPECT_TRUE(mHarness.PumpUntil([&] { return UnitRuns("1.3.0"); })) << FirmwareVersion() << "\n"
+                                                                       << mHarness.LogText();
     EXPECT_FALSE(mHarness.NoDeviceShows());
     EXPECT_EQ(mHarness.ValueOf("Currently Upgrading"), 0.0f);
     EXPECT_EQ(mHarness.ValueOf("Upgrade Progress"), 1.0f);
@@ -198,14 +208,47 @@ TEST_P(FirmwareFromFile, BadFilesAreRefusedInWordsAndAPackageIsWrittenUntilTheUn
     SaveWindowIfAsked("Written");
 }
 
+// "Firmware to a file..." saves the unit's image under the model's extension; named ".bin" (the
+// TS2's own), "Firmware from a file..." writes it back into the unit as a plain image.
+TEST_P(FirmwareFromFile, TheUnitsImageReadIntoAFileGoesBackToTheUnitNamedBin)
+{
+    const std::string saved = mHarness.Temp() / "tessaro_saved";
+    mHarness.Prompts().fileToSave = saved;
+    Click("Firmware Upload Button");
+    ASSERT_TRUE(mHarness.PumpUntil([&] { return mHarness.TextOf("Upgrade Status Text") == "Success"; }))
+        << mHarness.TextOf("Upgrade Status Text") << "\n"
+        << mHarness.LogText();
+    ASSERT_TRUE(mHarness.PumpUntil([&] { return UnitRuns("1.2.0"); })) << mHarness.LogText();
+    mHarness.Prompts().fileToOpen =
+        mHarness.Temp().WriteFile("tessaro_fw_1.3.0.zip", Testing::FirmwarePackage(0x0130));
+    Click("Firmware Upgrade Button");
+    ASSERT_TRUE(mHarness.PumpUntil([&] { return UnitRuns("1.3.0"); })) << mHarness.LogText();
+
+    std::filesystem::rename(saved + GetParam().savedExtension, saved + ".bin");
+    mHarness.Prompts().fileToOpen = saved + ".bin";
+    Click("Firmware Upgrade Button");
+    EXPECT_TRUE(mHarness.PumpUntil([&] { return UnitRuns("1.2.0"); }))
+        << mHarness.TextOf("Upgrade Status Text") << "\n"
+        << mHarness.LogText();
+    EXPECT_EQ(mHarness.TextOf("Upgrade Status Text"), "Success");
+    EXPECT_EQ(mHarness.Prompts().choosers.back(),
+              std::string("open Select your Firmware File ") + GetParam().chooserPatterns);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Models, FirmwareFromFile,
     ::testing::Values(
-        FirmwareFileModel{{"TS2", "TS2FF0001", true, "\"release\": 288"}, "*.bin;*.zip", nullptr},
-        FirmwareFileModel{{"TSLoft", "TSLFF0001", true, "\"release\": 288"}, "*.tsloft;*.zip", nullptr},
-        FirmwareFileModel{{"TSOctavo", "TSOFF0001", true, "\"release\": 288"}, "*.tsoctavo;*.zip", nullptr},
+        FirmwareFileModel{{"TS2", "TS2FF0001", true, "\"release\": 288"}, "*.bin;*.zip", ".bin", nullptr},
         FirmwareFileModel{
-            {"TSRack16", "TSRFF0001", true, "\"release\": 288"}, "*.rack16;*.zip", "FirmwareFromFile"}),
+            {"TSLoft", "TSLFF0001", true, "\"release\": 288"}, "*.tsloft;*.zip;*.bin", ".tsloft", nullptr},
+        FirmwareFileModel{{"TSOctavo", "TSOFF0001", true, "\"release\": 288"},
+                          "*.tsoctavo;*.zip;*.bin",
+                          ".tsoctavo",
+                          nullptr},
+        FirmwareFileModel{{"TSRack16", "TSRFF0001", true, "\"release\": 288"},
+                          "*.rack16;*.zip;*.bin",
+                          ".rack16",
+                          "FirmwareFromFile"}),
     [](const auto& info) { return info.param.unit.model; });
 
 }  // namespace

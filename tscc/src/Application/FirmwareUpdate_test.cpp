@@ -3,6 +3,9 @@
 // the simulated unit and shows the result in the status bar, or the error in words.
 
 #include "UpdateManager/src/testing/UpdateServerFixture.h"
+#include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/PixelCompare.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Application/testing/FirmwarePackages.h"
 #include "tscc/src/Controller/core/FirmwareFlow.h"
@@ -12,6 +15,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -90,15 +94,45 @@ protected:
         {GetParam().model, GetParam().serial, true, "\"release\": " + std::to_string(kInstalledRelease)}}};
 };
 
+// Standard output captured while it lives.
+class CapturedStdout {
+public:
+    CapturedStdout() { ::testing::internal::CaptureStdout(); }
+    ~CapturedStdout() { Text(); }
+    CapturedStdout(const CapturedStdout&) = delete;
+    CapturedStdout& operator=(const CapturedStdout&) = delete;
+
+    // What was written since the start; the capture ends.
+    const std::string& Text()
+    {
+        if (mCapturing)
+            mText = ::testing::internal::GetCapturedStdout();
+        mCapturing = false;
+        return mText;
+    }
+
+private:
+    bool mCapturing = true;
+    std::string mText;
+};
+
 TEST_P(FirmwareUpdateWindow, TheUpdateButtonFlashesTheServedFirmwareAndShowsTheResult)
 {
     StartAndOpenSettings();
     EXPECT_EQ(harness.TextOf("Upgrade Status Text"), "");
+    CapturedStdout console;
     Click("Upgrade Latest Button");
 
     ASSERT_TRUE(harness.PumpUntil([&] { return StatusShows("Success"); }))
         << harness.TextOf("Upgrade Status Text") << "\n"
         << harness.LogText();
+    // The download logs its named values one a line ("[LOG] ## name = value"): on the console
+    // each is a log line with its header, not a bare line among the terminal's other output.
+    const std::string& text = console.Text();
+    EXPECT_NE(text.find("\xE2\x94\x82 [LOG] ## "), std::string::npos) << "the values are logged";
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_FALSE(line.starts_with("[LOG] ##")) << line;
     EXPECT_EQ(harness.Sim().DfuTarget(), GetParam().serial);
     EXPECT_EQ(UnitRelease(), kServedRelease);
     EXPECT_EQ(harness.ValueOf("Upgrade Progress"), 1.0f);
@@ -139,6 +173,74 @@ TEST_P(FirmwareUpdateWindow, UpdateInTheCheckPromptOpensTheSettingsAndFlashesThe
     EXPECT_TRUE(harness.Get("Settings Window").isShowing());
     EXPECT_EQ(harness.Sim().DfuTarget(), GetParam().serial);
     EXPECT_EQ(UnitRelease(), kServedRelease);
+}
+
+// Whether two pictures of a button on the display look alike: no colour further apart than the
+// blending of its rounded corners with what lies behind them (a disabled button's caption is
+// about a hundred levels darker).
+bool LookAlike(const juce::Image& a, const juce::Image& b)
+{
+    constexpr int kCornerBlending = 8;
+    if (!a.isValid() || a.getBounds() != b.getBounds())
+        return false;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            if (JuceVelmaraLib::Testing::LargestColourDifference(
+                    a.getPixelAt(x, y).getPixelARGB(), b.getPixelAt(x, y).getPixelARGB()) > kCornerBlending)
+                return false;
+    return true;
+}
+
+// A downloaded file that is no firmware package for the unit is refused before anything is
+// written; the download disabled "Update firmware" and "Firmware from a file...", which then show
+// on the display as before it, and a click of the X server's pointer on them works.
+TEST(FirmwareUpdateRefused, LeavesTheUpgradeButtonsShownAndWorkingAsBeforeTheDownload)
+{
+    const JuceVelmaraLib::Testing::ServerPointer pointer;
+    const JuceVelmaraLib::Testing::ScreenPixels screen;
+    ASSERT_TRUE(pointer.IsAvailable()) << "needs a display";
+    pointer.Park();
+    UpdateManager::Testing::UpdateServer server;
+    server.Publish("firmware", {{"504", "1.3.0.7", "tessaro_504_1.3.0.zip", "these are notes", ""}});
+    Testing::ApplicationHarness harness{std::vector<Testing::HarnessUnit>{
+        {"TSLoft", "TSLFW0003", true, "\"release\": " + std::to_string(kInstalledRelease)}}};
+    harness.Temp().WriteFile("config/Velmara/TessaroCenter/update.json",
+                             R"({"server": ")" + server.Address() + R"("})");
+    ASSERT_TRUE(harness.Start()) << harness.LogText();
+    ASSERT_TRUE(harness.WaitForDeviceView()) << harness.LogText();
+    ASSERT_TRUE(pointer.Click(harness.Get("Preferences Button"))) << pointer.State();
+    auto& latest = harness.Get("Upgrade Latest Button");
+    auto& fromFile = harness.Get("Firmware Upgrade Button");
+    ASSERT_TRUE(harness.PumpUntil([&] { return latest.isShowing() && latest.isEnabled(); }))
+        << harness.LogText();
+    const juce::Image latestShown = screen.Grab(latest);
+    const juce::Image fromFileShown = screen.Grab(fromFile);
+
+    ASSERT_TRUE(pointer.Click(latest)) << pointer.State();
+    ASSERT_TRUE(harness.PumpUntil([&] {
+        return harness.TextOf("Upgrade Status Text") ==
+               "The file is not a firmware package for this unit: nothing was written.";
+    })) << harness.TextOf("Upgrade Status Text")
+        << "\n"
+        << harness.LogText();
+    EXPECT_EQ(harness.Sim().DfuTarget(), "");
+    pointer.Park();
+    // Well before the periodic check's next turn (every 20 s) would show them again.
+    constexpr auto kHalfATurn = FirmwareFlow::kCheckPasses * FirmwareFlow::kCheckPause / 2;
+    EXPECT_TRUE(harness.PumpUntil(
+        [&] {
+            return latest.isEnabled() && fromFile.isEnabled() &&
+                   LookAlike(screen.Grab(latest), latestShown) &&
+                   LookAlike(screen.Grab(fromFile), fromFileShown);
+        },
+        kHalfATurn))
+        << "enabled: " << latest.isEnabled() << " " << fromFile.isEnabled();
+
+    const std::size_t asked = harness.Prompts().choosers.size();
+    harness.Prompts().fileToOpen.clear();
+    ASSERT_TRUE(pointer.Click(fromFile)) << pointer.State();
+    EXPECT_TRUE(harness.PumpUntil([&] { return harness.Prompts().choosers.size() == asked + 1; }))
+        << "\"Firmware from a file...\" opens its chooser";
 }
 
 // A unit the window switches to is checked when it opens, not at the periodic check's next turn

@@ -41,6 +41,8 @@ public:
     bool CancelDownload(const UM::ProductKey&) override
     {
         calls.push_back("cancel");
+        if (stateAfterCancel)
+            Report(*stateAfterCancel);
         return true;
     }
     void Step() override { calls.push_back("step"); }
@@ -63,6 +65,9 @@ public:
     }
 
     std::optional<ProductStatus> status = ProductStatus{UM::ProductState::UpdateNeeded, 0, 0, {}};
+    // The state the removal of the download leaves, reported from inside CancelDownload as the
+    // manager does; none: no report.
+    std::optional<UM::ProductState> stateAfterCancel;
     bool acceptDownload = true;
     bool acceptInstall = true;
     std::vector<std::string> calls;

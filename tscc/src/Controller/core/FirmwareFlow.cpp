@@ -12,7 +12,6 @@
 #include "velmarausblib/src/devices/ProductIds.h"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -28,9 +27,22 @@ using UpdateManager::ProductState;
 
 namespace {
 
-// Firmware packages come as zip archives, under that extension or under the model's own.
+// Firmware packages come as zip archives, under that extension or under the model's own; a ".bin"
+// file is a plain image on every model (an image read back from the unit, renamed).
 constexpr const char* kPackagePattern = "*.zip";
+constexpr const char* kImagePattern = "*.bin";
 constexpr const char* kInvalidForDevice = "The firmware file is invalid for the curent device.";
+constexpr const char* kNotReadIntoFile =
+    "The firmware file must be named \"tessaro_...\" for this unit: the firmware was not read.";
+
+// What the chooser of a file to write into the unit offers: the model's files, packages and images.
+std::string UpgradeChooserPatterns(const std::string& pattern)
+{
+    if (pattern.empty())
+        return pattern;
+    return pattern + ";" + kPackagePattern +
+           (pattern == kImagePattern ? "" : std::string(";") + kImagePattern);
+}
 
 // The refusal of a plain image by its size; none when it holds the smallest image.
 std::optional<std::string> ImageSizeRefusal(const std::string& path)
@@ -67,6 +79,15 @@ std::optional<std::string> RefusedFileStatus(FwUpdate::FwUpdateErrorCode code)
         default:
             return std::nullopt;
     }
+}
+
+// The status of an upload that read the unit but could not save its image: the file is as it
+// was. Nothing for any other code.
+std::optional<std::string> UnsavedImageStatus(FwUpdate::FwUpdateErrorCode code)
+{
+    if (code == FwUpdate::NotEnoughSpace)
+        return "The disk is full: the firmware was not saved, and the file is as it was.";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -311,8 +332,7 @@ std::optional<std::string> FirmwareFlow::PrepareFirmwareUpgrade(bool upgrade, st
         const char* title = "Select your Firmware File";
         // An upgrade takes a package too; an upload writes the unit's image.
         path = upgrade
-                   ? mFiles.ChooseFileToOpen(title, mServices.desktopFolder,
-                                             pattern.empty() ? pattern : pattern + ";" + kPackagePattern)
+                   ? mFiles.ChooseFileToOpen(title, mServices.desktopFolder, UpgradeChooserPatterns(pattern))
                    : SaveFilePath(mFiles, mFiles.ChooseFileToSave(title, mServices.desktopFolder, pattern),
                                   PatternExtension(pattern), title);
         if (path.empty()) {
@@ -327,6 +347,7 @@ std::optional<std::string> FirmwareFlow::PrepareFirmwareUpgrade(bool upgrade, st
             view->SetUpgradeProgress(true);
             PostText("Upgrade Status", *refusal);
         }
+        ShowUpgradeButtonsAgain();
         return std::nullopt;
     }
     if (!mController.LockCurrentDevice()) {
@@ -347,18 +368,20 @@ std::optional<std::string> FirmwareFlow::PrepareFirmwareUpgrade(bool upgrade, st
 std::optional<std::string> FirmwareFlow::RefusalOf(bool upgrade, const std::string& path,
                                                    const std::string& pattern) const
 {
-    if (pattern == "*.bin" && !IsFirmwareFileValid(path))
-        return kInvalidForDevice;
+    if (pattern == kImagePattern && !IsFirmwareFileValid(path))
+        return upgrade ? kInvalidForDevice : kNotReadIntoFile;
     // A plain image goes to the unit as it is, and a typed path passes the chooser's patterns: it
     // is checked here.
     if (!upgrade || fs::path(path).extension() != ".bin")
         return std::nullopt;
-    if (std::optional<std::string> refusal = ImageSizeRefusal(path))
-        return refusal;
-    // Only a model whose files are plain images takes one the user picked; the others' come packed.
-    if (pattern != "*.bin" && !mPendingExpectedMd5)
-        return "The file is not a firmware image for this unit: nothing was written.";
-    return std::nullopt;
+    return ImageSizeRefusal(path);
+}
+
+void FirmwareFlow::ShowUpgradeButtonsAgain()
+{
+    // The download disabled them; the firmware check's next pass, at once, enables them as the
+    // firmware product's state has them.
+    mCheckSoon = true;
 }
 
 void FirmwareFlow::StartFirmwareUpgrade(bool upgrade, const std::string& path, const std::string& version)
@@ -393,8 +416,7 @@ FwUpdate::FwUpdateErrorCode FirmwareFlow::UploadFromDevice(const Job& job)
     USB::IDeviceManager* manager = devices != nullptr ? devices->GetDeviceManager() : nullptr;
     if (manager == nullptr)
         return FwUpdate::DeviceNotFound;
-    // The image is read into the chosen file, which the transfer expects to exist.
-    std::ofstream(job.path, std::ios::binary | std::ios::trunc);
+    // The transfer replaces the chosen file only once it has read the whole image.
     auto updater = FwUpdate::CreateUpdater(1, job.device.pid, mProgression, mServices.updater.sleep);
     const FwUpdate::UpdaterSetupContext context{manager, job.device, "", false};
     FwUpdate::FwUpdateErrorCode code = updater->Setup(context);
@@ -428,6 +450,7 @@ void FirmwareFlow::RefuseDownload(const Job& job)
     Post("Currently Upgrading", 0.0f);
     StopTimer(kProgressTimer);
     mController.PostSwitchToDevice(job.device);
+    ShowUpgradeButtonsAgain();
 }
 
 void FirmwareFlow::RunFirmwareUpgradeJob(const Job& job)
@@ -461,12 +484,15 @@ void FirmwareFlow::RunFirmwareUpgradeJob(const Job& job)
     } else {
         LOG_ERROR("usb", "Firmware ", kind, " failed for device ", job.device.ToString(), ". (",
                   FwUpdate::ErrorCodeText(code), ")");
-        const std::optional<std::string> refused = RefusedFileStatus(code);
-        PostText("Upgrade Status", refused.value_or("Failed, please restart your device."));
+        const std::optional<std::string> refused = job.upgrade ? RefusedFileStatus(code) : std::nullopt;
+        const std::optional<std::string> status = job.upgrade ? refused : UnsavedImageStatus(code);
+        PostText("Upgrade Status", status.value_or("Failed, please restart your device."));
         Post("Currently Upgrading", 0.0f);
         // Nothing was written: the unit, whose polling stopped for the job, is opened again.
-        if (refused)
+        if (refused) {
             mController.PostSwitchToDevice(job.device);
+            ShowUpgradeButtonsAgain();
+        }
     }
     StopTimer(kProgressTimer);
 }

@@ -117,12 +117,15 @@ private:
 
     std::optional<std::string> PrepareFirmwareUpgrade(bool upgrade, std::string path,
                                                       const std::string& version);
-    // Why the file may not be written into the unit, as the status shows it; none when it may. A
-    // plain image holds at least the smallest image, and one the user picked is taken only by a
-    // model whose files are plain images (and pass IsFirmwareFileValid); a package's images are
-    // checked when it is read.
+    // Why the file may not be written into the unit, or the unit's image read into it, as the
+    // status shows it; none when it may. A model whose files are plain images takes only the files
+    // IsFirmwareFileValid passes. A ".bin" file is a plain image on every model and holds at least
+    // the smallest image; a package's images are checked when it is read.
     std::optional<std::string> RefusalOf(bool upgrade, const std::string& path,
                                          const std::string& pattern) const;
+    // After a job refused before anything was written: the upgrade buttons, which the download
+    // disabled, show the firmware product's state again.
+    void ShowUpgradeButtonsAgain();
     void StartJob(Job job);
     void RunFirmwareUpgradeJob(const Job& job);
     // Writes the file at path (the job's file, or its checked copy) or reads the unit into it.
