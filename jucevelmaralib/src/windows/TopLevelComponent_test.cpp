@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
@@ -107,6 +109,20 @@ protected:
             juce::MessageManager::getInstance()->runDispatchLoopUntil(5);
     }
 
+    // Where the keyboard focus is, for a failure's message: the component JUCE gives it to, and
+    // whether the X server gives it to the window.
+    std::string FocusState() const
+    {
+        const juce::Component* focused = juce::Component::getCurrentlyFocusedComponent();
+        const juce::ComponentPeer* peer = root->getPeer();
+        return std::string("JUCE's focused component: ") +
+               (focused == nullptr ? "none" : focused->getName().toStdString()) +
+               "; the X server's focus on the window: " +
+               (peer == nullptr     ? "no window"
+                : peer->isFocused() ? "yes"
+                                    : "no");
+    }
+
     SmartComponent* field = nullptr;
     ATopLevelComponent* top = nullptr;
 };
@@ -169,7 +185,7 @@ TEST_F(TopLevelOnScreen, APanelShownInAHiddenPageTakesTheFocusWhenThePageShows)
     EXPECT_FALSE(top->hasKeyboardFocus(false));
     // The window's focus events may still be on their way (JUCE clears the focused component while
     // its window has no focus): the field has it once they are in.
-    EXPECT_TRUE(WaitUntil([&] { return field->hasKeyboardFocus(false); }));
+    EXPECT_TRUE(WaitUntil([&] { return field->hasKeyboardFocus(false); })) << FocusState();
 }
 
 TEST_F(TopLevelOnScreen, WithoutDarkeningThePanelPaintsNothing)
