@@ -241,8 +241,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"NewSampleBrowserList", "SetTextColorSelected", kHookForGuiFiles},
     {"PackInfoViewer", "PackStateChanged", kHookForGuiFiles},
     {"PackInfoViewer", "UpdatePackInfo", kHookForGuiFiles},
-    {"ParamCopier", "CopyAsReset", kPromisedOnNoPage},
-    {"ParamCopier", "CopyAtIndexAsReset", kPromisedOnNoPage},
     {"ParamCopier", "PasteFirst", kHookForGuiFiles},
     {"ParamCopier", "PasteLast", kHookForGuiFiles},
     {"ParamLinker", "EnableOrDisableParam", kHookForGuiFiles},
