@@ -209,7 +209,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"MCBDispatcher", "ToggleVisibleBrowser", kHookForGuiFiles},
     {"MCBDispatcher", "Validate", kHookForGuiFiles},
     {"MCBFileBrowser", "DeletePreSelected", kHookForGuiFiles},
-    {"MCBFileBrowser", "RemoveUserFolder", kPromisedOnNoPage},
     {"MessageManager", "ShowDescription", kHookForGuiFiles},
     {"MessageManager", "show-msg-notif", kHookForGuiFiles},
     {"MessageManager", "show-msg-window", kHookForGuiFiles},
