@@ -1,8 +1,9 @@
 // The copies and mini presets page through the window: a voice copied and pasted onto another,
 // the selected voices pasted from the target on, and voice 1's mini preset loaded back as one step
 // of the undo history that Undo and Redo walk, from the user's folder, the gallery's sample folder
-// and its resources folder.
+// and its resources folder. Under the X server's pointer, the copies of the voices' defaults.
 #include "gallery/src/testing/GalleryPageTest.h"
+#include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryRealClicks.h"
 
 #include "basictools/testing/TestEnvironment.h"
@@ -124,6 +125,48 @@ TEST_F(GalleryCopyActionsTest, TheFolderLoadsBringTheGallerysOwnMiniPresets)
         EXPECT_THAT(Voice(1), Pointwise(FloatEq(), c.voice));
         EXPECT_TRUE(mView->GetReadoutText().contains(c.readout)) << mView->GetReadoutText();
     }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+class GalleryCopyDefaultsTest : public GalleryPointerTest {
+protected:
+    GalleryCopyDefaultsTest() : GalleryPointerTest("Copies and mini presets") {}
+    void Press(const std::string& title)
+    {
+        EXPECT_TRUE(PointerClick(PageComponent(title))) << PointerState();
+    }
+    std::vector<float> Voice(int voice)
+    {
+        const std::string prefix = "Voice" + std::to_string(voice) + " ";
+        return {Value(prefix + "Cutoff"), Value(prefix + "Resonance"), Value(prefix + "Drive")};
+    }
+};
+
+// Voice 1's cutoff dragged away from its default first: the copies of defaults paste the voices'
+// default values, not the current ones.
+TEST_F(GalleryCopyDefaultsTest, TheDefaultsOfAVoiceOrOfTheSelectedOnesPaste)
+{
+    const std::vector<float> firstDefaults = Voice(1);
+    const std::vector<float> secondDefaults = Voice(2);
+    juce::Component& cutoff = PageComponent("Voice1 Cutoff Bar");
+    const juce::Point<int> middle = cutoff.getLocalBounds().getCentre();
+    DragPointer(cutoff, middle, middle + juce::Point<int>(60, 0));
+    const std::vector<float> moved = Voice(1);
+    ASSERT_GT(moved[0], firstDefaults[0]);
+
+    Press("Voice1 Copy Defaults");
+    Press("Voice3 Paste");
+    EXPECT_THAT(Voice(3), Pointwise(FloatEq(), firstDefaults));
+    EXPECT_THAT(Voice(1), Pointwise(FloatEq(), moved)) << "the copy leaves its voice as it is";
+
+    Press("Voice1 Select");
+    Press("Voice2 Select");
+    Press("Copy Selected Defaults");
+    Set("Copy Target", 2.0f / 3.0f);  // "Voice 2"; the library's drop-down runs its menu modally
+    Press("Paste Target");
+    EXPECT_THAT(Voice(1), Pointwise(FloatEq(), moved));
+    EXPECT_THAT(Voice(2), Pointwise(FloatEq(), firstDefaults));
+    EXPECT_THAT(Voice(3), Pointwise(FloatEq(), secondDefaults));
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -2,7 +2,8 @@
 // the file browser's columns over the gallery's "Samples" tree and the dispatcher passes the chosen
 // file on; Save As writes the file the browser asks for and selects it; a typed folder joins the
 // first column; the dispatcher switches to the toolbar preset browser; the pack popup hands back
-// its default name.
+// its default name. Under the X server's pointer, a button takes an added folder out of the list.
+#include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "jucevelmaralib/src/Browser/MCBTreeNode.h"
@@ -25,6 +26,31 @@ namespace {
 
 using JuceVelmaraLib::DeclarativeUI::SmartComponent;
 
+// The rows' texts of each column that has rows, the selected row in brackets.
+std::vector<std::string> Columns(JuceVelmaraLib::IMCBBrowser& browser)
+{
+    std::vector<std::string> columns;
+    for (const JuceVelmaraLib::MCBBrowserListContainer* list : browser.GetLists()) {
+        std::string text;
+        for (int row = 0; row < list->GetRowCount(); ++row) {
+            const JuceVelmaraLib::IMCBBrowserItem* item = list->GetRow(row);
+            const std::string name = item != nullptr ? item->GetText() : "?";
+            text += (text.empty() ? "" : " ") +
+                    (item != nullptr && item->IsSelected() ? "[" + name + "]" : name);
+        }
+        if (!text.empty())
+            columns.push_back(text);
+    }
+    return columns;
+}
+
+// The text put into the entry as typed.
+void Type(JuceVelmaraLib::TextBox& entry, const std::string& text)
+{
+    entry.GetEditor().setText(text, false);
+    entry.textEditorTextChanged(entry.GetEditor());
+}
+
 class GalleryMultiColumnBrowsersTest : public GalleryTest {
 protected:
     JuceVelmaraLib::MCBFileBrowser& OpenPage()
@@ -40,23 +66,6 @@ protected:
     JuceVelmaraLib::IMCBBrowser& Presets()
     {
         return dynamic_cast<JuceVelmaraLib::IMCBBrowser&>(PageComponent("Preset Browser"));
-    }
-    // The rows' texts of each column that has rows, the selected row in brackets.
-    static std::vector<std::string> Columns(JuceVelmaraLib::IMCBBrowser& browser)
-    {
-        std::vector<std::string> columns;
-        for (const JuceVelmaraLib::MCBBrowserListContainer* list : browser.GetLists()) {
-            std::string text;
-            for (int row = 0; row < list->GetRowCount(); ++row) {
-                const JuceVelmaraLib::IMCBBrowserItem* item = list->GetRow(row);
-                const std::string name = item != nullptr ? item->GetText() : "?";
-                text += (text.empty() ? "" : " ") +
-                        (item != nullptr && item->IsSelected() ? "[" + name + "]" : name);
-            }
-            if (!text.empty())
-                columns.push_back(text);
-        }
-        return columns;
     }
     JuceVelmaraLib::IMCBBrowserItem& Row(JuceVelmaraLib::IMCBBrowser& browser, std::size_t column,
                                          const std::string& text)
@@ -78,11 +87,6 @@ protected:
     std::string TextOf(const std::string& title)
     {
         return dynamic_cast<SmartComponent&>(PageComponent(title)).GetText();
-    }
-    static void Type(JuceVelmaraLib::TextBox& entry, const std::string& text)
-    {
-        entry.GetEditor().setText(text, false);
-        entry.textEditorTextChanged(entry.GetEditor());
     }
     std::string Sample(const std::string& relative) const
     {
@@ -171,6 +175,30 @@ TEST_F(GalleryMultiColumnBrowsersTest, TheDispatcherShowsThePresetBrowserAndTheP
     ASSERT_TRUE(popup.isShowing());
     Click(*popup.GetButton(0));
     EXPECT_EQ(TextOf("Chosen Pack"), "My Pack");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+class GalleryRemoveUserFolderTest : public GalleryPointerTest {
+protected:
+    GalleryRemoveUserFolderTest() : GalleryPointerTest("Multi-column browsers") {}
+
+    Velmara::Testing::IsolatedHome home;
+};
+
+// The gallery's "More Samples" added through the entry, then removed from the first column by the
+// button under the pointer; the folder stays on the disk.
+TEST_F(GalleryRemoveUserFolderTest, TheButtonTakesTheAddedFolderOutOfTheFirstColumn)
+{
+    auto& files = dynamic_cast<JuceVelmaraLib::MCBFileBrowser&>(PageComponent("Sample Browser"));
+    auto& entry = dynamic_cast<JuceVelmaraLib::TextBox&>(PageComponent("Folder Entry"));
+    const std::filesystem::path added = mView->GetFileFolder().GetPath() / "More Samples";
+    Type(entry, added.string());
+    entry.textEditorReturnKeyPressed(entry.GetEditor());
+    ASSERT_EQ(Columns(files).front(), "[Drums] Bass More Samples My Loops");
+
+    EXPECT_TRUE(PointerClick(PageComponent("Remove More Samples"))) << PointerState();
+    EXPECT_EQ(Columns(files).front(), "[Drums] Bass My Loops");
+    EXPECT_TRUE(std::filesystem::is_directory(added));
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

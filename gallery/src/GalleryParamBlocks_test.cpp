@@ -1,7 +1,8 @@
 // The parameter blocks page: a click on one envelope's copy icon and then on the other's copies the
 // first envelope's values onto the second through the copy selector and the block modifier. Under
 // the X server's pointer the icons show the copy's statuses: the source lit and offering to cancel,
-// the pasted envelope's icon selected after the paste.
+// the pasted envelope's icon selected after the paste. The buttons under them reset, move and swap
+// the envelopes.
 #include "gallery/src/testing/GalleryClockedPointerTest.h"
 #include "gallery/src/testing/GalleryClockedTest.h"
 
@@ -152,6 +153,32 @@ TEST_F(GalleryParamBlocksPointerTest, ASecondClickOnTheSourceCancelsTheCopy)
     EXPECT_FLOAT_EQ(Value("Block Copy Slot"), 0.0f);
     PointAtTheCaption();
     EXPECT_TRUE(CircleShows(1, kDefaultCircle)) << Describe(CircleShown(1));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The block buttons under the envelopes, each pressed with the pointer, starting from the page's
+// envelopes a (envelope 1) and b (envelope 2): a move copies and then resets its source, a swap
+// exchanges the two, a reset brings back the envelope's defaults.
+TEST_F(GalleryParamBlocksPointerTest, TheBlockButtonsResetMoveAndSwapTheEnvelopes)
+{
+    ShowPageTitled(OpenWithPointer(), "Parameter blocks");
+    const std::vector<float> a = Envelope(1);
+    const std::vector<float> b = Envelope(2);
+    struct Case {
+        const char* button;
+        std::vector<float> first;
+        std::vector<float> second;
+    };
+    const Case cases[] = {
+        {"Block Swap", b, a},    {"Block Move 1 To 2", a, b}, {"Block Move 2 To 1", b, b},
+        {"Block Reset 1", a, b}, {"Block Swap", b, a},        {"Block Reset 2", b, b},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        ClickOn(PageComponent(c.button));
+        EXPECT_THAT(Envelope(1), ::testing::Pointwise(::testing::FloatEq(), c.first));
+        EXPECT_THAT(Envelope(2), ::testing::Pointwise(::testing::FloatEq(), c.second));
+    }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

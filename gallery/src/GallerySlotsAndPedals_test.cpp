@@ -1,7 +1,9 @@
 // The slots, pedals and presets page driven through the window: a slot dragged over the others by
 // the mouse reorders the row and writes the order block and the positions, the preset arrows step
 // through the gallery's envelope presets, and a preset saved from the drop-down's menu lands in a
-// temporary user data folder and becomes the current one.
+// temporary user data folder and becomes the current one. Under the X server's pointer, Save Global
+// keeps the tone in the "Global" user preset and Load Global brings it back.
+#include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/model/ParameterHost.h"
@@ -12,6 +14,8 @@
 #include "jucevelmaralib/src/widgets/TextBoxes/TextInputPopup.h"
 
 #include "basictools/testing/TestEnvironment.h"
+
+#include <gmock/gmock.h>
 
 namespace Velmara::Gallery::Testing {
 namespace {
@@ -122,6 +126,56 @@ TEST_F(GallerySlotsAndPedalsTest, AStompTakenFromTheOtherSlotSwapsThem)
     EXPECT_TRUE(PageComponent("Effect Flanger 1").isVisible());
     EXPECT_TRUE(PageComponent("Effect Drive 2").isVisible());
     EXPECT_FALSE(PageComponent("Effect Drive 1").isVisible());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+class GalleryGlobalPresetTest : public GalleryPointerTest {
+protected:
+    GalleryGlobalPresetTest() : GalleryPointerTest(kSlotsPage)
+    {
+        environment.Set("TESSARO_DATA_DIR", data.Path().string());
+        environment.Set("XDG_DATA_HOME", (data.Path() / "home").string());
+    }
+    void Press(const std::string& title)
+    {
+        EXPECT_TRUE(PointerClick(PageComponent(title))) << PointerState();
+    }
+    std::vector<float> Tone() { return {Value("Tone Attack"), Value("Tone Decay"), Value("Tone Release")}; }
+    // The bar dragged from its middle by dx.
+    void DragBar(const std::string& bar, int dx)
+    {
+        juce::Component& component = PageComponent(bar);
+        const juce::Point<int> middle = component.getLocalBounds().getCentre();
+        DragPointer(component, middle, middle + juce::Point<int>(dx, 0));
+    }
+
+    Velmara::Testing::IsolatedHome home;
+    Velmara::Testing::TempFolder data;
+    Velmara::Testing::ScopedEnvironment environment;
+};
+
+TEST_F(GalleryGlobalPresetTest, SaveGlobalKeepsTheToneAndLoadGlobalBringsItBack)
+{
+    auto& presets = dynamic_cast<LocalPresetComboboxBrowser&>(PageComponent("Tone Presets"));
+    ASSERT_NE(presets.manager, nullptr);
+    DragBar("Tone Attack Bar", 60);
+    Press("Save Global");
+    const std::vector<float> saved = Tone();
+    EXPECT_EQ(presets.manager->GetUserPresets(), std::vector<std::string>{"Global"});
+
+    DragBar("Tone Attack Bar", -90);
+    DragBar("Tone Release Bar", 50);
+    ASSERT_NE(Tone(), saved);
+    Press("Load Global");
+    EXPECT_THAT(Tone(), ::testing::Pointwise(::testing::FloatEq(), saved));
+
+    DragBar("Tone Decay Bar", 40);
+    const std::vector<float> resaved = Tone();
+    Press("Save Global");
+    DragBar("Tone Decay Bar", -80);
+    Press("Load Global");
+    EXPECT_THAT(Tone(), ::testing::Pointwise(::testing::FloatEq(), resaved)) << "the second save replaces it";
+    EXPECT_EQ(presets.manager->GetUserPresets(), std::vector<std::string>{"Global"});
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
