@@ -49,7 +49,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"OpenSettingsMenu", kNoFileCodeOrTest},
     {"PresetInfoMenuClicked", kNoFileCodeOrTest},
     {"ResultListChanged", kNoFileCodeOrTest},
-    {"SetAudioSettingsEnabled", kOnlyItsUnitTest},
     // ComboboxCustom
     {"CloseCustomComp", kOnlyItsUnitTest},
     {"OpenCustomComp", kNoFileCodeOrTest},
