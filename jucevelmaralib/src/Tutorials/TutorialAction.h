@@ -49,6 +49,9 @@ public:
     // Reading errors (a missing required attribute, a bad number) of one file are logged and
     // that file is left out; a bad "launch-first-time" throws CException.
     static std::unique_ptr<TutorialAction> Create(const DeclarativeUI::ActionCreation& creation);
+    // The same, reading the tutorials of that folder instead.
+    static std::unique_ptr<TutorialAction> Create(const DeclarativeUI::ActionCreation& creation,
+                                                  std::string tutorialsFolder);
     // Reads the element's "launch-first-time" and, while the builder's preset manager holds no
     // "StartTutoOnLaunch", stores 1 there when it is true, else 0. CException when it is no boolean.
     static void StoreLaunchChoice(const DeclarativeUI::ActionCreation& creation);

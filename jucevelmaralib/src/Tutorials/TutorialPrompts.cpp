@@ -131,7 +131,9 @@ void TutorialAction::ClearPresetLibraryButton()
 
 void TutorialAction::UpdateViewFromModel(std::uint32_t paramId)
 {
-    if (static_cast<int>(paramId) != GetParamIdFromIdx(0))
+    // A runner without a host parameter has nothing to follow.
+    const int host = GetParamIdFromIdx(0);
+    if (host == -1 || static_cast<int>(paramId) != host)
         return;
     IParameterController* controller = GetParamControllerAt(0);
     if (!controller)

@@ -300,8 +300,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"SetStepOnColor", kNoFileCodeOrTest},
     // TutorialAction
     {"CloseTuto", kNoFileCodeOrTest},
-    {"CloseTutoHelp", kNoFileCodeOrTest},
-    {"LoadTutoHelp", kOnlyItsUnitTest},
     // ViewComp
     {"SetOpenGLRendering", kOnlyItsUnitTest},
     // ViewLinked
