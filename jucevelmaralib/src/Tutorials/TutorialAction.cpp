@@ -169,6 +169,11 @@ void TutorialAction::onAllGUILoaded()
     ReloadTutorials(mShared);
     if (mFocus && mShared.rootComponent)
         AttachTopLevelComponents(*mShared.rootComponent);
+    OfferWelcome();
+}
+
+void TutorialAction::OfferWelcome()
+{
     CallLogged("Welcome", [this] { ShowWelcomePopup(); });
 }
 

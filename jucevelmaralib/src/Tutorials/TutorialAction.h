@@ -65,6 +65,10 @@ public:
     // Finds the companions (CException when one is missing), the animators and the top-level
     // components, rereads the files and offers the welcome or update tour.
     void onAllGUILoaded() override;
+    // Offers the welcome or update tour when the stored flags call for it and the preset manager
+    // does not hold it back (HoldsBackTheWelcome); offered, the flags say so and it is not offered
+    // again. Errors are logged.
+    void OfferWelcome();
     // The host parameter changed: chooses the help tutorial.
     void UpdateViewFromModel(std::uint32_t paramId) override;
     // Reads the host parameter again: the host's name, the list's routing help and the help tutorial.

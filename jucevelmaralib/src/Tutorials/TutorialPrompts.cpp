@@ -159,7 +159,7 @@ void TutorialAction::ShowWelcomePopup()
     const bool news = !mNewsTutoName.empty() &&
                       static_cast<int>(Preference(mPresetManager, "StartNewsTuto")) != ProductNumber();
     const bool firstStart = Preference(mPresetManager, "StartTutoOnLaunch") > 0.0f;
-    if (!firstStart && !news)
+    if ((!firstStart && !news) || (mPresetManager && mPresetManager->HoldsBackTheWelcome()))
         return;
     MessagePopup& popup = RequirePopup(mShared, std::string("First Start ") + kMessagePopupName);
     popup.SetPopupType(IMessagePopup::Info);
