@@ -86,7 +86,8 @@ void GalleryApplication::initialise(const juce::String& commandLine)
         mView = std::make_unique<GalleryView>(
             LoadPages(), look,
             Platform::ChooseOpenGLForThisDisplay({Platform::HasNoOpenGLSwitch(commandLine.toStdString()),
-                                                  Find(*mPreferences, Platform::kOpenGLPreference)}));
+                                                  Find(*mPreferences, Platform::kOpenGLPreference)}),
+            mPreferences.get());
         // The browser pages' files are written while the widgets register and the preset library is made.
         mView->WriteFilesAhead();
         RegisterGalleryWidgets();

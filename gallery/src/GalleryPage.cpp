@@ -18,6 +18,7 @@
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/Tutorials/TutorialAction.h"
 #include "jucevelmaralib/src/samplememory/MultiSampleMemory.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/GLAnimatedImage.h"
 
@@ -189,6 +190,10 @@ void GalleryPage::ShowValues()
     for (const auto& [name, entry] : mBuilder->GetShared().components)
         if (auto* bound = dynamic_cast<JuceVelmaraLib::DeclarativeUI::IViewControlled*>(entry.component))
             bound->RefreshAllParams();
+    // The tutorial runners hear of their host parameter as from a host once the view is built.
+    for (const auto& [name, entry] : mBuilder->GetShared().listeners)
+        if (auto* runner = dynamic_cast<JuceVelmaraLib::TutorialAction*>(entry.listener.get()))
+            runner->UpdateHost();
 }
 
 void GalleryPage::Fail(const std::string& file, const std::string& reason)

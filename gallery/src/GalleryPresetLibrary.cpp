@@ -1,5 +1,6 @@
 #include "gallery/src/GalleryPresetLibrary.h"
 
+#include "gallery/src/GalleryPreferenceNumbers.h"
 #include "gallery/src/GallerySoundDesignBrowser.h"
 #include "gallery/src/GalleryStore.h"
 #include "gallery/src/GalleryTemporaryFolders.h"
@@ -31,15 +32,16 @@ namespace Velmara::Gallery {
 namespace {
 
 // The gallery's preset manager, whose undo history is the library's; it holds the voice counts
-// while a page's "gallery-voice-hold" says so, keeps its text settings and preference numbers in
-// memory, offers the search for similar presets and lets the sound-design validator fix presets.
+// while a page's "gallery-voice-hold" says so, keeps its text settings in memory and its preference
+// numbers in the store (in memory without one), offers the search for similar presets and lets the
+// sound-design validator fix presets.
 class GalleryPresetManager : public JuceVelmaraLib::BasicPresetManager,
                              public VoiceCountHold,
                              public JuceVelmaraLib::SoundDesignManager::IValidationFixPolicy {
 public:
     GalleryPresetManager(JuceVelmaraLib::IPresetUndoRecorder& undo,
-                         std::map<std::string, std::string> settings)
-        : mUndo(undo), mSettings(std::move(settings))
+                         std::map<std::string, std::string> settings, Tessaro::IPreferences* preferences)
+        : mUndo(undo), mSettings(std::move(settings)), mNumbers(preferences)
     {}
     JuceVelmaraLib::IPresetUndoRecorder* GetUndoRecorder() override { return &mUndo; }
     bool HoldsVoiceCounts() override { return AreVoiceCountsHeld(); }
@@ -57,20 +59,16 @@ public:
     {
         mSettings[key] = value;
     }
-    void SetPreferenceNumber(const std::string& name, double number) override { mNumbers[name] = number; }
+    void SetPreferenceNumber(const std::string& name, double number) override { mNumbers.Set(name, number); }
     bool GetFloatSetting(const std::string& name, float& number) override
     {
-        const auto found = mNumbers.find(name);
-        if (found == mNumbers.end())
-            return false;
-        number = static_cast<float>(found->second);
-        return true;
+        return mNumbers.Get(name, number);
     }
 
 private:
     JuceVelmaraLib::IPresetUndoRecorder& mUndo;
     std::map<std::string, std::string> mSettings;
-    std::map<std::string, double> mNumbers;
+    GalleryPreferenceNumbers mNumbers;
 };
 
 using JuceVelmaraLib::PresetData;
@@ -145,8 +143,8 @@ void PostToMessageThread(std::function<void()> call)
 
 }  // namespace
 
-GalleryPresetLibrary::GalleryPresetLibrary(GalleryUndoSystem& undo)
-    : mFolder(MakeGalleryTemporaryFolder("presets")), mUndo(undo)
+GalleryPresetLibrary::GalleryPresetLibrary(GalleryUndoSystem& undo, Tessaro::IPreferences* preferences)
+    : mFolder(MakeGalleryTemporaryFolder("presets")), mUndo(undo), mPreferences(preferences)
 {
     JuceVelmaraLib::InstrumentRegistry::Register(kProduct, ProductInfo());
     JuceVelmaraLib::SetCurrentProductId(kProduct);
@@ -159,9 +157,11 @@ GalleryPresetLibrary::GalleryPresetLibrary(GalleryUndoSystem& undo)
     mStore = browser.get();
     std::filesystem::create_directories(GetSoundDesignExportFolder() / "recommendation");
     mManager = std::make_unique<GalleryPresetManager>(
-        mUndo, std::map<std::string, std::string>{
-                   {"SoundDesign_export_folder_path", GetSoundDesignExportFolder().string()},
-                   {"SoundDesign_development_folder_path", GetDevelopmentFolder().string()}});
+        mUndo,
+        std::map<std::string, std::string>{
+            {"SoundDesign_export_folder_path", GetSoundDesignExportFolder().string()},
+            {"SoundDesign_development_folder_path", GetDevelopmentFolder().string()}},
+        mPreferences);
     JuceVelmaraLib::FactoryBankNameRegistry::Add(kFactoryBank);
     mManager->SetPresetBrowserController(std::move(browser));
     mStore->SetPresetManager(mManager.get());

@@ -17,6 +17,10 @@ class PresetManagerBrowserHost;
 class SoundStoreController;
 }  // namespace Velmara::JuceVelmaraLib
 
+namespace Velmara::Tessaro {
+class IPreferences;
+}
+
 namespace Velmara::Gallery {
 
 class GalleryUndoSystem;
@@ -30,8 +34,9 @@ class GalleryUndoSystem;
 // with the object. Message thread only; one at a time (it registers the product and makes it the
 // current one). The browser controller is the store's too, over the catalogue of GalleryStore.h. The
 // manager's undo history is the given one, which outlives the library. The manager keeps its
-// settings and preferences (the tutorial runner's welcome flags among them) in memory only: they
-// last as long as the library, and the gallery writes no preferences file.
+// settings in memory and its preference numbers (the tutorial runner's welcome flags among them) in
+// the given preferences store, saved at each change as the control center keeps them; without a
+// store they last as long as the library.
 class GalleryPresetLibrary {
 public:
     static constexpr std::int32_t kProduct = 4400;
@@ -39,7 +44,8 @@ public:
     // The factory bank the sound-design manager's "Import As Factory" offers.
     static constexpr const char* kFactoryBank = "Gallery Factory";
 
-    explicit GalleryPresetLibrary(GalleryUndoSystem& undo);
+    // The store (not owned) outlives the library.
+    explicit GalleryPresetLibrary(GalleryUndoSystem& undo, Tessaro::IPreferences* preferences = nullptr);
     ~GalleryPresetLibrary();
     GalleryPresetLibrary(const GalleryPresetLibrary&) = delete;
     GalleryPresetLibrary& operator=(const GalleryPresetLibrary&) = delete;
@@ -77,6 +83,7 @@ private:
 
     std::filesystem::path mFolder;
     GalleryUndoSystem& mUndo;
+    Tessaro::IPreferences* mPreferences;
     GalleryRulePresets mRulePresets;
     std::unique_ptr<JuceVelmaraLib::BasicPresetManager> mManager;
     std::unique_ptr<JuceVelmaraLib::PresetManagerBrowserHost> mHost;

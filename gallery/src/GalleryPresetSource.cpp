@@ -31,7 +31,8 @@ std::string EnvelopePresetText(const std::vector<const char*>& values)
 const std::vector<std::string> GalleryPresetSource::kEnvelopePresets = {"Drone", "Pad", "Pluck", "Stab",
                                                                         "Swell"};
 
-GalleryPresetSource::GalleryPresetSource() : mLocalFolder(MakeGalleryTemporaryFolder("local"))
+GalleryPresetSource::GalleryPresetSource(Tessaro::IPreferences* preferences)
+    : mPreferences(preferences), mLocalFolder(MakeGalleryTemporaryFolder("local"))
 {
     WriteEnvelopePresets();
 }
@@ -46,7 +47,7 @@ GalleryPresetSource::~GalleryPresetSource()
 GalleryPresetLibrary& GalleryPresetSource::GetLibrary()
 {
     if (!mLibrary)
-        mLibrary = std::make_unique<GalleryPresetLibrary>(mUndo);
+        mLibrary = std::make_unique<GalleryPresetLibrary>(mUndo, mPreferences);
     return *mLibrary;
 }
 

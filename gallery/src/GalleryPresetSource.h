@@ -11,11 +11,12 @@ namespace Velmara::Gallery {
 // What the pages of a window share for their presets: the undo history and the envelope presets of
 // the pages' local preset managers from the start, and the preset library, made when a page first
 // asks for it (its making registers the library's product: a page that browses no preset never
-// pays for it). The undo history outlives the library, whose manager answers it. Message thread
-// only.
+// pays for it). The undo history outlives the library, whose manager answers it and keeps its
+// preference numbers in the given store (not owned, outliving this; none: in memory). Message
+// thread only.
 class GalleryPresetSource {
 public:
-    GalleryPresetSource();
+    explicit GalleryPresetSource(Tessaro::IPreferences* preferences = nullptr);
     ~GalleryPresetSource();
     GalleryPresetSource(const GalleryPresetSource&) = delete;
     GalleryPresetSource& operator=(const GalleryPresetSource&) = delete;
@@ -35,6 +36,7 @@ private:
     void WriteEnvelopePresets() const;
 
     GalleryUndoSystem mUndo;
+    Tessaro::IPreferences* mPreferences;
     std::filesystem::path mLocalFolder;
     std::unique_ptr<GalleryPresetLibrary> mLibrary;
 };

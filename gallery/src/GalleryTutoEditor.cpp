@@ -3,6 +3,7 @@
 #include "gallery/src/GalleryPresetLibrary.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/Tutorials/Editor/TutoEditorWindow.h"
+#include "jucevelmaralib/src/Tutorials/TutorialAction.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 
 #include "declarativecore/SShared.h"
@@ -32,10 +33,13 @@ bool GalleryTutoEditor::RegisterSlotOnDemand(const std::string& name)
 
 void ShowTutorialSound(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder)
 {
-    bool holdsEditor = false;
+    bool holdsTutorials = false;
     for (const auto& [name, registered] : builder.GetShared().components)
-        holdsEditor = holdsEditor || dynamic_cast<GalleryTutoEditor*>(registered.component) != nullptr;
-    JuceVelmaraLib::IPresetManager* presets = holdsEditor ? builder.GetPresetManager() : nullptr;
+        holdsTutorials = holdsTutorials || dynamic_cast<GalleryTutoEditor*>(registered.component) != nullptr;
+    for (const auto& [name, registered] : builder.GetShared().listeners)
+        holdsTutorials = holdsTutorials ||
+                         dynamic_cast<JuceVelmaraLib::TutorialAction*>(registered.listener.get()) != nullptr;
+    JuceVelmaraLib::IPresetManager* presets = holdsTutorials ? builder.GetPresetManager() : nullptr;
     if (presets == nullptr || !presets->GetCurrentPreset().id.name.empty())
         return;
     JuceVelmaraLib::PresetData sound;

@@ -30,8 +30,9 @@ private:
     JuceVelmaraLib::TutoEditor::TutoEditorLauncher mLauncher;
 };
 
-// What a product gives the tutorial editor's page once it is built: a current sound to save as a
-// step's preset ("Warm Analog Pad" of "Pads", the library's), when the presets have none yet.
+// What a product gives a page of the tutorial editor or of a tutorial runner once it is built: a
+// current sound ("Warm Analog Pad" of "Pads", the library's), when the presets have none yet, which
+// the editor saves as a step's preset and the runner's launch warning protects.
 void ShowTutorialSound(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder);
 
 }  // namespace Velmara::Gallery

@@ -2,7 +2,6 @@
 
 #include "jucevelmaralib/src/Tutorials/TutorialAction.h"
 #include "jucevelmaralib/src/UIBuilder/ActionFactory.h"
-#include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 
 #include "basictools/system/Resources.h"
 #include "declarativecore/SShared.h"
@@ -10,7 +9,6 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace Velmara::Gallery {
 
@@ -38,12 +36,8 @@ std::string PageTutorialsFolder(const DeclarativeUI::ActionCreation& creation)
 void RegisterGalleryTutorialAction(DeclarativeUI::ActionFactory& factory)
 {
     factory.Register("gallery-tuto-action", [](const DeclarativeUI::ActionCreation& creation) {
-        const std::string folder = PageTutorialsFolder(creation);
-        TutorialAction::StoreLaunchChoice(creation);
-        // No host parameter, as a "tuto_action" without "param".
-        return DeclarativeUI::MakeRegisteredListener(std::make_unique<TutorialAction>(
-            creation.title, creation.shared, creation.builder.GetPresetManager(), folder,
-            std::vector<int>{-1}));
+        return DeclarativeUI::MakeRegisteredListener(
+            TutorialAction::Create(creation, PageTutorialsFolder(creation)));
     });
 }
 

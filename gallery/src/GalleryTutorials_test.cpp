@@ -1,29 +1,20 @@
-// The Tutorials page's tour played through the window: picked in the tutorial list, it shows its
-// first step with the counter, darkens the page but the focused button, steps on with Next and
-// closes past its last step. The welcome popup the page's runner offers on the window's first
-// showing of the page, and after an update, answered with the X server's pointer.
-#include "gallery/src/testing/GalleryTestSupport.h"
+// The Tutorials page's tour played through the window with the X server's pointer: picked in the
+// tutorial list, it shows its first step with the counter, darkens the page but the focused button,
+// steps on with Next (the counter showing on the screen at each step) and closes past its last
+// step. The welcome popup the page's runner offers on the window's first showing of the page, and
+// after an update, answered with the pointer.
+#include "gallery/src/testing/GalleryTutorialsTest.h"
 
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
-#include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
-#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
-#include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
-#include "jucevelmaralib/src/Tutorials/TutoListComponent.h"
-#include "jucevelmaralib/src/dialogs/MessagePopup.h"
-#include "jucevelmaralib/src/widgets/Buttons/Button.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 
 namespace Velmara::Gallery::Testing {
 namespace {
 
 using JuceVelmaraLib::DeclarativeUI::SmartComponent;
 
-class GalleryTutorialsTest : public GalleryTest {
+class GalleryTourTest : public GalleryTutorialsTest {
 protected:
-    ~GalleryTutorialsTest() override { mView.reset(); }
-    SmartComponent& Smart(const std::string& name)
-    {
-        return dynamic_cast<SmartComponent&>(PageComponent(name));
-    }
     // The brightness of a pixel of the window's picture near the component's top left corner, in
     // its background.
     float BrightnessAt(const juce::Image& picture, const std::string& name)
@@ -32,32 +23,36 @@ protected:
         const juce::Point<int> at = mView->getLocalPoint(&component, juce::Point<int>(6, 6));
         return picture.getPixelAt(at.x, at.y).getBrightness();
     }
-    void Next()
+    // The step counter's pixels as the display shows them, once they differ from the picture of
+    // the step before (none for the first step): a counter that the screen shows changes there.
+    juce::Image CounterOnScreen(const juce::Image& before = {})
     {
-        Click(PageComponent("tuto_TextBox_Next"));
-        JuceVelmaraLib::DeclarativeUI::Testing::DeliverPostedCalls();
+        juce::Image shown;
+        JuceVelmaraLib::Testing::PumpMessagesUntil([&] {
+            shown = mScreen.Grab(PageComponent("tuto_TextBox_Steps"));
+            return shown.isValid() && (!before.isValid() || DifferentPixels(shown, before) > 0);
+        });
+        return shown;
     }
+    void Next() { PointerClick(PageComponent("tuto_TextBox_Next")); }
+
+    const JuceVelmaraLib::Testing::ScreenPixels mScreen;
 };
 
-TEST_F(GalleryTutorialsTest, TheToursStepsShowWithTheirCounterAndNextPastTheLastCloses)
+TEST_F(GalleryTourTest, TheToursStepsShowWithTheirCounterAndNextPastTheLastCloses)
 {
-    GalleryView& view = OpenShipped();
-    HaveBeenWelcomed(view);
-    ShowPageTitled(view, "Tutorials");
+    ShowThePageWelcomed();
     const juce::Image before = Snapshot();
-    auto& list = dynamic_cast<JuceVelmaraLib::TutoListComponent&>(PageComponent("Tuto_List"));
-    const std::vector<JuceVelmaraLib::Button*> tours = list.GetGroupButtons("Gallery");
-    ASSERT_EQ(tours.size(), 1u);
-    EXPECT_EQ(tours[0]->GetText(), "Gallery");
-    Click(*tours[0]);
-    JuceVelmaraLib::DeclarativeUI::Testing::DeliverPostedCalls();
+    ASSERT_EQ(GroupButtons("Gallery"), std::vector<std::string>{"Gallery"});
+    PickInTheList("Gallery", "Gallery");
     ASSERT_TRUE(PageComponent("Tutorial_Focus").isVisible());
-    EXPECT_EQ(Smart("tuto_TextBox_Steps").GetText(), "1/3");
+    EXPECT_EQ(Counter(), "1/3");
     SmartComponent* body = Smart("Tutorial_TextDisplay").FindOwnedChild("TutoTextDisplay_body_2");
     ASSERT_NE(body, nullptr);
     EXPECT_TRUE(body->isShowing());
     EXPECT_EQ(body->GetText(),
               "Everything but the play button is darkened; the outline shows where to look.");
+    const juce::Image first = CounterOnScreen();
 
     const juce::Image step = Snapshot();
     SaveWhenAsked("Tutorials tour");
@@ -66,9 +61,12 @@ TEST_F(GalleryTutorialsTest, TheToursStepsShowWithTheirCounterAndNextPastTheLast
     EXPECT_GT(BrightnessAt(step, "TutoDemo_Play"), BrightnessAt(step, "TutoDemo_Stop"));
 
     Next();
-    EXPECT_EQ(Smart("tuto_TextBox_Steps").GetText(), "2/3");
+    EXPECT_EQ(Counter(), "2/3");
+    const juce::Image second = CounterOnScreen(first);
+    EXPECT_GT(DifferentPixels(first, second), 0) << "the screen shows the counter, not a button over it";
     Next();
-    EXPECT_EQ(Smart("tuto_TextBox_Steps").GetText(), "3/3");
+    EXPECT_EQ(Counter(), "3/3");
+    EXPECT_GT(DifferentPixels(second, CounterOnScreen(second)), 0);
     EXPECT_EQ(Smart("tuto_TextBox_Next").GetText(), "Close");
     Next();
     EXPECT_FALSE(PageComponent("Tutorial_Focus").isVisible());
@@ -76,45 +74,9 @@ TEST_F(GalleryTutorialsTest, TheToursStepsShowWithTheirCounterAndNextPastTheLast
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
-constexpr const char* kWelcome = "First Start MessagePopup";
-
-// The page's welcome popup and its parts ("<popup> Title", "<popup> Buttons 1"...), clicked with
-// the server's pointer.
+// The page's welcome popup answered with the server's pointer.
 class GalleryWelcomeTest : public GalleryTutorialsTest {
 protected:
-    void SetUp() override
-    {
-        if (!pointer.IsAvailable())
-            GTEST_SKIP() << "needs a display";
-        pointer.Park();
-    }
-    // The pointer clicks the component, then the calls the click posted are delivered.
-    void PointerClick(juce::Component& target)
-    {
-        ASSERT_TRUE(pointer.Click(target)) << pointer.State();
-        JuceVelmaraLib::DeclarativeUI::Testing::DeliverPostedCalls();
-    }
-    JuceVelmaraLib::MessagePopup& Welcome()
-    {
-        return dynamic_cast<JuceVelmaraLib::MessagePopup&>(PageComponent(kWelcome));
-    }
-    SmartComponent& Part(const std::string& suffix) { return Smart(std::string(kWelcome) + " " + suffix); }
-    // Shown, with the title, the message and the buttons Yes and No, in the middle of the page.
-    void ExpectOffered(const std::string& title, const std::string& message)
-    {
-        JuceVelmaraLib::MessagePopup& popup = Welcome();
-        ASSERT_TRUE(popup.isShowing());
-        EXPECT_EQ(Part("Title").GetText(), title);
-        EXPECT_EQ(Part("Title Icon").GetText(), "\xEE\xA4\x80");
-        EXPECT_EQ(Part("Message").GetText(), message);
-        EXPECT_EQ(Part("Buttons 1").GetText(), "Yes");
-        EXPECT_EQ(Part("Buttons 2").GetText(), "No");
-        EXPECT_TRUE(Part("Buttons 2").isShowing());
-        EXPECT_FALSE(Part("Buttons 3").isVisible());
-        const juce::Component& parent = *popup.getParentComponent();
-        EXPECT_EQ(popup.getPosition(), juce::Point<int>((parent.getWidth() - popup.getWidth()) / 2,
-                                                        (parent.getHeight() - popup.getHeight()) / 2));
-    }
     // The page left for the first listed one, then shown again: built anew, as after a new start.
     void ShowThePageAgain(GalleryView& view)
     {
@@ -122,18 +84,13 @@ protected:
         ASSERT_EQ(view.GetPage()->GetBuilder().FindComponent(kWelcome), nullptr) << "another page shows";
         ShowPageTitled(view, "Tutorials");
     }
-    bool TourRuns() { return PageComponent("Tutorial_Main").isVisible(); }
-
-    JuceVelmaraLib::Testing::ServerPointer pointer;
 };
 
 TEST_F(GalleryWelcomeTest, TheFirstShowingWelcomesOnceAndNoOnlyClosesThePopup)
 {
     GalleryView& view = OpenShipped();
     ShowPageTitled(view, "Tutorials");
-    ExpectOffered("Welcome",
-                  "Hello! Thank you for installing this Velmara plugin. \n Would you like to take a "
-                  "quick tour of some of its features?");
+    ExpectOffered("Welcome", kWelcomeMessage);
     SaveWhenAsked("Tutorials welcome");
 
     PointerClick(Part("Buttons 2"));
@@ -143,9 +100,7 @@ TEST_F(GalleryWelcomeTest, TheFirstShowingWelcomesOnceAndNoOnlyClosesThePopup)
 
     ShowThePageAgain(view);
     EXPECT_FALSE(Welcome().isVisible()) << "offered once";
-    auto& list = dynamic_cast<JuceVelmaraLib::TutoListComponent&>(PageComponent("Tuto_List"));
-    ASSERT_EQ(list.GetGroupButtons("Gallery").size(), 1u);
-    PointerClick(*list.GetGroupButtons("Gallery")[0]);
+    PickInTheList("Gallery", "Gallery");
     EXPECT_TRUE(TourRuns()) << "nothing covers the page any more";
     EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
@@ -157,9 +112,7 @@ TEST_F(GalleryWelcomeTest, AfterAnUpdateYesAsksTheToolbarForTheTutorialsAndStart
     HaveBeenWelcomed(view);
     preferences.SetPreferenceNumber("StartNewsTuto", 3.0);  // offered by an earlier version
     ShowPageTitled(view, "Tutorials");
-    ExpectOffered("Thank You For Updating!",
-                  "Hello! This update brings exciting new features and improvements to enhance your musical "
-                  "adventures. \n Would you like a quick tour of the latest features? ");
+    ExpectOffered("Thank You For Updating!", kUpdateMessage);
     float offered = -1.0f;
     ASSERT_TRUE(preferences.GetFloatSetting("StartNewsTuto", offered));
     EXPECT_EQ(offered, 0.0f) << "the product's number, stored once shown";

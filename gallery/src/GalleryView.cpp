@@ -19,13 +19,15 @@ void StyleLabel(juce::Label& label, float height, juce::Colour colour)
 
 }  // namespace
 
-GalleryView::GalleryView(std::vector<PageEntry> pages, PageLook look, Platform::OpenGLChoice drawing)
+GalleryView::GalleryView(std::vector<PageEntry> pages, PageLook look, Platform::OpenGLChoice drawing,
+                         Tessaro::IPreferences* preferences)
     : mPages(std::move(pages)),
       mLook(std::move(look)),
       mList("Pages", this),
       mReadout(GalleryChrome{}.text),
       mDrawing(std::move(drawing)),
-      mFrame(mDrawing.attach)
+      mFrame(mDrawing.attach),
+      mPresets(preferences)
 {
     mList.setRowHeight(28);
     StyleLabel(mTitle, 18.0f, mChrome.text);

@@ -25,11 +25,13 @@ namespace Velmara::Gallery {
 // bound values, refreshed on every change (the lines that changed). The pages are drawn through OpenGL when
 // the choice attaches it, else in software; the look bar says which. The page frame's view component is the
 // drag container of the pages' widgets (a drag image shows over the page, through OpenGL too). A
-// page whose widget chose another skin (the preset toolbar's theme menu) is rebuilt in it.
+// page whose widget chose another skin (the preset toolbar's theme menu) is rebuilt in it. The
+// preset library's manager keeps its preference numbers in the given store (the program's
+// preferences; not owned, outliving the view), in memory without one.
 class GalleryView : public juce::Component, private juce::ListBoxModel {
 public:
     explicit GalleryView(std::vector<PageEntry> pages, PageLook look = {},
-                         Platform::OpenGLChoice drawing = {});
+                         Platform::OpenGLChoice drawing = {}, Tessaro::IPreferences* preferences = nullptr);
     ~GalleryView() override;
 
     // Builds and shows the listed page (an index out of range shows nothing new); selects it in the

@@ -83,11 +83,14 @@ protected:
     // The shipped list file.
     static std::string PageListFile();
     // The gallery window over the pages, shown on the desktop, the pages drawn through OpenGL when
-    // asked (else in software); it lives until the next call.
-    GalleryView& Open(std::vector<PageEntry> pages, const PageLook& look = {}, bool openGL = false);
-    GalleryView& OpenShipped(const PageLook& look = {}, bool openGL = false)
+    // asked (else in software), its preset manager's preference numbers kept in the store when one
+    // is given (else in memory); it lives until the next call.
+    GalleryView& Open(std::vector<PageEntry> pages, const PageLook& look = {}, bool openGL = false,
+                      Tessaro::IPreferences* preferences = nullptr);
+    GalleryView& OpenShipped(const PageLook& look = {}, bool openGL = false,
+                             Tessaro::IPreferences* preferences = nullptr)
     {
-        return Open(LoadPageList(PageListFile()), look, openGL);
+        return Open(LoadPageList(PageListFile()), look, openGL, preferences);
     }
     // Shows the listed page of that title; fails the test when there is none or it did not build.
     void ShowPageTitled(GalleryView& view, const std::string& title);
@@ -167,7 +170,8 @@ inline std::string GalleryTest::PageListFile()
     return std::string(TESSARO_TEST_RESOURCES_DIR) + "/gallery/Pages.xml";
 }
 
-inline GalleryView& GalleryTest::Open(std::vector<PageEntry> pages, const PageLook& look, bool openGL)
+inline GalleryView& GalleryTest::Open(std::vector<PageEntry> pages, const PageLook& look, bool openGL,
+                                      Tessaro::IPreferences* preferences)
 {
     mView.reset();
     // The display's own pointer events would reach the window between the test's events (an earlier
@@ -177,7 +181,7 @@ inline GalleryView& GalleryTest::Open(std::vector<PageEntry> pages, const PageLo
     juce::Desktop::setMousePosition(screen.getBottomRight() - juce::Point<int>(1, 1));
     Platform::OpenGLChoice drawing;
     drawing.attach = openGL;
-    mView = std::make_unique<GalleryView>(std::move(pages), look, drawing);
+    mView = std::make_unique<GalleryView>(std::move(pages), look, drawing, preferences);
     mView->addToDesktop(juce::ComponentPeer::windowHasTitleBar);
     mView->setVisible(true);
     return *mView;

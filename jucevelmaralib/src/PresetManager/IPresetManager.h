@@ -157,6 +157,9 @@ public:
     // Whether the voice counts (polyphony, unison) are held as they are set, as while a product
     // sets them together: the unison constrainer then neither lowers nor restores the polyphony.
     virtual bool HoldsVoiceCounts() { return false; }
+    // Whether the product's window is not ready for the tutorial runner's welcome or update popup
+    // (no unit's view, a panel open): the offer then waits for the runner's OfferWelcome.
+    virtual bool HoldsBackTheWelcome() { return false; }
     // Fills the product's information, a JSON object of named links ("ResourcesUrl", "FAQUrl"),
     // and answers whether it did.
     virtual bool GetProductInfo(std::int32_t /*product*/, nlohmann::json& /*info*/) { return false; }

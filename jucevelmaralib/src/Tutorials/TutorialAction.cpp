@@ -81,10 +81,15 @@ TutoRect ScaledOutward(const TutoRect& rect, float scale)
 
 std::unique_ptr<TutorialAction> TutorialAction::Create(const DeclarativeUI::ActionCreation& creation)
 {
+    return Create(creation, Resources::GetInstance()->GetResourcesFolder() + "gui_xml/tutorials");
+}
+
+std::unique_ptr<TutorialAction> TutorialAction::Create(const DeclarativeUI::ActionCreation& creation,
+                                                       std::string folder)
+{
     DeclarativeUI::SShared& shared = creation.shared;
     IPresetManager* presetManager = creation.builder.GetPresetManager();
     StoreLaunchChoice(creation);
-    std::string folder = Resources::GetInstance()->GetResourcesFolder() + "gui_xml/tutorials";
     TutoReading reading = ReadTutorialsFolder(folder, shared);
     const XmlAttribute* host = Attribute(creation.node, "param");
     const int hostParamId = host ? DeclarativeUI::ReadParameterAttribute(creation.title, host, shared).second
@@ -164,6 +169,11 @@ void TutorialAction::onAllGUILoaded()
     ReloadTutorials(mShared);
     if (mFocus && mShared.rootComponent)
         AttachTopLevelComponents(*mShared.rootComponent);
+    OfferWelcome();
+}
+
+void TutorialAction::OfferWelcome()
+{
     CallLogged("Welcome", [this] { ShowWelcomePopup(); });
 }
 

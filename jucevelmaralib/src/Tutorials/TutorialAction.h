@@ -49,6 +49,9 @@ public:
     // Reading errors (a missing required attribute, a bad number) of one file are logged and
     // that file is left out; a bad "launch-first-time" throws CException.
     static std::unique_ptr<TutorialAction> Create(const DeclarativeUI::ActionCreation& creation);
+    // The same, reading the tutorials of that folder instead.
+    static std::unique_ptr<TutorialAction> Create(const DeclarativeUI::ActionCreation& creation,
+                                                  std::string tutorialsFolder);
     // Reads the element's "launch-first-time" and, while the builder's preset manager holds no
     // "StartTutoOnLaunch", stores 1 there when it is true, else 0. CException when it is no boolean.
     static void StoreLaunchChoice(const DeclarativeUI::ActionCreation& creation);
@@ -62,6 +65,10 @@ public:
     // Finds the companions (CException when one is missing), the animators and the top-level
     // components, rereads the files and offers the welcome or update tour.
     void onAllGUILoaded() override;
+    // Offers the welcome or update tour when the stored flags call for it and the preset manager
+    // does not hold it back (HoldsBackTheWelcome); offered, the flags say so and it is not offered
+    // again. Errors are logged.
+    void OfferWelcome();
     // The host parameter changed: chooses the help tutorial.
     void UpdateViewFromModel(std::uint32_t paramId) override;
     // Reads the host parameter again: the host's name, the list's routing help and the help tutorial.

@@ -131,7 +131,9 @@ void TutorialAction::ClearPresetLibraryButton()
 
 void TutorialAction::UpdateViewFromModel(std::uint32_t paramId)
 {
-    if (static_cast<int>(paramId) != GetParamIdFromIdx(0))
+    // A runner without a host parameter has nothing to follow.
+    const int host = GetParamIdFromIdx(0);
+    if (host == -1 || static_cast<int>(paramId) != host)
         return;
     IParameterController* controller = GetParamControllerAt(0);
     if (!controller)
@@ -157,7 +159,7 @@ void TutorialAction::ShowWelcomePopup()
     const bool news = !mNewsTutoName.empty() &&
                       static_cast<int>(Preference(mPresetManager, "StartNewsTuto")) != ProductNumber();
     const bool firstStart = Preference(mPresetManager, "StartTutoOnLaunch") > 0.0f;
-    if (!firstStart && !news)
+    if ((!firstStart && !news) || (mPresetManager && mPresetManager->HoldsBackTheWelcome()))
         return;
     MessagePopup& popup = RequirePopup(mShared, std::string("First Start ") + kMessagePopupName);
     popup.SetPopupType(IMessagePopup::Info);

@@ -179,9 +179,10 @@ void ATopLevelComponent::Hide()
     mTransparentPanel.setVisible(false);
     mTransparentPanel.setAlwaysOnTop(false);
     setAlwaysOnTop(false);
-    if (mFocusOwner) {
-        SmartComponent* owner = mFocusOwner;
-        ForgetFocusOwner();
+    SmartComponent* owner = mFocusOwner;
+    ForgetFocusOwner();
+    // The owner may have gone from the screen since (a panel hidden meanwhile).
+    if (owner && owner->isShowing()) {
         owner->grabKeyboardFocus();
     } else {
         for (juce::Component* c = mParent; c; c = c->getParentComponent())

@@ -3,7 +3,7 @@
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/Controller/params/UiNames.h"
-#include "tscc/src/gui/PreferenceNumbers.h"
+#include "tscc/src/Controller/preferences/PreferenceNumbers.h"
 
 namespace Velmara::Tessaro {
 

@@ -2,7 +2,9 @@
 
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace Velmara::Tessaro {
 
@@ -17,6 +19,9 @@ public:
     TessaroPresetManager();
 
     void SetController(TessaroController* controller) { mController = controller; }
+    // What answers HoldsBackTheWelcome: the view's window not ready for the tour's welcome.
+    void SetWelcomeHold(std::function<bool()> held) { mWelcomeHeld = std::move(held); }
+    bool HoldsBackTheWelcome() override { return mWelcomeHeld && mWelcomeHeld(); }
     TessaroController* GetController() const { return mController; }
 
     bool IsPresetBrowserEnabled() override { return true; }
@@ -39,6 +44,7 @@ public:
 
 private:
     TessaroController* mController = nullptr;
+    std::function<bool()> mWelcomeHeld;
 };
 
 }  // namespace Velmara::Tessaro

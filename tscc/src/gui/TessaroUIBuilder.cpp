@@ -9,7 +9,7 @@
 #include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/Controller/params/USBParameterController.h"
-#include "tscc/src/gui/PreferenceNumbers.h"
+#include "tscc/src/Controller/preferences/PreferenceNumbers.h"
 #include "tscc/src/gui/TessaroPresetManager.h"
 #include "tscc/src/gui/TessaroSliders.h"
 #include "tscc/src/gui/TessaroToolbar.h"

@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/DeclarativeUI/SignalConnector.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/SmartComponent/SyntheticMouseEvent.h"
+#include "jucevelmaralib/src/Tutorials/TutorialAction.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
 #include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
@@ -43,6 +44,8 @@ constexpr const char* kLoadingScreenParameter = "BASE_Show_Loading_Screen";
 constexpr const char* kErrorPopupParameter = "BASE_ShowErrorPopup";
 constexpr const char* kErrorMessageParameter = "BASE_ErrorPopupMessage";
 constexpr const char* kSettingsWindow = "Settings Window";
+constexpr const char* kTourRunner = "Tutorial";
+constexpr const char* kWelcomePopup = "First Start MessagePopup";
 // The toolbar's signals that open a panel of the device GUI, each through the slot of the same name
 // on "Device View".
 struct ToolbarPanel {
@@ -134,6 +137,7 @@ TessaroView::TessaroView(std::unique_ptr<JuceVelmaraLib::DeclarativeUI::IRestart
     : BaseView("JUCE_BASE_VIEW", std::move(rebuildTimer))
 {
     mViewComp.AttachToBaseView(this);
+    mPresetManager.SetWelcomeHold([this] { return !IsReadyForTheWelcome(); });
     setSize(kDefaultWidth, kDefaultHeight);
     setWantsKeyboardFocus(true);
     RegisterSlot<void()>("ClosePreferences", [this] {
@@ -225,6 +229,7 @@ bool TessaroView::BuildBaseGui(const std::string& path)
     mViewComp.addKeyListener(this);
     setSize(mViewComp.getWidth(), mViewComp.getHeight());
     BindBaseParameters();
+    TimeTheWelcome();
     if (isShowing())
         grabKeyboardFocus();
     return true;
@@ -349,7 +354,22 @@ bool TessaroView::BuildDeviceGui(const std::string& path)
     deviceView->addKeyListener(this);
     mDeviceGuiPath = path;
     WatchShowingComponents();
+    mWelcome.WatchPanel(FindDeviceComponent(kSettingsWindow));
     return true;
+}
+
+void TessaroView::TimeTheWelcome()
+{
+    mWelcome.SetRunner(
+        dynamic_cast<JuceVelmaraLib::TutorialAction*>(mBaseBuilder->FindComponentListener(kTourRunner)),
+        dynamic_cast<JuceVelmaraLib::ATopLevelComponent*>(FindBaseComponent(kWelcomePopup)));
+}
+
+bool TessaroView::IsReadyForTheWelcome() const
+{
+    const SmartComponent* settings = FindDeviceComponent(kSettingsWindow);
+    return mNoDevice != nullptr && !mNoDevice->isVisible() && mDeviceBuilder != nullptr &&
+           (settings == nullptr || !settings->isVisible());
 }
 
 void TessaroView::WatchShowingComponents()
@@ -405,6 +425,7 @@ void TessaroView::UnloadDeviceGui()
 {
     // The state controllers stop seeing the components before they go.
     mShowingPublisher.reset();
+    mWelcome.WatchPanel(nullptr);
     DisconnectLoadingScreen(mDeviceBuilder.get(), mViewComp);
     if (mBaseBuilder && mDeviceBuilder) {
         mBaseBuilder->RemoveDebugFollower(mDeviceBuilder.get());
@@ -429,6 +450,7 @@ void TessaroView::UnloadDeviceGui()
 void TessaroView::UnloadBaseGui()
 {
     DisconnectLoadingScreen(mBaseBuilder.get(), mViewComp);
+    mWelcome.SetRunner(nullptr, nullptr);
     mBindings.clear();
     mErrorPopup.reset();
     mViewComp.removeKeyListener(this);
@@ -478,6 +500,7 @@ void TessaroView::ShowNoDevice(bool show, const std::string& text)
     if (!mNoDevice)
         return;
     mNoDevice->ShowIfPositive(show ? 1 : 0);
+    mWelcome.Update();
     if (!show)
         return;
     LayoutNoDevicePanel();

@@ -8,6 +8,7 @@
 #include "tscc/src/gui/ShownPages.h"
 #include "tscc/src/gui/TessaroPresetManager.h"
 #include "tscc/src/gui/TessaroToolbar.h"
+#include "tscc/src/gui/WelcomeWhenReady.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -38,7 +39,8 @@ public:
 // panel, the upgrade widgets, the keyboard shortcuts, and the device GUI's components the 0xE504
 // controller changes. While a device GUI is loaded it publishes which of the components the state
 // controllers read (TS4::kWatchedComponents) are showing into the controller's
-// ShowingComponents, and empties it before the GUI goes. GUI thread only.
+// ShowingComponents, and empties it before the GUI goes. The tour's welcome or update popup waits
+// for a unit's view with its settings panel closed (WelcomeWhenReady). GUI thread only.
 class TessaroView : public JuceVelmaraLib::DeclarativeUI::BaseView,
                     public juce::KeyListener,
                     public ITessaroView,
@@ -138,6 +140,10 @@ private:
     // without a controller or a device GUI that was built.
     void WatchShowingComponents();
     void LayoutNoDevicePanel();
+    // A unit's view shows ("No Device" hidden) and its "Settings Window" is closed.
+    bool IsReadyForTheWelcome() const;
+    // The base GUI's tour runner and its welcome popup, to the welcome's timing.
+    void TimeTheWelcome();
     // Lets the tree free its OpenGL resources with the view's context current, when the view
     // renders through OpenGL.
     void ReleaseOpenGL(JuceVelmaraLib::DeclarativeUI::SmartComponent& component);
@@ -162,6 +168,7 @@ private:
     std::vector<std::unique_ptr<ParameterText>> mBindings;
     std::unique_ptr<ErrorPopupBinding> mErrorPopup;
     std::unique_ptr<ShowingPublisher> mShowingPublisher;
+    WelcomeWhenReady mWelcome{[this] { return IsReadyForTheWelcome(); }};
 };
 
 }  // namespace Velmara::Tessaro

@@ -1,11 +1,13 @@
 // The welcome popup of the control center's tour runner on the screen over a TS2's view, answered
 // with the X server's pointer: a new user's first start welcomes once; after an update (a news
 // tour, and an earlier version's number stored) the popup thanks for updating. The window has no
-// preset toolbar to show its tutorials: "Yes" then only closes the popup. With
-// $TESSARO_SCREENSHOT_DIR set, the first start's popup is saved there as "Welcome.png".
+// preset toolbar to show its tutorials: "Yes" then only closes the popup. The popup waits for the
+// unit's view: it covers neither the "No Device" panel nor the settings panel opened at the start.
+// With $TESSARO_SCREENSHOT_DIR set, the first start's popup is saved there as "Welcome.png".
 
 #include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
+#include "tscc/src/Application/onscreen/ColourDistance.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Application/testing/ScreenshotFile.h"
 #include "tscc/src/Controller/core/TessaroController.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 namespace Velmara::Tessaro {
@@ -21,6 +24,9 @@ namespace {
 using JuceVelmaraLib::DeclarativeUI::SmartComponent;
 
 constexpr const char* kWelcome = "First Start MessagePopup";
+// The colour distance within which a pixel of the screen shows the pixel painted (the corners'
+// smoothing differs by a few steps).
+constexpr int kShade = 8;
 
 class WelcomeOnScreen : public ::testing::Test {
 protected:
@@ -68,6 +74,29 @@ protected:
     {
         return harness.Controller().GetPreference(name, false);
     }
+    // The pixels of the part of the panel where the popup shows (or would show) that the screen
+    // does not show as the panel paints itself (but for a shade of rounding), once the window is
+    // painted: 0 when nothing covers the panel there.
+    int CoveredPixels(juce::Component& panel)
+    {
+        const juce::Rectangle<int> area = panel.getLocalArea(&Welcome(), Welcome().getLocalBounds())
+                                              .getIntersection(panel.getLocalBounds());
+        const juce::Image painted = panel.createComponentSnapshot(panel.getLocalBounds());
+        const auto covered = [&] {
+            const juce::Image shown = screen.Grab(panel);
+            if (!shown.isValid())
+                return area.getWidth() * area.getHeight();
+            int count = 0;
+            for (int y = area.getY(); y < area.getBottom(); ++y)
+                for (int x = area.getX(); x < area.getRight(); ++x)
+                    if (Testing::ColourDistance(shown.getPixelAt(x, y), painted.getPixelAt(x, y)) > kShade)
+                        ++count;
+            return count;
+        };
+        // The window may not be painted yet: the count falls to 0 once it is, unless covered.
+        harness.PumpUntil([&] { return covered() == 0; }, std::chrono::seconds(10));
+        return covered();
+    }
 
     Testing::ApplicationHarness harness{"TS2", "TS2SIM0001"};
     const JuceVelmaraLib::Testing::ScreenPixels screen;
@@ -114,6 +143,49 @@ TEST_F(WelcomeOnScreen, AfterAnUpdateThePopupThanksAndYesOnlyClosesItWithoutAPre
     ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
     EXPECT_FALSE(Welcome().isVisible()) << "offered once for this version";
     EXPECT_EQ(harness.ErrorLines(), std::vector<std::string>());
+}
+
+TEST_F(WelcomeOnScreen, WithoutAUnitTheWelcomeWaitsForItsViewAndLeavesNoDeviceUncovered)
+{
+    harness.ComeAsANewUser();
+    ASSERT_TRUE(harness.Sim().Unplug("TS2SIM0001"));
+    ASSERT_TRUE(harness.Start()) << harness.LogText();
+    ASSERT_TRUE(harness.PumpUntil([&] { return harness.NoDeviceShows(); })) << harness.LogText();
+    EXPECT_FALSE(Welcome().isVisible());
+    EXPECT_EQ(CoveredPixels(harness.Get("No Device")), 0)
+        << "the screen shows No Device where the popup would be";
+    EXPECT_EQ(Stored("StartTutoOnLaunch"), "1.000000") << "not offered yet";
+
+    ASSERT_TRUE(harness.Sim().Plug("TS2SIM0001"));
+    ASSERT_TRUE(harness.WaitForDeviceView()) << harness.LogText();
+    ExpectOffered("Welcome",
+                  "Hello! Thank you for installing this Velmara plugin. \n Would you like to take a "
+                  "quick tour of some of its features?");
+    EXPECT_EQ(Stored("StartTutoOnLaunch"), "0.000000");
+    ASSERT_TRUE(Answer("Buttons 2"));
+    EXPECT_EQ(harness.ErrorLines(), std::vector<std::string>());
+}
+
+TEST_F(WelcomeOnScreen, TheSettingsOpenedAtTheStartStayUncoveredAndTheWelcomeFollowsOnceTheyClose)
+{
+    harness.ComeAsANewUser();
+    ASSERT_TRUE(
+        harness.StartOnTheUnit(std::string(Testing::ApplicationHarness::kDefaultCommandLine) + " --settings"))
+        << harness.LogText();
+    SmartComponent& settings = harness.Get("Settings Window");
+    ASSERT_TRUE(harness.PumpUntil([&] { return settings.isShowing(); }));
+    EXPECT_FALSE(Welcome().isVisible());
+    EXPECT_EQ(CoveredPixels(settings), 0) << "the screen shows the settings where the popup would be";
+
+    ASSERT_TRUE(pointer.Click(harness.Get("Settings Close Button"))) << pointer.State();
+    ASSERT_TRUE(harness.PumpUntil([&] { return !settings.isVisible(); }));
+    ExpectOffered("Welcome",
+                  "Hello! Thank you for installing this Velmara plugin. \n Would you like to take a "
+                  "quick tour of some of its features?");
+    ASSERT_TRUE(Answer("Buttons 2"));
+    EXPECT_FALSE(harness.Get("Tutorial_Main").isVisible());
+    EXPECT_EQ(harness.ErrorLines(), std::vector<std::string>());
+    EXPECT_EQ(harness.JuceAssertions(), std::vector<std::string>()) << "no focus given to a hidden popup";
 }
 
 }  // namespace

@@ -26,9 +26,6 @@ inline constexpr const char* kPromisedOnNoPage =
 
 inline constexpr SlotExemption kSlotExemptions[] = {
     // ---- Connected on its page by a pending change: these rows go when those changes land ----
-    {"BrowserToolbarPreset", "SetAudioSettingsEnabled", kPendingOnItsPage},
-    {"TutorialAction", "CloseTutoHelp", kPendingOnItsPage},
-    {"TutorialAction", "LoadTutoHelp", kPendingOnItsPage},
     // ---- End of the pending block ----
     {"ADSREnvelope", "HighlightPoint_*", kHookForGuiFiles},
     {"ADSREnvelope", "LastPtPositionAsked", kHookForGuiFiles},

@@ -1,4 +1,4 @@
-#include "tscc/src/gui/PreferenceNumbers.h"
+#include "tscc/src/Controller/preferences/PreferenceNumbers.h"
 
 #include <cstdio>
 #include <cstdlib>
