@@ -1,5 +1,7 @@
 #include "server/src/ConnectionStream.h"
 
+#include "server/src/RequestHead.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
