@@ -235,8 +235,9 @@ TEST_P(RequestDeadlineTest, ASlowRequestEndsAtItsDeadline)
         head.replace(marker, 4, std::to_string(port));
     RawHttpClient client(port, kPromptly);
     ASSERT_TRUE(client.Send(head));
-    if (*GetParam().interim != '\0')
+    if (*GetParam().interim != '\0') {
         ASSERT_EQ(client.ReadHead().value_or("(no answer)"), GetParam().interim);
+    }
     const auto giveUp = std::chrono::steady_clock::now() + 5s;
     bool answered = false;
     for (int sent = 0; !answered && std::chrono::steady_clock::now() < giveUp; ++sent) {
@@ -305,9 +306,10 @@ TEST_P(UnfinishedBodyTest, HoldsNoWorkerAndIsServedOnceItArrives)
         ASSERT_TRUE(unfinished.back()->Send(
             Head("POST /api/v1/echo HTTP/1.1", port, "Content-Type: application/json\r\n" + entry.headers) +
             entry.start));
-        if (entry.awaitsContinue)
+        if (entry.awaitsContinue) {
             ASSERT_EQ(unfinished.back()->ReadHead().value_or("(no answer)"), "HTTP/1.1 100 Continue\r\n\r\n")
                 << i;
+        }
     }
 
     RawHttpClient client(port, kPromptly);
