@@ -1,7 +1,8 @@
 // The time an ordinary GET of the agent program (on the simulated units) takes while 2,000 idle
-// connections, 300 request heads that never end and 6 held event streams wear on it, against the
-// same GET with no such load (once the agent has closed the load's connections), alternated in one
-// loop. Counters: p50 and p99 of both, in milliseconds; the goal is 50 ms under the load.
+// connections, 300 request heads that never end, 6 held event streams, 8 chunked bodies that never
+// end and 8 requests that never send the body they announce after "Expect: 100-continue" wear on
+// it, against the same GET with no such load (once the agent has closed the load's connections), alternated
+// in one loop. Counters: p50 and p99 of both, in milliseconds; the goal is 50 ms under the load.
 #include "bench/BenchAgent.h"
 #include "server/src/testing/HostileClients.h"
 
@@ -52,7 +53,7 @@ void BM_GetUnderHostileLoad(benchmark::State& state)
         return;
     }
     const HostileLoad load;
-    if (Velmara::Companion::Testing::RaiseOpenFileLimit() < load.idle + load.slowHeaders + 200) {
+    if (Velmara::Companion::Testing::RaiseOpenFileLimit() < load.idle + load.Others() + 200) {
         state.SkipWithError("too few descriptors for the load");
         return;
     }

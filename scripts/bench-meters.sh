@@ -20,7 +20,9 @@
 # there; without it, they are built optimised into build-release. PATHS picks some of the paths
 # (default "default opengl opengl-whole software"; the reference is measured with "software"),
 # CENTER_PROGRAM another TessaroCenter (an older build, measured against the same reference).
-# Every case runs with its own temporary configuration, data and runtime folders and no agent.
+# Every case runs with its own temporary configuration, data and runtime folders, TessaroCenter from
+# a temporary folder in its build folder with the bus's program and without the agent (which it
+# would start).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 
@@ -34,12 +36,14 @@ if [[ -z "$count" ]]; then
   exit 2
 fi
 
-build=$(bench_build_folder TessaroCenter bare_juce_window repainting_juce_window window_damage_watch)
-program="${CENTER_PROGRAM:-$build/bin/TessaroCenter}"
+build=$(bench_build_folder TessaroCenter TessaroSimBus bare_juce_window repainting_juce_window window_damage_watch)
+center="${CENTER_PROGRAM:-$build/bin/TessaroCenter}"
 read -r -a paths <<<"${PATHS:-default opengl opengl-whole software}"
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+scratch=$(mktemp -d) center_folder=""
+trap 'rm -rf "$scratch" $center_folder' EXIT
+center_folder=$(programs_without_agent "$center" TessaroSimBus)
+program="$center_folder/$(basename "$center")"
 
 # The units file: the meters list is empty (silent) or sweeps every channel between -60 and 0 dBFS.
 write_units() {

@@ -17,7 +17,8 @@
 #   <model>   TS2, TSLoft, TSOctavo, TSRack16 or gallery (default TSRack16 TSLoft)
 # The programs come from $TESSARO_BENCH_BUILD_DIR as they are built there (TessaroCenter,
 # TessaroSimBus, ToolkitGallery, bare_juce_window and window_start_watch); without it the ones the
-# models need are built optimised into build-release. $CENTER_ARGS adds arguments to TessaroCenter's
+# models need are built optimised into build-release. TessaroCenter runs from a temporary folder in
+# the build folder with the bus's program and without the agent. $CENTER_ARGS adds arguments to TessaroCenter's
 # command line (e.g. --no-opengl: the window paints in software, as the bare window does).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
@@ -37,8 +38,11 @@ done
 
 build=$(bench_build_folder $(printf '%s\n' "${targets[@]}" | sort -u))
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+scratch=$(mktemp -d) center_folder=""
+trap 'rm -rf "$scratch" $center_folder' EXIT
+if [[ " ${targets[*]} " == *" TessaroCenter "* ]]; then
+  center_folder=$(programs_without_agent "$build/bin/TessaroCenter" TessaroSimBus)
+fi
 # The program's data: the source tree's, with a log on the console that keeps the timings.
 mkdir -p "$scratch/share"
 for entry in "$REPO_ROOT"/resources/*; do
@@ -81,7 +85,7 @@ for model in "${models[@]}"; do
     program=("$build/bin/ToolkitGallery" --page "${GALLERY_PAGE:-Slider types}") shown="First page shown."
   else
     read -ra extra <<<"${CENTER_ARGS:-}"
-    program=("$build/bin/TessaroCenter" --disable-auto-update "${extra[@]}") shown="App Initialise done."
+    program=("$center_folder/TessaroCenter" --disable-auto-update "${extra[@]}") shown="App Initialise done."
   fi
   # A first start of each, not counted, brings their files into the page cache and gives the
   # program's size.

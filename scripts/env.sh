@@ -67,6 +67,21 @@ bench_build_folder() {
   echo "$REPO_ROOT/build-release"
 }
 
+# programs_without_agent <program> [<name>...]: a new folder beside the program's own (in its build
+# tree, so that it still reads that tree's sources) with hard links (else copies) of the program and
+# of the programs named from its folder; prints the folder, which the caller removes. The control
+# center run from there finds no agent to start: an agent it starts outlives its window (and keeps
+# the simulated units' bus running with it).
+programs_without_agent() {
+  local from folder name
+  from=$(dirname "$1")
+  folder=$(mktemp -d "$(dirname "$from")/no-agent.XXXXXX")
+  for name in "$(basename "$1")" "${@:2}"; do
+    ln -f "$from/$name" "$folder/" 2>/dev/null || cp "$from/$name" "$folder/"
+  done
+  echo "$folder"
+}
+
 # Tests run one more at a time than there are jobs: the window tests spend about a fifth of their
 # time waiting on their X server and event loops (docs/build-time.md).
 TEST_JOBS="${TEST_JOBS:-$((JOBS + 1))}"

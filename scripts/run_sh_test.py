@@ -4,15 +4,13 @@ is left running. run.sh runs from a copy of the scripts folder, with stand-ins f
 check, the build (cmake) and the two programs; the case without a display starts Xvfb."""
 import os
 import selectors
-import shutil
 import signal
 import subprocess
 import sys
-import tempfile
-import textwrap
 import unittest
 
-SCRIPTS = os.path.dirname(os.path.abspath(__file__))
+from script_test_support import copy_scripts, write_program
+
 DEADLINE_S = 60
 
 # Records its start, and SIGTERM, in $RECORDS/agent-<pid>; ends at once when the user's agent
@@ -59,20 +57,9 @@ while True:
 """
 
 
-def write_program(path, body):
-    with open(path, "w") as program:
-        program.write(f"#!{sys.executable}\n" + textwrap.dedent(body))
-    os.chmod(path, 0o755)
-
-
 class RunScript(unittest.TestCase):
     def setUp(self):
-        self.folder = tempfile.mkdtemp(prefix="run-sh-test-")
-        self.addCleanup(shutil.rmtree, self.folder, True)
-        scripts = self.path("scripts")
-        os.makedirs(scripts)
-        for name in ("run.sh", "env.sh"):
-            shutil.copy(os.path.join(SCRIPTS, name), scripts)
+        self.folder = copy_scripts(self, "run-sh-test-", ("run.sh", "env.sh"))
         write_program(self.path("scripts/install-deps.sh"), "")
         # A build folder that build_targets takes as configured; cmake builds nothing.
         os.makedirs(self.path("build/bin"))

@@ -124,9 +124,10 @@ TEST_F(TessaroAgentProgram, TheShippedLogConfigurationLogsThePortTheApiServesOn)
     EXPECT_EQ(agent->Terminate(), 0) << agent->Text();
 }
 
-// Idle connections, request heads that never end and held event streams, all at once, leave an
-// ordinary request answered; when they go, so do the agent's descriptors for them. Where the load
-// goes past the agent's connection cap, each newcomer takes the place of an idle connection.
+// Idle connections, request heads and bodies that never end, requests that never send the body
+// they announce and held event streams, all at once, leave an ordinary request answered; when they
+// go, so do the agent's descriptors for them. Where the load goes past the agent's connection cap,
+// each newcomer takes the place of an idle connection.
 TEST_F(TessaroAgentProgram, AnOrdinaryRequestIsAnsweredUnderAHostileLoadAndNoDescriptorIsLeft)
 {
     std::optional<Velmara::Testing::RunningProgram> agent;
@@ -140,7 +141,7 @@ TEST_F(TessaroAgentProgram, AnOrdinaryRequestIsAnsweredUnderAHostileLoadAndNoDes
 
     Companion::Testing::HostileLoad load;
     const std::size_t room = Companion::Testing::RaiseOpenFileLimit();
-    const std::size_t others = load.slowHeaders + load.eventStreams + 64;
+    const std::size_t others = load.Others() + 64;
     if (room < load.idle + others) {
         ASSERT_GT(room, others + 100) << "too few descriptors for the load";
         load.idle = room - others;

@@ -94,17 +94,28 @@ bool IsReadable(int descriptor)
 
 enum class Reception { Open, Ended };
 
+// Tells a client that waits for it before it sends its body to go on. The socket has room for
+// so short an answer unless the client reads none of its answers: false then, or when it is gone.
+bool SendContinueWhenDue(PendingConnection& connection)
+{
+    if (!connection.scan.ContinueDue())
+        return true;
+    connection.scan.MarkContinueSent();
+    return ::send(connection.socket, kContinueAnswer.data(), kContinueAnswer.size(),
+                  MSG_DONTWAIT | MSG_NOSIGNAL) == static_cast<ssize_t>(kContinueAnswer.size());
+}
+
 // Reads what has arrived without waiting, until the request is in (or too large) or nothing
-// more is there.
+// more is there; then a client that waits for it to send its body is told to go on.
 Reception ReceiveArrived(PendingConnection& connection, const ServerSettings& settings)
 {
     char chunk[kReadChunk];
-    while (ArrivalOf(connection.received, settings) == RequestArrival::Partial) {
+    while (connection.scan.Arrival(connection.received, settings) == RequestArrival::Partial) {
         const ssize_t received = ::recv(connection.socket, chunk, sizeof(chunk), MSG_DONTWAIT);
         if (received < 0 && errno == EINTR)
             continue;
         if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            return Reception::Open;
+            return SendContinueWhenDue(connection) ? Reception::Open : Reception::Ended;
         if (received <= 0)
             return Reception::Ended;
         if (!connection.requestStarted) {
@@ -194,7 +205,7 @@ void ConnectionHub::Admit(int socket, const std::function<bool()>& stopping)
         return;
     }
     const Id id = mNextId++;
-    mHeld.emplace(id, Held{PendingConnection{socket, {}, Clock::now(), false, 0, {}}});
+    mHeld.emplace(id, Held{PendingConnection{socket, {}, Clock::now(), false, 0, {}, {}}});
     Arm(mEpoll, EPOLL_CTL_ADD, socket, id);
 }
 
@@ -230,7 +241,7 @@ void ConnectionHub::ServeConnection(Id id)
             ::close(connection.socket);
             return;
         }
-        switch (ArrivalOf(connection.received, mSettings)) {
+        switch (connection.scan.Arrival(connection.received, mSettings)) {
             case RequestArrival::Partial: {
                 const Await next = AwaitNext(id, connection, waitEnd);
                 if (next == Await::Arrived)
@@ -264,6 +275,7 @@ void ConnectionHub::ServeConnection(Id id)
         ++connection.served;
         connection.since = Clock::now();
         connection.requestStarted = !connection.received.empty();
+        connection.scan = RequestScan();
         waitEnd = connection.since + NextRequestWait(mSettings);
     }
 }
@@ -334,7 +346,7 @@ bool ConnectionHub::Take(Id id, PendingConnection& connection)
         return false;
     held->second.busy = true;
     connection = std::move(held->second.connection);
-    held->second.connection = PendingConnection{connection.socket, {}, connection.since, false, 0, {}};
+    held->second.connection = PendingConnection{connection.socket, {}, connection.since, false, 0, {}, {}};
     return true;
 }
 

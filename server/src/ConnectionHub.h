@@ -21,8 +21,9 @@ namespace Velmara::Companion {
 // The server's open connections and the threads that serve them. A connection waits for its
 // next request in one epoll set, disarmed while a worker has it, so that idle and slow clients
 // hold no worker. The workers wait on the set themselves: the one that a connection wakes reads
-// what has arrived (RequestHead), serves the request once its head is in, with the body when the
-// head declares its length, and serves the next request when it arrives within a short wait
+// what has arrived (RequestScan), serves the request once it has arrived, its body too (of a
+// declared length or in chunks; a client that asks for it is told "100 Continue" first, from the
+// set), and serves the next request when it arrives within a short wait
 // after the response (ServerSettings::nextRequestWait); otherwise the connection goes back to
 // waiting in the set. While no worker waits on the set, the wait gives way to it: it does not
 // begin when another connection there is ready, and one waiter at a time watches the set and

@@ -1,5 +1,7 @@
 #include "server/src/ConnectionStream.h"
 
+#include "server/src/RequestHead.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -14,7 +16,6 @@ namespace Velmara::Companion {
 namespace {
 
 constexpr size_t kReadBufferSize = 4096;
-constexpr std::chrono::milliseconds kStopCheckInterval{50};
 constexpr std::string_view kStatusLineStart = "HTTP/1.1 ";
 // The library writes the header in this spelling, and the last chunk at the start of a write.
 constexpr std::string_view kChunked = "\r\nTransfer-Encoding: chunked\r\n";
@@ -70,14 +71,10 @@ bool PeerClosed(int socket)
 
 }  // namespace
 
-ConnectionStream::ConnectionStream(PendingConnection& connection,
-                                   std::chrono::steady_clock::time_point readDeadline,
-                                   std::chrono::microseconds writeTimeout, std::function<bool()> stopping)
+ConnectionStream::ConnectionStream(PendingConnection& connection, std::chrono::microseconds writeTimeout)
     : mConnection(connection),
       mSocket(connection.socket),
-      mReadDeadline(readDeadline),
       mWriteTimeout(writeTimeout),
-      mStopping(std::move(stopping)),
       mBuffer(std::move(connection.received))
 {}
 
@@ -92,25 +89,9 @@ bool ConnectionStream::Poll(short events, std::chrono::microseconds timeout) con
     return ready > 0;
 }
 
-// Waits until the socket is readable, the request's deadline passes or the server stops.
-bool ConnectionStream::WaitReadable() const
-{
-    while (!mStopping()) {
-        const auto remaining = mReadDeadline - std::chrono::steady_clock::now();
-        if (remaining <= std::chrono::steady_clock::duration::zero()) {
-            mDeadlinePassed = true;
-            return false;
-        }
-        if (Poll(POLLIN, std::min<std::chrono::microseconds>(
-                             std::chrono::ceil<std::chrono::microseconds>(remaining), kStopCheckInterval)))
-            return true;
-    }
-    return false;
-}
-
 bool ConnectionStream::is_readable() const
 {
-    return mBufferBegin < mBuffer.size() || WaitReadable();
+    return mBufferBegin < mBuffer.size() || Poll(POLLIN, std::chrono::microseconds(0));
 }
 
 bool ConnectionStream::is_writable() const
@@ -123,13 +104,11 @@ bool ConnectionStream::is_writable() const
 ssize_t ConnectionStream::read(char* ptr, size_t size)
 {
     if (mBufferBegin == mBuffer.size()) {
-        if (!WaitReadable())
-            return -1;
         mBuffer.resize(kReadBufferSize);
         mBufferBegin = 0;
         ssize_t received = 0;
         do {
-            received = ::recv(mSocket, mBuffer.data(), mBuffer.size(), 0);
+            received = ::recv(mSocket, mBuffer.data(), mBuffer.size(), MSG_DONTWAIT);
         } while (received < 0 && errno == EINTR);
         mBuffer.resize(received > 0 ? static_cast<size_t>(received) : 0);
         if (received <= 0)
@@ -144,6 +123,8 @@ ssize_t ConnectionStream::read(char* ptr, size_t size)
 ssize_t ConnectionStream::write(const char* ptr, size_t size)
 {
     const std::string_view data(ptr, size);
+    if (mConnection.scan.ContinueSent() && data == kContinueAnswer)
+        return static_cast<ssize_t>(size);
     if (mStatusLinePending && data.starts_with(kStatusLineStart) && data.size() > kStatusLineStart.size() &&
         data[kStatusLineStart.size()] != '1') {
         mStatusLinePending = false;

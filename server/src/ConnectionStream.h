@@ -5,22 +5,21 @@
 #include <httplib.h>
 
 #include <chrono>
-#include <functional>
 #include <string>
 
 namespace Velmara::Companion {
 
-// The HTTP library's stream over one request of a connection: it starts with the bytes received
-// so far, reads until the request's deadline (giving up early when the server stops) and writes
-// with a time-out. A response head that declares a body is held and sent with the body's first
-// write, in one segment; Flush sends what is held. The stream also carries the reason phrase of
-// the response being written: the library writes the standard phrase, and the stream replaces it
-// in the status line when a handler gave its own.
+// The HTTP library's stream over one request of a connection, once the request has arrived
+// (RequestScan): it starts with the bytes received so far and never waits for more, so that a
+// request cut short fails at once instead of holding its worker; it writes with a time-out. A
+// "100 Continue" the connection has sent already is not sent again. A response head that declares
+// a body is held and sent with the body's first write, in one segment; Flush sends what is held.
+// The stream also carries the reason phrase of the response being written: the library writes the
+// standard phrase, and the stream replaces it in the status line when a handler gave its own.
 class ConnectionStream final : public httplib::Stream {
 public:
     // Takes the bytes the connection has received; TakeReceived gives back what is left of them.
-    ConnectionStream(PendingConnection& connection, std::chrono::steady_clock::time_point readDeadline,
-                     std::chrono::microseconds writeTimeout, std::function<bool()> stopping);
+    ConnectionStream(PendingConnection& connection, std::chrono::microseconds writeTimeout);
     ConnectionStream(const ConnectionStream&) = delete;
     ConnectionStream& operator=(const ConnectionStream&) = delete;
 
@@ -40,8 +39,6 @@ public:
     // The request was not read to its end: the connection closes after the response.
     void CloseAfterResponse() { mCloseAfterResponse = true; }
     bool ClosesAfterResponse() const { return mCloseAfterResponse; }
-    // True once a read gave up because the request's deadline passed.
-    bool DeadlinePassed() const { return mDeadlinePassed; }
     // Sends a response head still held; false when that fails.
     bool Flush();
     // Ends a chunked response whose last chunk was not written: the library skips its content
@@ -65,16 +62,13 @@ public:
 private:
     bool Poll(short events, std::chrono::microseconds timeout) const;
     const ConnectionAddresses& Addresses() const;
-    bool WaitReadable() const;
     ssize_t SendSome(const char* data, size_t size);
     bool SendAll(const char* data, size_t size);
     std::string WithReason(const char* data, size_t size) const;
 
     PendingConnection& mConnection;
     int mSocket;
-    std::chrono::steady_clock::time_point mReadDeadline;
     std::chrono::microseconds mWriteTimeout;
-    std::function<bool()> mStopping;
     std::string mBuffer;
     size_t mBufferBegin = 0;
     std::string mHeldHead;
@@ -83,7 +77,6 @@ private:
     bool mChunksOpen = false;
     bool mCloseAfterResponse = false;
     bool mFirstOfConnection = false;
-    mutable bool mDeadlinePassed = false;
 };
 
 }  // namespace Velmara::Companion

@@ -72,9 +72,8 @@ bool HttpEngine::ServeRequest(PendingConnection& connection)
 {
     if (IsStopping())
         return false;
-    ConnectionStream stream(connection, connection.since + mSettings.requestTimeout,
-                            std::chrono::duration_cast<std::chrono::microseconds>(mSettings.writeTimeout),
-                            [this] { return IsStopping(); });
+    ConnectionStream stream(connection,
+                            std::chrono::duration_cast<std::chrono::microseconds>(mSettings.writeTimeout));
     if (connection.served == 0)
         stream.MarkFirstOfConnection();
     const ConnectionStream::Scope scope(stream);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/src/RequestHead.h"
+
 #include <chrono>
 #include <cstddef>
 #include <string>
@@ -27,6 +29,8 @@ struct PendingConnection {
     // Requests served on the connection so far.
     std::size_t served = 0;
     ConnectionAddresses addresses;
+    // How far received makes up the current request.
+    RequestScan scan;
 };
 
 }  // namespace Velmara::Companion

@@ -1,7 +1,5 @@
 #include "server/src/RequestBody.h"
 
-#include "server/src/ConnectionStream.h"
-
 #include <strings.h>
 #include <charconv>
 #include <cstdint>
@@ -11,7 +9,6 @@ namespace {
 
 constexpr RequestGuard::Refusal kMalformed{400, nullptr,
                                            "Send one Content-Length header holding the body's size."};
-constexpr RequestGuard::Refusal kTimedOut{408, nullptr, "The body did not arrive in time."};
 
 bool IsChunked(const httplib::Request& request)
 {
@@ -71,10 +68,7 @@ std::variant<std::string, RequestGuard::Refusal> ReadRequestBody(const httplib::
     });
     if (complete)
         return body;
-    if (tooLarge)
-        return kBodyTooLarge;
-    const ConnectionStream* stream = ConnectionStream::Current();
-    return stream != nullptr && stream->DeadlinePassed() ? kTimedOut : kMalformed;
+    return tooLarge ? kBodyTooLarge : kMalformed;
 }
 
 }  // namespace Velmara::Companion

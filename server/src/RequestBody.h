@@ -26,8 +26,8 @@ std::variant<std::nullopt_t, std::size_t, RequestGuard::Refusal> DeclaredLength(
 
 // Reads the request's body through the HTTP library's content reader, at most maxBytes of it.
 // A declared length above maxBytes is refused (413) before anything is read; a chunked body is
-// cut off at maxBytes (413); a body that is not in by the request's deadline is refused (408),
-// a malformed one 400. After a refusal the body is not read to its end.
+// cut off at maxBytes (413); a malformed one, or one cut short, is refused (400). After a refusal
+// the body is not read to its end.
 std::variant<std::string, RequestGuard::Refusal> ReadRequestBody(const httplib::Request& request,
                                                                  const httplib::ContentReader& reader,
                                                                  std::size_t maxBytes);

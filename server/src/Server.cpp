@@ -82,8 +82,6 @@ std::string_view StandardReason(int status)
             return "Bad Request";
         case 404:
             return "Not Found";
-        case 408:
-            return "Request Timeout";
         case 413:
             return "Payload Too Large";
         default:

@@ -208,6 +208,8 @@ struct DeadlineCase {
     const char* name;
     const char* head;
     const char* trickle;
+    // What the server answers before the client starts to trickle.
+    const char* interim = "";
 };
 
 void PrintTo(const DeadlineCase& entry, std::ostream* out)
@@ -233,6 +235,9 @@ TEST_P(RequestDeadlineTest, ASlowRequestEndsAtItsDeadline)
         head.replace(marker, 4, std::to_string(port));
     RawHttpClient client(port, kPromptly);
     ASSERT_TRUE(client.Send(head));
+    if (*GetParam().interim != '\0') {
+        ASSERT_EQ(client.ReadHead().value_or("(no answer)"), GetParam().interim);
+    }
     const auto giveUp = std::chrono::steady_clock::now() + 5s;
     bool answered = false;
     for (int sent = 0; !answered && std::chrono::steady_clock::now() < giveUp; ++sent) {
@@ -253,10 +258,39 @@ INSTANTIATE_TEST_SUITE_P(
                     DeadlineCase{"Body",
                                  "POST /api/v1/echo HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\n"
                                  "Content-Type: application/json\r\nContent-Length: 100000\r\n\r\n",
-                                 "[1,2,3]"}),
+                                 "[1,2,3]"},
+                    DeadlineCase{"Chunks",
+                                 "POST /api/v1/echo HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\n"
+                                 "Content-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n",
+                                 "1\r\n1\r\n"},
+                    DeadlineCase{"BodyAfterContinue",
+                                 "POST /api/v1/echo HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\n"
+                                 "Content-Type: application/json\r\nContent-Length: 100000\r\n"
+                                 "Expect: 100-continue\r\n\r\n",
+                                 "[1,2,3]", "HTTP/1.1 100 Continue\r\n\r\n"}),
     [](const testing::TestParamInfo<DeadlineCase>& info) { return info.param.name; });
 
-TEST_F(ShortLimitsTest, SlowBodiesHoldNoWorker)
+struct UnfinishedBodyCase {
+    const char* name;
+    std::string headers;
+    // The start of the body, sent before the ordinary request, and the rest, sent after it.
+    std::string start;
+    std::string rest;
+    // The client waits for "100 Continue" before it sends the body.
+    bool awaitsContinue = false;
+};
+
+void PrintTo(const UnfinishedBodyCase& entry, std::ostream* out)
+{
+    *out << entry.name;
+}
+
+class UnfinishedBodyTest : public ShortLimitsTest, public testing::WithParamInterface<UnfinishedBodyCase> {};
+
+// Requests whose body has not arrived, twice as many as there are workers, leave an ordinary
+// request answered; each is answered once the rest of its body comes, after one "100 Continue"
+// where it asked for it.
+TEST_P(UnfinishedBodyTest, HoldsNoWorkerAndIsServedOnceItArrives)
 {
     ServerSettings settings;
     settings.workerThreads = 3;
@@ -264,13 +298,18 @@ TEST_F(ShortLimitsTest, SlowBodiesHoldNoWorker)
     TestService service("api", {{static_cast<int>(HttpMethod::Post), "/api/v1/echo", BodyLengthHandler}});
     const int port = Start(settings);
     ASSERT_EQ(mServer->Plug(&service), 0);
+    const UnfinishedBodyCase& entry = GetParam();
 
-    std::vector<std::unique_ptr<RawHttpClient>> slow;
+    std::vector<std::unique_ptr<RawHttpClient>> unfinished;
     for (std::size_t i = 0; i < 2 * settings.workerThreads; ++i) {
-        slow.push_back(std::make_unique<RawHttpClient>(port));
-        ASSERT_TRUE(slow.back()->Send(Head("POST /api/v1/echo HTTP/1.1", port,
-                                           "Content-Type: application/json\r\nContent-Length: 10\r\n") +
-                                      "[1,"));
+        unfinished.push_back(std::make_unique<RawHttpClient>(port, kPromptly));
+        ASSERT_TRUE(unfinished.back()->Send(
+            Head("POST /api/v1/echo HTTP/1.1", port, "Content-Type: application/json\r\n" + entry.headers) +
+            entry.start));
+        if (entry.awaitsContinue) {
+            ASSERT_EQ(unfinished.back()->ReadHead().value_or("(no answer)"), "HTTP/1.1 100 Continue\r\n\r\n")
+                << i;
+        }
     }
 
     RawHttpClient client(port, kPromptly);
@@ -279,7 +318,33 @@ TEST_F(ShortLimitsTest, SlowBodiesHoldNoWorker)
         "[]"));
     const std::string head = client.ReadHead().value_or("(no answer)");
     EXPECT_TRUE(head.starts_with("HTTP/1.1 200")) << head;
+
+    for (const auto& pending : unfinished) {
+        ASSERT_TRUE(pending->Send(entry.rest));
+        const std::string answer = pending->ReadHead().value_or("(no answer)");
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer;
+        EXPECT_EQ(pending->ReadCount(2).value_or("(no body)"), "10");
+    }
 }
+
+const std::string kTenBytesInChunks = "3\r\n[1,\r\n7\r\n2,3,45]\r\n0\r\n\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, UnfinishedBodyTest,
+    testing::Values(UnfinishedBodyCase{"OfALength", "Content-Length: 10\r\n", "[1,", "2,3,45]"},
+                    UnfinishedBodyCase{"InChunks", "Transfer-Encoding: chunked\r\n",
+                                       kTenBytesInChunks.substr(0, 5), kTenBytesInChunks.substr(5)},
+                    UnfinishedBodyCase{"InChunksWithoutTheirSizeLine", "Transfer-Encoding: chunked\r\n", "3",
+                                       kTenBytesInChunks.substr(1)},
+                    UnfinishedBodyCase{"InChunksWithoutTheirLastLine", "Transfer-Encoding: chunked\r\n",
+                                       kTenBytesInChunks.substr(0, kTenBytesInChunks.size() - 2), "\r\n"},
+                    UnfinishedBodyCase{"OfALengthAfterContinue",
+                                       "Expect: 100-continue\r\nContent-Length: 10\r\n", "", "[1,2,3,45]",
+                                       true},
+                    UnfinishedBodyCase{"InChunksAfterContinue",
+                                       "Expect: 100-continue\r\nTransfer-Encoding: chunked\r\n", "",
+                                       kTenBytesInChunks, true}),
+    [](const testing::TestParamInfo<UnfinishedBodyCase>& info) { return info.param.name; });
 
 TEST_F(ShortLimitsTest, KeptAliveConnectionsHoldNoWorkerBetweenRequests)
 {

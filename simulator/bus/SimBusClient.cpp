@@ -23,23 +23,56 @@ namespace {
 
 constexpr int kStarts = 3;
 constexpr std::chrono::seconds kHelloLimit{10};
+// The pause before a full bus is asked again.
+constexpr std::chrono::milliseconds kFullBusRetry{250};
 
-// Connects in the role and reads the bus's welcome; invalid, with the reason, when no bus answers.
-UniqueFd Open(const std::filesystem::path& endpoint, Role role, const std::string& unitsFile,
-              Welcome& welcome, std::string& error)
+// A connection to the bus in a role, with the bus's answer to its hello: welcomed (fd), refused
+// for being full (fullAt, the connections it holds) or no answer; error says why it is not
+// welcomed.
+struct Opening {
+    UniqueFd fd;
+    Welcome welcome;
+    std::uint32_t fullAt = 0;
+    std::string error;
+};
+
+std::string FullBusText(const std::filesystem::path& endpoint, std::uint32_t connections)
 {
-    UniqueFd fd = Platform::ConnectTo(endpoint, kMaxFrameSize, error);
+    return "the simulated units' bus on " + endpoint.string() + " is full: it holds " +
+           std::to_string(connections) +
+           " connections, as many as it takes (end a program that uses the simulated units, or one "
+           "that holds connections to the bus open without using them)";
+}
+
+// Reads the bus's answer to the hello. A bus that closes a connection with the hello unread
+// resets it, and the reset is told before the frame the bus sent first: that frame is read next.
+bool ReceiveAnswer(int fd, std::string& frame, std::chrono::steady_clock::time_point deadline)
+{
+    const Platform::ReceiveStatus status = ReceiveWithin(fd, frame, deadline);
+    return status == Platform::ReceiveStatus::Frame ||
+           (status == Platform::ReceiveStatus::Closed &&
+            Platform::ReceiveFrame(fd, frame, kMaxFrameSize) == Platform::ReceiveStatus::Frame);
+}
+
+// Connects in the role and reads the bus's answer. A full bus answers a connection it refuses
+// before the hello is sent, so that answer is read also when the hello cannot be sent.
+Opening Open(const std::filesystem::path& endpoint, Role role, const std::string& unitsFile)
+{
+    Opening opening;
+    UniqueFd fd = Platform::ConnectTo(endpoint, kMaxFrameSize, opening.error);
     if (!fd)
-        return {};
+        return opening;
     const auto deadline = std::chrono::steady_clock::now() + kHelloLimit;
+    const bool greeted = SendWithin(fd.Get(), EncodeHello({kProtocolVersion, role, unitsFile}), deadline);
     std::string frame;
-    if (!SendWithin(fd.Get(), EncodeHello({kProtocolVersion, role, unitsFile}), deadline) ||
-        ReceiveWithin(fd.Get(), frame, deadline) != Platform::ReceiveStatus::Frame ||
-        !DecodeWelcome(frame, welcome)) {
-        error = "the simulated units' bus on " + endpoint.string() + " did not answer";
-        return {};
-    }
-    return fd;
+    const bool answered = ReceiveAnswer(fd.Get(), frame, deadline);
+    if (answered && DecodeBusFull(frame, opening.fullAt) && opening.fullAt > 0)
+        opening.error = FullBusText(endpoint, opening.fullAt);
+    else if (greeted && answered && DecodeWelcome(frame, opening.welcome))
+        opening.fd = std::move(fd);
+    else
+        opening.error = "the simulated units' bus on " + endpoint.string() + " did not answer";
+    return opening;
 }
 
 // Waits for the started bus program: it ends once it listens (the bus goes on in the background)
@@ -95,14 +128,12 @@ public:
 protected:
     void Start() override
     {
-        Welcome welcome;
-        std::string error;
-        UniqueFd events = Open(mEndpoint, Role::Events, mUnitsFile, welcome, error);
-        if (!events) {
-            LOG_ERROR("usb", "No hot-plug events from the simulated units' bus: ", error);
+        Opening events = Open(mEndpoint, Role::Events, mUnitsFile);
+        if (!events.fd) {
+            LOG_ERROR("usb", "No hot-plug events from the simulated units' bus: ", events.error);
             return;
         }
-        mThread = std::thread([this, fd = std::move(events)] { Read(fd.Get()); });
+        mThread = std::thread([this, fd = std::move(events.fd)] { Read(fd.Get()); });
     }
     void Stop() override
     {
@@ -165,21 +196,49 @@ bool BusStartAhead::Wait(std::string& error)
     return WaitForBusProgram(std::exchange(mPid, 0), mProgram, error);
 }
 
+namespace {
+
+// Connects on calls, starting the bus program when no bus answers (up to kStarts times) and
+// asking a full bus again until options.fullBusPatience has passed.
+Opening OpenCalls(const std::filesystem::path& endpoint, const SimBusClient::Options& options,
+                  BusStartAhead* ahead)
+{
+    Opening opening = Open(endpoint, Role::Calls, options.unitsFile);
+    if (!opening.fd && opening.fullAt == 0 && ahead != nullptr && ahead->Wait(opening.error))
+        opening = Open(endpoint, Role::Calls, options.unitsFile);
+    const auto giveUp = std::chrono::steady_clock::now() + options.fullBusPatience;
+    bool waitSaid = false;
+    for (int starts = 0; !opening.fd;) {
+        if (opening.fullAt > 0) {
+            if (std::chrono::steady_clock::now() >= giveUp)
+                break;
+            if (!std::exchange(waitSaid, true))
+                LOG_WARNING("usb", "Waiting for room: ", opening.error, "; asking again for up to ",
+                            std::chrono::ceil<std::chrono::seconds>(options.fullBusPatience).count(), " s");
+            std::this_thread::sleep_for(kFullBusRetry);
+        } else if (starts++ == kStarts) {
+            break;
+        } else if (std::string error; !StartBus(options, error)) {
+            opening.error = error;
+            continue;
+        }
+        opening = Open(endpoint, Role::Calls, options.unitsFile);
+    }
+    return opening;
+}
+
+}  // namespace
+
 std::shared_ptr<SimBusClient> SimBusClient::Connect(const Options& options, BusStartAhead* ahead)
 {
     std::string error;
     const std::optional<std::filesystem::path> endpoint = Platform::EndpointPath(kServerName, &error);
     if (!endpoint)
         throw USB::DriverBackendError("the simulated units' bus has no place: " + error);
-    Welcome welcome;
-    UniqueFd calls = Open(*endpoint, Role::Calls, options.unitsFile, welcome, error);
-    if (!calls && ahead != nullptr && ahead->Wait(error))
-        calls = Open(*endpoint, Role::Calls, options.unitsFile, welcome, error);
-    for (int start = 0; !calls && start < kStarts; ++start)
-        if (StartBus(options, error))
-            calls = Open(*endpoint, Role::Calls, options.unitsFile, welcome, error);
-    if (!calls)
-        throw USB::DriverBackendError("the simulated units' bus cannot be reached: " + error);
+    Opening calls = OpenCalls(*endpoint, options, ahead);
+    if (!calls.fd)
+        throw USB::DriverBackendError("the simulated units' bus cannot be reached: " + calls.error);
+    const Welcome& welcome = calls.welcome;
     if (!welcome.accepted)
         throw USB::DriverBackendError(welcome.error);
     if (!welcome.error.empty())
@@ -189,7 +248,7 @@ std::shared_ptr<SimBusClient> SimBusClient::Connect(const Options& options, BusS
                     options.unitsFile, ", until the last program that uses it ends");
     LOG_NOTICE("usb", "Simulated units: ", welcome.units, " from ", welcome.unitsFile, " on the shared bus ",
                endpoint->string());
-    return std::shared_ptr<SimBusClient>(new SimBusClient(std::move(calls), welcome, options, *endpoint));
+    return std::shared_ptr<SimBusClient>(new SimBusClient(std::move(calls.fd), welcome, options, *endpoint));
 }
 
 SimBusClient::SimBusClient(UniqueFd calls, Welcome welcome, Options options, std::filesystem::path endpoint)

@@ -2,6 +2,7 @@
 
 #include "ipc/platform/LocalSocket.h"
 #include "simulator/bus/SimBusProtocol.h"
+#include "simulator/bus/SimBusServer.h"
 #include "velmarausblib/src/IHotplugSource.h"
 
 #include <sys/types.h>
@@ -29,11 +30,15 @@ public:
         // The units file this program would load; a bus that runs another one is used as it is.
         std::string unitsFile;
         std::chrono::milliseconds replyLimit{10000};
+        // How long a bus that is full is asked again: longer than its hello limit, within which
+        // it closes the connections that never greet it.
+        std::chrono::milliseconds fullBusPatience = 3 * SimBusLimits{}.hello;
     };
 
     // Connects to the login's bus, starting the bus program when none answers (with ahead, a
-    // start made earlier is waited for first). Throws SimUnitsError with the bus's refusal of its
-    // units file, DriverBackendError when no bus can be reached or it refuses the program.
+    // start made earlier is waited for first) and asking a full bus again, every 250 ms, for
+    // fullBusPatience. Throws SimUnitsError with the bus's refusal of its units file,
+    // DriverBackendError when no bus can be reached, it stays full or it refuses the program.
     static std::shared_ptr<SimBusClient> Connect(const Options& options, BusStartAhead* ahead = nullptr);
     ~SimBusClient() override;
 

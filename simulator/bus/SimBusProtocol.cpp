@@ -88,6 +88,23 @@ bool DecodeWelcome(std::string_view frame, Welcome& welcome)
     return in.Done();
 }
 
+std::string EncodeBusFull(std::uint32_t connections)
+{
+    Writer out;
+    Put(out, kBusFull);
+    Put(out, connections);
+    return out.Bytes();
+}
+
+bool DecodeBusFull(std::string_view frame, std::uint32_t& connections)
+{
+    Reader in(frame);
+    std::uint8_t kind = 0;
+    Get(in, kind);
+    Get(in, connections);
+    return in.Done() && kind == kBusFull;
+}
+
 std::string EncodePanelChange(const PanelChange& change)
 {
     Writer out;

@@ -54,6 +54,10 @@ struct Welcome {
     std::string unitsFile;
 };
 
+// The bus's answer, in place of a welcome, to a connection beyond its cap, which it then closes:
+// kBusFull and the number of connections it holds.
+inline constexpr std::uint8_t kBusFull = 0xF2;
+
 // A front-panel change a client of the call role asks a unit to make now, for tests that choose
 // its moment (kPanel first): the unit's serial and a panel event as the units file gives one,
 // without its time. The bus answers one byte: whether the unit made it.
@@ -75,6 +79,9 @@ std::string EncodeHello(const Hello& hello);
 bool DecodeHello(std::string_view frame, Hello& hello);
 std::string EncodeWelcome(const Welcome& welcome);
 bool DecodeWelcome(std::string_view frame, Welcome& welcome);
+std::string EncodeBusFull(std::uint32_t connections);
+// False for a frame that is not that answer.
+bool DecodeBusFull(std::string_view frame, std::uint32_t& connections);
 std::string EncodePanelChange(const PanelChange& change);
 // False for a frame that is not one change, an unknown kind or a text over kMaxPanelText bytes.
 bool DecodePanelChange(std::string_view frame, PanelChange& change);

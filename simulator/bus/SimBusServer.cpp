@@ -157,8 +157,14 @@ void SimBusServer::Accept(std::vector<Session>& sessions)
         Platform::UniqueFd fd = Platform::AcceptConnection(mListener.Get(), kMaxFrameSize);
         if (!fd)
             return;
-        if (!Platform::PeerIsSameUser(fd.Get()) || sessions.size() >= mLimits.connections)
+        if (!Platform::PeerIsSameUser(fd.Get()))
             continue;  // closed unanswered
+        if (sessions.size() >= mLimits.connections) {
+            // A new connection has room for so short a frame: the send never waits.
+            SendWithin(fd.Get(), EncodeBusFull(static_cast<std::uint32_t>(mLimits.connections)),
+                       std::chrono::steady_clock::now());
+            continue;
+        }
         Session& session = sessions.emplace_back();
         session.fd = std::move(fd);
         session.helloDeadline = std::chrono::steady_clock::now() + mLimits.hello;

@@ -16,7 +16,8 @@
 namespace Velmara::Simulator::Bus {
 
 // What the bus holds for clients: a connection that has not sent its hello within hello is closed,
-// and one accepted while connections are open already is closed unanswered.
+// and one accepted while connections are open already is told that the bus is full (kBusFull)
+// and closed.
 struct SimBusLimits {
     std::chrono::milliseconds hello{5000};
     std::size_t connections = 64;

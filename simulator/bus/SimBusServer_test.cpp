@@ -305,7 +305,7 @@ TEST_F(SimBusLimitsTest, AConnectionWithoutItsHelloIsClosedAndAWelcomedOneIsServ
     EXPECT_FALSE(mRun.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
 }
 
-TEST_F(SimBusLimitsTest, AConnectionBeyondTheCapIsClosedUnansweredUntilOneLeaves)
+TEST_F(SimBusLimitsTest, AConnectionBeyondTheCapIsToldTheBusIsFullUntilOneLeaves)
 {
     std::vector<std::unique_ptr<RawClient>> held;
     for (int i = 0; i < 3; ++i)
@@ -314,7 +314,13 @@ TEST_F(SimBusLimitsTest, AConnectionBeyondTheCapIsClosedUnansweredUntilOneLeaves
     ASSERT_TRUE(beyond.Connected()) << beyond.Error();
     // The bus may have closed it before the hello is sent.
     beyond.Send(EncodeHello({kProtocolVersion, Role::Calls, ""}));
-    EXPECT_FALSE(beyond.Receive().has_value());
+    // Closed with the hello unread, the connection is reset, and the reset is told first.
+    std::optional<std::string> answer = beyond.Receive();
+    if (!answer)
+        answer = beyond.Receive();
+    std::uint32_t connections = 0;
+    ASSERT_TRUE(answer && DecodeBusFull(*answer, connections));
+    EXPECT_EQ(connections, 3u);
     EXPECT_TRUE(beyond.WasClosed());
     for (const auto& raw : held)
         EXPECT_TRUE(Answers(*raw));
@@ -324,6 +330,29 @@ TEST_F(SimBusLimitsTest, AConnectionBeyondTheCapIsClosedUnansweredUntilOneLeaves
     EXPECT_TRUE(Answers(*held.front()));
     const auto again = Greeted();
     EXPECT_TRUE(Answers(*again));
+}
+
+// A program that meets a full bus asks again for a while; when the bus stays full, it says so.
+TEST_F(SimBusLimitsTest, AProgramThatFindsTheBusFullSaysSo)
+{
+    std::vector<std::unique_ptr<RawClient>> held;
+    for (int i = 0; i < 3; ++i)
+        held.push_back(Greeted());
+    SimBusClient::Options options{"/nonexistent/TessaroSimBus", "units.json"};
+    options.fullBusPatience = std::chrono::milliseconds(0);
+    try {
+        SimBusClient::Connect(options);
+        FAIL() << "connected";
+    } catch (const USB::DriverBackendError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "the simulated units' bus cannot be reached: the simulated units' bus on " +
+                      SocketPath(std::string(kServerName)).string() +
+                      " is full: it holds 3 connections, as many as it takes (end a program that uses the "
+                      "simulated units, or one that holds connections to the bus open without using them)");
+    }
+    held.pop_back();
+    ASSERT_TRUE(Answers(*held.front()));  // the bus has taken the hang-up
+    EXPECT_EQ(SimBusClient::Connect(options)->Greeting().units, 0u);
 }
 
 TEST_F(SimBusTest, APeerOfAnotherUserIsClosedUnanswered)

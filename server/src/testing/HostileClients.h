@@ -1,8 +1,9 @@
 #pragma once
 
 // The local clients that try to wear a loopback HTTP server down, all held open at once: idle
-// connections that never send, slow senders whose request head never ends, and event streams
-// that stay subscribed. They are closed when the object ends.
+// connections that never send, slow senders whose request head never ends, event streams that
+// stay subscribed, chunked bodies that never end and requests that wait for "100 Continue" and
+// then send no body. They are closed when the object ends.
 
 #include "server/src/testing/RawHttpClient.h"
 
@@ -23,6 +24,11 @@ struct HostileLoad {
     std::size_t idle = 2000;
     std::size_t slowHeaders = 300;
     std::size_t eventStreams = 6;
+    std::size_t trickledBodies = 8;
+    std::size_t bodiesNeverSent = 8;
+
+    // The connections besides the idle ones.
+    std::size_t Others() const { return slowHeaders + eventStreams + trickledBodies + bodiesNeverSent; }
 };
 
 // Raises the process's open-file limit to its hard limit; the number of descriptors it may then
@@ -64,8 +70,9 @@ bool PollUntil(Condition condition, std::chrono::milliseconds limit)
 
 class HostileClients {
 public:
-    // Opens the event streams first (each answered before the next), then the slow senders, then
-    // the idle connections. streamsAnswered counts the streams the server accepted.
+    // Opens the event streams first (each answered before the next), then the slow senders, the
+    // unfinished bodies and the idle connections. streamsAnswered counts the streams the server
+    // accepted.
     HostileClients(int port, const HostileLoad& load)
     {
         const std::string host = "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
@@ -79,6 +86,12 @@ public:
         }
         for (std::size_t n = 0; n < load.slowHeaders; ++n)
             Open(port).Send("GET /api/v1/devices HTTP/1.1\r\n" + host + "X-Slow: ");
+        const std::string put = "PUT /api/v1/monitoring HTTP/1.1\r\n" + host +
+                                "Content-Type: application/json\r\n";
+        for (std::size_t n = 0; n < load.trickledBodies; ++n)
+            Open(port).Send(put + "Transfer-Encoding: chunked\r\n\r\n8\r\n{\"mute\"");
+        for (std::size_t n = 0; n < load.bodiesNeverSent; ++n)
+            Open(port).Send(put + "Content-Length: 15\r\nExpect: 100-continue\r\n\r\n");
         for (std::size_t n = 0; n < load.idle; ++n)
             Open(port);
     }

@@ -55,14 +55,22 @@ public:
         if (!sizeLine)
             return std::nullopt;
         const std::size_t size = std::strtoul(sizeLine->c_str(), nullptr, 16);
+        std::optional<std::string> data = ReadCount(size + 2);
+        if (data)
+            data->resize(size);
+        return data;
+    }
+
+    // The next count bytes; nullopt when the connection ended before them.
+    std::optional<std::string> ReadCount(std::size_t count)
+    {
         std::string data;
-        while (data.size() < size + 2) {
+        while (data.size() < count) {
             const auto byte = ReadByte();
             if (!byte)
                 return std::nullopt;
             data += *byte;
         }
-        data.resize(size);
         return data;
     }
 

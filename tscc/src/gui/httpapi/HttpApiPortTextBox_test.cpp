@@ -277,6 +277,34 @@ TEST_F(HttpApiPortTextBoxTest, WithoutTheApiFilesTheBoxAsksToBeHiddenAndDoesNoth
     EXPECT_THAT(pauses, IsEmpty());
 }
 
+// The row shows what the settings file records, as the agent writes it, and asks the agent nothing.
+TEST_F(HttpApiPortTextBoxTest, TheBoxShowsTheStateTheSettingsFileRecords)
+{
+    struct Case {
+        const char* config;
+        std::vector<std::string> signalled;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {R"({"enabled": true, "port": 8765})", {"EnabledShown(1)"}, "8765"},
+        {R"({"enabled": false, "port": 8765})", {}, ""},
+        {R"({"port": 8765})", {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.config);
+        FakeAgent agent;
+        auto box = MakeBox(c.config);
+        std::vector<std::string> journal;
+        JuceVelmaraLib::DeclarativeUI::Testing::RecordSignal<void(int)>(*box, "EnabledShown", journal);
+        JuceVelmaraLib::DeclarativeUI::SShared shared;
+        box->InitAfterAllGUILoaded(shared);
+        EXPECT_EQ(journal, c.signalled);
+        EXPECT_EQ(box->IsEnabled(), !c.signalled.empty());
+        EXPECT_EQ(box->GetCommittedText(), c.shown);
+        EXPECT_THAT(pauses, IsEmpty());
+    }
+}
+
 TEST_F(HttpApiPortTextBoxTest, TheEnableSlotSwitchesTheApiOnAndOff)
 {
     FakeAgent agent;
