@@ -25,7 +25,8 @@ protected:
     // The host's box clicked, the item chosen in its list.
     void ChooseHost(const std::string& item)
     {
-        GalleryModalMenus menus(pointer, mView->getScreenBounds().getBottomLeft() + juce::Point<int>(20, -20));
+        GalleryModalMenus menus(pointer,
+                                mView->getScreenBounds().getBottomLeft() + juce::Point<int>(20, -20));
         menus.Choose(item);
         ASSERT_TRUE(menus.OpenWith(PageComponent("Tour Host Combo"))) << pointer.State();
         ASSERT_TRUE(menus.chosen) << pointer.State();

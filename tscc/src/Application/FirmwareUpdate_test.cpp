@@ -8,6 +8,7 @@
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Application/testing/FirmwarePackages.h"
+#include "tscc/src/Application/testing/ShownAsPainted.h"
 #include "tscc/src/Controller/core/FirmwareFlow.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 
@@ -211,8 +212,11 @@ TEST(FirmwareUpdateRefused, LeavesTheUpgradeButtonsShownAndWorkingAsBeforeTheDow
     ASSERT_TRUE(pointer.Click(harness.Get("Preferences Button"))) << pointer.State();
     auto& latest = harness.Get("Upgrade Latest Button");
     auto& fromFile = harness.Get("Firmware Upgrade Button");
-    ASSERT_TRUE(harness.PumpUntil([&] { return latest.isShowing() && latest.isEnabled(); }))
-        << harness.LogText();
+    // The settings panel shows once the display shows the buttons as they paint.
+    ASSERT_TRUE(harness.PumpUntil([&] {
+        return latest.isShowing() && latest.isEnabled() &&
+               Testing::ShownAsPainted(screen, {&latest, &fromFile});
+    })) << Testing::MismatchesOnScreen(screen, {&latest, &fromFile});
     const juce::Image latestShown = screen.Grab(latest);
     const juce::Image fromFileShown = screen.Grab(fromFile);
 

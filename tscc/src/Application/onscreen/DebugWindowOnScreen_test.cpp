@@ -7,10 +7,10 @@
 #include "jucevelmaralib/src/debug/DebugController.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/graphics/testing/ImagePixels.h"
-#include "tscc/src/Application/onscreen/testing/ColourDistance.h"
 #include "tscc/src/Application/onscreen/testing/SettingsMenuByHand.h"
-#include "tscc/src/Application/onscreen/testing/ShownAsPainted.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
+#include "tscc/src/Application/testing/ColourDistance.h"
+#include "tscc/src/Application/testing/ShownAsPainted.h"
 #include "tscc/src/gui/TessaroUIBuilder.h"
 #include "tscc/src/gui/TessaroView.h"
 

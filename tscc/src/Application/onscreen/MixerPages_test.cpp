@@ -7,8 +7,8 @@
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/widgets/VuMeters/IVuMeter.h"
 #include "jucevelmaralib/src/widgets/VuMeters/VuMeterClip.h"
-#include "tscc/src/Application/onscreen/testing/ColourDistance.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
+#include "tscc/src/Application/testing/ColourDistance.h"
 #include "tscc/src/Application/testing/ScreenshotFile.h"
 #include "tscc/src/gui/TessaroView.h"
 

@@ -7,8 +7,8 @@
 
 #include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
-#include "tscc/src/Application/onscreen/ColourDistance.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
+#include "tscc/src/Application/testing/ColourDistance.h"
 #include "tscc/src/Application/testing/ScreenshotFile.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/gui/TessaroView.h"

@@ -8,8 +8,8 @@
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "localization/src/RuntimeTextTranslation.h"
 #include "tscc/src/Application/onscreen/testing/SettingsMenuByHand.h"
-#include "tscc/src/Application/onscreen/testing/ShownAsPainted.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
+#include "tscc/src/Application/testing/ShownAsPainted.h"
 #include "tscc/src/gui/TessaroUIBuilder.h"
 #include "tscc/src/gui/TessaroView.h"
 

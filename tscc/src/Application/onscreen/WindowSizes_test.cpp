@@ -7,9 +7,9 @@
 
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/GraduationComponent.h"
-#include "tscc/src/Application/onscreen/testing/ShownAsPainted.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Application/testing/ScreenshotFile.h"
+#include "tscc/src/Application/testing/ShownAsPainted.h"
 #include "tscc/src/Application/testing/WholeTexts.h"
 #include "tscc/src/gui/TessaroView.h"
 

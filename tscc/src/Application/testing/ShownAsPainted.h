@@ -4,7 +4,7 @@
 
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/graphics/testing/ImagePixels.h"
-#include "tscc/src/Application/onscreen/testing/ColourDistance.h"
+#include "tscc/src/Application/testing/ColourDistance.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
