@@ -14,8 +14,6 @@ using SlotCheck::SlotExemption;
 // the user reaches otherwise), the slot gives the user nothing of its own.
 inline constexpr const char* kHookForGuiFiles =
     "a hook for GUI files: offered to their connections, it gives the user nothing of its own";
-// Another change connects it on the gallery page that shows its feature.
-inline constexpr const char* kPendingOnItsPage = "connected on its page by a pending change";
 // The program's code connects or calls it on an object given by an expression ("slider",
 // "deviceView"), whose class the check does not follow; such a connection reaches no class.
 inline constexpr const char* kConnectedByCode =
@@ -25,8 +23,6 @@ inline constexpr const char* kPromisedOnNoPage =
     "the way to a feature its class offers the user, and no page connects it yet";
 
 inline constexpr SlotExemption kSlotExemptions[] = {
-    // ---- Connected on its page by a pending change: these rows go when those changes land ----
-    // ---- End of the pending block ----
     {"ADSREnvelope", "HighlightPoint_*", kHookForGuiFiles},
     {"ADSREnvelope", "LastPtPositionAsked", kHookForGuiFiles},
     {"ADSREnvelope", "SetPointInnerDotColor", kHookForGuiFiles},
