@@ -18,9 +18,6 @@ inline constexpr const char* kHookForGuiFiles =
 // "deviceView"), whose class the check does not follow; such a connection reaches no class.
 inline constexpr const char* kConnectedByCode =
     "connected by the program's code to an object whose class the check does not follow";
-// The slot is the way to a feature its class offers the user, and no page connects it yet.
-inline constexpr const char* kPromisedOnNoPage =
-    "the way to a feature its class offers the user, and no page connects it yet";
 
 inline constexpr SlotExemption kSlotExemptions[] = {
     {"ADSREnvelope", "HighlightPoint_*", kHookForGuiFiles},
@@ -209,7 +206,7 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"MiniFileBrowser", "SetFilePath", kHookForGuiFiles},
     {"MixerChannel", "SetActive", kHookForGuiFiles},
     {"MixerChannel", "SetInactive", kHookForGuiFiles},
-    {"MixerComponent", "ResetFaders", kPromisedOnNoPage},
+    {"MixerComponent", "ResetFaders", kHookForGuiFiles},
     {"MixerComponent", "SelectAll", kHookForGuiFiles},
     {"MixerComponent", "UnselectAll", kHookForGuiFiles},
     {"ModulationManager", "LockSrc", kHookForGuiFiles},
