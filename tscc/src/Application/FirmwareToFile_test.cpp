@@ -61,7 +61,11 @@ public:
     ::testing::AssertionResult ReadInto(const std::string& file, const std::string& status)
     {
         harness.Prompts().fileToSave = file;
-        if (!pointer.Click(harness.Get("Firmware Upload Button")))
+        // As a hand does, the click waits for the button to be offered again after a read.
+        juce::Component& button = harness.Get("Firmware Upload Button");
+        if (!harness.PumpUntil([&] { return button.isShowing() && button.isEnabled(); }))
+            return ::testing::AssertionFailure() << "the button stays disabled";
+        if (!pointer.Click(button))
             return ::testing::AssertionFailure() << pointer.State();
         if (!harness.PumpUntil([&] { return harness.TextOf("Upgrade Status Text") == status; }))
             return ::testing::AssertionFailure() << harness.TextOf("Upgrade Status Text") << "\n"
