@@ -7,6 +7,7 @@
 #include "server/api/IService.h"
 #include "server/api/IUpdateProvider.h"
 
+#include <string>
 #include <vector>
 
 namespace Velmara::Agent {
@@ -35,6 +36,17 @@ std::string TakePendingUpdates(IUpdateProvider& updates)
         }
         capacity = -length;
     }
+}
+
+constexpr std::int32_t kMaxPort = 65535;
+
+// Why a port asked for is not the one served on: a number beyond the ports is no port at all.
+std::string WhyNotServedOn(std::int32_t port)
+{
+    const std::string named = "Port " + std::to_string(port);
+    if (port > kMaxPort)
+        return named + " is not a port (ports are 1 to " + std::to_string(kMaxPort) + ")";
+    return named + " is taken";
 }
 
 }  // namespace
@@ -122,7 +134,7 @@ std::int32_t AgentHttpHost::BindLocked(std::int32_t port, bool fallbackToAnyPort
         return 0;
     }
     if (port > 0 && bound != port)
-        LOG_WARNING(kHttpHostCategory, "Port ", port, " is taken: the HTTP API serves on port ", bound,
+        LOG_WARNING(kHttpHostCategory, WhyNotServedOn(port), ": the HTTP API serves on port ", bound,
                     " for this run; ", mConfig.GetPath().string(), " keeps port ", port, ".");
     LOG_INFO(kHttpHostCategory, "HTTP API listening on http://127.0.0.1:", bound, "/api/v", kHttpApiVersion,
              "/");

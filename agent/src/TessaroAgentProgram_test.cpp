@@ -107,6 +107,27 @@ TEST_F(TessaroAgentProgram, AnAgentWhosePortAnotherAgentHoldsSaysSoAndServesElse
     EXPECT_EQ(first->Terminate(), 0) << first->Text();
 }
 
+// A configured number beyond the ports is said to be no port, not a taken one; the agent serves on
+// any free port for this run and the file keeps the user's number.
+TEST_F(TessaroAgentProgram, AConfiguredNumberBeyondThePortsIsSaidToBeNoPort)
+{
+    mTemp.WriteFile(kConfigFile, R"({"enabled": true, "port": 65536})");
+    Velmara::Testing::RunningProgram agent(TESSARO_AGENT_PROGRAM, {});
+    ASSERT_TRUE(agent.ReadUntil("Agent Initialise done.")) << agent.Text();
+    const std::string said = "Port 65536 is not a port (ports are 1 to 65535): the HTTP API serves on port ";
+    const std::size_t at = agent.Text().find(said);
+    ASSERT_NE(at, std::string::npos) << agent.Text();
+    const int port = std::atoi(agent.Text().c_str() + at + said.size());
+    EXPECT_NE(agent.Text().find(said + std::to_string(port) + " for this run; " + mConfig.GetPath().string() +
+                                " keeps port 65536."),
+              std::string::npos)
+        << agent.Text();
+    EXPECT_EQ(agent.Text().find("is taken"), std::string::npos) << agent.Text();
+    EXPECT_EQ(DevicesStatus(port), 200);
+    EXPECT_EQ(mConfig.ReadInt("port"), 65536);
+    EXPECT_EQ(agent.Terminate(), 0) << agent.Text();
+}
+
 // With the shipped log configuration the log names the port the API serves on, as the HTTP API's
 // documentation tells its reader to look it up there.
 TEST_F(TessaroAgentProgram, TheShippedLogConfigurationLogsThePortTheApiServesOn)

@@ -2,6 +2,7 @@
 
 #include "server/common/Exception.h"
 #include "server/common/UrlPath.h"
+#include "server/src/ConnectionStream.h"
 #include "server/src/EventChannel.h"
 #include "server/src/Response.h"
 #include "server/src/RouteTable.h"
@@ -9,37 +10,48 @@
 
 #include <httplib.h>
 
+#include <poll.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
 #include <new>
+#include <vector>
 
 namespace Velmara::Companion {
 namespace {
 
-// How often an idle stream checks that its client is still there.
-constexpr std::chrono::seconds kLivenessInterval{1};
+// How long a newcomer that finds every place taken waits for the stream of a client that has left
+// to end: the stream ends as soon as it sees its client go, which is at once.
+constexpr std::chrono::seconds kDepartureWait{1};
 
 // Waits for the next block of the channel and writes it, outside the channel's lock. The stream
 // ends cleanly when the server stops; false breaks it off: the client left or the write failed.
-bool WriteNextBlock(EventChannel& channel, std::uint64_t& seen, httplib::DataSink& sink)
+bool WriteNextBlock(EventChannel::Subscriber& subscriber, std::uint64_t& seen, httplib::DataSink& sink)
 {
     try {
         std::string block;
-        while (true) {
-            switch (channel.WaitNewer(seen, block, kLivenessInterval)) {
-                case EventChannel::WaitResult::Closed:
-                    // The last chunk: the client sees the stream end, not a broken connection.
-                    sink.done();
-                    return true;
-                case EventChannel::WaitResult::Idle:
-                    if (!sink.is_writable())
-                        return false;
-                    break;
-                case EventChannel::WaitResult::Block:
-                    return sink.write(block.data(), block.size());
-            }
+        switch (subscriber.WaitNewer(seen, block)) {
+            case EventChannel::WaitResult::Closed:
+                // The last chunk: the client sees the stream end, not a broken connection.
+                sink.done();
+                return true;
+            case EventChannel::WaitResult::Gone:
+                return false;
+            case EventChannel::WaitResult::Block:
+                return sink.write(block.data(), block.size());
         }
+        return false;
     } catch (...) {
         return false;
     }
+}
+
+// The client socket of the request being served; -1 when not known.
+int CurrentClientSocket()
+{
+    const ConnectionStream* stream = ConnectionStream::Current();
+    return stream != nullptr ? stream->socket() : -1;
 }
 
 }  // namespace
@@ -144,19 +156,22 @@ void EventBroker::HandleStream(EventChannel& channel, const httplib::Request&, h
 {
     Response adapter(response);
     mCors.Apply(adapter);
-    if (!TryReserveStream()) {
+    const int socket = CurrentClientSocket();
+    if (!TryReserveStream(socket)) {
         adapter.SetStatus(503, "Too Many Event Streams");
         return;
     }
     try {
+        std::uint64_t seen = channel.Sequence();
+        auto subscriber = std::make_shared<EventChannel::Subscriber>(channel, socket);
         response.set_chunked_content_provider(
             "text/event-stream",
-            [&channel, seen = channel.Sequence()](size_t, httplib::DataSink& sink) mutable {
-                return WriteNextBlock(channel, seen, sink);
+            [subscriber, seen](size_t, httplib::DataSink& sink) mutable {
+                return WriteNextBlock(*subscriber, seen, sink);
             },
-            [this](bool) { ReleaseStream(); });
+            [this, socket](bool) { ReleaseStream(socket); });
     } catch (...) {
-        ReleaseStream();
+        ReleaseStream(socket);
         adapter.SetStatus(500, "Unexpected error");
     }
 }
@@ -168,19 +183,36 @@ void EventBroker::HandleOptions(httplib::Response& response) const
     adapter.AddHeader("Access-Control-Allow-Methods", "GET, OPTIONS");
 }
 
-bool EventBroker::TryReserveStream()
+bool EventBroker::TryReserveStream(int socket)
 {
-    std::size_t open = mOpenStreams.load();
-    do {
-        if (open >= mMaxStreams)
+    std::unique_lock lock(mStreamsMutex);
+    const auto hasRoom = [this] { return mStreamSockets.size() < mMaxStreams; };
+    while (!hasRoom()) {
+        if (!AnyStreamClientLeftLocked() || !mStreamReleased.wait_for(lock, kDepartureWait, hasRoom))
             return false;
-    } while (!mOpenStreams.compare_exchange_weak(open, open + 1));
+    }
+    mStreamSockets.push_back(socket);
     return true;
 }
 
-void EventBroker::ReleaseStream()
+// True when the client of an open stream has closed its connection: its place is about to be free.
+// The sockets stay open while their streams are listed.
+bool EventBroker::AnyStreamClientLeftLocked() const
 {
-    mOpenStreams.fetch_sub(1);
+    std::vector<pollfd> entries;
+    entries.reserve(mStreamSockets.size());
+    for (const int socket : mStreamSockets)
+        entries.push_back({socket, POLLRDHUP, 0});
+    return ::poll(entries.data(), entries.size(), 0) > 0;
+}
+
+void EventBroker::ReleaseStream(int socket)
+{
+    {
+        std::lock_guard lock(mStreamsMutex);
+        mStreamSockets.erase(std::find(mStreamSockets.begin(), mStreamSockets.end(), socket));
+    }
+    mStreamReleased.notify_all();
 }
 
 void EventBroker::Open()

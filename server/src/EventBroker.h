@@ -5,11 +5,13 @@
 #include "server/src/Request.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace httplib {
 struct Request;
@@ -23,7 +25,9 @@ class RouteTable;
 
 // Server-sent event channels. A channel and its GET and OPTIONS routes come into being with the
 // first publish on its path; a subscriber receives the newest block published after it
-// connected. At most maxStreams streams are open at a time; more are answered 503.
+// connected. At most maxStreams streams are open at a time; more are answered 503. A stream ends
+// as soon as its client leaves, which frees its place; a newcomer that finds every place taken
+// waits for a place whose client has left.
 class EventBroker {
 public:
     EventBroker(RouteTable& routes, std::size_t maxStreams);
@@ -45,8 +49,9 @@ private:
     Result CreateChannel(const std::string& path, EventChannel*& channel);
     void HandleStream(EventChannel& channel, const httplib::Request& request, httplib::Response& response);
     void HandleOptions(httplib::Response& response) const;
-    bool TryReserveStream();
-    void ReleaseStream();
+    bool TryReserveStream(int socket);
+    bool AnyStreamClientLeftLocked() const;
+    void ReleaseStream(int socket);
 
     std::atomic<std::uint32_t> mEventNumber{0};
     RouteTable& mRoutes;
@@ -55,7 +60,9 @@ private:
     bool mClosed = true;
     CorsPolicy mCors;
     const std::size_t mMaxStreams;
-    std::atomic<std::size_t> mOpenStreams{0};
+    std::mutex mStreamsMutex;
+    std::condition_variable mStreamReleased;
+    std::vector<int> mStreamSockets;  // the client sockets of the open streams (-1: not known)
 };
 
 }  // namespace Velmara::Companion

@@ -112,6 +112,30 @@ TEST_F(EventStreamTest, StreamsAreCappedBelowTheWorkerPool)
         EXPECT_NE(stream->ReadChunk().value_or("(ended)").find("\"payload\": []"), std::string::npos);
 }
 
+// A client that closes its stream frees the stream's place at once: a dashboard reopened at once
+// finds every place again, and only a really full set is refused.
+TEST_F(EventStreamTest, StreamsClosedByTheirClientsFreeTheirPlacesAtOnce)
+{
+    ASSERT_EQ(mServer->PublishComment(kEvents, "update", "open"), 0);
+    std::vector<std::unique_ptr<RawHttpClient>> streams;
+    for (int round = 0; round < 3; ++round) {
+        streams.clear();  // each client closes its connection
+        for (std::size_t i = 0; i < ServerSettings().MaxEventStreams(); ++i) {
+            std::string head;
+            streams.push_back(OpenStream(kEvents, head));
+            ASSERT_TRUE(head.starts_with("HTTP/1.1 200 OK\r\n")) << round << ", " << i << ": " << head;
+        }
+    }
+    std::string refused;
+    OpenStream(kEvents, refused);
+    EXPECT_TRUE(refused.starts_with("HTTP/1.1 503 Too Many Event Streams\r\n")) << refused;
+
+    ASSERT_EQ(mServer->PublishEvent(kEvents, "update", "[]"), 0);
+    for (auto& stream : streams)
+        EXPECT_EQ(stream->ReadChunk().value_or("(ended)"),
+                  "event: update\ndata: {\"id\": 0, \"payload\": []}\n\n");
+}
+
 TEST_F(EventStreamTest, StopEndsOpenStreams)
 {
     ASSERT_EQ(mServer->PublishComment(kEvents, "update", "open"), 0);

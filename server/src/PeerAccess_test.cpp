@@ -2,6 +2,7 @@
 #include "server/api/IRequest.h"
 #include "server/api/IResponse.h"
 #include "server/src/SocketOwner.h"
+#include "server/src/testing/ListeningSocket.h"
 #include "server/src/testing/RawHttpClient.h"
 #include "server/src/testing/ServerFixture.h"
 #include "server/src/testing/TestService.h"
@@ -89,8 +90,9 @@ TEST_F(PeerAccessTest, OnlyTheServersOwnUserIsServed)
               1);
 }
 
-// The owner of the client's end of a loopback connection, a connection that does not exist and
-// addresses that are not ones, through one kept socket: each look-up gets its own answer.
+// The owner of the client's end of a loopback connection, a connection that does not exist (a
+// socket listens on its address and port: the kernel's answer is that listener, not a connection)
+// and addresses that are not ones, through one kept socket: each look-up gets its own answer.
 TEST(SocketOwner, IsTheUserOfTheClientsSocket)
 {
     const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -109,13 +111,17 @@ TEST(SocketOwner, IsTheUserOfTheClientsSocket)
     const TcpEndpoint server{"127.0.0.1", ntohs(address.sin_port)};
     const TcpEndpoint peer{"127.0.0.1", ntohs(own.sin_port)};
 
+    const ListeningSocket other;
+    ASSERT_GT(other.Port(), 0);
+    const TcpEndpoint nobody{"127.0.0.1", other.Port()};
+
     SocketOwners owners;
-    const TcpEndpoint nobody{"127.0.0.1", server.port == 1 ? 2 : 1};
     for (int round = 0; round < 2; ++round) {
         const auto owner = owners.Find(peer, server);
         ASSERT_TRUE(std::holds_alternative<uid_t>(owner)) << std::get<std::string>(owner);
         EXPECT_EQ(std::get<uid_t>(owner), ::geteuid());
-        EXPECT_TRUE(std::holds_alternative<std::string>(owners.Find(nobody, server)));
+        const auto none = owners.Find(nobody, server);
+        EXPECT_TRUE(std::holds_alternative<std::string>(none)) << "user " << std::get<uid_t>(none);
         EXPECT_TRUE(std::holds_alternative<std::string>(owners.Find({"not an address", 1}, server)));
     }
     ::close(client);

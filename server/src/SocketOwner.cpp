@@ -5,6 +5,7 @@
 #include <linux/netlink.h>
 #include <linux/sock_diag.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -34,6 +35,24 @@ int ParseDiagnosticsAddress(const std::string& text, std::uint32_t (&out)[4])
 std::string DiagnosticsError(const char* what, int error)
 {
     return std::string(what) + ": " + std::strerror(error);
+}
+
+// States of a connection's socket that still has its owner. A listener (which the kernel may give
+// for an address and port that no connection holds), a half-open request and a closed connection
+// waiting out its time (whose owner reads as root) are not the connection asked for.
+constexpr std::uint32_t kConnectedStates = (1u << TCP_ESTABLISHED) | (1u << TCP_FIN_WAIT1) |
+                                           (1u << TCP_FIN_WAIT2) | (1u << TCP_CLOSE_WAIT) |
+                                           (1u << TCP_LAST_ACK) | (1u << TCP_CLOSING);
+
+// True when the answer is the socket asked for: its family, addresses, ports and a connected state.
+bool IsTheConnectionAsked(const inet_diag_req_v2& asked, const inet_diag_msg& answer)
+{
+    const std::size_t addressBytes = asked.sdiag_family == AF_INET ? 4 : 16;
+    return answer.idiag_family == asked.sdiag_family && answer.idiag_state < 32 &&
+           (kConnectedStates & (1u << answer.idiag_state)) != 0 &&
+           answer.id.idiag_sport == asked.id.idiag_sport && answer.id.idiag_dport == asked.id.idiag_dport &&
+           std::memcmp(answer.id.idiag_src, asked.id.idiag_src, addressBytes) == 0 &&
+           std::memcmp(answer.id.idiag_dst, asked.id.idiag_dst, addressBytes) == 0;
 }
 
 }  // namespace
@@ -110,10 +129,13 @@ std::variant<uid_t, std::string> SocketOwners::Query(const TcpEndpoint& peer, co
                 const auto* error = static_cast<const nlmsgerr*>(NLMSG_DATA(message));
                 return DiagnosticsError("the kernel refused the socket diagnostics query", -error->error);
             }
-            if (message->nlmsg_type == SOCK_DIAG_BY_FAMILY &&
-                message->nlmsg_len >= NLMSG_LENGTH(sizeof(inet_diag_msg)))
-                return static_cast<uid_t>(static_cast<const inet_diag_msg*>(NLMSG_DATA(message))->idiag_uid);
-            return std::string("the kernel knows no such connection");
+            if (message->nlmsg_type != SOCK_DIAG_BY_FAMILY ||
+                message->nlmsg_len < NLMSG_LENGTH(sizeof(inet_diag_msg)))
+                return std::string("the kernel knows no such connection");
+            const auto* found = static_cast<const inet_diag_msg*>(NLMSG_DATA(message));
+            if (!IsTheConnectionAsked(query.request, *found))
+                return std::string("the kernel knows no such connection, only another socket on its address");
+            return static_cast<uid_t>(found->idiag_uid);
         }
     }
 }

@@ -252,6 +252,19 @@ void ReadUnit(const SimJsonField& entry, SimUnitEntry& result)
     ReadMeters(entry, unit);
 }
 
+// One serial names one unit: a later unit with a serial taken is refused, naming the earlier one.
+void RefuseRepeatedSerial(const SimJsonField& entry, const std::vector<SimUnitEntry>& earlier,
+                          const std::string& serial)
+{
+    const auto same = std::find_if(earlier.begin(), earlier.end(), [&serial](const SimUnitEntry& unit) {
+        return unit.unit.serial == serial;
+    });
+    if (same != earlier.end())
+        entry.Member("serial").Fail("serial \"" + serial + "\" is the serial of units[" +
+                                    std::to_string(same - earlier.begin()) +
+                                    "] already: each unit needs a serial of its own");
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> TestPicture(std::uint16_t width, std::uint16_t height)
@@ -277,6 +290,7 @@ std::vector<SimUnitEntry> ParseUnits(const std::string& text, const std::string&
         for (const SimJsonField& entry : SimJsonField(document, "").Member("units").Items(kMaxUnits)) {
             SimUnitEntry result;
             ReadUnit(entry, result);
+            RefuseRepeatedSerial(entry, units, result.unit.serial);
             units.push_back(std::move(result));
         }
     } catch (const std::exception& error) {

@@ -35,7 +35,7 @@ struct SimUnitEntry {
 // most 1024 x 1024, byte fields 0 ... 255, a file at most 4 MiB); a value outside its bound, of
 // the wrong type or missing throws SimUnitsError naming the file, when given, and the field
 // ("units[0].screen.width"); an unknown model or a rate the model or the unit lacks also names the
-// unit's serial and the allowed values.
+// unit's serial and the allowed values; a serial an earlier unit has names that unit.
 std::vector<SimUnitEntry> ParseUnits(const std::string& json, const std::string& fileName = {});
 std::vector<SimUnitEntry> LoadUnitsFile(const std::string& path);
 

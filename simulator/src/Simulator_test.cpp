@@ -460,16 +460,21 @@ TEST_P(BadUnitsFiles, AreReportedAsTheSimulatorsOwnError)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadUnitsFiles,
-    ::testing::Values(BadUnitsFile{"Missing", nullptr, "cannot read the simulated units file"},
-                      BadUnitsFile{"NotJson", "not json", "parse error"},
-                      BadUnitsFile{
-                          "UnknownModel", R"({"units": [{"model": "Nope", "serial": "x"}]})",
-                          "units.json: units[0].model: unknown model \"Nope\" of unit \"x\" "
-                          "(models: TS2, TSLoft, TSOctavo, TSRack16, TSZeta8, BV1, BV2, BV2OTG, BV4)"},
-                      BadUnitsFile{"RateTheModelLacks",
-                                   R"({"units": [{"model": "TSLoft", "serial": "L1", "sampleRate": 32000}]})",
-                                   "units.json: units[0].sampleRate: 32000 is not a rate of unit \"L1\" "
-                                   "(TSLoft; rates: 44100, 48000, 88200, 96000, 176400, 192000)"}),
+    ::testing::Values(
+        BadUnitsFile{"Missing", nullptr, "cannot read the simulated units file"},
+        BadUnitsFile{"NotJson", "not json", "parse error"},
+        BadUnitsFile{"UnknownModel", R"({"units": [{"model": "Nope", "serial": "x"}]})",
+                     "units.json: units[0].model: unknown model \"Nope\" of unit \"x\" "
+                     "(models: TS2, TSLoft, TSOctavo, TSRack16, TSZeta8, BV1, BV2, BV2OTG, BV4)"},
+        BadUnitsFile{"RateTheModelLacks",
+                     R"({"units": [{"model": "TSLoft", "serial": "L1", "sampleRate": 32000}]})",
+                     "units.json: units[0].sampleRate: 32000 is not a rate of unit \"L1\" "
+                     "(TSLoft; rates: 44100, 48000, 88200, 96000, 176400, 192000)"},
+        BadUnitsFile{"RepeatedSerial",
+                     R"({"units": [{"model": "TS2", "serial": "S1"}, {"model": "TSLoft", "serial": "L1"},
+                                                 {"model": "TSLoft", "serial": "S1"}]})",
+                     "units.json: units[2].serial: serial \"S1\" is the serial of units[0] already: "
+                     "each unit needs a serial of its own"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SimulatorTest, ShippedUnitsFileLoads)
