@@ -101,6 +101,8 @@ TEXTS = {
     "Hold": ("Hold", "Maintenir", "Halten"),
     "Unmuted": ("Unmuted", "Audible", "Hörbar"),
     "Next mode": ("Next mode", "Mode suivant", "Nächster"),
+    "Hold hover": ("Hold hover", "Garder survol", "Hover halten"),
+    "Hovered": ("Hovered", "Survolé", "Überfahren"),
 }
 
 

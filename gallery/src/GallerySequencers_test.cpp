@@ -1,12 +1,14 @@
 // The sequencers and envelopes page driven by mouse events through the window: a stroke across the
 // step sequencer's steps with each of its tools, a gate painted around the trance-gate ring, the
 // ribbon dragged and let go and an envelope point dragged; each gesture is read back from the
-// page's parameters. The histogram's tests are GalleryHistogram_test.cpp.
+// page's parameters. A step's link and accent toggles, clicked with the X server's pointer, show on
+// the screen. The histogram's tests are GalleryHistogram_test.cpp.
 #include "gallery/src/testing/GalleryRealClicks.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/model/ParameterHost.h"
 #include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/EnvelopeEditor.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/StepSequencer.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/TranceGateSequencerEditor.h"
@@ -16,6 +18,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -90,8 +93,20 @@ protected:
         ASSERT_TRUE(mPointer.RunUntil([&] { return !target.isMouseButtonDown(true); })) << mPointer.State();
     }
 
+    // The colour the display shows at the point of the component.
+    std::optional<juce::Colour> Shown(const juce::Component& component, juce::Point<int> at) const
+    {
+        return JuceVelmaraLib::Testing::ShownAt(mScreen, component, at);
+    }
+    // Whether the display comes to show exactly the colour there.
+    bool Shows(const juce::Component& component, juce::Point<int> at, juce::Colour colour) const
+    {
+        return mPointer.RunUntil([&] { return Shown(component, at) == colour; });
+    }
+
     GalleryRealClicks mReal;
     JuceVelmaraLib::Testing::ServerPointer mPointer;
+    const JuceVelmaraLib::Testing::ScreenPixels mScreen;
 };
 
 TEST_F(GallerySequencersTest, AStrokeAcrossTheStepsSetsEachStepItPassesToThePointersHeight)
@@ -198,6 +213,47 @@ TEST_F(GallerySequencersTest, TheToolButtonsChooseWhatAStrokeAcrossTheStepsDoes)
     EXPECT_NEAR(Value("Step 12"), 0.75f, 1e-4f);
     EXPECT_NEAR(Value("Step 13"), 0.75f, 1e-4f);
     EXPECT_NEAR(Value("Step 14"), 0.2f, 1e-6f);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// Steps 6 and 8 lie past the playing step's trail and inside the length, so that the display shows
+// their own colours.
+TEST_F(GallerySequencersTest, ALinkWidensItsStepUpToTheNextAndAnAccentColoursItsBar)
+{
+    OpenPage();
+    const juce::Component& sequencer = PageComponent("Sequencer");
+    const juce::Component& linked = PageComponent("Step 6");
+    const juce::Component& next = PageComponent("Step 7");
+    const juce::Component& accented = PageComponent("Step 8");
+    const juce::Colour bar = PageColour("COLOR_ACCENT");
+    const juce::Colour accent = PageColour("COLOR_SOLO");
+    const juce::Rectangle<int> recorded = linked.getBounds();
+    ASSERT_LT(recorded.getRight(), next.getX()) << "a gap between the steps";
+    // In the gap, just left of step 7, and in step 8's bar, both near the bottom (in the bars).
+    const juce::Point<int> gap{next.getX() - 1, recorded.getBottom() - 4};
+    const juce::Point<int> inBar{accented.getBounds().getCentreX(), accented.getBottom() - 4};
+    ASSERT_TRUE(Shows(sequencer, inBar, bar));
+    const std::optional<juce::Colour> unlinked = Shown(sequencer, gap);
+    ASSERT_TRUE(unlinked.has_value());
+    ASSERT_NE(*unlinked, bar);
+
+    RealClick("Sequencer Link 6");
+    RealClick("Sequencer Accent 8");
+    EXPECT_EQ(Value("Link 6"), 1.0f);
+    EXPECT_EQ(Value("Accent 8"), 1.0f);
+    EXPECT_EQ(linked.getBounds(), recorded.withRight(next.getX())) << "up to step 7's left edge";
+    EXPECT_TRUE(Shows(sequencer, gap, bar)) << "step 6's bar fills the gap";
+    EXPECT_TRUE(Shows(sequencer, inBar, accent));
+    EXPECT_TRUE(Shows(sequencer, {next.getBounds().getCentreX(), inBar.y}, bar)) << "step 7 unaccented";
+    SaveWhenAsked("SequencerLinksAndAccents");
+
+    RealClick("Sequencer Link 6");
+    RealClick("Sequencer Accent 8");
+    EXPECT_EQ(Value("Link 6"), 0.0f);
+    EXPECT_EQ(Value("Accent 8"), 0.0f);
+    EXPECT_EQ(linked.getBounds(), recorded) << "back to its recorded width";
+    EXPECT_TRUE(Shows(sequencer, gap, *unlinked));
+    EXPECT_TRUE(Shows(sequencer, inBar, bar));
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

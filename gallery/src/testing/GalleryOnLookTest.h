@@ -29,13 +29,7 @@ protected:
     {
         return dynamic_cast<JuceVelmaraLib::IButton&>(PageComponent(title));
     }
-    juce::Colour Accent()
-    {
-        const auto accent = JuceVelmaraLib::AColour::FindColourConstant(
-            mView->GetPage()->GetBuilder().GetShared(), "COLOR_ACCENT");
-        EXPECT_TRUE(accent.has_value());
-        return accent.value_or(juce::Colours::transparentBlack);
-    }
+    juce::Colour Accent() { return PageColour("COLOR_ACCENT"); }
     int Distance(const juce::Component& button, juce::Colour colour) const
     {
         return JuceVelmaraLib::Testing::ShownDistanceBesideTheCaption(mScreen, button, colour);

@@ -105,6 +105,8 @@ protected:
     juce::Component& DragImageParent() { return mView->GetPageFrame().GetViewComp(); }
     // The built component of the shown page with that title; fails the test when there is none.
     juce::Component& PageComponent(const std::string& title);
+    // The colour constant of the shown page's skin; fails the test when there is none.
+    juce::Colour PageColour(const char* constant);
     // A mouse event (the left button unless told) at a point of the component, handed to the peer
     // of the window that shows it, as the display would (JUCE finds the component under the point).
     void Mouse(juce::Component& component, juce::Point<int> at, bool down,
@@ -234,6 +236,14 @@ inline juce::Component& GalleryTest::PageComponent(const std::string& title)
     if (!found)
         throw std::runtime_error("no component " + title + " on the shown page");
     return *found;
+}
+
+inline juce::Colour GalleryTest::PageColour(const char* constant)
+{
+    const auto colour =
+        JuceVelmaraLib::AColour::FindColourConstant(mView->GetPage()->GetBuilder().GetShared(), constant);
+    EXPECT_TRUE(colour.has_value()) << constant;
+    return colour.value_or(juce::Colours::transparentBlack);
 }
 
 inline juce::Image GalleryTest::Snapshot()

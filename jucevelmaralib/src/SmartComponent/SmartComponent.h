@@ -280,10 +280,12 @@ public:
     ADrawable& HoverDrawable() { return mHoverDrawable; }
     ADrawable& DisabledDrawable() { return mDisabledDrawable; }
 
-    // IColourState: disabled itself or through a disabled parent; hovered itself or while a mouse
-    // simulation runs.
+    // IColourState: disabled itself or through a disabled parent; hovered itself or while the
+    // forced-hover flag is set (a mouse simulation sets it while it runs).
     bool IsDisabled() const override;
     bool IsHovered() const override;
+    // The hovered look without the pointer; the caller repaints.
+    void SetForcedHover(bool forced) { mSimulatingMouse = forced; }
 
     // Painting: the look of the current state, a buffered snapshot while painting from the buffer,
     // nothing while an ancestor suppresses painting.

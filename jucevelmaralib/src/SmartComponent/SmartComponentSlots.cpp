@@ -381,12 +381,13 @@ void SmartComponent::SetStateAttributeFromSlot(const std::string& slot, const st
 
 void SmartComponent::SimulateMouse(bool down, bool up)
 {
+    const bool forced = mSimulatingMouse;
     mSimulatingMouse = true;
     if (down)
         mouseDown(SyntheticMouseEvent(*this));
     if (up)
         mouseUp(SyntheticMouseEvent(*this));
-    mSimulatingMouse = false;
+    mSimulatingMouse = forced;
 }
 
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

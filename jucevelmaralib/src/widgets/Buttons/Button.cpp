@@ -716,6 +716,11 @@ bool Button::RegisterSlotOnDemand(const std::string& name)
         SetColourSlot(name, &Button::SetBorderColourInactive);
     else if (name == "SetBorderColorActive")
         SetColourSlot(name, &Button::SetBorderColourActive);
+    else if (name == "DisplayHoverImage")
+        RegisterLoggedSlot<void(int)>(*this, name, [this](int value) {
+            SetForcedHover(value > 0);
+            repaint();
+        });
     else
         return ButtonBase::RegisterSlotOnDemand(name);
     return true;

@@ -64,6 +64,23 @@ TEST_F(ButtonLooks, CaptionAndBorderColoursFollowTheState)
     EXPECT_EQ(button.Border().GetColour(), kLookRed);
 }
 
+// "DisplayHoverImage" holds the hovered look without the pointer; a simulated click, which hovers
+// the button while it runs, leaves the held look on.
+TEST_F(ButtonLooks, DisplayHoverImageHoldsTheHoveredLook)
+{
+    auto& button = BuildOne<Button>(R"(<button x="0" y="0" title="B" w="20" h="20" monostable="1"
+        bg-color="ff0000ff" hover-bg-color="ffff0000"/>)");
+    EXPECT_EQ(CentrePixel(button), kLookBlue);
+    CallSlot<void(int)>(button, "DisplayHoverImage", 1);
+    EXPECT_TRUE(button.IsHovered());
+    EXPECT_EQ(CentrePixel(button), kLookRed);
+    CallSlot<void()>(button, "SimulateMouseClick");
+    EXPECT_EQ(CentrePixel(button), kLookRed);
+    CallSlot<void(int)>(button, "DisplayHoverImage", 0);
+    EXPECT_FALSE(button.IsHovered());
+    EXPECT_EQ(CentrePixel(button), kLookBlue);
+}
+
 TEST_F(ButtonLooks, TransparentWhiteIsRefusedAsAStateColour)
 {
     Reset();
