@@ -5,12 +5,13 @@
 #include "gallery/src/testing/FilterGridTestSupport.h"
 #include "gallery/src/testing/GalleryPointerTest.h"
 
+#include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetsResultList.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledTypes.h"
-#include "jucevelmaralib/src/widgets/Buttons/Button.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
