@@ -12,9 +12,10 @@ namespace Velmara::JuceVelmaraLib {
 
 // The type filter of the preset browser (element "smartfilledtypes", the grid's attributes, normally
 // with "display-title-out-of-element" and "title-bounds"): a filter grid of preset types, each type
-// carrying below its title a grid of its subtypes (flowing rows, padding 6, items 40 high) bound to
-// the subtype category (its active filters include the subtypes picked). Tab moves between types,
-// the arrow keys into the current type's subtypes.
+// carrying below its title a grid of its subtypes (flowing rows, padding 6, items 40 high, all shrunk
+// down to half until the rows fit the type's cell) bound to the subtype category (its active
+// filters include the subtypes picked). Tab moves between types, the arrow keys into the current
+// type's subtypes.
 class SmartFilledTypes : public SmartFilledComponent {
 public:
     static constexpr int kSubgridWidth = 750;
