@@ -56,7 +56,8 @@ public:
         std::vector<std::string> instruments;  // variation names, of the preset or one of its parts
         std::vector<std::string> artists;      // any of them
         std::vector<std::string> designers;    // any of them
-        std::vector<std::string> subtypes;     // counted by the active-filter tests only
+        // Any of them; a selected type none of them belongs to keeps all its subtypes.
+        std::vector<std::string> subtypes;
     };
 
     // An instrument a listed preset uses: (variation's instrument, part 1, part 2).
@@ -497,7 +498,8 @@ public:
 private:
     // The statement parts of the filter: prefix, joins and the conditions, each empty or a clause.
     struct FilterParts {
-        Sql prefix, joins, base, banks, types, styles, products, instruments, artists, designers, search;
+        Sql prefix, joins, base, banks, types, subtypes, styles, products, instruments, artists, designers,
+            search;
     };
     FilterParts BuildFilterParts(const Filter& filter);
     // From " FROM Preset_Id pi " to the joins of the preset detail queries.

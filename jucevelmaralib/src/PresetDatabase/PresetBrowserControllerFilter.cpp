@@ -260,6 +260,7 @@ PresetBrowserController::FilterParts PresetBrowserController::BuildFilterParts(c
     AppendCondition(parts.base, " (pi.hide_in_browser = 0) ");
     parts.banks = BuildAnyOfCondition({"p.name"}, filter.banks);
     parts.types = BuildAnyOfCondition({"t.name"}, filter.types);
+    parts.subtypes = BuildSubtypeCondition(filter.subtypes, !filter.types.empty());
     parts.styles = BuildAnyOfCondition({"c.name"}, filter.styles);
     parts.instruments = BuildAnyOfCondition({"v.name", "v1.name", "v2.name"}, filter.instruments);
     parts.artists = BuildAnyOfCondition({"a.name"}, filter.artists);
@@ -279,7 +280,7 @@ Sql PresetBrowserController::BuildFilterQuery(const Filter& filter)
 Sql PresetBrowserController::ComposeFilterQuery(const Filter& filter, const FilterParts& parts)
 {
     Sql where = parts.base;
-    for (const Sql* condition : {&parts.banks, &parts.types, &parts.styles, &parts.products,
+    for (const Sql* condition : {&parts.banks, &parts.types, &parts.subtypes, &parts.styles, &parts.products,
                                  &parts.instruments, &parts.artists, &parts.designers, &parts.search})
         AppendCondition(where, *condition);
     // The product join repeats a preset's rows: count its distinct styles.
@@ -302,7 +303,7 @@ Sql PresetBrowserController::ComposeReachedInstrumentsQuery(const Filter& filter
 {
     Sql where = parts.base;
     for (const Sql* condition :
-         {&parts.banks, &parts.types, &parts.styles, &parts.instruments, &parts.search})
+         {&parts.banks, &parts.types, &parts.subtypes, &parts.styles, &parts.instruments, &parts.search})
         AppendCondition(where, *condition);
     // Each triple once: the rows are as many as the presets.
     return parts.prefix +

@@ -2,7 +2,12 @@
 
 #include "jucevelmaralib/src/PresetDatabase/testing/PresetBrowserControllerFixture.h"
 
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
@@ -101,6 +106,68 @@ TEST_F(PresetCategoriesTest, EachCategoryTakesAnyOfItsValuesAndAllCategoriesMust
         EXPECT_EQ(Listed(c.filter), c.names) << c.what;
     EXPECT_NE(controller.BuildFilterQuery(cases[0].filter).text.find(" (t.name = ? OR t.name = ?) "),
               std::string::npos);
+}
+
+// Presets of three types by subtype; "Soft" is a subtype of two of them, "Deep" of the basses only.
+struct PresetSubtypesTest : PresetBrowserControllerTest {
+    PresetSubtypesTest()
+    {
+        for (const auto& [name, type, subtype] :
+             std::vector<std::array<std::string, 3>>{{"Pad Soft", "Pad", "Soft"},
+                                                     {"Pad Wide", "Pad", "Wide"},
+                                                     {"Lead Soft", "Lead", "Soft"},
+                                                     {"Lead Hard", "Lead", "Hard"},
+                                                     {"Bass Deep", "Bass", "Deep"},
+                                                     {"Bass Plain", "Bass", ""}}) {
+            PresetDataId id;
+            id.type = type;
+            id.subtype = subtype;
+            WritePreset("My Bank", name, id);
+        }
+        EXPECT_TRUE(controller.ProcessPresetsFiles(SynthFolder(), "", false));
+    }
+};
+
+TEST_F(PresetSubtypesTest, SubtypesNarrowTheirOwnTypesAndASelectedTypeWithoutOneKeepsAllItsSubtypes)
+{
+    using Filter = PresetBrowserController::Filter;
+    struct Case {
+        const char* what;
+        std::vector<std::string> types, subtypes;
+        std::vector<std::string> names;  // by name
+        std::set<PresetBrowserController::InstrumentTriple> reached;
+    };
+    const std::set<PresetBrowserController::InstrumentTriple> synth = {{kBrowsedSynth, 0, 0}};
+    const std::vector<Case> cases = {
+        {"no subtype",
+         {},
+         {},
+         {"Bass Deep", "Bass Plain", "Lead Hard", "Lead Soft", "Pad Soft", "Pad Wide"},
+         synth},
+        {"a subtype alone, of every type", {}, {"Soft"}, {"Lead Soft", "Pad Soft"}, synth},
+        {"two subtypes, either", {}, {"Soft", "Deep"}, {"Bass Deep", "Lead Soft", "Pad Soft"}, synth},
+        {"a subtype no preset has", {}, {"Nothing"}, {}, {}},
+        {"its type selected", {"Pad"}, {"Soft"}, {"Pad Soft"}, synth},
+        {"another type keeps all", {"Pad", "Bass"}, {"Soft"}, {"Bass Deep", "Bass Plain", "Pad Soft"}, synth},
+        {"each type its own", {"Pad", "Bass"}, {"Wide", "Deep"}, {"Bass Deep", "Pad Wide"}, synth},
+        {"a type without it alone", {"Bass"}, {"Soft"}, {"Bass Deep", "Bass Plain"}, synth},
+    };
+    for (const Case& c : cases) {
+        Filter filter;
+        filter.types = c.types;
+        filter.subtypes = c.subtypes;
+        std::vector<std::string> names = Listed(filter);
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, c.names) << c.what;
+        EXPECT_EQ(controller.GetReachedInstruments(), c.reached) << c.what;
+    }
+    Filter quoted;
+    quoted.subtypes = {"So'ft"};
+    EXPECT_EQ(Listed(quoted), std::vector<std::string>{});
+    const Sql query = controller.BuildFilterQuery(quoted);
+    EXPECT_EQ(query.text.find("So'ft"), std::string::npos) << "the name is bound";
+    EXPECT_NE(std::find(query.values.begin(), query.values.end(), SqlValue(std::string("So'ft"))),
+              query.values.end());
 }
 
 TEST_F(PresetCategoriesTest, AVariationRestrictsEveryQueryUntilLifted)

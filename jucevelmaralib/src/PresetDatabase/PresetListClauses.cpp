@@ -99,6 +99,18 @@ Sql BuildAnyOfCondition(std::initializer_list<const char*> columns, const std::v
     return condition + ") ";
 }
 
+Sql BuildSubtypeCondition(const std::vector<std::string>& subtypes, bool typesSelected)
+{
+    if (subtypes.empty())
+        return {};
+    const Sql named = BuildAnyOfCondition({"st.name"}, subtypes);
+    if (!typesSelected)
+        return named;
+    return Sql(" (") + named +
+           " OR NOT EXISTS (SELECT 1 FROM Subtypes_V2 own WHERE own.type_key = t.key_id AND" +
+           BuildAnyOfCondition({"own.name"}, subtypes) + ")) ";
+}
+
 void AppendCondition(Sql& clause, const Sql& condition)
 {
     if (condition.text.empty())

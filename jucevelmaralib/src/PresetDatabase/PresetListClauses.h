@@ -40,6 +40,11 @@ Sql BuildListSelect(const std::string& search);
 // for no values.
 Sql BuildAnyOfCondition(std::initializer_list<const char*> columns, const std::vector<std::string>& values);
 
+// The subtype narrowing of the preset list: a preset passes when its subtype is one of the names
+// (bound), or, with types selected, when its type has none of them among its own subtypes (such a
+// type keeps all its subtypes). Empty for no names.
+Sql BuildSubtypeCondition(const std::vector<std::string>& subtypes, bool typesSelected);
+
 // Appends a non-empty condition after " WHERE " (an empty clause) or " AND ".
 void AppendCondition(Sql& clause, const Sql& condition);
 

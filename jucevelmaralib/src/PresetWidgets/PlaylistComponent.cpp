@@ -243,8 +243,8 @@ void PlaylistComponent::ComponentClicked(DeclarativeUI::SmartComponent* componen
     RefreshItemStates();
     if (click.right)
         ShowItemMenu(*component);
-    // Not mouseWasDraggedSinceMouseDown: JUCE counts a press held 300 ms as a drag.
-    else if (outcome == PlaylistSelection::Outcome::load && !e.source.hasMovedSignificantlySincePressed())
+    // Not JUCE's drag tests: they count a press held 300 ms, or moved 4 pixels, as a drag.
+    else if (outcome == PlaylistSelection::Outcome::load && !IsDragMove(e))
         ActivateItem(index);
     else if (outcome == PlaylistSelection::Outcome::unavailable && mBrowser != nullptr)
         mBrowser->OnUnavailablePlaylistPreset();

@@ -12,7 +12,6 @@ namespace Velmara::JuceVelmaraLib {
 
 namespace {
 
-constexpr int kDragThresholdPixels = 6;
 constexpr int kAutoScrollBorder = 10;
 constexpr int kAutoScrollStep = 10;
 
@@ -56,8 +55,8 @@ void PlaylistComponent::MouseDragged(DeclarativeUI::SmartComponent* component, c
 {
     const int index = IndexOfItem(component);
     auto* container = juce::DragAndDropContainer::findParentDragContainerFor(this);
-    if (e.getDistanceFromDragStart() <= kDragThresholdPixels || index < 0 || mPlaylists == nullptr ||
-        container == nullptr || container->isDragAndDropActive())
+    if (!IsDragMove(e) || index < 0 || mPlaylists == nullptr || container == nullptr ||
+        container->isDragAndDropActive())
         return;
     if (!mSelection.rows.contains(index)) {
         if (!e.mods.isCommandDown())

@@ -168,8 +168,8 @@ void PlaylistsMenu::ComponentClicked(DeclarativeUI::SmartComponent* component, c
     if (e.mods.isRightButtonDown()) {
         ShowItemMenu(*component);
         component->mouseExit(e);
-    } else if (!e.source.hasMovedSignificantlySincePressed()) {
-        // Not mouseWasDraggedSinceMouseDown: JUCE counts a press held 300 ms as a drag.
+    } else if (!IsDragMove(e)) {
+        // Not JUCE's drag tests: they count a press held 300 ms, or moved 4 pixels, as a drag.
         ActivateItem(index);
     }
     RefreshItemStates();
@@ -310,8 +310,7 @@ void PlaylistsMenu::MouseDragged(DeclarativeUI::SmartComponent* component, const
 {
     const int index = IndexOfItem(component);
     auto* container = juce::DragAndDropContainer::findParentDragContainerFor(this);
-    if (e.getDistanceFromDragStart() <= 6 || index < 0 || container == nullptr ||
-        container->isDragAndDropActive())
+    if (!IsDragMove(e) || index < 0 || container == nullptr || container->isDragAndDropActive())
         return;
     Selection() = {index};
     SetFocusIndex(index);

@@ -1,7 +1,10 @@
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledTypes.h"
 
 #include "jucevelmaralib/src/PresetDatabase/FilterSet.h"
+#include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
+
+#include <algorithm>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -22,6 +25,17 @@ constexpr const char* kSubtypeItemHint =
 std::unique_ptr<SmartComponent> SmartFilledTypes::Create(const DeclarativeUI::ComponentCreation& creation)
 {
     return CreateGrid<SmartFilledTypes>(creation);
+}
+
+float SmartFilledTypes::FitScale::GetScaleFactor() const
+{
+    return owner.GetScaleFactor() * fit;
+}
+
+IOpenGLRenderContext* SmartFilledTypes::FitScale::GetOpenGLRenderContext() const
+{
+    const IScaleProvider* base = owner.GetScaleProvider();
+    return base != nullptr ? base->GetOpenGLRenderContext() : nullptr;
 }
 
 SimpleFilledComponent::Attributes SmartFilledTypes::SubtypeAttributes(Attributes attributes)
@@ -100,6 +114,10 @@ SmartFilledComponent& SmartFilledTypes::SubtypeGridOf(const std::string& type)
     grid->SetItemHint(kSubtypeItemHint);
     addAndMakeVisible(*grid);
     grid->AttachToView();
+    // The grid's scale is the type grid's times its fit; its items take it when they are made.
+    auto& scale = mSubtypeScales[grid.get()];
+    scale = std::make_unique<FitScale>(*this);
+    grid->SetScaleProvider(scale.get());
     grid->MarkInitialised();
     grid->ReadFilterSet(mSubtypes);
     return *grid;
@@ -129,14 +147,33 @@ void SmartFilledTypes::PlaceItemExtras(int index)
     if (title == nullptr || grid == nullptr)
         return;
     const EditableButton& item = GetItem(index);
-    const float scale = GetScaleFactor();
-    const int height = static_cast<int>(scale * static_cast<float>(GetAttributes().itemHeight)) -
-                       2 * title->getHeight();
-    // Within the type's cell: a narrow grid keeps its subtypes off the next column.
-    grid->setBounds(title->getX(), item.getY() + item.getHeight() / 2,
-                    std::min(static_cast<int>(kSubgridWidth * scale), item.getRight() - title->getX()),
-                    std::max(height, 0));
-    grid->LayoutOwnedChildren();
+    // Below the title, inside the type's cell with the title's inset on either side.
+    const int inset = std::max(title->getX() - item.getX(), 0);
+    const int top = item.getY() + item.getHeight() / 2;
+    const int width =
+        std::min(static_cast<int>(kSubgridWidth * GetScaleFactor()), item.getWidth() - 2 * inset);
+    FitSubtypes(*grid, {title->getX(), top, std::max(width, 0), std::max(item.getBottom() - top, 0)});
+}
+
+void SmartFilledTypes::FitSubtypes(SmartFilledComponent& grid, juce::Rectangle<int> room)
+{
+    // The subtypes shrink (size, font and spacing), down to the smallest fit, until their rows fit.
+    FitScale& scale = *mSubtypeScales.at(&grid);
+    for (scale.fit = 1.0f;; scale.fit = std::max(kSmallestSubtypeFit, scale.fit * kSubtypeFitStep)) {
+        grid.setBounds(room.withHeight(grid.getHeight()));
+        grid.LayoutOwnedChildren();
+        if (scale.fit <= kSmallestSubtypeFit || SubtypesBottom(grid) <= room.getHeight())
+            return;
+    }
+}
+
+int SmartFilledTypes::SubtypesBottom(const SmartFilledComponent& grid)
+{
+    int bottom = 0;
+    for (int i = 0; i < grid.GetItemCount(); ++i)
+        if (grid.GetItem(i).isVisible())
+            bottom = std::max(bottom, grid.GetItem(i).getBottom());
+    return bottom;
 }
 
 void SmartFilledTypes::MoveTypeFocus(bool backward)

@@ -34,6 +34,12 @@ class UserPresetsViewBase : public DeclarativeUI::SmartComponent,
 public:
     static constexpr int kDefaultItemHeight = 85;
     static constexpr int kDraggingLineHeight = 3;
+    // A press that moved farther than this starts a drag; one that moved no farther is a click.
+    static constexpr int kDragStartDistance = 6;
+    static bool IsDragMove(const juce::MouseEvent& e)
+    {
+        return e.getDistanceFromDragStart() > kDragStartDistance;
+    }
 
     explicit UserPresetsViewBase(const std::string& title);
     ~UserPresetsViewBase() override;

@@ -8,6 +8,12 @@
 #include <utility>
 
 namespace Velmara::JuceVelmaraLib {
+namespace {
+
+// The opacity of a selected row's columns after the first, in the active text colour.
+constexpr float kSelectedSecondaryAlpha = 0.8f;
+
+}  // namespace
 
 ResultList::ResultList(const std::string& name, const ResultListAttributes& attributes, ISRows* rows,
                        const std::string& firstRowFont)
@@ -562,9 +568,11 @@ void ResultList::DrawRow(juce::Graphics& g, int row, float rowHeight, int pad)
     juce::Colour text = Text().GetTextColour();
     juce::Colour grey = mAttributes.textGreyColour;
     CustomiseRowColours(text, grey, row);
-    if (selected)
+    if (selected) {
+        // The other columns keep their lesser weight on the selection's background, readable.
         text = mAttributes.textActiveColour;
-    else if (hovered)
+        grey = text.withMultipliedAlpha(kSelectedSecondaryAlpha);
+    } else if (hovered)
         text = mAttributes.textHoverColour;
     int firstColumnNarrowing = 0;
     if (!IsRowSelectable(row)) {

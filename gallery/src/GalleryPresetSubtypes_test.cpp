@@ -1,0 +1,129 @@
+// The preset browser page's types grid under the X server's pointer, over the gallery's fixture
+// library: a subtype picked narrows the result list to the presets of that subtype, a type picked
+// beside it keeps the type's own subtypes, and a type without it keeps all its presets; each type's
+// subtypes show inside its cell.
+#include "gallery/src/testing/FilterGridTestSupport.h"
+#include "gallery/src/testing/GalleryPointerTest.h"
+
+#include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
+#include "jucevelmaralib/src/PresetWidgets/PresetsResultList.h"
+#include "jucevelmaralib/src/PresetWidgets/SmartFilledTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Velmara::Gallery::Testing {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class GalleryPresetSubtypesTest : public GalleryPointerTest {
+protected:
+    GalleryPresetSubtypesTest() : GalleryPointerTest("Preset browser page") {}
+
+    JuceVelmaraLib::PresetsResultList& List()
+    {
+        return dynamic_cast<JuceVelmaraLib::PresetsResultList&>(PageComponent("PRL Body"));
+    }
+    JuceVelmaraLib::SmartFilledTypes& Types()
+    {
+        return dynamic_cast<JuceVelmaraLib::SmartFilledTypes&>(PageComponent("Type Filter"));
+    }
+    // The names the list shows, top to bottom.
+    Names Listed()
+    {
+        Names names;
+        for (int row = 0; row < List().GetRowCount(); ++row)
+            names.push_back(List().GetCellText(row, 0));
+        return names;
+    }
+    // The types grid opened by its button.
+    void OpenTypes()
+    {
+        ASSERT_TRUE(PointerClick(PageComponent("Types Filter Button"))) << PointerState();
+        ASSERT_TRUE(RunUntil([this] { return Types().isShowing(); }));
+    }
+    // A click of the pointer on the subtype under its type.
+    void ClickSubtype(const std::string& type, const std::string& subtype)
+    {
+        JuceVelmaraLib::SmartFilledComponent* grid = Types().GetSubtypeGrid(type);
+        ASSERT_NE(grid, nullptr) << type;
+        ASSERT_TRUE(PointerClick(GridItem(*grid, subtype))) << PointerState();
+    }
+    // A click of the pointer on the type above its subtypes.
+    void ClickType(const std::string& type)
+    {
+        JuceVelmaraLib::EditableButton& item = GridItem(Types(), type);
+        PointerTo(item, {item.getWidth() / 2, 10});
+        ClickPointer();
+    }
+};
+
+TEST_F(GalleryPresetSubtypesTest, ASubtypePickedInTheTypesGridNarrowsTheListedPresets)
+{
+    ASSERT_EQ(Listed().size(), 16u);
+    EXPECT_EQ(Text("Result Count"), "16 presets");
+    ASSERT_NO_FATAL_FAILURE(OpenTypes());
+
+    struct Step {
+        const char* what;
+        std::function<void()> click;
+        Names listed;
+    };
+    const std::vector<Step> steps = {
+        {"Dark, of every type",
+         [this] { ClickSubtype("Pad", "Dark"); },
+         {"Acid Line", "Dusty Organ", "Reese Growl", "Slow Horizon", "Sub Drone"}},
+        {"Dark again: no filter", [this] { ClickSubtype("Pad", "Dark"); }, {}},
+        {"Airy", [this] { ClickSubtype("Lead", "Airy"); }, {"Frozen Lake", "Glass Choir", "Whistle Sine"}},
+        {"the type Pad: its Airy presets", [this] { ClickType("Pad"); }, {"Frozen Lake", "Glass Choir"}},
+        {"the type Keys, which has no Airy: all its presets",
+         [this] { ClickType("Keys"); },
+         {"Bell Keys", "Dusty Organ", "Electric Piano", "Frozen Lake", "Glass Choir"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.click();
+        const std::size_t count = step.listed.empty() ? 16 : step.listed.size();
+        EXPECT_TRUE(RunUntil([&] { return Listed().size() == count; })) << Listed().size();
+        if (!step.listed.empty())
+            EXPECT_EQ(Listed(), step.listed);
+        EXPECT_EQ(Text("Result Count"), std::to_string(count) + " presets");
+    }
+    SaveWhenAsked("PresetBrowserSubtypes");
+    EXPECT_EQ(Errors(), Names{});
+}
+
+TEST_F(GalleryPresetSubtypesTest, EachTypesSubtypesShowWholeInsideItsCell)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTypes());
+    JuceVelmaraLib::SmartFilledTypes& types = Types();
+    const juce::Image shown = ScreenPicture(types);
+    ASSERT_TRUE(shown.isValid());
+    const int count = types.GetItemCount();
+    ASSERT_EQ(count, 4);
+    for (int i = 0; i < count; ++i) {
+        const JuceVelmaraLib::EditableButton& type = types.GetItem(i);
+        SCOPED_TRACE(type.GetText());
+        JuceVelmaraLib::SmartFilledComponent* subtypes = types.GetSubtypeGrid(type.GetText());
+        ASSERT_NE(subtypes, nullptr);
+        for (int s = 0; s < subtypes->GetItemCount(); ++s) {
+            const juce::Component& subtype = subtypes->GetItem(s);
+            EXPECT_TRUE(type.getBounds().contains(types.getLocalArea(&subtype, subtype.getLocalBounds())))
+                << subtype.getName();
+        }
+        // The band below the cell, to the next cell or the grid's bottom, shows nothing but the
+        // background: no subtype there and none cut off.
+        const int bandEnd = i + 1 < count ? types.GetItem(i + 1).getY() : types.getHeight();
+        ASSERT_LT(type.getBottom(), bandEnd);
+        for (int y = type.getBottom(); y < bandEnd; ++y)
+            for (int x = 0; x < shown.getWidth(); ++x)
+                ASSERT_EQ(shown.getPixelAt(x, y), shown.getPixelAt(0, y)) << "at " << x << ", " << y;
+    }
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery::Testing
