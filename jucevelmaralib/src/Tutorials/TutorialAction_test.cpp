@@ -329,10 +329,7 @@ TEST_F(TutorialActionTest, AWelcomeHiddenBeforeItReachedTheScreenIsNotRecordedUn
     ASSERT_TRUE(popup.isVisible());
     popup.Hide();
     root->addToDesktop(0);
-    // A message posted now comes after any the window's showing posted.
-    bool turned = false;
-    juce::MessageManager::callAsync([&turned] { turned = true; });
-    ASSERT_TRUE(Testing::PumpMessagesUntil([&] { return turned; }));
+    ASSERT_TRUE(Testing::PumpPostedMessages()) << "what the window's showing posted";
     EXPECT_EQ(manager.preferences["StartTutoOnLaunch"], 1.0) << "never on the screen";
 
     popup.Show();
