@@ -6,6 +6,7 @@
 #include "gallery/src/GalleryBuilder.h"
 
 #include "jucevelmaralib/src/SmartComponent/testing/ManualWidgetClock.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/GLViewFixture.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -94,6 +95,8 @@ TEST_P(GalleryPagesTest, EveryListedPageBuildsDrawsAndLogsNoErrorInItsLooks)
             view.ShowPage(index);
             // A page's log view took the logger's output: the capture takes it back for the pages after it.
             TakeBackTheLog();
+            // The page has its turn on the screen, as a user looking at it gives it.
+            ASSERT_TRUE(JuceVelmaraLib::Testing::PumpPostedMessages()) << what;
             ASSERT_NE(view.GetPage(), nullptr) << what;
             EXPECT_TRUE(view.GetPage()->IsBuilt()) << what << ": " << view.GetPage()->GetError();
             const juce::Image picture = Snapshot();

@@ -6,6 +6,7 @@
 #include "gallery/src/testing/GalleryTutorialsTest.h"
 
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/GLViewFixture.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 
 namespace Velmara::Gallery::Testing {
@@ -113,9 +114,10 @@ TEST_F(GalleryWelcomeTest, AfterAnUpdateYesAsksTheToolbarForTheTutorialsAndStart
     preferences.SetPreferenceNumber("StartNewsTuto", 3.0);  // offered by an earlier version
     ShowPageTitled(view, "Tutorials");
     ExpectOffered("Thank You For Updating!", kUpdateMessage);
-    float offered = -1.0f;
-    ASSERT_TRUE(preferences.GetFloatSetting("StartNewsTuto", offered));
-    EXPECT_EQ(offered, 0.0f) << "the product's number, stored once shown";
+    EXPECT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] {
+        float offered = -1.0f;
+        return preferences.GetFloatSetting("StartNewsTuto", offered) && offered == 0.0f;
+    })) << "the product's number, stored once on the screen";
     SaveWhenAsked("Tutorials update");
 
     PointerClick(Part("Buttons 1"));

@@ -3,6 +3,7 @@
 // welcomes and writes them, the next start offers nothing, and a file that an earlier version left
 // (another "StartNewsTuto") brings the update popup, whose "Yes" starts the news tour.
 #include "gallery/src/testing/GalleryTutorialsTest.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/GLViewFixture.h"
 
 #include "tscc/src/Controller/preferences/Preferences.h"
 
@@ -60,7 +61,9 @@ TEST_F(GalleryWelcomeStoredTest, TheFlagsInTheFileWelcomeOnceAndThankForAnUpdate
 {
     Start();
     ExpectOffered("Welcome", kWelcomeMessage);
-    EXPECT_EQ(InTheFile("StartTutoOnLaunch"), "0.000000");
+    EXPECT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] {
+        return InTheFile("StartTutoOnLaunch") == "0.000000";
+    })) << "once on the screen";
     EXPECT_EQ(InTheFile("StartNewsTuto"), "0.000000") << "the product's number";
     PointerClick(Part("Buttons 2"));
 
@@ -71,7 +74,8 @@ TEST_F(GalleryWelcomeStoredTest, TheFlagsInTheFileWelcomeOnceAndThankForAnUpdate
     StoreAnEarlierNewsNumber();
     Start();
     ExpectOffered("Thank You For Updating!", kUpdateMessage);
-    EXPECT_EQ(InTheFile("StartNewsTuto"), "0.000000");
+    EXPECT_TRUE(
+        JuceVelmaraLib::Testing::PumpMessagesUntil([&] { return InTheFile("StartNewsTuto") == "0.000000"; }));
     PointerClick(Part("Buttons 1"));
     EXPECT_EQ(Smart("TutoClicked Shown").GetText(), "emitted");
     ASSERT_TRUE(TourRuns());

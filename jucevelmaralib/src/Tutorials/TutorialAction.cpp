@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/Tutorials/CallLogged.h"
+#include "jucevelmaralib/src/Tutorials/OnceOnScreen.h"
 #include "jucevelmaralib/src/Tutorials/PreActionSignals.h"
 #include "jucevelmaralib/src/Tutorials/TutoFocusComponent.h"
 #include "jucevelmaralib/src/Tutorials/TutoListComponent.h"

@@ -23,6 +23,7 @@ struct SShared;
 
 class IPresetManager;
 class MultipleStepComponentAnimator;
+class OnceOnScreen;
 class TutoFocusComponent;
 class TutoListComponent;
 class TutoTextDisplay;
@@ -66,9 +67,12 @@ public:
     // components, rereads the files and offers the welcome or update tour.
     void onAllGUILoaded() override;
     // Offers the welcome or update tour when the stored flags call for it and the preset manager
-    // does not hold it back (HoldsBackTheWelcome); offered, the flags say so and it is not offered
-    // again. Errors are logged.
+    // does not hold it back (HoldsBackTheWelcome); once the popup has been on the screen, the
+    // flags say so and it is not offered again. Errors are logged.
     void OfferWelcome();
+    // The tutorial the welcome's "Yes" starts where no preset toolbar ("ToolbarPreset") shows the
+    // tutorials (after an update, the news tutorial starts instead); none by default.
+    void SetWelcomeTour(std::string name) { mWelcomeTourName = std::move(name); }
     // The host parameter changed: chooses the help tutorial.
     void UpdateViewFromModel(std::uint32_t paramId) override;
     // Reads the host parameter again: the host's name, the list's routing help and the help tutorial.
@@ -164,6 +168,8 @@ private:
     void ShowLoadError(const std::string& name);
     void ClearPresetLibraryButton();
     void ShowWelcomePopup();
+    void RecordWelcomeShown();
+    bool AskToolbarForTutorials();
     void WelcomeAccepted(bool firstStart, bool news);
 
     std::string mTitle;
@@ -174,6 +180,9 @@ private:
     bool mHasCategories = false;
     std::string mNewsTutoName;
     std::string mHelpTutoName;
+    std::string mWelcomeTourName;
+    // Stores the welcome flags once the popup shown last is on the screen.
+    std::unique_ptr<OnceOnScreen> mWelcomeShown;
 
     TutoFocusComponent* mFocus = nullptr;
     DeclarativeUI::SmartComponent* mMain = nullptr;

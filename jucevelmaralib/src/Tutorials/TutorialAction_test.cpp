@@ -10,6 +10,7 @@
 #include "jucevelmaralib/src/dialogs/DialogComponents.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/dialogs/testing/PopupTestSupport.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/GLViewFixture.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonComponents.h"
 #include "jucevelmaralib/src/widgets/Tooltips/testing/ParameterModel.h"
 #include "jucevelmaralib/src/widgets/lists/ListsComponents.h"
@@ -20,6 +21,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -147,6 +149,17 @@ protected:
         }
     }
 
+    // Puts the root in a window on the desktop, then runs the message loop until the welcome flag
+    // holds that value (the popup has been on the screen); false when it does not.
+    bool OnScreenUntilStored(const std::string& flag, float value)
+    {
+        root->addToDesktop(0);
+        return Testing::PumpMessagesUntil([&] {
+            float stored = -1.0f;
+            return manager.GetFloatSetting(flag, stored) && stored == value;
+        });
+    }
+
     // Elements built beside the runner by a test.
     std::string moreComponents;
     std::string moreActions;
@@ -263,6 +276,7 @@ TEST_F(TutorialActionTest, TheWelcomeIsOfferedOnTheFirstStartOnly)
     MessagePopup& first = Popup("First Start MessagePopup");
     EXPECT_TRUE(first.isVisible());
     EXPECT_EQ(first.GetTitleComponent()->GetText(), "Welcome");
+    ASSERT_TRUE(OnScreenUntilStored("StartTutoOnLaunch", 0.0f));
     ASSERT_TRUE(BuildRunner(R"(launch-first-time="1")"));
     EXPECT_FALSE(Popup("First Start MessagePopup").isVisible());
 }
@@ -289,7 +303,7 @@ TEST_F(UpdatePopupTest, YesOpensTheTutorialsAndStartsTheNewsTutorial)
     MessagePopup& popup = Popup("First Start MessagePopup");
     EXPECT_EQ(popup.GetTitleComponent()->GetText(), "Thank You For Updating!");
     EXPECT_THAT(popup.GetMessageComponent()->GetText(), HasSubstr("latest features"));
-    EXPECT_EQ(manager.preferences["StartNewsTuto"], 0.0) << "offered once for this product number";
+    EXPECT_TRUE(OnScreenUntilStored("StartNewsTuto", 0.0f)) << "offered once for this product number";
     Testing::Click(Component("First Start MessagePopup Buttons 1"));
     EXPECT_EQ(TutoClicks(), 1);
     EXPECT_EQ(Runner().GetCurrentTutoIndex(), Runner().GetTutoIdFromName("02_News", true));
@@ -299,6 +313,7 @@ TEST_F(UpdatePopupTest, YesOpensTheTutorialsAndStartsTheNewsTutorial)
 
 TEST_F(UpdatePopupTest, NoOnlyClosesThePopup)
 {
+    ASSERT_TRUE(OnScreenUntilStored("StartNewsTuto", 0.0f));
     Testing::Click(Component("First Start MessagePopup Buttons 2"));
     EXPECT_FALSE(Popup("First Start MessagePopup").isVisible());
     EXPECT_EQ(TutoClicks(), 0);
@@ -306,6 +321,66 @@ TEST_F(UpdatePopupTest, NoOnlyClosesThePopup)
     ASSERT_TRUE(BuildRunner());
     EXPECT_FALSE(Popup("First Start MessagePopup").isVisible()) << "not offered again";
 }
+
+TEST_F(TutorialActionTest, AWelcomeHiddenBeforeItReachedTheScreenIsNotRecordedUntilItShows)
+{
+    ASSERT_TRUE(BuildRunner(R"(launch-first-time="1")"));
+    MessagePopup& popup = Popup("First Start MessagePopup");
+    ASSERT_TRUE(popup.isVisible());
+    popup.Hide();
+    root->addToDesktop(0);
+    ASSERT_TRUE(Testing::PumpPostedMessages()) << "what the window's showing posted";
+    EXPECT_EQ(manager.preferences["StartTutoOnLaunch"], 1.0) << "never on the screen";
+
+    popup.Show();
+    EXPECT_TRUE(OnScreenUntilStored("StartTutoOnLaunch", 0.0f));
+}
+
+// Without a preset toolbar "Yes" starts the welcome tour it was given; after an update, the news
+// tutorial.
+struct WelcomeTourCase {
+    const char* name;
+    bool update;
+    const char* welcomeTour;
+    const char* started;  // the title shown, or none
+};
+
+void PrintTo(const WelcomeTourCase& tested, std::ostream* out)
+{
+    *out << tested.name;
+}
+
+class WelcomeWithoutToolbarTest : public TutorialActionTest,
+                                  public ::testing::WithParamInterface<WelcomeTourCase> {};
+
+TEST_P(WelcomeWithoutToolbarTest, YesStartsTheWelcomeTourOrAfterAnUpdateTheNewsTutorial)
+{
+    const WelcomeTourCase& tested = GetParam();
+    WriteTour();
+    WriteTuto("02_News", R"(<screen cond="next" title="New" is-news-tuto="1"/>)" + Screen("More"));
+    if (tested.update)
+        manager.preferences["StartNewsTuto"] = 3;
+    ASSERT_TRUE(BuildRunner(tested.update ? "" : R"(launch-first-time="1")"));
+    Runner().SetWelcomeTour(tested.welcomeTour);
+    ASSERT_TRUE(Popup("First Start MessagePopup").isVisible());
+    Testing::Click(Component("First Start MessagePopup Buttons 1"));
+    EXPECT_FALSE(Popup("First Start MessagePopup").isVisible());
+    if (tested.started == nullptr) {
+        EXPECT_EQ(Runner().GetCurrentTutoIndex(), -1);
+        EXPECT_FALSE(Component("Tutorial_Main").isVisible());
+        return;
+    }
+    EXPECT_TRUE(Component("Tutorial_Main").isVisible());
+    EXPECT_EQ(Component("Tutorial_Title").GetText(), tested.started);
+    EXPECT_EQ(StepCounter(), tested.update ? "1/2" : "1/3");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WelcomeWithoutToolbarTest,
+                         ::testing::Values(WelcomeTourCase{"FirstStart", false, "01_Tour", "Tour"},
+                                           WelcomeTourCase{"FirstStartWithoutATour", false, "", nullptr},
+                                           WelcomeTourCase{"Update", true, "01_Tour", "News"},
+                                           WelcomeTourCase{"UpdateWithoutATour", true, "", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TutorialActionTest, TheWelcomeShowsInTheMiddleOfItsHost)
 {
@@ -317,7 +392,7 @@ TEST_F(TutorialActionTest, TheWelcomeShowsInTheMiddleOfItsHost)
     EXPECT_EQ(popup.getParentComponent(), &Component("Host"));
     EXPECT_EQ(popup.getPosition(),
               juce::Point<int>((900 - popup.getWidth()) / 2, (600 - popup.getHeight()) / 2));
-    EXPECT_EQ(manager.preferences["StartTutoOnLaunch"], 0.0) << "offered on the first start only";
+    EXPECT_TRUE(OnScreenUntilStored("StartTutoOnLaunch", 0.0f)) << "offered on the first start only";
 }
 
 TEST_F(TutorialActionTest, AFileWithABadNumberIsSkippedAndTheGuiLoads)

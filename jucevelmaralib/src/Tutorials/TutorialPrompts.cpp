@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/Tutorials/CallLogged.h"
+#include "jucevelmaralib/src/Tutorials/OnceOnScreen.h"
 #include "jucevelmaralib/src/Tutorials/TutoListComponent.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
@@ -183,27 +184,46 @@ void TutorialAction::ShowWelcomePopup()
     DeclarativeUI::SmartComponent* parent = DeclarativeUI::SmartComponent::FindParentSmartComponent(popup);
     if (!parent)
         return;
-    if (mPresetManager) {
-        mPresetManager->SetPreferenceNumber("StartTutoOnLaunch", 0.0);
-        mPresetManager->SetPreferenceNumber("StartNewsTuto", ProductNumber());
-    }
     popup.Show();
     popup.setTopLeftPosition((parent->getWidth() - popup.getWidth()) / 2,
                              (parent->getHeight() - popup.getHeight()) / 2);
     parent->SetOwnedChildRelativeBounds(&popup, popup.getBounds());
+    // Offered is what the user has seen: a popup hidden before it reached the screen is not.
+    mWelcomeShown = std::make_unique<OnceOnScreen>(popup, [this] { RecordWelcomeShown(); });
 }
 
-// "Yes": the preset toolbar opens the tutorials; after an update the news tutorial starts too.
-void TutorialAction::WelcomeAccepted(bool firstStart, bool news)
+void TutorialAction::RecordWelcomeShown()
+{
+    if (!mPresetManager)
+        return;
+    mPresetManager->SetPreferenceNumber("StartTutoOnLaunch", 0.0);
+    mPresetManager->SetPreferenceNumber("StartNewsTuto", ProductNumber());
+}
+
+// Emits the preset toolbar's "TutoClicked" (it opens its tutorials); false without such a toolbar.
+bool TutorialAction::AskToolbarForTutorials()
 {
     const DeclarativeUI::RegisteredComponent* toolbar = mShared.FindRegisteredComponent("ToolbarPreset");
     DeclarativeUI::SignalSlotEntry clicked;
     if (!toolbar || !toolbar->signals || !toolbar->signals->GetSignal(clicked, "TutoClicked") ||
         clicked.kind != DeclarativeUI::e_void_void)
-        return;
+        return false;
     (*boost::any_cast<boost::signals2::signal<void()>*>(clicked.value))();
-    if (firstStart || !news)
+    return true;
+}
+
+// "Yes": the preset toolbar opens the tutorials, or without one the welcome tour starts; after an
+// update the news tutorial starts too.
+void TutorialAction::WelcomeAccepted(bool firstStart, bool news)
+{
+    const bool asked = AskToolbarForTutorials();
+    if (!asked && mWelcomeTourName.empty())
         return;
+    if (firstStart || !news) {
+        if (!asked)
+            LaunchByName(mWelcomeTourName);
+        return;
+    }
     const int index = GetTutoIdFromName(mNewsTutoName, true);
     if (index != -1 && index != mCurrentTutoIndex && CloseTuto())
         LoadTuto(index);

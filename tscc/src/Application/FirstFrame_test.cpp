@@ -2,7 +2,6 @@
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Application/testing/ScreenshotFile.h"
-#include "tscc/src/Controller/preferences/Preferences.h"
 #include "tscc/src/gui/TessaroView.h"
 
 #include <gtest/gtest.h>
@@ -58,29 +57,21 @@ TEST(FirstFrame, TheWindowIsMappedOnceAtItsSize)
     EXPECT_EQ(windows.MapsOf(::getpid()).size(), 1u);
 }
 
-// The value of a global preference in the stored file; nothing when the file has none.
-std::optional<std::string> StoredPreference(const std::string& name)
-{
-    Preferences stored("tmp/ts.pref.xml");
-    stored.Load();
-    for (const PreferenceEntry& entry : stored.GetEntries())
-        if (entry.name == name && !entry.device)
-            return entry.value;
-    return std::nullopt;
-}
-
-// What the start stores (here a new user's welcome flags, set while the base view is built) is
-// written once the window is shown, not before: no file write holds up the first frame.
+// What the start stores (here a new user's welcome flag, set while the base view is built, and
+// cleared once the welcome popup is on the screen) is written once the window is shown, not before:
+// no file write holds up the first frame.
 TEST(FirstFrame, TheStartsPreferencesAreWrittenAfterTheWindowIsShown)
 {
     Testing::ApplicationHarness harness("TS2", "TS2SIM0001");
     harness.ComeAsANewUser();
     ASSERT_TRUE(harness.Start()) << harness.LogText();
     ASSERT_TRUE(harness.App().isShowing());
-    EXPECT_EQ(harness.Controller().GetPreference("StartTutoOnLaunch", false), "0.000000");
-    EXPECT_EQ(StoredPreference("StartTutoOnLaunch"), std::nullopt) << "not written before the window shows";
-    EXPECT_TRUE(harness.PumpUntil([] { return StoredPreference("StartTutoOnLaunch") == "0.000000"; }))
-        << "written once it shows";
+    EXPECT_EQ(harness.Controller().GetPreference("StartTutoOnLaunch", false), "1.000000");
+    EXPECT_EQ(Testing::ApplicationHarness::StoredPreference("StartTutoOnLaunch"), std::nullopt)
+        << "not written before the window shows";
+    EXPECT_TRUE(harness.PumpUntil([] {
+        return Testing::ApplicationHarness::StoredPreference("StartTutoOnLaunch") == "0.000000";
+    })) << "written once it shows, and the welcome with it";
 }
 
 }  // namespace

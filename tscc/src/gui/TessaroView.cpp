@@ -18,6 +18,7 @@
 #include "tscc/src/gui/ErrorPopupBinding.h"
 #include "tscc/src/gui/ParameterText.h"
 #include "tscc/src/gui/ShowingPublisher.h"
+#include "tscc/src/gui/TessaroToolbar.h"
 #include "tscc/src/gui/TessaroUIBuilder.h"
 #include "tscc/src/gui/WidgetLibraries.h"
 #include "tscc/src/gui/mixers/MixerSelection.h"
@@ -360,9 +361,13 @@ bool TessaroView::BuildDeviceGui(const std::string& path)
 
 void TessaroView::TimeTheWelcome()
 {
-    mWelcome.SetRunner(
-        dynamic_cast<JuceVelmaraLib::TutorialAction*>(mBaseBuilder->FindComponentListener(kTourRunner)),
-        dynamic_cast<JuceVelmaraLib::ATopLevelComponent*>(FindBaseComponent(kWelcomePopup)));
+    auto* runner =
+        dynamic_cast<JuceVelmaraLib::TutorialAction*>(mBaseBuilder->FindComponentListener(kTourRunner));
+    // The window has no preset toolbar: the welcome's "Yes" plays the settings menu's tour.
+    if (runner)
+        runner->SetWelcomeTour(TessaroToolbar::kTourName);
+    mWelcome.SetRunner(runner,
+                       dynamic_cast<JuceVelmaraLib::ATopLevelComponent*>(FindBaseComponent(kWelcomePopup)));
 }
 
 bool TessaroView::IsReadyForTheWelcome() const

@@ -1,8 +1,9 @@
 // The welcome popup of the control center's tour runner on the screen over a TS2's view, answered
 // with the X server's pointer: a new user's first start welcomes once; after an update (a news
 // tour, and an earlier version's number stored) the popup thanks for updating. The window has no
-// preset toolbar to show its tutorials: "Yes" then only closes the popup. The popup waits for the
-// unit's view: it covers neither the "No Device" panel nor the settings panel opened at the start.
+// preset toolbar to show its tutorials: "Yes" starts the settings menu's tour. The popup waits for
+// the unit's view: it covers neither the "No Device" panel nor the settings panel opened at the
+// start, and it counts as offered only once it has been on the screen.
 // With $TESSARO_SCREENSHOT_DIR set, the first start's popup is saved there as "Welcome.png".
 
 #include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
@@ -16,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Velmara::Tessaro {
 namespace {
@@ -74,6 +77,41 @@ protected:
     {
         return harness.Controller().GetPreference(name, false);
     }
+    // The colour the screen shows at that point of the window.
+    juce::Colour ScreenAt(juce::Point<int> point) const
+    {
+        const juce::Image shown = screen.Grab(Window());
+        return shown.isValid() ? shown.getPixelAt(point.x, point.y) : juce::Colour();
+    }
+    static int Brightness(juce::Colour colour)
+    {
+        return colour.getRed() + colour.getGreen() + colour.getBlue();
+    }
+    // A point of the window inside the unit's view and beside the popup.
+    juce::Point<int> UncoveredPointOfTheView() const
+    {
+        const juce::Rectangle<int> view =
+            Window().getLocalArea(&harness.Get("Device View"), harness.Get("Device View").getLocalBounds());
+        const juce::Rectangle<int> popup = Window().getLocalArea(&Welcome(), Welcome().getLocalBounds());
+        const juce::Point<int> point(view.getX() + 20, view.getBottom() - 20);
+        EXPECT_FALSE(popup.contains(point));
+        return point;
+    }
+    // The tour's first step shows, over the toolbar: its title, texts and counter.
+    void ExpectTheToursFirstStep()
+    {
+        ASSERT_TRUE(harness.PumpUntil([&] { return harness.TextOf("tuto_TextBox_Steps") == "1/3"; }))
+            << harness.LogText();
+        EXPECT_TRUE(harness.Get("Tutorial_Main").isShowing());
+        EXPECT_EQ(harness.TextOf("Tutorial_Title"), "Tour");
+        std::vector<std::string> texts;
+        for (juce::Component* child : harness.Get("Tutorial_TextDisplay").getChildren())
+            if (auto* block = dynamic_cast<SmartComponent*>(child))
+                texts.push_back(block->GetText());
+        EXPECT_EQ(texts, (std::vector<std::string>{
+                             "The toolbar",
+                             "The toolbar names the unit you work on and shows whether it is connected."}));
+    }
     // The pixels of the part of the panel where the popup shows (or would show) that the screen
     // does not show as the panel paints itself (but for a shade of rounding), once the window is
     // painted: 0 when nothing covers the panel there.
@@ -110,7 +148,8 @@ TEST_F(WelcomeOnScreen, ANewUsersFirstStartWelcomesOnceAndNoClosesThePopup)
     ExpectOffered("Welcome",
                   "Hello! Thank you for installing this Velmara plugin. \n Would you like to take a "
                   "quick tour of some of its features?");
-    EXPECT_EQ(Stored("StartTutoOnLaunch"), "0.000000") << "offered, so not offered again";
+    EXPECT_TRUE(harness.PumpUntil([&] { return Stored("StartTutoOnLaunch") == "0.000000"; }))
+        << "offered, so not offered again";
     juce::Image shown;
     const juce::Point<int> middle = Window().getLocalArea(&Welcome(), Welcome().getLocalBounds()).getCentre();
     ASSERT_TRUE(harness.PumpUntil([&] {
@@ -128,20 +167,40 @@ TEST_F(WelcomeOnScreen, ANewUsersFirstStartWelcomesOnceAndNoClosesThePopup)
     EXPECT_EQ(harness.ErrorLines(), std::vector<std::string>());
 }
 
-TEST_F(WelcomeOnScreen, AfterAnUpdateThePopupThanksAndYesOnlyClosesItWithoutAPresetToolbar)
+TEST_F(WelcomeOnScreen, AfterAnUpdateThePopupThanksAndYesStartsTheTour)
 {
     Testing::ApplicationHarness::StorePreference("StartNewsTuto", "3.000000");  // an earlier version's
     ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
     ExpectOffered("Thank You For Updating!",
                   "Hello! This update brings exciting new features and improvements to enhance your musical "
                   "adventures. \n Would you like a quick tour of the latest features? ");
-    EXPECT_EQ(Stored("StartNewsTuto"), "0.000000") << "this version's number";
+    EXPECT_TRUE(harness.PumpUntil([&] { return Stored("StartNewsTuto") == "0.000000"; }))
+        << "this version's number";
 
     ASSERT_TRUE(Answer("Buttons 1"));
-    EXPECT_FALSE(harness.Get("Tutorial_Main").isVisible());
+    ExpectTheToursFirstStep();
     harness.Stop();
     ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
     EXPECT_FALSE(Welcome().isVisible()) << "offered once for this version";
+    EXPECT_EQ(harness.ErrorLines(), std::vector<std::string>());
+}
+
+TEST_F(WelcomeOnScreen, YesStartsTheTourOverTheWindow)
+{
+    harness.ComeAsANewUser();
+    ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
+    ExpectOffered("Welcome",
+                  "Hello! Thank you for installing this Velmara plugin. \n Would you like to take a "
+                  "quick tour of some of its features?");
+    const juce::Point<int> view = UncoveredPointOfTheView();
+    ASSERT_TRUE(harness.PumpUntil([&] { return Brightness(ScreenAt(view)) > 0; }));
+    const int viewBefore = Brightness(ScreenAt(view));
+
+    ASSERT_TRUE(Answer("Buttons 1"));
+    ExpectTheToursFirstStep();
+    EXPECT_TRUE(harness.PumpUntil([&] { return Brightness(ScreenAt(view)) < viewBefore - 30; }))
+        << "the screen darkens the view around the step: " << Brightness(ScreenAt(view)) << " against "
+        << viewBefore;
     EXPECT_EQ(harness.ErrorLines(), std::vector<std::string>());
 }
 
@@ -161,7 +220,7 @@ TEST_F(WelcomeOnScreen, WithoutAUnitTheWelcomeWaitsForItsViewAndLeavesNoDeviceUn
     ExpectOffered("Welcome",
                   "Hello! Thank you for installing this Velmara plugin. \n Would you like to take a "
                   "quick tour of some of its features?");
-    EXPECT_EQ(Stored("StartTutoOnLaunch"), "0.000000");
+    EXPECT_TRUE(harness.PumpUntil([&] { return Stored("StartTutoOnLaunch") == "0.000000"; }));
     ASSERT_TRUE(Answer("Buttons 2"));
     EXPECT_EQ(harness.ErrorLines(), std::vector<std::string>());
 }
@@ -186,6 +245,36 @@ TEST_F(WelcomeOnScreen, TheSettingsOpenedAtTheStartStayUncoveredAndTheWelcomeFol
     EXPECT_FALSE(harness.Get("Tutorial_Main").isVisible());
     EXPECT_EQ(harness.ErrorLines(), std::vector<std::string>());
     EXPECT_EQ(harness.JuceAssertions(), std::vector<std::string>()) << "no focus given to a hidden popup";
+}
+
+// Quit while the settings opened at the start still cover it, the popup has not been offered: the
+// file keeps the new user's flags, and the next start offers it once its settings close.
+TEST_F(WelcomeOnScreen, QuitUnderTheSettingsTheWelcomeIsNotRecordedAndTheNextStartOffersIt)
+{
+    const std::string withSettings = std::string(Testing::ApplicationHarness::kDefaultCommandLine) +
+                                     " --settings";
+    harness.ComeAsANewUser();
+    ASSERT_TRUE(harness.StartOnTheUnit(withSettings)) << harness.LogText();
+    ASSERT_TRUE(harness.PumpUntil([&] { return harness.Get("Settings Window").isShowing(); }));
+    EXPECT_EQ(CoveredPixels(harness.Get("Settings Window")), 0) << "the popup never reached the screen";
+    harness.Stop();
+    EXPECT_EQ(Testing::ApplicationHarness::StoredPreference("StartTutoOnLaunch"), "1.000000");
+    EXPECT_EQ(Testing::ApplicationHarness::StoredPreference("StartNewsTuto"), std::nullopt);
+
+    ASSERT_TRUE(harness.StartOnTheUnit(withSettings)) << harness.LogText();
+    SmartComponent& settings = harness.Get("Settings Window");
+    ASSERT_TRUE(harness.PumpUntil([&] { return settings.isShowing(); }));
+    EXPECT_FALSE(Welcome().isVisible());
+    ASSERT_TRUE(pointer.Click(harness.Get("Settings Close Button"))) << pointer.State();
+    ExpectOffered("Welcome",
+                  "Hello! Thank you for installing this Velmara plugin. \n Would you like to take a "
+                  "quick tour of some of its features?");
+    ASSERT_TRUE(harness.PumpUntil([&] { return Stored("StartTutoOnLaunch") == "0.000000"; }));
+    harness.Stop();
+    EXPECT_EQ(Testing::ApplicationHarness::StoredPreference("StartTutoOnLaunch"), "0.000000");
+    EXPECT_EQ(Testing::ApplicationHarness::StoredPreference("StartNewsTuto"), "0.000000")
+        << "this version's number";
+    EXPECT_EQ(harness.ErrorLines(), std::vector<std::string>());
 }
 
 }  // namespace

@@ -149,6 +149,16 @@ void ApplicationHarness::StorePreference(const std::string& name, const std::opt
     stored.Save();
 }
 
+std::optional<std::string> ApplicationHarness::StoredPreference(const std::string& name)
+{
+    Preferences stored("tmp/ts.pref.xml");
+    stored.Load();
+    for (const PreferenceEntry& entry : stored.GetEntries())
+        if (entry.name == name && !entry.device)
+            return entry.value;
+    return std::nullopt;
+}
+
 void ApplicationHarness::ForceOpenGL()
 {
     StorePreference(Velmara::Platform::kOpenGLPreference, "1");

@@ -126,6 +126,9 @@ public:
     // Sets the global preference to the value in the stored preferences file, or removes it without
     // a value; the other stored preferences stay. Before Start.
     static void StorePreference(const std::string& name, const std::optional<std::string>& value);
+    // The global preference's value in the stored preferences file (what the next start reads);
+    // nothing when the file has none.
+    static std::optional<std::string> StoredPreference(const std::string& name);
     // Ends it as the program does at exit (shutdown, then the application object goes).
     void Stop();
     // Start, then pumps until the device view shows the unit's state as read ("IsInit" set); false

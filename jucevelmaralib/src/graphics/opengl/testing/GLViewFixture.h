@@ -38,6 +38,15 @@ inline bool PumpMessagesUntil(const std::function<bool()>& condition)
     return true;
 }
 
+// Pumps the message loop until the messages posted before the call have been handled; false
+// after 30 s.
+inline bool PumpPostedMessages()
+{
+    const auto handled = std::make_shared<bool>(false);
+    juce::MessageManager::callAsync([handled] { *handled = true; });
+    return PumpMessagesUntil([&handled] { return *handled; });
+}
+
 // A 200 x 100 root SmartComponent in a desktop window (the X display of $DISPLAY) with the
 // OpenGL renderer attached; the message loop is pumped while waiting for frames. Without a display
 // the test skips.
