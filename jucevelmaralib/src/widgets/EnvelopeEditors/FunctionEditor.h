@@ -172,6 +172,18 @@ private:
     std::size_t NearestPointTo(int x) const;
     void DrawGrid(juce::Graphics& g) const;
     void DrawCurve(juce::Graphics& g) const;
+    // Pixel columns [left, right) of the curve drawn in a colour of the playing position.
+    struct FeedbackSpan {
+        int left = 0;
+        int right = 0;
+        juce::Colour colour;
+    };
+    void StrokeCurve(juce::Graphics& g, const juce::Path& curve, juce::Colour colour) const;
+    juce::Rectangle<int> SpanColumns(const FeedbackSpan& span) const;
+    // Where software painting shows the playing positions on the line, as the tracer does.
+    std::vector<FeedbackSpan> FeedbackSpans() const;
+    void AddFeedbackSpans(std::vector<FeedbackSpan>& spans, const FunctionTracerFrame& frame, float x0) const;
+    void DrawFeedbackDiscs(juce::Graphics& g) const;
     // The curve in pixels, one sample per pixel column, the wrap segment first when periodic.
     PointList CurvePoints() const;
     // Hands the curve and the frame values over to the render thread.
