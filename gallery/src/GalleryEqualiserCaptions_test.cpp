@@ -3,6 +3,7 @@
 // parametric equaliser's frequency labels stand out from the page.
 
 #include "gallery/src/testing/GalleryPointerTest.h"
+#include "gallery/src/testing/PlacedText.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/graphics/TextDrawable.h"
 #include "jucevelmaralib/src/graphics/testing/ImagePixels.h"
@@ -19,16 +20,6 @@ namespace Velmara::Gallery::Testing {
 namespace {
 
 using JuceVelmaraLib::DeclarativeUI::SmartComponent;
-
-// The characters the component's text places, blanks left out.
-juce::String PlacedCharacters(const SmartComponent& component)
-{
-    juce::GlyphArrangement glyphs = component.Text().GetLayout();
-    juce::String placed;
-    for (int i = 0; i < glyphs.getNumGlyphs(); ++i)
-        placed << juce::String::charToString(glyphs.getGlyph(i).getCharacter());
-    return placed.removeCharacters(" ");
-}
 
 // The relative luminance of a colour as the contrast ratio of readable text takes it.
 double Luminance(juce::Colour colour)
@@ -56,15 +47,8 @@ protected:
 TEST_P(GalleryEqualiserCaptionsTest, EachCaptionShowsItsWholeText)
 {
     ASSERT_NO_FATAL_FAILURE(ChooseSkin(GetParam()));
-    for (const char* title : {"EQ Caption", "MB Caption"}) {
-        const auto& caption = dynamic_cast<const SmartComponent&>(PageComponent(title));
-        const juce::String text = juce::String::fromUTF8(caption.Text().GetDisplayText().c_str());
-        ASSERT_TRUE(text.isNotEmpty()) << title;
-        EXPECT_TRUE(PlacedCharacters(caption).equalsIgnoreCase(text.removeCharacters(" ")))
-            << title << " places \"" << PlacedCharacters(caption) << "\" of \"" << text << "\"";
-        const juce::Rectangle<float> placed = caption.Text().GetLayout().getBoundingBox(0, -1, true);
-        EXPECT_LE(placed.getRight(), caption.Text().GetLayoutBounds().getRight() + 0.5f) << title;
-    }
+    for (const char* title : {"EQ Caption", "MB Caption"})
+        EXPECT_TRUE(ShowsWholeText(dynamic_cast<const SmartComponent&>(PageComponent(title)))) << title;
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
