@@ -184,6 +184,10 @@ private:
     std::vector<FeedbackSpan> FeedbackSpans() const;
     void AddFeedbackSpans(std::vector<FeedbackSpan>& spans, const FunctionTracerFrame& frame, float x0) const;
     void DrawFeedbackDiscs(juce::Graphics& g) const;
+    // The "point" kind's discs: the centres of the playing positions shown (the second with
+    // "stereo-feedback"); none for the other kinds.
+    std::vector<juce::Point<float>> FeedbackDiscCentres() const;
+    float FeedbackDiscRadius() const;
     // The curve in pixels, one sample per pixel column, the wrap segment first when periodic.
     PointList CurvePoints() const;
     // Hands the curve and the frame values over to the render thread.

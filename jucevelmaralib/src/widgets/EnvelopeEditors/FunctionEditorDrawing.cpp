@@ -228,13 +228,10 @@ void FunctionEditor::AddFeedbackSpans(std::vector<FeedbackSpan>& spans, const Fu
 // The "point" kind: a disc in the curve colour at each playing position, as RenderOpenGL draws it.
 void FunctionEditor::DrawFeedbackDiscs(juce::Graphics& g) const
 {
-    if (mAttributes.feedbackType != static_cast<int>(FeedbackType::Point))
-        return;
-    const float radius = GetScaleFactor() * static_cast<float>(mAttributes.feedbackPointSize) * 0.5f;
+    const float radius = FeedbackDiscRadius();
     g.setColour(mAttributes.curveColour);
-    for (const bool main : {true, false})
-        if (const auto rect = GetFeedbackRect(main); rect && (main || mAttributes.stereoFeedback))
-            g.fillEllipse(juce::Rectangle<float>(2.0f * radius, 2.0f * radius).withCentre(rect->getCentre()));
+    for (const juce::Point<float> centre : FeedbackDiscCentres())
+        g.fillEllipse(juce::Rectangle<float>(2.0f * radius, 2.0f * radius).withCentre(centre));
 }
 
 }  // namespace Velmara::JuceVelmaraLib
