@@ -24,8 +24,10 @@ class ISaveAsMenuItem;
 // grid. The attributes are FunctionEditorAttributes'; the roles "horizontal-grid",
 // "vertical-grid", "snap-to-grid", "tension-mode", "bipolar" and "draw-mode" are read (the others
 // of the role list are accepted). A press on the background adds a point and drags it, or in a
-// draw mode draws grid columns; Ctrl-drag selects, Backspace or Delete removes the selection; a
-// right press opens the background or point menu; the background menu lends items to the first
+// draw mode draws grid columns; the playing position ("feedback-phase" along the segment ending at
+// "feedback-next-segment-index") shows on the line, painted in software as the tracer renders it;
+// Ctrl-drag selects, Backspace or Delete removes the selection; a right press opens the background
+// or point menu; the background menu lends items to the first
 // copy-block child ("Copy to") and the first child with a save-as item ("Save as..."). Slots "DoubleCurve",
 // "Shift" (int, -1 backward), "Clear", "MirrorHorizontal", "MirrorVertical",
 // "SetCurrentPresetRelativeToPresetRootFolder" (text), the colour slots "SetCurveColor", "SetPointColor",
