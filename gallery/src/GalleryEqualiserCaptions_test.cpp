@@ -1,12 +1,18 @@
 // The equalisers and scales page in each skin, chosen in the look bar with the server's pointer:
-// the captions over the two equalisers lay out their whole texts in their width.
+// the captions over the two equalisers lay out their whole texts in their width, and the
+// parametric equaliser's frequency labels stand out from the page.
 
 #include "gallery/src/testing/GalleryPointerTest.h"
+#include "gallery/src/testing/PlacedText.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/graphics/TextDrawable.h"
+#include "jucevelmaralib/src/graphics/testing/ImagePixels.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,14 +21,21 @@ namespace {
 
 using JuceVelmaraLib::DeclarativeUI::SmartComponent;
 
-// The characters the component's text places, blanks left out.
-juce::String PlacedCharacters(const SmartComponent& component)
+// The relative luminance of a colour as the contrast ratio of readable text takes it.
+double Luminance(juce::Colour colour)
 {
-    juce::GlyphArrangement glyphs = component.Text().GetLayout();
-    juce::String placed;
-    for (int i = 0; i < glyphs.getNumGlyphs(); ++i)
-        placed << juce::String::charToString(glyphs.getGlyph(i).getCharacter());
-    return placed.removeCharacters(" ");
+    const auto channel = [](juce::uint8 value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.getRed()) + 0.7152 * channel(colour.getGreen()) +
+           0.0722 * channel(colour.getBlue());
+}
+
+double ContrastRatio(juce::Colour a, juce::Colour b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 class GalleryEqualiserCaptionsTest : public GalleryPointerTest,
@@ -34,15 +47,33 @@ protected:
 TEST_P(GalleryEqualiserCaptionsTest, EachCaptionShowsItsWholeText)
 {
     ASSERT_NO_FATAL_FAILURE(ChooseSkin(GetParam()));
-    for (const char* title : {"EQ Caption", "MB Caption"}) {
-        const auto& caption = dynamic_cast<const SmartComponent&>(PageComponent(title));
-        const juce::String text = juce::String::fromUTF8(caption.Text().GetDisplayText().c_str());
-        ASSERT_TRUE(text.isNotEmpty()) << title;
-        EXPECT_TRUE(PlacedCharacters(caption).equalsIgnoreCase(text.removeCharacters(" ")))
-            << title << " places \"" << PlacedCharacters(caption) << "\" of \"" << text << "\"";
-        const juce::Rectangle<float> placed = caption.Text().GetLayout().getBoundingBox(0, -1, true);
-        EXPECT_LE(placed.getRight(), caption.Text().GetLayoutBounds().getRight() + 0.5f) << title;
-    }
+    for (const char* title : {"EQ Caption", "MB Caption"})
+        EXPECT_TRUE(ShowsWholeText(dynamic_cast<const SmartComponent&>(PageComponent(title)))) << title;
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The labels' row along the bottom of the equaliser as the display shows it: its commonest colour is
+// the background, its colour farthest from that the labels' ink.
+TEST_P(GalleryEqualiserCaptionsTest, TheFrequencyLabelsReadAgainstTheBackground)
+{
+    ASSERT_NO_FATAL_FAILURE(ChooseSkin(GetParam()));
+    const auto& eq = dynamic_cast<const SmartComponent&>(PageComponent("Param EQ"));
+    const juce::Image shown = ScreenPicture(eq);
+    ASSERT_TRUE(shown.isValid());
+    const JuceVelmaraLib::Testing::ImagePixels pixels(shown);
+    const int rows = static_cast<int>(eq.Text().GetFont().getHeight());
+    std::map<juce::uint32, int> counts;
+    for (int y = shown.getHeight() - rows; y < shown.getHeight(); ++y)
+        for (int x = 0; x < shown.getWidth(); ++x)
+            ++counts[pixels.At(x, y).getARGB()];
+    const juce::Colour background(
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first);
+    double ink = 1.0;
+    for (const auto& [argb, count] : counts)
+        ink = std::max(ink, ContrastRatio(juce::Colour(argb), background));
+    EXPECT_GE(ink, 3.0) << "labels over " << background.toString().toStdString();
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -3,7 +3,9 @@
 // point and a loop between pins (under the X server's pointer); the browsable velocity editor saves
 // its curve as a ".vel" preset in a temporary user data folder, loads it back from its menu and
 // deletes it there.
+#include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryRealClicks.h"
+#include "gallery/src/testing/GalleryRealMenus.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/model/ParameterHost.h"
@@ -26,6 +28,7 @@
 
 #include <deque>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,16 @@ using JuceVelmaraLib::OkCancelDialog;
 using JuceVelmaraLib::VelmaraDialog;
 
 constexpr const char* kPage = "Function and curve editors";
+
+// The function the page's data parameter holds.
+std::vector<FunctionPoint> StoredFunction(ParameterHost& host)
+{
+    const std::vector<std::uint8_t>& bytes = host.GetData(*host.FindId("Function Data"));
+    const JuceVelmaraLib::FunctionBlockLoad load =
+        JuceVelmaraLib::ReadFunctionBlock(bytes.data(), bytes.size());
+    EXPECT_FALSE(load.corrupted);
+    return load.points;
+}
 
 // A press of the component at a point, as a popup row receives it.
 juce::MouseEvent PressAt(juce::Component& component, float x, float y)
@@ -64,14 +77,7 @@ protected:
 
     void OpenPage() { ShowPageTitled(OpenShipped(), kPage); }
     ParameterHost& Host() { return mView->GetPage()->GetHost(); }
-    std::vector<FunctionPoint> Function()
-    {
-        const std::vector<std::uint8_t>& bytes = Host().GetData(*Host().FindId("Function Data"));
-        const JuceVelmaraLib::FunctionBlockLoad load =
-            JuceVelmaraLib::ReadFunctionBlock(bytes.data(), bytes.size());
-        EXPECT_FALSE(load.corrupted);
-        return load.points;
-    }
+    std::vector<FunctionPoint> Function() { return StoredFunction(Host()); }
     // The browsable editor's curve parameters: the point count, then the point pairs.
     std::vector<double> CurveParameters()
     {
@@ -311,6 +317,169 @@ TEST_F(GalleryFunctionModesTest, TheModeButtonsGiveTheFunctionASustainPointAndAL
     ASSERT_TRUE(mPointer.RunUntil([&] { return !start.isMouseButtonDown(); })) << mPointer.State();
     EXPECT_FLOAT_EQ(Index("Function Loop Start"), 0.0f);
     EXPECT_EQ(start.getX(), static_cast<int>(Editor().GetScreen().PixelX(Function()[0].x))) << "at the point";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The page under the X server's pointer with its menus shown on the desktop: the drawing mode chosen
+// in its box, presses and drags on the editor's background, the playing position's bar dragged.
+class GalleryFunctionDrawingTest : public GalleryPointerTest {
+protected:
+    GalleryFunctionDrawingTest() : GalleryPointerTest(kPage) {}
+
+    JuceVelmaraLib::FunctionEditor& Editor()
+    {
+        return dynamic_cast<JuceVelmaraLib::FunctionEditor&>(PageComponent("Function"));
+    }
+    // The editor's pixel at a normalised position, whole numbers on this page's 744 x 300 editor.
+    juce::Point<int> At(float x, float y)
+    {
+        const JuceVelmaraLib::FunctionScreen& screen = Editor().GetScreen();
+        return juce::Point<float>(screen.PixelX(x), screen.PixelY(y)).roundToInt();
+    }
+    void ChooseDrawMode(const std::string& mode)
+    {
+        mMenus.Choose({mode});
+        ASSERT_TRUE(PointerClick(PageComponent("Function Draw Mode Combo"))) << PointerState();
+        ASSERT_TRUE(mMenus.chosen) << PointerState();
+    }
+    std::optional<juce::Colour> Palette(const char* name)
+    {
+        return JuceVelmaraLib::AColour::FindColourConstant(mView->GetPage()->GetBuilder().GetShared(), name);
+    }
+    // The colour the display shows at the editor's pixel.
+    juce::Colour Shown(juce::Point<int> at)
+    {
+        return JuceVelmaraLib::Testing::ShownAt(mScreen, Editor(), at)
+            .value_or(juce::Colours::transparentBlack);
+    }
+    bool Shows(juce::Point<int> at, juce::Colour colour)
+    {
+        return JuceVelmaraLib::Testing::LargestColourDifference(Shown(at).getPixelARGB(),
+                                                                colour.getPixelARGB()) <= 8;
+    }
+
+    GalleryRealMenus mMenus{Pointer()};
+    const JuceVelmaraLib::Testing::ScreenPixels mScreen;
+};
+
+struct DrawModeCase {
+    const char* mode;
+    // The function after a press in the column [0.5, 0.5625] at level 0.75 over the default point
+    // (0.5, 0).
+    std::vector<FunctionPoint> drawn;
+};
+
+const DrawModeCase kDrawModeCases[] = {
+    {"Flat columns", {{0.5f, 0.0f}, {0.5f, 0.75f}, {0.5625f, 0.75f}, {0.5625f, 0.0f}}},
+    {"Ramps up", {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5625f, 0.75f}, {0.5625f, 0.0f}}},
+    {"Ramps down", {{0.5f, 0.0f}, {0.5f, 0.75f}, {0.5625f, 0.0f}, {0.5625f, 0.0f}}},
+};
+
+void PrintTo(const DrawModeCase& c, std::ostream* out)
+{
+    *out << c.mode;
+}
+
+void ExpectPoints(const std::vector<FunctionPoint>& shown, const std::vector<FunctionPoint>& expected)
+{
+    ASSERT_EQ(shown.size(), expected.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(shown[i].x, expected[i].x);
+        EXPECT_FLOAT_EQ(shown[i].y, expected[i].y);
+    }
+}
+
+class GalleryFunctionDrawModeTest : public GalleryFunctionDrawingTest,
+                                    public ::testing::WithParamInterface<DrawModeCase> {};
+
+TEST_P(GalleryFunctionDrawModeTest, ThePagesDrawingBoxMakesAPressDrawItsGridColumn)
+{
+    const DrawModeCase& c = GetParam();
+    ASSERT_EQ(Editor().GetHorizontalDivisions(), 16u);
+    ExpectPoints(StoredFunction(Host()), {{0.5f, 0.0f}});
+    ASSERT_NO_FATAL_FAILURE(ChooseDrawMode(c.mode));
+
+    PointerTo(Editor(), At(8.5f / 16, 0.75f));
+    PressPointer();
+    ReleasePointer();
+
+    ExpectPoints(StoredFunction(Host()), c.drawn);
+    EXPECT_EQ(Editor().GetFunction().Count(), c.drawn.size()) << "the editor shows what it stored";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, GalleryFunctionDrawModeTest, ::testing::ValuesIn(kDrawModeCases),
+                         [](const auto& info) {
+                             std::string name = info.param.mode;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+TEST_F(GalleryFunctionDrawingTest, ADragAcrossColumnsFillsEachColumnOnItsWayAndBackToEditingAddsAPoint)
+{
+    ASSERT_NO_FATAL_FAILURE(ChooseDrawMode("Flat columns"));
+    DragPointer(Editor(), At(8.5f / 16, 0.75f), At(11.5f / 16, 0.75f), 1);
+    // Each column after the first meets the one before it at a pair of points on its level.
+    ExpectPoints(StoredFunction(Host()), {{0.5f, 0.0f},
+                                          {0.5f, 0.75f},
+                                          {0.5625f, 0.75f},
+                                          {0.5625f, 0.75f},
+                                          {0.625f, 0.75f},
+                                          {0.625f, 0.75f},
+                                          {0.6875f, 0.75f},
+                                          {0.6875f, 0.75f},
+                                          {0.75f, 0.75f},
+                                          {0.75f, 0.0f}});
+
+    ASSERT_NO_FATAL_FAILURE(ChooseDrawMode("Edit points"));
+    PointerTo(Editor(), At(2.5f / 16, 0.5f));
+    PressPointer();
+    ReleasePointer();
+    const std::vector<FunctionPoint> edited = StoredFunction(Host());
+    ASSERT_EQ(edited.size(), 11u) << "a point added, no column drawn";
+    EXPECT_FLOAT_EQ(edited[0].x, 2.5f / 16);
+    EXPECT_FLOAT_EQ(edited[0].y, 0.5f);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The playing position on the default function's one segment (from its point at 0.5 round to
+// itself): the line shows the position's colour on the two pixel columns around it.
+TEST_F(GalleryFunctionDrawingTest, ThePositionBarMovesThePlayingPositionAlongTheLine)
+{
+    const std::optional<juce::Colour> marker = Palette("COLOR_TEXT"), curve = Palette("COLOR_ACCENT");
+    ASSERT_TRUE(marker && curve);
+    const JuceVelmaraLib::FunctionScreen& screen = Editor().GetScreen();
+    const int line = At(0.0f, 0.0f).y - 1;  // the top row of the line along the bottom
+    const auto column = [&] {
+        float x = screen.PixelX(0.5f) + screen.DrawWidth() * Value("Function Position");
+        if (x > std::ceil(screen.width - screen.margin))
+            x -= screen.DrawWidth();
+        return static_cast<int>(std::floor(x));
+    };
+    const int right = At(0.75f, 0.0f).x;
+    ASSERT_TRUE(RunUntil([&] { return Shows({right, line}, *curve); })) << Shown({right, line}).toString();
+
+    juce::Component& bar = PageComponent("Function Position Bar");
+    const juce::Point<int> centre = bar.getLocalBounds().getCentre();
+    DragPointer(bar, centre, centre + juce::Point<int>(bar.getWidth() / 5, 0));
+    const int moved = column();
+    ASSERT_GT(moved, screen.PixelX(0.5f) + Editor().GetPoint(0).getWidth()) << "past the point";
+    EXPECT_TRUE(RunUntil([&] {
+        return Shows({moved, line}, *marker) && Shows({moved - 1, line}, *marker);
+    })) << Shown({moved, line}).toString()
+        << " " << Shown({moved - 1, line}).toString();
+    EXPECT_TRUE(Shows({moved + 1, line}, *curve)) << Shown({moved + 1, line}).toString();
+    EXPECT_TRUE(Shows({moved - 2, line}, *curve)) << Shown({moved - 2, line}).toString();
+
+    // Past the right edge the position folds back to the start of the drawing.
+    DragPointer(bar, centre, centre + juce::Point<int>(bar.getWidth() / 2, 0));
+    const int folded = column();
+    ASSERT_LT(folded, screen.PixelX(0.5f) - Editor().GetPoint(0).getWidth()) << "left of the point";
+    EXPECT_TRUE(RunUntil([&] {
+        return Shows({folded, line}, *marker) && Shows({moved, line}, *curve);
+    })) << Shown({folded, line}).toString()
+        << " " << Shown({moved, line}).toString();
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -7,15 +7,21 @@
 #include "gallery/src/FakeLevelDriver.h"
 #include "gallery/src/model/FakeLevels.h"
 #include "gallery/src/model/ParameterHost.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/PixelCompare.h"
+#include "jucevelmaralib/src/graphics/testing/ImagePixels.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/EnvFollowerVisualizer.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/FeedbackTracer.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/LoFiFilterScreen.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/Oscilloscope.h"
+#include "jucevelmaralib/src/widgets/LiveDisplays/SpectrumGeometry.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmara::Gallery::Testing {
@@ -83,6 +89,54 @@ TEST_F(GalleryTracersTest, TheLoFiMarkerFollowsTheRateAndItsButtonsSwitchTheDisp
     EXPECT_EQ(screen.GetMode(), JuceVelmaraLib::LoFiFilterScreen::Mode::Idle)
         << "idle comes back after 300 ms";
     EXPECT_TRUE(Shown<JuceVelmaraLib::OpenGLOscilloscope>("OpenGL Scope").IsBound());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The columns [first, last] of the label's ink on the screen: pixels near the label colour in the
+// rows of its text; none (first > last) when the rows hold none.
+std::pair<int, int> InkColumns(const juce::Image& shown, juce::Colour colour, int top, int height, int right)
+{
+    const JuceVelmaraLib::Testing::ImagePixels pixels(shown);
+    std::pair<int, int> ink{right, -1};
+    for (int y = std::max(top, 0); y < std::min(top + height, shown.getHeight()); ++y)
+        for (int x = 2; x < right; ++x)  // inside the panel's corners
+            if (JuceVelmaraLib::Testing::LargestColourDifference(pixels.At(x, y).getPixelARGB(),
+                                                                 colour.getPixelARGB()) <= 48)
+                ink = {std::min(ink.first, x), std::max(ink.second, x)};
+    return ink;
+}
+
+TEST_F(GalleryTracersTest, TheLoFiScreensDbLabelsShowTheirWholeTexts)
+{
+    auto& screen = Shown<JuceVelmaraLib::LoFiFilterScreen>("LoFi Screen");
+    const juce::Image shown = ScreenPicture(screen);
+    ASSERT_TRUE(shown.isValid());
+    const juce::Font font = screen.Text().GetFont();
+    const float size = font.getHeight();
+    const JuceVelmaraLib::DbRange range = JuceVelmaraLib::GridRange(screen.GetMinDb(), screen.GetMaxDb());
+    const auto height = static_cast<float>(screen.getHeight());
+    bool twelve = false;
+    for (const int level : JuceVelmaraLib::DbLabelLevels(range, screen.GetDbInterval())) {
+        const float y = (range.top - static_cast<float>(level)) / (range.top - range.bottom) * height;
+        if (y <= 1.1f * screen.Text().GetFontSize())
+            continue;
+        const std::string label = std::to_string(level) + "dB";
+        SCOPED_TRACE(label);
+        juce::GlyphArrangement glyphs;
+        // The minus lies on the grid line: the ink from the first digit on.
+        glyphs.addLineOfText(font, std::to_string(std::abs(level)) + "dB", 0.0f, 0.0f);
+        juce::Path outline;
+        glyphs.createPath(outline);
+        const int top = static_cast<int>(y - 0.5f * size);
+        const auto [first, last] = InkColumns(shown, screen.GetAmplitudeLabelColour(), top,
+                                              static_cast<int>(y) - 2 - top,
+                                              static_cast<int>(4.0f * screen.Text().GetFontSize()));
+        ASSERT_LE(first, last) << "no label shows";
+        EXPECT_NEAR(last - first + 1, outline.getBounds().getWidth(), 3.0)
+            << "from " << first << " to " << last;
+        twelve = twelve || level == -12;
+    }
+    EXPECT_TRUE(twelve) << "the labels from -12dB down";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

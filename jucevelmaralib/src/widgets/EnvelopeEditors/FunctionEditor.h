@@ -24,8 +24,10 @@ class ISaveAsMenuItem;
 // grid. The attributes are FunctionEditorAttributes'; the roles "horizontal-grid",
 // "vertical-grid", "snap-to-grid", "tension-mode", "bipolar" and "draw-mode" are read (the others
 // of the role list are accepted). A press on the background adds a point and drags it, or in a
-// draw mode draws grid columns; Ctrl-drag selects, Backspace or Delete removes the selection; a
-// right press opens the background or point menu; the background menu lends items to the first
+// draw mode draws grid columns; the playing position ("feedback-phase" along the segment ending at
+// "feedback-next-segment-index") shows on the line, painted in software as the tracer renders it;
+// Ctrl-drag selects, Backspace or Delete removes the selection; a right press opens the background
+// or point menu; the background menu lends items to the first
 // copy-block child ("Copy to") and the first child with a save-as item ("Save as..."). Slots "DoubleCurve",
 // "Shift" (int, -1 backward), "Clear", "MirrorHorizontal", "MirrorVertical",
 // "SetCurrentPresetRelativeToPresetRootFolder" (text), the colour slots "SetCurveColor", "SetPointColor",
@@ -172,6 +174,22 @@ private:
     std::size_t NearestPointTo(int x) const;
     void DrawGrid(juce::Graphics& g) const;
     void DrawCurve(juce::Graphics& g) const;
+    // Pixel columns [left, right) of the curve drawn in a colour of the playing position.
+    struct FeedbackSpan {
+        int left = 0;
+        int right = 0;
+        juce::Colour colour;
+    };
+    void StrokeCurve(juce::Graphics& g, const juce::Path& curve, juce::Colour colour) const;
+    juce::Rectangle<int> SpanColumns(const FeedbackSpan& span) const;
+    // Where software painting shows the playing positions on the line, as the tracer does.
+    std::vector<FeedbackSpan> FeedbackSpans() const;
+    void AddFeedbackSpans(std::vector<FeedbackSpan>& spans, const FunctionTracerFrame& frame, float x0) const;
+    void DrawFeedbackDiscs(juce::Graphics& g) const;
+    // The "point" kind's discs: the centres of the playing positions shown (the second with
+    // "stereo-feedback"); none for the other kinds.
+    std::vector<juce::Point<float>> FeedbackDiscCentres() const;
+    float FeedbackDiscRadius() const;
     // The curve in pixels, one sample per pixel column, the wrap segment first when periodic.
     PointList CurvePoints() const;
     // Hands the curve and the frame values over to the render thread.

@@ -4,7 +4,9 @@
 #include "jucevelmaralib/src/graphics/BaseLookAndFeel.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/FunctionGrid.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
@@ -116,13 +118,12 @@ juce::ColourGradient FadeToBase(juce::Colour colour, float height, bool bipolar)
 }  // namespace
 
 // As the tracer draws it through OpenGL: a fill fading from the curve down to its base line (the
-// middle when bipolar), a glow of 6 pixels around the line, the line.
+// middle when bipolar), a glow of 6 pixels around the line, the line, the playing positions.
 void FunctionEditor::DrawCurve(juce::Graphics& g) const
 {
     const PointList points = CurvePoints();
     if (points.empty())
         return;
-    const float scale = GetScaleFactor();
     const juce::Colour colour = mAttributes.curveColour;
     juce::Path curve;
     curve.startNewSubPath(points.front());
@@ -136,10 +137,101 @@ void FunctionEditor::DrawCurve(juce::Graphics& g) const
     fill.closeSubPath();
     g.setGradientFill(FadeToBase(colour, height, mBipolar));
     g.fillPath(fill);
+    const std::vector<FeedbackSpan> spans = FeedbackSpans();
+    {
+        const juce::Graphics::ScopedSaveState outside(g);
+        for (const FeedbackSpan& span : spans)
+            g.excludeClipRegion(SpanColumns(span));
+        StrokeCurve(g, curve, colour);
+    }
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const juce::Graphics::ScopedSaveState inside(g);
+        g.reduceClipRegion(SpanColumns(spans[i]));
+        for (std::size_t earlier = 0; earlier < i; ++earlier)
+            g.excludeClipRegion(SpanColumns(spans[earlier]));
+        StrokeCurve(g, curve, spans[i].colour);
+    }
+    DrawFeedbackDiscs(g);
+}
+
+void FunctionEditor::StrokeCurve(juce::Graphics& g, const juce::Path& curve, juce::Colour colour) const
+{
+    const float scale = GetScaleFactor();
     if (auto* look = dynamic_cast<BaseLookAndFeel*>(&getLookAndFeel()))
         look->DrawGlow(g, curve, 14.0f * scale, colour);
     g.setColour(colour);
     g.strokePath(curve, juce::PathStrokeType(2.0f * scale));
+}
+
+juce::Rectangle<int> FunctionEditor::SpanColumns(const FeedbackSpan& span) const
+{
+    return {span.left, 0, span.right - span.left, getHeight()};
+}
+
+std::vector<FunctionEditor::FeedbackSpan> FunctionEditor::FeedbackSpans() const
+{
+    std::vector<FeedbackSpan> spans;
+    const FunctionTracerFrame frame = TracerFrame();
+    if (!frame.curveFeedback)
+        return spans;
+    for (const float x0 : {frame.feedbackX0, frame.feedbackX1}) {
+        AddFeedbackSpans(spans, frame, x0);
+        if (!frame.stereo || !GetFeedbackRect(false))
+            break;
+    }
+    return spans;
+}
+
+namespace {
+
+float SmoothStep(float edge0, float edge1, float x)
+{
+    const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
+
+// How strongly the smooth scanner at x0 shows at x: fading out behind it over the width, within a
+// pixel ahead of it.
+float SmoothScannerWeight(float x, float x0, float width)
+{
+    const float behind = x0 - x;
+    return behind >= 0.0f ? 1.0f - SmoothStep(0.0f, width, behind) : 1.0f - SmoothStep(0.0f, 1.0f, -behind);
+}
+
+constexpr int kScannerBand = 2;  // pixel columns of one shade of the smooth scanner's trail
+
+}  // namespace
+
+// The pixel columns whose centres the tracer's shader colours: within a pixel of x0 for the vertical
+// bar, within half the width for the hard scanner, the smooth scanner's trail in bands of shades.
+void FunctionEditor::AddFeedbackSpans(std::vector<FeedbackSpan>& spans, const FunctionTracerFrame& frame,
+                                      float x0) const
+{
+    const juce::Colour feedback = frame.feedbackColour;
+    const auto column = static_cast<int>(x0);
+    if (frame.feedbackType == FeedbackType::VerticalBar) {
+        spans.push_back({column - 1, column + 1, feedback});
+    } else if (frame.feedbackType == FeedbackType::HardScanner) {
+        const float half = frame.feedbackWidth * 0.5f;
+        spans.push_back({static_cast<int>(std::ceil(x0 - 0.5f - half)),
+                         static_cast<int>(std::floor(x0 - 0.5f + half)) + 1, feedback});
+    } else {
+        for (int left = column - static_cast<int>(std::ceil(frame.feedbackWidth)); left <= column;
+             left += kScannerBand) {
+            const float weight =
+                SmoothScannerWeight(static_cast<float>(left) + 0.5f, x0, frame.feedbackWidth);
+            spans.push_back({left, left + kScannerBand, frame.colour.interpolatedWith(feedback, weight)});
+        }
+    }
+}
+
+// The "point" kind: a disc in the curve colour at each playing position, as RenderOpenGL draws it.
+void FunctionEditor::DrawFeedbackDiscs(juce::Graphics& g) const
+{
+    const float radius = FeedbackDiscRadius();
+    g.setColour(mAttributes.curveColour);
+    for (const juce::Point<float> centre : FeedbackDiscCentres())
+        g.fillEllipse(juce::Rectangle<float>(2.0f * radius, 2.0f * radius).withCentre(centre));
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/FunctionEditor.h"
 
 #include <cmath>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -33,6 +34,21 @@ std::optional<juce::Rectangle<float>> FunctionEditor::GetFeedbackRect(bool main)
     return juce::Rectangle<float>(side, side).withCentre({x, y});
 }
 
+float FunctionEditor::FeedbackDiscRadius() const
+{
+    return GetScaleFactor() * static_cast<float>(mAttributes.feedbackPointSize) * 0.5f;
+}
+
+std::vector<juce::Point<float>> FunctionEditor::FeedbackDiscCentres() const
+{
+    std::vector<juce::Point<float>> centres;
+    if (mAttributes.feedbackType == static_cast<int>(FeedbackType::Point))
+        for (const bool main : {true, false})
+            if (const auto rect = GetFeedbackRect(main); rect && (main || mAttributes.stereoFeedback))
+                centres.push_back(rect->getCentre());
+    return centres;
+}
+
 FunctionTracerFrame FunctionEditor::TracerFrame() const
 {
     const float scale = GetScaleFactor();
@@ -60,18 +76,14 @@ void FunctionEditor::RefreshTracer()
     if (!UsesOpenGL())
         return;
     mTracer.SetCurve(CurvePoints(), static_cast<float>(getHeight()));
-    std::vector<juce::Point<float>> discs;
-    if (mAttributes.feedbackType == 3)
-        for (const bool main : {true, false})
-            if (const auto rect = GetFeedbackRect(main); rect && (main || mAttributes.stereoFeedback))
-                discs.push_back(rect->getCentre());
+    std::vector<juce::Point<float>> discs = FeedbackDiscCentres();
     const FunctionTracerFrame frame = TracerFrame();
     const std::lock_guard lock(mFrameMutex);
     mFrame = frame;
     mFrameBounds = getLocalBounds();
     mFrameSelection = mSelection;
     mFrameDiscs = std::move(discs);
-    mFrameDiscRadius = GetScaleFactor() * static_cast<float>(mAttributes.feedbackPointSize) * 0.5f;
+    mFrameDiscRadius = FeedbackDiscRadius();
 }
 
 void FunctionEditor::RenderOpenGL()

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
@@ -20,14 +22,15 @@ protected:
         model.Add(2, 0, 0.75f);
         model.Add(3, 2, 1.0f);
     }
-    ::testing::AssertionResult BuildAndRender()
+    ::testing::AssertionResult BuildAndRender(const std::string& attributes = {})
     {
         return EnvelopeEditorGLTest::BuildAndRender(
-            R"(<paramdata-functioneditor title="F" x="0" y="0" w="200" h="100" point-size="20" )"
-            R"(curve-color="ffff0000" grid-color="00000000"><multiple_params title="function-data" param="1"/>)"
-            R"(<multiple_params title="feedback-phase" param="2"/>)"
-            R"(<multiple_params title="feedback-next-segment-index" param="3"/>)"
-            "</paramdata-functioneditor>",
+            R"(<paramdata-functioneditor title="F" x="0" y="0" w="200" h="100" point-size="20" )" +
+                attributes +
+                R"( curve-color="ffff0000" grid-color="00000000"><multiple_params title="function-data" param="1"/>)"
+                R"(<multiple_params title="feedback-phase" param="2"/>)"
+                R"(<multiple_params title="feedback-next-segment-index" param="3"/>)"
+                "</paramdata-functioneditor>",
             "F");
     }
 };
@@ -47,6 +50,23 @@ TEST_F(FunctionEditorOpenGL, ThePlayingPositionOnTheWrapSegmentFoldsIntoTheDrawi
     EXPECT_FLOAT_EQ(rect->getCentreX(), 55.0f);
     EXPECT_FLOAT_EQ(rect->getCentreY(), 50.0f);
     EXPECT_FALSE(editor->GetFeedbackRect(false).has_value());
+}
+
+// The vertical bar on the two pixel columns around the position (x 55), in software as in the frame.
+TEST_F(FunctionEditorOpenGL, BothPathsShowTheVerticalBarOnTheSameColumns)
+{
+    ASSERT_TRUE(BuildAndRender(R"(feedback-type="vertical-bar" feedback-color="ff00ff00")"));
+    juce::Image painted(juce::Image::ARGB, editor->getWidth(), editor->getHeight(), true);
+    {
+        juce::Graphics g(painted);
+        editor->Draw(g);
+    }
+    for (const int x : {53, 54, 55, 56}) {
+        const bool marked = x == 54 || x == 55;
+        EXPECT_EQ(painted.getPixelAt(x, 49).getGreen() > 200, marked) << "painted " << x;
+        EXPECT_EQ(CapturedAt(x, 49).getGreen() > 200, marked) << "rendered " << x;
+        EXPECT_EQ(CapturedAt(x, 49).getRed() > 200, !marked) << "rendered " << x;
+    }
 }
 
 }  // namespace

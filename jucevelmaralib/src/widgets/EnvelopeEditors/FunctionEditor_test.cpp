@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/testing/EnvelopeEditorsTest.h"
 
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/PixelCompare.h"
 #include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 
 #include "basictools/testing/LogCapture.h"
@@ -15,6 +16,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
@@ -29,6 +33,8 @@ constexpr int kDrawModeParam = 203;
 constexpr int kSustainParam = 204;
 constexpr int kLoopStartParam = 205;
 constexpr int kPresetPathParam = 206;
+constexpr int kFeedbackPhaseParam = 207;
+constexpr int kFeedbackSegmentParam = 208;
 
 std::string TextOf(const std::vector<std::uint8_t>& bytes)
 {
@@ -268,6 +274,79 @@ TEST_F(FunctionEditorTest, APressInADrawModeDrawsAColumnAndADragFillsTheColumnsO
         EXPECT_FLOAT_EQ(editor.GetFunction().LinearValueAt((static_cast<float>(column) + 0.5f) / 16.0f),
                         0.75f)
             << "column " << column;
+}
+
+struct FeedbackPaintCase {
+    const char* name;
+    const char* attributes;
+    // Offsets from the position's column: where the line shows the feedback colour, and where the
+    // curve's own.
+    std::vector<int> marked;
+    std::vector<int> plain;
+};
+
+const FeedbackPaintCase kFeedbackPaintCases[] = {
+    {"VerticalBar", R"(feedback-type="vertical-bar")", {-1, 0}, {-2, 1}},
+    {"HardScanner", R"(feedback-type="hard-scanner" feedback-width="8")", {-4, -1, 0, 3}, {-5, 4}},
+    {"SmoothScanner", R"(feedback-type="smooth-scanner")", {-2, -1}, {2, -70}},
+};
+
+// Whether the painted pixel is the colour, the edges' anti-aliasing aside.
+bool Shows(const juce::Image& image, int x, int y, juce::Colour colour)
+{
+    return Testing::LargestColourDifference(image.getPixelAt(x, y).getPixelARGB(), colour.getPixelARGB()) <=
+           8;
+}
+
+void PrintTo(const FeedbackPaintCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FunctionEditorFeedbackPaintTest : public FunctionEditorTest,
+                                        public ::testing::WithParamInterface<FeedbackPaintCase> {};
+
+// A flat function at 0.5 (the line on rows 119 and 120), the position a quarter along its one
+// segment from the point at x 320: column 470.
+TEST_P(FunctionEditorFeedbackPaintTest, SoftwarePaintingShowsThePlayingPositionOnTheLine)
+{
+    const FeedbackPaintCase& c = GetParam();
+    model.parameters[kFunctionDataParam].text = Block({{0.5f, 0.5f}});
+    model.Add(kFeedbackPhaseParam, 0, 0.25f);
+    model.Add(kFeedbackSegmentParam, 33, 1.0f / 32.0f);
+    ParamDataFunctionEditor& editor =
+        BuildEditor(std::string(c.attributes) +
+                        R"( curve-color="ffff0000" feedback-color="ff00ff00" grid-color="00000000")",
+                    R"(<multiple_params title="feedback-phase" param="207"/>)"
+                    R"(<multiple_params title="feedback-next-segment-index" param="208"/>)");
+    juce::Image image(juce::Image::ARGB, 640, 240, true);
+    juce::Graphics g(image);
+    editor.Draw(g);
+    for (const int offset : c.marked)
+        EXPECT_TRUE(Shows(image, 470 + offset, 119, juce::Colour(0xff00ff00u))) << "column " << 470 + offset;
+    for (const int offset : c.plain)
+        EXPECT_TRUE(Shows(image, 470 + offset, 119, juce::Colour(0xffff0000u))) << "column " << 470 + offset;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FunctionEditorFeedbackPaintTest, ::testing::ValuesIn(kFeedbackPaintCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FunctionEditorTest, ThePointKindPaintsADiscInTheCurveColourAndLeavesTheLineAsItIs)
+{
+    model.parameters[kFunctionDataParam].text = Block({{0.5f, 0.5f}});
+    model.Add(kFeedbackPhaseParam, 0, 0.25f);
+    model.Add(kFeedbackSegmentParam, 33, 1.0f / 32.0f);
+    ParamDataFunctionEditor& editor = BuildEditor(
+        R"(feedback-type="point" feedback-point-size="20" curve-color="ffff0000" feedback-color="ff00ff00" )"
+        R"(grid-color="00000000")",
+        R"(<multiple_params title="feedback-phase" param="207"/>)"
+        R"(<multiple_params title="feedback-next-segment-index" param="208"/>)");
+    juce::Image image(juce::Image::ARGB, 640, 240, true);
+    juce::Graphics g(image);
+    editor.Draw(g);
+    EXPECT_TRUE(Shows(image, 470, 112, juce::Colour(0xffff0000u))) << "inside the disc of radius 10";
+    EXPECT_NE(image.getPixelAt(470, 100).getAlpha(), 255) << "outside it";
+    EXPECT_TRUE(Shows(image, 470, 119, juce::Colour(0xffff0000u))) << "the line in its own colour";
 }
 
 TEST_F(FunctionEditorTest, ShiftSuspendsSnappingWhileDragging)

@@ -311,7 +311,7 @@ void Spectrum::Tick()
 void Spectrum::RepaintAfterFrame()
 {
     if (RendersThroughOpenGL() && mMode != SpectrumDisplayMode::Gradient && mAmplitudeLabels)
-        repaint(0, 0, static_cast<int>(3.0f * LabelFontSize()), getHeight());
+        repaint(0, 0, static_cast<int>(AmplitudeLabelWidth()), getHeight());
     else
         repaint();
     TriggerOpenGLRepaint();

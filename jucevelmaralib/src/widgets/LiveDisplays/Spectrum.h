@@ -63,6 +63,8 @@ public:
     float GetMaxDb() const { return mMaxDb; }
     bool IsTimerRunning() const { return mTimer->IsRunning(); }
     int GetPullPeriod() const { return mPullPeriod; }
+    int GetDbInterval() const { return mDbInterval; }
+    juce::Colour GetAmplitudeLabelColour() const { return juce::Colour(mAmplitudeColour); }
 
 protected:
     // The refresh tick: drains the streams, then repaints when a frame was analysed.
@@ -84,6 +86,9 @@ private:
     void RepaintAfterFrame();
     void SetFirstBandColour(std::size_t stream, const std::string& text);
     float LabelFontSize() const;
+    // The width of the dB labels' strip: three font sizes, or the widest label's text when wider.
+    float AmplitudeLabelWidth() const;
+    static std::string AmplitudeLabel(int level);
     // The levels a stream draws (smoothed; auto scale widened).
     std::vector<float> DrawnLevels(std::size_t stream);
     bool IsDrawn(std::size_t stream) const;

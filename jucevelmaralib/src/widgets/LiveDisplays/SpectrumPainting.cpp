@@ -7,7 +7,9 @@
 
 #include <juce_opengl/juce_opengl.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -36,7 +38,7 @@ std::vector<std::pair<juce::Rectangle<float>, std::uint32_t>> Spectrum::GridRect
     const float fontSize = LabelFontSize();
     if (mMode != SpectrumDisplayMode::Gradient) {
         const DbRange range = GridRange(mMinDb, mMaxDb);
-        const float labels = mAmplitudeLabels ? 3.2f * fontSize : 0.0f;
+        const float labels = mAmplitudeLabels ? AmplitudeLabelWidth() + 0.2f * fontSize : 0.0f;
         const auto right = static_cast<float>(mAnalysis->GetPointCount());
         for (const int level : DbLineLevels(range, mDbInterval)) {
             const float d = (static_cast<float>(level) - range.bottom) / (range.top - range.bottom) * height;
@@ -211,15 +213,32 @@ void Spectrum::PaintLabels(juce::Graphics& g) const
         return;
     g.setColour(juce::Colour(mAmplitudeColour));
     const DbRange range = GridRange(mMinDb, mMaxDb);
+    const auto width = static_cast<int>(AmplitudeLabelWidth());
     for (const int level : DbLabelLevels(range, mDbInterval)) {
         float y = (range.top - static_cast<float>(level)) / (range.top - range.bottom) * height;
         if (y <= 1.1f * fontSize)
             continue;
         y -= 0.5f * fontSize;
         const int top = static_cast<int>(mFlip ? height - y - fontSize : y);
-        g.drawText(std::to_string(level) + "dB", 0, top, static_cast<int>(3.0f * fontSize),
-                   static_cast<int>(fontSize), juce::Justification::centredRight, false);
+        g.drawText(AmplitudeLabel(level), 0, top, width, static_cast<int>(fontSize),
+                   juce::Justification::centredRight, false);
     }
+}
+
+std::string Spectrum::AmplitudeLabel(int level)
+{
+    return std::to_string(level) + "dB";
+}
+
+// Three font sizes, widened to the longest label in the font, which a narrow font's three sizes
+// would cut ("-12d").
+float Spectrum::AmplitudeLabelWidth() const
+{
+    const juce::Font font = Text().GetFont();
+    float width = std::trunc(3.0f * LabelFontSize());
+    for (const int level : DbLabelLevels(GridRange(mMinDb, mMaxDb), mDbInterval))
+        width = std::max(width, std::ceil(font.getStringWidthFloat(AmplitudeLabel(level))));
+    return width;
 }
 
 void Spectrum::RenderOpenGL()

@@ -255,18 +255,28 @@ void ParamEQ::DrawFrequencyGrid(juce::Graphics& g) const
     const float dashes[] = {5.0f * scale, 2.0f * scale};
     const int n = mAttributes.frequencyLines;
     const float step = box.axis.usableWidth / static_cast<float>(n);
-    g.setColour(mGridColour);
     for (int i = 0; i <= n; ++i) {
         const double f = box.axis.XToFrequency(static_cast<double>(i) * step);
         const float x = box.axis.FrequencyToX(f);
         const juce::String label = i == n ? ParamEq::FormatFrequencyLabel(kMaxFrequency)
                                           : ParamEq::FormatFrequencyLabel(static_cast<float>(f)) +
                                                 (i == 0 ? "Hz" : "");
-        if (i > 0 && i < n)
+        if (i > 0 && i < n) {
+            g.setColour(mGridColour);
             g.drawDashedLine({x, kTop, x, h - kBottom}, dashes, 2, scale);
+        }
+        g.setColour(FrequencyLabelColour());
         g.drawText(label, FrequencyLabelBox(i, x, font.getStringWidthFloat(label), font.getHeight()),
                    juce::Justification::centred, false);
     }
+}
+
+// The grid colour (a fifth of the curve's alpha) is too faint to read on a light background: a text
+// colour given to the widget takes its place.
+juce::Colour ParamEQ::FrequencyLabelColour() const
+{
+    const juce::Colour text = Text().GetTextColour();
+    return text.getAlpha() > 0 ? text : mGridColour;
 }
 
 juce::Rectangle<int> ParamEQ::FrequencyLabelBox(int i, float x, float textWidth, float fontHeight) const

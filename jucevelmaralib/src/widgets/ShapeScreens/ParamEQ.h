@@ -61,6 +61,8 @@ private:
     float LineScale() const;
     void DrawCurve(juce::Graphics& g) const;
     void DrawFrequencyGrid(juce::Graphics& g) const;
+    // The frequency labels' colour: the text colour when the widget has one, else the grid colour.
+    juce::Colour FrequencyLabelColour() const;
     void DrawLevelGrid(juce::Graphics& g) const;
     // Where the label of frequency line i (of x and a text so wide) goes.
     juce::Rectangle<int> FrequencyLabelBox(int i, float x, float textWidth, float fontHeight) const;
