@@ -149,6 +149,12 @@ void ApplicationHarness::StorePreference(const std::string& name, const std::opt
     stored.Save();
 }
 
+void ApplicationHarness::UseProgramData(const std::string& folder)
+{
+    mEnvironment.Set("TESSARO_DATA_DIR", folder);
+    Resources::GetInstance()->SetResourcesFolder(folder);
+}
+
 void ApplicationHarness::ForceOpenGL()
 {
     StorePreference(Velmara::Platform::kOpenGLPreference, "1");

@@ -126,6 +126,9 @@ public:
     // Sets the global preference to the value in the stored preferences file, or removes it without
     // a value; the other stored preferences stay. Before Start.
     static void StorePreference(const std::string& name, const std::optional<std::string>& value);
+    // The program data is read from the folder instead of the source tree's (a copy with a file
+    // changed). Before Start.
+    void UseProgramData(const std::string& folder);
     // Ends it as the program does at exit (shutdown, then the application object goes).
     void Stop();
     // Start, then pumps until the device view shows the unit's state as read ("IsInit" set); false
