@@ -56,24 +56,29 @@ void ViewComp::AttachToBaseView(BaseView* view)
     view->addAndMakeVisible(this);
     setTopLeftPosition(0, 0);
     const UIBuilder* builder = view->GetBuilder();
-    if (builder && !builder->GetLastError().empty()) {
-        auto* popup = dynamic_cast<IGuiLoadErrorPopup*>(FindOwnedChild("MessagePopup", true));
-        if (popup) {
-            popup->ShowGuiLoadError("Error on GUI loading: " + builder->GetLastError(),
-                                    [this] { Reinstall(); });
-        } else {
-            IGuiAlertPresenter& alert = mAlertPresenter ? *mAlertPresenter : DefaultAlertPresenter();
-            juce::Component::SafePointer<ViewComp> self(this);
-            alert.ShowOkCancel(kLoadErrorTitle, kLoadErrorMessage, "Reinstall", "Cancel", [self](int result) {
-                if (result == 1 && self)
-                    self->Reinstall();
-            });
-            view->mGuiReady = false;
-            view->repaint();
-            return;
-        }
+    if (builder && !builder->GetLastError().empty())
+        ReportGuiLoadError(builder->GetLastError());
+    else
+        view->mGuiReady = true;
+}
+
+void ViewComp::ReportGuiLoadError(const std::string& error)
+{
+    if (!mView)
+        return;
+    if (auto* popup = dynamic_cast<IGuiLoadErrorPopup*>(FindOwnedChild("MessagePopup", true))) {
+        popup->ShowGuiLoadError("Error on GUI loading: " + error, [this] { Reinstall(); });
+        mView->mGuiReady = true;
+        return;
     }
-    view->mGuiReady = true;
+    IGuiAlertPresenter& alert = mAlertPresenter ? *mAlertPresenter : DefaultAlertPresenter();
+    juce::Component::SafePointer<ViewComp> self(this);
+    alert.ShowOkCancel(kLoadErrorTitle, kLoadErrorMessage, "Reinstall", "Cancel", [self](int result) {
+        if (result == 1 && self)
+            self->Reinstall();
+    });
+    mView->mGuiReady = false;
+    mView->repaint();
 }
 
 void ViewComp::Reinstall()

@@ -55,6 +55,9 @@ public:
     // GUI's "MessagePopup" when it is an IGuiLoadErrorPopup, else through the alert box, after
     // which the view paints its error panel.
     void AttachToBaseView(BaseView* view);
+    // Reports that a GUI file could not be built, with the builder's error text, as above; nothing
+    // while no view is attached.
+    void ReportGuiLoadError(const std::string& error);
     BaseView* GetView() const { return mView; }
     // Opens the product's "ResourcesUrl" through the link launcher, when there is one.
     void Reinstall();

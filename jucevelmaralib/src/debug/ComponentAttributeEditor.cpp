@@ -11,6 +11,8 @@ ComponentAttributeEditor::ComponentAttributeEditor(const std::string& name)
     mLabel.SmartComponent::SetText(name);
     mLabel.Text().SetTextColour(AColour::GetInstance()->GetColour("popupmenu-text"));
     mLabel.Text().SetJustification(juce::Justification::left);
+    // A name wider than the label ("display_name") is drawn smaller instead of losing its end.
+    mLabel.Text().SetAutoReduceFontSize(true);
     mLabel.setInterceptsMouseClicks(false, false);
     mEntry.setBounds(100, 10, 250, 20);
     addAndMakeVisible(mLabel);

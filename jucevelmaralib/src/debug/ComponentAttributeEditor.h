@@ -6,8 +6,8 @@
 
 namespace Velmara::JuceVelmaraLib::Debug {
 
-// One row of the debug tools: a label showing the row's name (100 wide) and a one-line text entry
-// (250 wide) beside it. The owner sizes the row, 40 high.
+// One row of the debug tools: a label showing the row's name (100 wide, its font reduced for a name
+// wider than that) and a one-line text entry (250 wide) beside it. The owner sizes the row, 40 high.
 class ComponentAttributeEditor : public DeclarativeUI::SmartComponent {
 public:
     explicit ComponentAttributeEditor(const std::string& name);

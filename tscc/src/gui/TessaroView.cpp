@@ -340,6 +340,7 @@ bool TessaroView::BuildDeviceGui(const std::string& path)
     }
     if (!built) {
         LogBuildFailure(path);
+        ReportDeviceGuiFailure(path);
         return false;
     }
     // A click on the "No Device" panel closes the settings.
@@ -357,6 +358,16 @@ bool TessaroView::BuildDeviceGui(const std::string& path)
     WatchShowingComponents();
     mWelcome.WatchPanel(FindDeviceComponent(kSettingsWindow));
     return true;
+}
+
+void TessaroView::ReportDeviceGuiFailure(const std::string& path)
+{
+    std::string error = mDeviceBuilder->GetLastError();
+    if (error.empty())
+        error = "Build ui failed for file " + path;
+    // What the failed build left goes: the base GUI's popup tells the error over an empty device area.
+    UnloadDeviceGui();
+    mViewComp.ReportGuiLoadError(error);
 }
 
 void TessaroView::TimeTheWelcome()

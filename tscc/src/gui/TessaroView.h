@@ -59,7 +59,9 @@ public:
 
     // Whether the GUI was built; a failure is logged.
     bool BuildBaseGui(const std::string& path);
-    // Into the base GUI's "Device View"; without one nothing is built (logged).
+    // Into the base GUI's "Device View"; without one nothing is built (logged). A file that does not
+    // build is logged and reported as a GUI load error (the base GUI's "MessagePopup"), and what it
+    // built goes.
     bool BuildDeviceGui(const std::string& path);
 
     // ITessaroView.
@@ -120,6 +122,8 @@ public:
 
 private:
     std::unique_ptr<TessaroUIBuilder> NewBuilder(JuceVelmaraLib::DeclarativeUI::SmartComponent* root);
+    // Unloads the device GUI whose build failed and reports the builder's error.
+    void ReportDeviceGuiFailure(const std::string& path);
     void BindBaseParameters();
     // Gives the device GUI's component a state now, or when its page is built (nothing without
     // a device GUI).

@@ -11,6 +11,7 @@
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Application/testing/ColourDistance.h"
 #include "tscc/src/Application/testing/ShownAsPainted.h"
+#include "tscc/src/Application/testing/WholeTexts.h"
 #include "tscc/src/gui/TessaroUIBuilder.h"
 #include "tscc/src/gui/TessaroView.h"
 
@@ -38,16 +39,17 @@ void CollectNamed(juce::Component& root, const std::string& suffix, std::vector<
     }
 }
 
-// How many pixels of the component's part inside the window content the display shows far from
-// that part's most common colour (its background): the strokes of a text that can be read there.
-int ContrastingPixelsOnScreen(const JuceVelmaraLib::Testing::ScreenPixels& screen, juce::Component& content,
-                              juce::Component& component)
+// The points of the component's part inside the window content, in the component's coordinates,
+// where the display shows a colour far from that part's most common colour (its background): the
+// strokes of a text that can be read there.
+std::vector<juce::Point<int>> ContrastingPointsOnScreen(const JuceVelmaraLib::Testing::ScreenPixels& screen,
+                                                        juce::Component& content, juce::Component& component)
 {
     const juce::Image window = screen.Grab(content);
     const juce::Rectangle<int> area = content.getLocalArea(&component, component.getLocalBounds())
                                           .getIntersection(content.getLocalBounds());
     if (!window.isValid() || area.isEmpty())
-        return 0;
+        return {};
     const JuceVelmaraLib::Testing::ImagePixels pixels(window);
     std::map<juce::uint32, int> counts;
     for (int y = area.getY(); y < area.getBottom(); ++y)
@@ -57,12 +59,18 @@ int ContrastingPixelsOnScreen(const JuceVelmaraLib::Testing::ScreenPixels& scree
     for (const auto& [argb, count] : counts)
         if (count > counts[background])
             background = argb;
-    int contrasting = 0;
+    std::vector<juce::Point<int>> contrasting;
     for (int y = area.getY(); y < area.getBottom(); ++y)
         for (int x = area.getX(); x < area.getRight(); ++x)
             if (Testing::ColourDistance(pixels.At(x, y), juce::Colour(background)) > 150)
-                ++contrasting;
+                contrasting.push_back(component.getLocalPoint(&content, juce::Point<int>(x, y)));
     return contrasting;
+}
+
+int ContrastingPixelsOnScreen(const JuceVelmaraLib::Testing::ScreenPixels& screen, juce::Component& content,
+                              juce::Component& component)
+{
+    return static_cast<int>(ContrastingPointsOnScreen(screen, content, component).size());
 }
 
 class DebugWindowOnScreen : public ::testing::TestWithParam<const char*> {
@@ -94,9 +102,28 @@ protected:
         ASSERT_EQ(harness.View().GetDeviceBuilder()->GetShared().currentSkin, skin);
     }
 
+    // From the settings menu by hand; then the display shows its content as it paints.
+    void OpenTheDebugWindow()
+    {
+        ASSERT_TRUE(Testing::ChooseInSettingsMenu(pointer, harness, {"Open Debug Window "}))
+            << pointer.State();
+        auto* window = dynamic_cast<JuceVelmaraLib::Debug::DebugWindow*>(
+            harness.View().GetBaseBuilder()->GetDebugWindow());
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(harness.PumpUntil([&] { return window->isShowing(); }));
+        // Without a window manager the main window, which takes the focus back when the menu closes,
+        // may lie over it: it is raised as a window manager raises a window that opens.
+        window->toFront(false);
+        shownContent = &window->GetController();
+        ASSERT_TRUE(harness.PumpUntil([&] {
+            return Testing::MismatchOnScreen(screen, *shownContent) < 0.01;
+        })) << Testing::MismatchOnScreen(screen, *shownContent);
+    }
+
     const JuceVelmaraLib::Testing::ServerPointer pointer;
     Testing::ApplicationHarness harness{"TSRack16", "TSRack16SIM0001"};
     const JuceVelmaraLib::Testing::ScreenPixels screen;
+    juce::Component* shownContent = nullptr;  // the debug window's, once opened
 };
 
 TEST_P(DebugWindowOnScreen, ShowsTheTextsOfItsTitlesAndLabels)
@@ -105,21 +132,12 @@ TEST_P(DebugWindowOnScreen, ShowsTheTextsOfItsTitlesAndLabels)
     if (skin != harness.View().GetDeviceBuilder()->GetShared().currentSkin)
         ASSERT_NO_FATAL_FAILURE(ChooseSkin(skin));
 
-    ASSERT_TRUE(Testing::ChooseInSettingsMenu(pointer, harness, {"Open Debug Window "})) << pointer.State();
-    auto* window =
-        dynamic_cast<JuceVelmaraLib::Debug::DebugWindow*>(harness.View().GetBaseBuilder()->GetDebugWindow());
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(harness.PumpUntil([&] { return window->isShowing(); }));
-    // Without a window manager the main window, which takes the focus back when the menu closes,
-    // may lie over it: it is raised as a window manager raises a window that opens.
-    window->toFront(false);
-    juce::Component& content = window->GetController();
-    ASSERT_TRUE(harness.PumpUntil([&] { return Testing::MismatchOnScreen(screen, content) < 0.01; }))
-        << Testing::MismatchOnScreen(screen, content);
+    ASSERT_NO_FATAL_FAILURE(OpenTheDebugWindow());
+    juce::Component& content = *shownContent;
 
     std::vector<juce::Component*> texts;
     for (const char* suffix : {"_title", "_inTitle", "_label"})
-        CollectNamed(window->GetController(), suffix, texts);
+        CollectNamed(content, suffix, texts);
     ASSERT_GE(texts.size(), 3u) << "the mover's, the parameter editor's and the log level editor's titles";
     const auto pixelsOf = [&](juce::Component& text) {
         return ContrastingPixelsOnScreen(screen, content, text);
@@ -132,6 +150,43 @@ TEST_P(DebugWindowOnScreen, ShowsTheTextsOfItsTitlesAndLabels)
         EXPECT_TRUE(readable(*text)) << text->getName() << ": " << pixelsOf(*text)
                                      << " pixels of its text shown";
     EXPECT_EQ(harness.ErrorLines(), std::vector<std::string>());
+}
+
+// Each row's name is laid out whole in its label ("display_name" is the widest) and the display
+// shows its strokes up to the end of its last letter.
+TEST_P(DebugWindowOnScreen, ShowsTheNamesOfItsRowsWhole)
+{
+    const std::string skin = GetParam();
+    if (skin != harness.View().GetDeviceBuilder()->GetShared().currentSkin)
+        ASSERT_NO_FATAL_FAILURE(ChooseSkin(skin));
+    ASSERT_NO_FATAL_FAILURE(OpenTheDebugWindow());
+
+    std::vector<juce::Component*> labels;
+    CollectNamed(*shownContent, "_label", labels);
+    const auto named = [&](const std::string& name) {
+        return std::any_of(labels.begin(), labels.end(), [&](juce::Component* label) {
+            return label->getName().toStdString() == name + "_label";
+        });
+    };
+    ASSERT_TRUE(named("display_name") && named("Category") && named("title"));
+    for (juce::Component* component : labels) {
+        auto& label = dynamic_cast<JuceVelmaraLib::DeclarativeUI::SmartComponent&>(*component);
+        SCOPED_TRACE(label.GetName());
+        EXPECT_TRUE(Testing::ShowsWholeText(label))
+            << label.Text().GetLayout().getNumGlyphs() << " letters placed";
+        const int lastLetterEnd =
+            static_cast<int>(label.Text().GetLayout().getBoundingBox(0, -1, true).getRight());
+        int strokesEnd = 0;
+        harness.PumpUntil(
+            [&] {
+                for (const juce::Point<int>& point : ContrastingPointsOnScreen(screen, *shownContent, label))
+                    strokesEnd = std::max(strokesEnd, point.x + 1);
+                return strokesEnd >= lastLetterEnd - 2;
+            },
+            std::chrono::seconds(20));
+        EXPECT_GE(strokesEnd, lastLetterEnd - 2);
+        EXPECT_LE(strokesEnd, label.getWidth());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, DebugWindowOnScreen, ::testing::Values("Default", "Light"),

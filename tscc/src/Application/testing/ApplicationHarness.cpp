@@ -159,6 +159,12 @@ std::optional<std::string> ApplicationHarness::StoredPreference(const std::strin
     return std::nullopt;
 }
 
+void ApplicationHarness::UseProgramData(const std::string& folder)
+{
+    mEnvironment.Set("TESSARO_DATA_DIR", folder);
+    Resources::GetInstance()->SetResourcesFolder(folder);
+}
+
 void ApplicationHarness::ForceOpenGL()
 {
     StorePreference(Velmara::Platform::kOpenGLPreference, "1");

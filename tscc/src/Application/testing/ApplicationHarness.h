@@ -129,6 +129,9 @@ public:
     // The global preference's value in the stored preferences file (what the next start reads);
     // nothing when the file has none.
     static std::optional<std::string> StoredPreference(const std::string& name);
+    // The program data is read from the folder instead of the source tree's (a copy with a file
+    // changed). Before Start.
+    void UseProgramData(const std::string& folder);
     // Ends it as the program does at exit (shutdown, then the application object goes).
     void Stop();
     // Start, then pumps until the device view shows the unit's state as read ("IsInit" set); false
