@@ -12,9 +12,11 @@
 #   <model>    TS2, TSLoft, TSOctavo, TSRack16 or gallery (default TSLoft)
 #   <seconds>  how long each case is measured (default 20)
 #   <rounds>   how many times each case runs, alternating (default 2); the figures are the means
-# The programs come from $TESSARO_BENCH_BUILD_DIR as they are built there (TessaroCenter or
-# ToolkitGallery, and bare_juce_window); without it they are built optimised into build-release. A
-# sanitized build measures the sanitizers too: compare its ratios only with the same build's.
+# The programs come from $TESSARO_BENCH_BUILD_DIR as they are built there (TessaroCenter with
+# TessaroSimBus, or ToolkitGallery, and bare_juce_window); without it they are built optimised into
+# build-release. TessaroCenter runs from a temporary folder in the build folder with the bus's
+# program and without the agent (which it would start). A sanitized build measures the sanitizers
+# too: compare its ratios only with the same build's.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 
@@ -24,19 +26,24 @@ rounds="${3:-2}"
 settle_seconds=15
 case "$model" in
   TS2 | TSLoft | TSOctavo | TSRack16)
-    program=TessaroCenter arguments=(--disable-auto-update) preferences=Velmara/TessaroCenter/tmp/ts.pref.xml ;;
+    program=TessaroCenter beside=(TessaroSimBus) arguments=(--disable-auto-update)
+    preferences=Velmara/TessaroCenter/tmp/ts.pref.xml ;;
   gallery)
-    program=ToolkitGallery arguments=(--page "${GALLERY_PAGE:-Live displays}")
+    program=ToolkitGallery beside=() arguments=(--page "${GALLERY_PAGE:-Live displays}")
     preferences=Velmara/TessaroCenter/ToolkitGallery/preferences.xml ;;
-  *) sed -n '2,17p' "$0" >&2; exit 2 ;;
+  *) sed -n '2,19p' "$0" >&2; exit 2 ;;
 esac
 
-build=$(bench_build_folder "$program" bare_juce_window)
-center="$build/bin/$program"
+build=$(bench_build_folder "$program" "${beside[@]}" bare_juce_window)
 bare="$build/bench/bare_juce_window"
 
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+scratch=$(mktemp -d) center_folder=""
+trap 'rm -rf "$scratch" $center_folder' EXIT
+center="$build/bin/$program"
+if [[ "$program" == TessaroCenter ]]; then
+  center_folder=$(programs_without_agent "$center" "${beside[@]}")
+  center="$center_folder/$program"
+fi
 printf '{"units": [{"model": "%s", "serial": "BENCH0001", "meters": []}]}\n' "$model" >"$scratch/units.json"
 
 # Runs a program with its arguments in a fresh display and folders (the preferences of $forced in

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Tests of scripts/bench-start.sh and scripts/bench-meters.sh: the control center they start leaves
-no agent running. The scripts run from a copy of the scripts folder over a build folder of
-stand-ins: a control center that, as the real one does, starts the agent it finds beside itself
-(which then outlives it), and the window timers, which end the program once it is ready."""
+"""Tests of scripts/bench-start.sh, scripts/bench-meters.sh and scripts/bench-idle.sh: the control
+center they start leaves no agent and no bus of simulated units running. The scripts run from a copy
+of the scripts folder over a build folder of stand-ins: a control center that, as the real one does,
+starts the agent it finds beside itself (which then outlives it, keeping the bus it started), else
+the bus itself (which ends with it), and the window timers, which end the program once it is
+ready."""
 import os
 import signal
 import subprocess
@@ -12,29 +14,61 @@ from script_test_support import copy_scripts, write_program
 
 DEADLINE_S = 120
 
-# Records its pid in $RECORDS/agent-<pid>, says so, and runs until it is ended.
+# Records its pid in $RECORDS/bus-<pid> and runs until the program that started it lets it go (closes
+# its standard input), as the bus ends with the last program that uses it.
+FAKE_BUS = """
+import os, sys
+open(os.path.join(os.environ["RECORDS"], f"bus-{os.getpid()}"), "w").close()
+sys.stdin.read()
+"""
+
+# Starts the bus beside it when there is one (with a pipe that only it holds): the bus it holds
+# then runs as long as it does.
+START_BUS = """
+def start_bus(folder):
+    bus = os.path.join(folder, "TessaroSimBus")
+    if os.path.exists(bus):
+        return subprocess.Popen([bus], stdin=subprocess.PIPE, start_new_session=True)
+    return None
+"""
+
+# Records its pid in $RECORDS/agent-<pid>, starts the bus beside it, says so, and runs until it is
+# ended.
 FAKE_AGENT = """
-import os, signal
+import os, signal, subprocess, sys
+""" + START_BUS + """
 open(os.path.join(os.environ["RECORDS"], f"agent-{os.getpid()}"), "w").close()
+bus = start_bus(os.path.dirname(os.path.realpath(sys.argv[0])))
 print("agent listening", flush=True)
 while True:
     signal.pause()
 """
 
 # Records the folder it runs from; starts the agent it finds there or in the folder above, as the
-# control center does (in a session of its own), and waits until the agent runs; then is ready until
-# SIGTERM.
+# control center does (in a session of its own), and waits until the agent runs; without an agent it
+# starts the bus beside it. Then it is ready until SIGTERM, and lets its bus go as it ends.
 FAKE_CENTER = """
 import os, signal, subprocess, sys
+""" + START_BUS + """
 folder = os.path.dirname(os.path.realpath(sys.argv[0]))
 with open(os.path.join(os.environ["RECORDS"], "center"), "a") as record:
     record.write(folder + "\\n")
 agents = [os.path.join(place, "TessaroAgent") for place in (folder, os.path.dirname(folder))]
+bus = None
 for agent in filter(os.path.exists, agents):
     started = subprocess.Popen([agent], stdout=subprocess.PIPE, text=True, start_new_session=True)
     started.stdout.readline()
     break
-signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
+else:
+    bus = start_bus(folder)
+
+def end(*_):
+    if bus:
+        bus.stdin.close()
+        bus.wait()
+    sys.exit(0)
+
+signal.signal(signal.SIGTERM, end)
 print("App Initialise done.", flush=True)
 while True:
     signal.pause()
@@ -78,8 +112,8 @@ print("1.00 100 100x100")
 
 class BenchScripts(unittest.TestCase):
     def setUp(self):
-        self.folder = copy_scripts(self, "bench-sh-test-", ("bench-start.sh", "bench-meters.sh", "env.sh"))
-        self.addCleanup(self.end_agents)
+        self.folder = copy_scripts(self, "bench-sh-test-", ("bench-start.sh", "bench-meters.sh", "bench-idle.sh", "env.sh"))
+        self.addCleanup(self.end_leftovers)
         with open(self.path("scripts/with-window-manager.sh"), "w") as script:
             script.write('#!/usr/bin/env bash\nexec "$@"\n')
         os.chmod(self.path("scripts/with-window-manager.sh"), 0o755)
@@ -89,7 +123,7 @@ class BenchScripts(unittest.TestCase):
             os.makedirs(self.path(folder))
         write_program(self.path("build/bin/TessaroAgent"), FAKE_AGENT)
         write_program(self.path("build/bin/TessaroCenter"), FAKE_CENTER)
-        write_program(self.path("build/bin/TessaroSimBus"), "")
+        write_program(self.path("build/bin/TessaroSimBus"), FAKE_BUS)
         write_program(self.path("build/bench/bare_juce_window"), FAKE_WINDOW)
         write_program(self.path("build/bench/window_start_watch"), FAKE_WINDOW_START_WATCH)
         self.environment = {key: value for key, value in os.environ.items() if not key.startswith("TESSARO_")}
@@ -99,13 +133,15 @@ class BenchScripts(unittest.TestCase):
     def path(self, relative):
         return os.path.join(self.folder, relative)
 
-    def agents(self):
-        return [int(name[len("agent-"):]) for name in os.listdir(self.path("records")) if name.startswith("agent-")]
+    def started(self):
+        """(name, pid) of every agent and bus that was started."""
+        return [(name.split("-")[0], int(name.split("-")[1])) for name in os.listdir(self.path("records"))
+                if name.startswith(("agent-", "bus-"))]
 
-    def end_agents(self):
-        for agent in self.agents():
+    def end_leftovers(self):
+        for _, pid in self.started():
             try:
-                os.kill(agent, signal.SIGKILL)
+                os.kill(pid, signal.SIGKILL)
             except ProcessLookupError:
                 pass
 
@@ -116,21 +152,26 @@ class BenchScripts(unittest.TestCase):
         self.assertEqual(run.returncode, 0, run.stdout)
         return run.stdout
 
-    def assert_no_agent_runs(self, output):
-        """The control center ran, from a folder that is gone, and left no agent running."""
+    def assert_no_agent_or_bus_runs(self, output):
+        """The control center ran, from a folder that is gone, with a bus, and left no agent and no
+        bus running."""
         with open(self.path("records/center")) as record:
             folders = record.read().splitlines()
         self.assertTrue(folders, output)
-        for agent in self.agents():
-            with self.assertRaises(ProcessLookupError, msg=f"agent {agent} still runs after the script:\n{output}"):
-                os.kill(agent, 0)
+        self.assertIn("bus", [name for name, _ in self.started()], output)
+        for name, pid in self.started():
+            with self.assertRaises(ProcessLookupError, msg=f"{name} {pid} still runs after the script:\n{output}"):
+                os.kill(pid, 0)
         self.assertFalse(any(map(os.path.exists, folders)), output)
 
-    def test_the_start_benchmark_leaves_no_agent_running(self):
-        self.assert_no_agent_runs(self.run_script(self.path("scripts/bench-start.sh"), "1", "TSLoft"))
+    def test_the_start_benchmark_leaves_no_agent_or_bus_running(self):
+        self.assert_no_agent_or_bus_runs(self.run_script(self.path("scripts/bench-start.sh"), "1", "TSLoft"))
 
-    def test_the_meters_benchmark_leaves_no_agent_running(self):
-        self.assert_no_agent_runs(self.run_script(self.path("scripts/bench-meters.sh"), "TSOctavo", "1"))
+    def test_the_meters_benchmark_leaves_no_agent_or_bus_running(self):
+        self.assert_no_agent_or_bus_runs(self.run_script(self.path("scripts/bench-meters.sh"), "TSOctavo", "1"))
+
+    def test_the_idle_benchmark_leaves_no_agent_or_bus_running(self):
+        self.assert_no_agent_or_bus_runs(self.run_script(self.path("scripts/bench-idle.sh"), "TSLoft", "1", "1"))
 
 
 if __name__ == "__main__":

@@ -2,12 +2,14 @@
 #include "basictools/platform/XDisplay.h"
 #include "simulator/src/ProgramBackends.h"
 #include "tscc/src/Application/TessaroApplication.h"
+#include "tscc/src/Application/WaitNotice.h"
 #include "tscc/src/Controller/core/CommandLine.h"
 #include "tscc/src/platform/SingleInstanceLock.h"
 #include "tscc/src/platform/TerminationSignals.h"
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -16,6 +18,14 @@ constexpr const char* kProgramName = "TessaroCenter";
 juce::JUCEApplicationBase* CreateApplication()
 {
     return new Velmara::Tessaro::TessaroApplication();
+}
+
+// The wait for room on a full bus of simulated units, on the screen.
+Velmara::Simulator::Bus::RoomWait RoomWaitOnScreen()
+{
+    auto notice = std::make_shared<Velmara::Tessaro::WaitNotice>();
+    return {[notice](const std::string& text) { notice->Begin(text); }, [notice] { notice->End(); },
+            &Velmara::Tessaro::WaitNotice::Pause};
 }
 
 }  // namespace
@@ -46,7 +56,7 @@ int main(int argc, char* argv[])
     Velmara::Tessaro::Platform::BlockTerminationSignals();
     // Real units over libusb unless the driver registry names the simulated units ("sim"), whose
     // bus starts now, beside the window's set-up.
-    Velmara::Simulator::RegisterProgramDriverBackends(true);
+    Velmara::Simulator::RegisterProgramDriverBackends(true, RoomWaitOnScreen());
     juce::JUCEApplicationBase::createInstance = &CreateApplication;
     return juce::JUCEApplicationBase::main(argc, const_cast<const char**>(argv));
 }

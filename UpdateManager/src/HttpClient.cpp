@@ -143,6 +143,7 @@ void HttpClient::Request(const std::string& url, const HttpHeaders& headers)
     mNbBytes = 0;
     mPosition = mStartPosition;
     mRequestOk = false;
+    mAddressRefused = false;
     mContentLength = 0;
     if (mInputStream && mSession)
         mSession->reset();  // the last body was not read to its end
@@ -152,6 +153,7 @@ void HttpClient::Request(const std::string& url, const HttpHeaders& headers)
         if (!StartsWithNoCase(current, "https://")) {
             LOG_ERROR(Web, "Refused to fetch ", LoggableUrl(current), ": only https addresses are fetched");
             Fail(HttpClientResult::Failed);
+            mAddressRefused = true;
             return;
         }
         std::string location;

@@ -60,6 +60,9 @@ public:
 
     bool RequestOk() const { return mRequestOk; }
     HttpClientResult Result() const { return mResult; }
+    // The last request was refused unsent for its address (or a redirect's) not being https; the
+    // refusal is logged, Result is Failed.
+    bool AddressRefused() const { return mAddressRefused; }
     // The body length announced; -1 when the answer had none.
     std::int64_t ContentLength() const { return mContentLength.load(); }
     // The put position of the output stream after the last Read; StartPosition before the first.
@@ -95,6 +98,7 @@ private:
     std::atomic<std::int64_t> mPosition{0};
     HttpClientResult mResult = HttpClientResult::None;
     bool mRequestOk = false;
+    bool mAddressRefused = false;
     std::atomic<std::int64_t> mContentLength{0};
     std::int64_t mStartPosition = 0;
     std::string mExtension;

@@ -228,12 +228,11 @@ std::vector<UpdateManager::GroupAnswer> UpdateManager::RequestProductDescription
             LOG_ERROR(kUpdateManagerCategory, " Could not connect to resources server.");
             break;
         }
-        if (!fetched) {
+        if (fetched)
+            answers.push_back(std::move(answer));
+        else if (!client.AddressRefused())  // a refused address has had its reason logged
             LOG_ERROR(kUpdateManagerCategory, " Could not get product information for ", joined,
                       ": invalid response (no response or invalid json format");
-            continue;
-        }
-        answers.push_back(std::move(answer));
     }
     return answers;
 }

@@ -140,6 +140,9 @@ private:
     void MarkSharedComponentDone(const ComponentFile& file);
     bool CreateDownloadFolder(const std::filesystem::path& folder) const;
     void UpdateProductState(const ProductKey& key, ProductDescription& product);
+    // An install ended complete: the product's version becomes the one offered, unless the scanner
+    // finds the version, so that every recompute (also one a listener makes) sees it up to date.
+    void RecordInstalledVersion(const ProductKey& key, ProductDescription& product) const;
     void ChangeState(ProductDescription& product, ProductState state);
 
     mutable std::recursive_mutex mMutex;

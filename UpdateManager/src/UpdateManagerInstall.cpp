@@ -1,6 +1,7 @@
 #include "UpdateManager/src/InstallThread.h"
 #include "UpdateManager/src/LogCategories.h"
 #include "UpdateManager/src/UpdateManager.h"
+#include "UpdateManager/src/scanner/Scanner.h"
 #include "basictools/log/CLog.h"
 
 #include <optional>
@@ -34,6 +35,12 @@ bool UpdateManager::LaunchInstall(const ProductKey& requested, const InstallRequ
     return true;
 }
 
+void UpdateManager::RecordInstalledVersion(const ProductKey& key, ProductDescription& product) const
+{
+    if (!mScanner->Knows(key))
+        product.localVersion = product.latestVersion;
+}
+
 void UpdateManager::OnInstallFinished()
 {
     while (Installer* record = InstallThread::TakeFinished()) {
@@ -43,7 +50,7 @@ void UpdateManager::OnInstallFinished()
         std::string name;
         {
             std::lock_guard lock(mMutex);
-            const ProductDescription* product = Find(key);
+            ProductDescription* product = Find(key);
             // Another manager's record is not this manager's to report.
             if (product == nullptr || &product->installer != record) {
                 LOG_ERROR(kUpdateManagerCategory, " Could not find product information for ", key.sku,
@@ -51,6 +58,8 @@ void UpdateManager::OnInstallFinished()
                 return;
             }
             name = product->name;
+            if (ended == ProductState::InstallComplete)
+                RecordInstalledVersion(key, *product);
         }
         if (uninstall)
             LOG_NOTICE(kUpdateManagerCategory, "Uninstallation of", name, record->uninstallerPath.string(),

@@ -108,6 +108,9 @@ void UpdateManager::UpdateProductState(const ProductKey& key, ProductDescription
             mInstalling = true;
             break;
         case ProductState::InstallComplete:
+            RecordInstalledVersion(key, product);
+            EventSource<ProductChangedEvent>::Raise({key});
+            break;
         case ProductState::UninstallComplete:
             EventSource<ProductChangedEvent>::Raise({key});
             break;

@@ -71,7 +71,7 @@ Opening Open(const std::filesystem::path& endpoint, Role role, const std::string
     else if (greeted && answered && DecodeWelcome(frame, opening.welcome))
         opening.fd = std::move(fd);
     else
-        opening.error = "the simulated units' bus on " + endpoint.string() + " did not answer";
+        opening.error = endpoint.string() + " did not answer";
     return opening;
 }
 
@@ -198,6 +198,24 @@ bool BusStartAhead::Wait(std::string& error)
 
 namespace {
 
+void BeginWaitForRoom(const SimBusClient::Options& options, const std::string& full)
+{
+    const std::string text =
+        "Waiting for room: " + full + "; asking again for up to " +
+        std::to_string(std::chrono::ceil<std::chrono::seconds>(options.fullBusPatience).count()) + " s";
+    LOG_WARNING("usb", text);
+    if (options.roomWait.begins)
+        options.roomWait.begins(text);
+}
+
+void PauseBeforeAsking(const RoomWait& wait)
+{
+    if (wait.pause)
+        wait.pause(kFullBusRetry);
+    else
+        std::this_thread::sleep_for(kFullBusRetry);
+}
+
 // Connects on calls, starting the bus program when no bus answers (up to kStarts times) and
 // asking a full bus again until options.fullBusPatience has passed.
 Opening OpenCalls(const std::filesystem::path& endpoint, const SimBusClient::Options& options,
@@ -206,16 +224,16 @@ Opening OpenCalls(const std::filesystem::path& endpoint, const SimBusClient::Opt
     Opening opening = Open(endpoint, Role::Calls, options.unitsFile);
     if (!opening.fd && opening.fullAt == 0 && ahead != nullptr && ahead->Wait(opening.error))
         opening = Open(endpoint, Role::Calls, options.unitsFile);
-    const auto giveUp = std::chrono::steady_clock::now() + options.fullBusPatience;
+    std::chrono::milliseconds waited{0};
     bool waitSaid = false;
     for (int starts = 0; !opening.fd;) {
         if (opening.fullAt > 0) {
-            if (std::chrono::steady_clock::now() >= giveUp)
+            if (waited >= options.fullBusPatience)
                 break;
             if (!std::exchange(waitSaid, true))
-                LOG_WARNING("usb", "Waiting for room: ", opening.error, "; asking again for up to ",
-                            std::chrono::ceil<std::chrono::seconds>(options.fullBusPatience).count(), " s");
-            std::this_thread::sleep_for(kFullBusRetry);
+                BeginWaitForRoom(options, opening.error);
+            PauseBeforeAsking(options.roomWait);
+            waited += kFullBusRetry;
         } else if (starts++ == kStarts) {
             break;
         } else if (std::string error; !StartBus(options, error)) {
@@ -224,6 +242,8 @@ Opening OpenCalls(const std::filesystem::path& endpoint, const SimBusClient::Opt
         }
         opening = Open(endpoint, Role::Calls, options.unitsFile);
     }
+    if (waitSaid && options.roomWait.ends)
+        options.roomWait.ends();
     return opening;
 }
 
@@ -236,8 +256,10 @@ std::shared_ptr<SimBusClient> SimBusClient::Connect(const Options& options, BusS
     if (!endpoint)
         throw USB::DriverBackendError("the simulated units' bus has no place: " + error);
     Opening calls = OpenCalls(*endpoint, options, ahead);
+    // A full bus's text names the bus already.
     if (!calls.fd)
-        throw USB::DriverBackendError("the simulated units' bus cannot be reached: " + calls.error);
+        throw USB::DriverBackendError(
+            calls.fullAt > 0 ? calls.error : "the simulated units' bus cannot be reached: " + calls.error);
     const Welcome& welcome = calls.welcome;
     if (!welcome.accepted)
         throw USB::DriverBackendError(welcome.error);

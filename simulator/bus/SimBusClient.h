@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ipc/platform/LocalSocket.h"
+#include "simulator/bus/RoomWait.h"
 #include "simulator/bus/SimBusProtocol.h"
 #include "simulator/bus/SimBusServer.h"
 #include "velmarausblib/src/IHotplugSource.h"
@@ -31,14 +32,16 @@ public:
         std::string unitsFile;
         std::chrono::milliseconds replyLimit{10000};
         // How long a bus that is full is asked again: longer than its hello limit, within which
-        // it closes the connections that never greet it.
+        // it closes the connections that never greet it. Counted in the pauses between the asks.
         std::chrono::milliseconds fullBusPatience = 3 * SimBusLimits{}.hello;
+        RoomWait roomWait = {};
     };
 
     // Connects to the login's bus, starting the bus program when none answers (with ahead, a
     // start made earlier is waited for first) and asking a full bus again, every 250 ms, for
-    // fullBusPatience. Throws SimUnitsError with the bus's refusal of its units file,
-    // DriverBackendError when no bus can be reached, it stays full or it refuses the program.
+    // fullBusPatience (told to options.roomWait). Throws SimUnitsError with the bus's refusal of
+    // its units file, DriverBackendError when no bus can be reached, it stays full (the text that
+    // it is full) or it refuses the program.
     static std::shared_ptr<SimBusClient> Connect(const Options& options, BusStartAhead* ahead = nullptr);
     ~SimBusClient() override;
 

@@ -345,8 +345,7 @@ TEST_F(SimBusLimitsTest, AProgramThatFindsTheBusFullSaysSo)
         FAIL() << "connected";
     } catch (const USB::DriverBackendError& error) {
         EXPECT_EQ(std::string(error.what()),
-                  "the simulated units' bus cannot be reached: the simulated units' bus on " +
-                      SocketPath(std::string(kServerName)).string() +
+                  "the simulated units' bus on " + SocketPath(std::string(kServerName)).string() +
                       " is full: it holds 3 connections, as many as it takes (end a program that uses the "
                       "simulated units, or one that holds connections to the bus open without using them)");
     }

@@ -58,7 +58,7 @@ void RegisterDefaultSimulatorBackend()
     });
 }
 
-void RegisterSharedSimulatorBackend(const std::string& busProgram, BusStart start)
+void RegisterSharedSimulatorBackend(const std::string& busProgram, BusStart start, Bus::RoomWait roomWait)
 {
     struct Shared {
         std::mutex mutex;
@@ -69,11 +69,13 @@ void RegisterSharedSimulatorBackend(const std::string& busProgram, BusStart star
     if (start == BusStart::Ahead)
         shared->ahead =
             std::make_unique<Bus::BusStartAhead>(Bus::SimBusClient::Options{busProgram, ProgramUnitsFile()});
-    USB::DriverBackends::Register(BackendName, [shared, busProgram] {
+    USB::DriverBackends::Register(BackendName, [shared, busProgram, roomWait = std::move(roomWait)] {
         std::lock_guard lock(shared->mutex);
         std::shared_ptr<Bus::SimBusClient> client = shared->client.lock();
         if (!client) {
-            client = Bus::SimBusClient::Connect({busProgram, ProgramUnitsFile()}, shared->ahead.get());
+            Bus::SimBusClient::Options options{busProgram, ProgramUnitsFile()};
+            options.roomWait = roomWait;
+            client = Bus::SimBusClient::Connect(options, shared->ahead.get());
             shared->ahead.reset();
             shared->client = client;
         }

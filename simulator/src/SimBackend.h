@@ -1,5 +1,7 @@
 #pragma once
 
+#include "simulator/bus/RoomWait.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -27,8 +29,9 @@ void RegisterDefaultSimulatorBackend();
 enum class BusStart { WhenNoneAnswers, Ahead };
 
 // Registers "sim" as the login's shared bus of simulated units (SimBusClient), started from
-// busProgram when no bus answers. The loads of one process share one connection while it is used.
-void RegisterSharedSimulatorBackend(const std::string& busProgram,
-                                    BusStart start = BusStart::WhenNoneAnswers);
+// busProgram when no bus answers; a wait for room on a full bus is told to roomWait. The loads of
+// one process share one connection while it is used.
+void RegisterSharedSimulatorBackend(const std::string& busProgram, BusStart start = BusStart::WhenNoneAnswers,
+                                    Bus::RoomWait roomWait = {});
 
 }  // namespace Velmara::Simulator

@@ -2,8 +2,8 @@
 
 #include "UpdateManager/src/ProcessLaunch.h"
 #include "basictools/log/CLog.h"
+#include "basictools/log/LoggingConfiguration.h"
 #include "basictools/platform/XDisplay.h"
-#include "basictools/system/Resources.h"
 #include "updater/src/Relaunch.h"
 #include "updater/src/UpdaterApplication.h"
 #include "updater/src/UpdaterCommandLine.h"
@@ -24,13 +24,6 @@ juce::JUCEApplicationBase* CreateApplication()
     return new JUCEUpdaterApplication(*gCommandLine, gPlan);
 }
 
-void LoadLoggingConfiguration()
-{
-    std::string folder;
-    if (Velmara::Resources::GetInstance()->FindFile("log.conf", folder))
-        CLog::GetInstance()->InitLog(folder + "log.conf", "");
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -40,7 +33,8 @@ int main(int argc, char* argv[])
         std::cout << UpdaterUsage() << std::flush;
         return EXIT_FAILURE;
     }
-    LoadLoggingConfiguration();
+    // Its own log series beside the control center's.
+    Velmara::LoadLoggingConfiguration(JUCEUpdaterApplication::kName);
     gPlan.command = gCommandLine->relaunchCommand;
     int result = EXIT_SUCCESS;
     if (Velmara::Platform::HasXDisplay()) {

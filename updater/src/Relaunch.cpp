@@ -16,8 +16,11 @@ int Relaunch(const RelaunchPlan& plan, const UpdateManager::ExecProgram& exec)
     if (!plan.requested || plan.command.empty())
         return 0;
     const std::string& program = plan.command.front();
-    if (!program.empty())
+    if (!program.empty()) {
+        // The process is replaced: what the log holds must be in its file first.
+        CLog::GetInstance()->Flush();
         exec(program, plan.command);
+    }
     LOG_ERROR("update_manager", "Cannot start ", program, " again");
     return 1;
 }

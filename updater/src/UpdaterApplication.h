@@ -16,10 +16,13 @@ namespace Velmara::Updater {
 // point carries out once JUCE has ended.
 class JUCEUpdaterApplication : public juce::JUCEApplication {
 public:
+    // The application's name, which also names its log files.
+    static constexpr const char* kName = "Updater";
+
     JUCEUpdaterApplication(UpdaterCommandLine commandLine, RelaunchPlan& plan);
     ~JUCEUpdaterApplication() override;
 
-    const juce::String getApplicationName() override { return "Updater"; }
+    const juce::String getApplicationName() override { return kName; }
     const juce::String getApplicationVersion() override { return kProgramVersion; }
     bool moreThanOneInstanceAllowed() override { return true; }
     // Ends with exit code 1 when there is nothing to update.

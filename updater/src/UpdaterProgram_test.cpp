@@ -83,6 +83,42 @@ TEST_F(UpdaterProgram, InstallsTheUpdateRemovesTheDownloadAndStartsTheCallerAgai
     EXPECT_EQ(program.Text().find("not handled"), std::string::npos) << program.Text();
 }
 
+TEST_F(UpdaterProgram, LogsItsSuccessInALogOfItsOwn)
+{
+    // The shipped logging configuration, as the control center and the updater read it.
+    fs::copy_file(std::string(TESSARO_TEST_RESOURCES_DIR) + "/log.conf", mTemp / "share/log.conf",
+                  fs::copy_options::overwrite_existing);
+    PublishTool();
+    RunningProgram program(UPDATER_PROGRAM, Arguments("tool"));
+    ASSERT_EQ(program.WaitForExit(), 0) << program.Text();
+    const fs::path logs = mTemp / "data/Velmara/TessaroCenter/logs";
+    const std::string log = ReadFile(logs / "Updater_0.log");
+    EXPECT_NE(log.find("Install of product 'soft/tool,0' succeeded with new status up-to-date"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("failed or was cancelled"), std::string::npos) << log;
+    EXPECT_FALSE(fs::exists(logs / "TessaroCenter_0.log"));
+}
+
+TEST_F(UpdaterProgram, AServerWithoutHttpsIsRefusedAndNothingElseIsSaidOfIt)
+{
+    PublishTool();
+    std::vector<std::string> arguments = Arguments("tool");
+    const std::string server = "http://" + mServer.Address().substr(std::string("https://").size());
+    arguments[3] = server;
+    RunningProgram program(UPDATER_PROGRAM, arguments);
+    EXPECT_EQ(program.WaitForExit(), 1) << program.Text();
+    const std::string refusal = "Refused to fetch " + server +
+                                "/api/resources/soft/tool%2C0/linux/latest: only https addresses are fetched";
+    const std::string& text = program.Text();
+    const std::size_t said = text.find(refusal);
+    EXPECT_NE(said, std::string::npos) << text;
+    EXPECT_EQ(text.find(refusal, said + 1), std::string::npos) << "said once:\n" << text;
+    EXPECT_EQ(text.find("invalid response"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Could not get product information"), std::string::npos) << text;
+    EXPECT_TRUE(mServer.server.Requests().empty());
+}
+
 TEST_F(UpdaterProgram, TakesTheServerFromTheSettingsAndSendsTheAffinityUnderTheirHeader)
 {
     PublishTool();

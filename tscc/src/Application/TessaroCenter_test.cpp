@@ -6,10 +6,11 @@
 #include "ipc/IPCServer.h"
 #include "ipc/messages/IpcCommands.h"
 #include "ipc/platform/LocalSocket.h"
-#include "ipc/platform/RuntimeDirectory.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/MappedWindows.h"
 #include "server/src/testing/HostileClients.h"
-#include "simulator/bus/SimBusProtocol.h"
 #include "simulator/bus/SimBusServer.h"
+#include "tscc/src/Application/WaitNotice.h"
+#include "tscc/src/Application/testing/BusConnections.h"
 #include "tscc/src/Controller/core/AgentLauncher.h"
 #include "tscc/src/Controller/core/CommandLine.h"
 #include "tscc/src/platform/SingleInstanceLock.h"
@@ -190,30 +191,9 @@ TEST_F(TessaroCenterProgram, EndsWithAFailureWhenTheStartUpFails)
     EXPECT_NE(program.Text().find("Start-up failed"), std::string::npos) << program.Text();
 }
 
-// A connection to the simulated units' bus that the bus welcomed, as another program's is.
-IPC::Platform::UniqueFd WelcomedBusConnection(const std::string& unitsFile)
-{
-    namespace Bus = Simulator::Bus;
-    std::string error;
-    const auto endpoint = IPC::Platform::EndpointPath(Bus::kServerName, &error);
-    EXPECT_TRUE(endpoint) << error;
-    IPC::Platform::UniqueFd connection =
-        endpoint ? IPC::Platform::ConnectTo(*endpoint, Bus::kMaxFrameSize, error) : IPC::Platform::UniqueFd();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeoutMs);
-    std::string frame;
-    Bus::Welcome welcome;
-    EXPECT_TRUE(
-        connection &&
-        Bus::SendWithin(connection.Get(),
-                        Bus::EncodeHello({Bus::kProtocolVersion, Bus::Role::Calls, unitsFile}), deadline) &&
-        Bus::ReceiveWithin(connection.Get(), frame, deadline) == IPC::Platform::ReceiveStatus::Frame &&
-        Bus::DecodeWelcome(frame, welcome) && welcome.accepted)
-        << error;
-    return connection;
-}
-
 // Other programs hold every connection the simulated units' bus takes: the program says that it
-// waits for room, and once they go it connects.
+// waits for room, in its log and in a notice on the screen before its window, and once they go it
+// connects.
 TEST_F(TessaroCenterProgram, WaitsForRoomOnAFullBusOfSimulatedUnitsAndConnectsOnceThereIs)
 {
     mTemp.WriteFile("share/log.conf", Velmara::Testing::ReadFile(mTemp / "share/log.conf") + "usb info\n");
@@ -221,10 +201,10 @@ TEST_F(TessaroCenterProgram, WaitsForRoomOnAFullBusOfSimulatedUnitsAndConnectsOn
     RunningProgram busStart(mTemp / "bin/TessaroSimBus", {"--units", units});
     ASSERT_EQ(busStart.WaitForExit(), 0) << busStart.Text();
     const std::size_t cap = Simulator::Bus::SimBusLimits{}.connections;
-    std::vector<IPC::Platform::UniqueFd> others;
-    for (std::size_t n = 0; n < cap; ++n)
-        others.push_back(WelcomedBusConnection(units));
+    std::vector<IPC::Platform::UniqueFd> others =
+        Testing::EveryBusConnection(units, std::chrono::milliseconds(kTimeoutMs));
 
+    JuceVelmaraLib::Testing::MappedWindows windows;
     RunningProgram program(mProgram, InSoftware({"--disable-auto-update"}));
     // Named also when the program gives up: a modal dialog's output then never ends.
     const std::string bus = "the simulated units' bus on " + (mTemp / "runtime/Velmara.TessaroSimBus") + " ";
@@ -232,10 +212,20 @@ TEST_F(TessaroCenterProgram, WaitsForRoomOnAFullBusOfSimulatedUnitsAndConnectsOn
     ASSERT_NE(program.Text().find("Waiting for room: " + bus), std::string::npos) << program.Text();
     EXPECT_TRUE(program.ReadUntil(bus + "is full: it holds " + std::to_string(cap) + " connections"))
         << program.Text();
+    // The bus stays full until the display has mapped the notice (while the notice is there, it can
+    // be told the program's).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kTimeoutMs);
+    while (windows.MapsOf(program.Pid()).empty() && std::chrono::steady_clock::now() < deadline) {
+    }
+    ASSERT_EQ(windows.MapsOf(program.Pid()).size(), 1u);
+    ASSERT_EQ(windows.MapsOf(program.Pid())[0].name, WaitNotice::kTitle) << "the notice while it waits";
     // One stays, so that the bus goes on.
     others.resize(1);
     EXPECT_TRUE(program.ReadUntil("Simulated units: ")) << program.Text();
     EXPECT_TRUE(program.ReadUntil("App Initialise done.")) << program.Text();
+    const auto maps = windows.MapsOf(program.Pid());
+    ASSERT_EQ(maps.size(), 2u) << "the notice, then the window";
+    EXPECT_EQ(maps[1].name, "TessaroCenter");
     EndCleanly(program, program.Terminate());
 }
 

@@ -4,6 +4,7 @@
 // leaves alone.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace Velmara::JuceVelmaraLib::Testing {
 
@@ -55,6 +56,7 @@ void MappedWindows::ReadEvents()
         } else if (event.type == MapNotify && mSizes.count(event.xmap.window) != 0) {
             Map map = mSizes[event.xmap.window];
             map.process = ProcessOf(map.window);
+            map.name = NameOf(map.window);
             mMaps.push_back(map);
         } else if (event.type == DestroyNotify) {
             mSizes.erase(event.xdestroywindow.window);
@@ -77,6 +79,19 @@ AnotherClientsWindow::~AnotherClientsWindow()
         XCloseDisplay(mDisplay);
 }
 
+std::string MappedWindows::NameOf(unsigned long window) const
+{
+    // JUCE writes the title in UTF-8 (which XFetchName, reading STRING only, leaves out).
+    XTextProperty name{};
+    const XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    const bool named = XGetWMName(mDisplay, window, &name) != 0 && name.value != nullptr && name.format == 8;
+    XSetErrorHandler(previous);
+    const std::string text = named ? std::string(reinterpret_cast<const char*>(name.value), name.nitems) : "";
+    if (name.value != nullptr)
+        XFree(name.value);
+    return text;
+}
+
 long MappedWindows::ProcessOf(unsigned long window) const
 {
     const Atom pidAtom = XInternAtom(mDisplay, "_NET_WM_PID", False);
@@ -85,10 +100,13 @@ long MappedWindows::ProcessOf(unsigned long window) const
     unsigned long items = 0, left = 0;
     unsigned char* data = nullptr;
     long process = 0;
+    // A window gone before its map is read belongs to no process: its error must not end the test.
+    const XErrorHandler previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     if (XGetWindowProperty(mDisplay, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &left,
                            &data) == Success &&
         data != nullptr && format == 32 && items == 1)
         process = *reinterpret_cast<const long*>(data);
+    XSetErrorHandler(previous);
     if (data != nullptr)
         XFree(data);
     return process;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 struct _XDisplay;
@@ -19,6 +20,8 @@ public:
         int height = 0;
         // The process that made the window (its _NET_WM_PID), 0 when it says none.
         long process = 0;
+        // Its title when it was mapped (WM_NAME), empty without one.
+        std::string name = {};
     };
 
     MappedWindows();
@@ -27,7 +30,8 @@ public:
     MappedWindows& operator=(const MappedWindows&) = delete;
 
     // The maps of the process's windows seen so far, the first first, after reading the events that
-    // have arrived. Other clients of the display (a program an earlier test left ending) are left out.
+    // have arrived. Other clients of the display (a program an earlier test left ending) are left out,
+    // and so is a window gone before its map was read (its process can no longer be asked).
     std::vector<Map> MapsOf(long process);
     // The window's size as its last event gave it; 0 x 0 for a window not seen.
     Map SizeOf(unsigned long window);
@@ -35,6 +39,7 @@ public:
 private:
     void ReadEvents();
     long ProcessOf(unsigned long window) const;
+    std::string NameOf(unsigned long window) const;
 
     _XDisplay* mDisplay;
     std::map<unsigned long, Map> mSizes;
