@@ -45,6 +45,7 @@ void BaseView::RequestRebuild()
 void BaseView::Rebuild()
 {
     mRebuildTimer->Stop();
+    const juce::ScopedValueSetter<bool> rebuilding(mRebuilding, true);
     SmartComponent* root = mBuilder ? mBuilder->GetRoot() : nullptr;
     const bool hadTree = root != nullptr;
     juce::DocumentWindow* debugWindow = mBuilder ? mBuilder->GetDebugWindow() : nullptr;

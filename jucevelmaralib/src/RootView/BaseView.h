@@ -29,6 +29,9 @@ public:
     UIBuilder* GetBuilder() const { return mBuilder; }
     ViewComp* GetViewComponent() const { return mViewComponent; }
     bool IsGuiReady() const { return mGuiReady; }
+    // True while the deferred rebuild runs: the sizes the view takes then are steps towards the
+    // last one.
+    bool IsRebuilding() const { return mRebuilding; }
     const std::string& GetOpenGLVersion() const { return mOpenGLVersion; }
     void SetOpenGLVersion(std::string version) { mOpenGLVersion = std::move(version); }
 
@@ -63,6 +66,7 @@ private:
     ViewComp* mViewComponent = nullptr;
     UIBuilder* mBuilder = nullptr;
     bool mGuiReady = true;
+    bool mRebuilding = false;
     std::string mOpenGLVersion;
     std::unique_ptr<IRestartableTimer> mRebuildTimer;
 };

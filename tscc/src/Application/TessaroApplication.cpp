@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <utility>
 
 namespace Velmara::Tessaro {
 namespace {
@@ -151,6 +152,24 @@ TessaroApplication::~TessaroApplication()
 std::unique_ptr<juce::ComponentTraverser> TessaroApplication::createKeyboardFocusTraverser()
 {
     return std::make_unique<FocusToView>(mView.get());
+}
+
+void TessaroApplication::childBoundsChanged(juce::Component* child)
+{
+    if (child == nullptr || child != mView.get() || !mView->IsRebuilding()) {
+        DocumentWindow::childBoundsChanged(child);
+        return;
+    }
+    // The rebuild runs within one message: the window takes the view's size once it is done.
+    if (std::exchange(mFitAfterRebuild, true))
+        return;
+    juce::MessageManager::callAsync([window = juce::Component::SafePointer<TessaroApplication>(this)] {
+        if (window == nullptr)
+            return;
+        window->mFitAfterRebuild = false;
+        if (window->mView)
+            window->DocumentWindow::childBoundsChanged(window->mView.get());
+    });
 }
 
 void TessaroApplication::initialise(const juce::String& commandLine)

@@ -55,6 +55,10 @@ public:
     bool backButtonPressed() override { return false; }
     juce::ApplicationCommandTarget* getNextCommandTarget() override { return nullptr; }
     void closeButtonPressed() override { systemRequestedQuit(); }
+    // The window follows the view's size, during a rebuild only the size the view ends with: a
+    // window manager that takes the position asked with a size for the client's (not the frame's)
+    // moves the window by its frame at each resize.
+    void childBoundsChanged(juce::Component* child) override;
     // The window takes no keyboard focus itself and hands it to the view: activated while a
     // component inside it holds the focus (a text box being edited), it leaves the focus there.
     std::unique_ptr<juce::ComponentTraverser> createKeyboardFocusTraverser() override;
@@ -89,6 +93,7 @@ private:
     std::unique_ptr<IPresetFilePresenter> mPresetFilePresenter;
     std::unique_ptr<TessaroPresetFileManager> mPresetFiles;
     std::atomic<bool> mShown{false};
+    bool mFitAfterRebuild = false;
 };
 
 }  // namespace Velmara::Tessaro

@@ -115,6 +115,26 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WindowSizeKept, ::testing::Values("70%", "80%", 
                              return "At" + size.substr(0, size.size() - 1) + "Percent";
                          });
 
+// The bounds the window takes, one after another, while it is watched.
+class WindowBoundsTaken : private juce::ComponentListener {
+public:
+    explicit WindowBoundsTaken(juce::Component& window) : mWindow(window)
+    {
+        mWindow.addComponentListener(this);
+    }
+    ~WindowBoundsTaken() override { mWindow.removeComponentListener(this); }
+    const std::vector<std::string>& Taken() const { return mTaken; }
+
+private:
+    void componentMovedOrResized(juce::Component& window, bool, bool) override
+    {
+        mTaken.push_back(window.getBounds().toString().toStdString());
+    }
+
+    juce::Component& mWindow;
+    std::vector<std::string> mTaken;
+};
+
 // A choice that builds the window again, at a size: a language of the settings menu (by its name
 // there), else a skin of the settings' skin box.
 struct RebuildCase {
@@ -156,10 +176,14 @@ TEST_P(RebuildKeepsTheWindow, InTheLayoutOfItsSizeOnThePageShownBefore)
     const Layout chosen = LayoutNow();
     const juce::Component::SafePointer<juce::Component> before(harness.View().GetDeviceBuilder()->GetRoot());
 
+    // The window keeps its size and place through the rebuild: a resize to the full size and back
+    // moves it under a window manager that places the client where the frame was asked for.
+    const WindowBoundsTaken taken(*harness.View().getTopLevelComponent());
     ASSERT_NO_FATAL_FAILURE(Choose(c));
     ASSERT_TRUE(harness.PumpUntil([&] {
         return before == nullptr && harness.DeviceViewShows() && harness.ValueOf("IsInit") == 1.0f;
     })) << harness.LogText();
+    EXPECT_EQ(taken.Taken(), std::vector<std::string>());
     if (c.skin != nullptr)
         EXPECT_EQ(harness.View().GetDeviceBuilder()->GetShared().currentSkin, c.skin);
     ExpectTheWindowAt(c.size, chosen);
