@@ -660,9 +660,11 @@ protected:
     // The unit's file passes the check, which the import of it repeats.
     void ExpectTheExportPassesTheCheck()
     {
-        Export();
+        const std::string path = mFolder / "unit.tsp";
+        mManager->Export(path);
+        ASSERT_TRUE(mGui->DrainUntil([&] { return !mManager->IsBusy(); }));
         mPresenter.calls.clear();
-        EXPECT_TRUE(mManager->CheckFile(mFolder / "unit.tsp"));
+        EXPECT_TRUE(mManager->CheckFile(path));
         EXPECT_EQ(mPresenter.calls, std::vector<std::string>{"hide config"});
     }
     void SetEveryExportedNumber(float value)
