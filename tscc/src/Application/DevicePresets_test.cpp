@@ -2,10 +2,14 @@
 // an exported file and the factory preset, and the files an import refuses, leaving the unit as it
 // was. One program start per model.
 
+#include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/widgets/classicsliders/ClassicSlider.h"
 #include "simulator/models/Rack16Layout.h"
 #include "simulator/models/Rack16Unit.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
+#include "tscc/src/Application/testing/ShownAsPainted.h"
+#include "tscc/src/Application/testing/WholeTexts.h"
 #include "tscc/src/Controller/core/TessaroPresetFileManager.h"
 #include "tscc/src/gui/TessaroView.h"
 
@@ -316,6 +320,62 @@ TEST_P(DevicePresets, RandomUserSettingsComeBackFromTheirFileAfterTheFactoryPres
         EXPECT_TRUE(after == before) << "the unit changed:" << Differences(after, before);
     }
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+// A file whose value line holds a number far outside its setting's range, picked with the X
+// server's pointer through the page's "Import" button, is refused with the line named on the
+// screen, and neither the window nor the unit takes anything of it.
+TEST(DevicePresetOutOfRange, IsRefusedNamingTheLineAndLeavesTheUnitAsItWas)
+{
+    const JuceVelmaraLib::Testing::ServerPointer pointer;
+    const JuceVelmaraLib::Testing::ScreenPixels screen;
+    ASSERT_TRUE(pointer.IsAvailable()) << "needs a display";
+    pointer.Park();
+    Testing::ApplicationHarness harness{{{"TSLoft", "TSLSIM0002"}}};
+    ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
+    const std::string exported = harness.Temp() / "home/Unit.tsp";
+    harness.Prompts().fileToSave = exported;
+    ASSERT_TRUE(pointer.Click(harness.Get("Export Button"))) << pointer.State();
+    ASSERT_TRUE(harness.PumpUntil([&] {
+        return std::filesystem::exists(exported) && !harness.PresetFiles().IsBusy();
+    })) << harness.LogText();
+    std::string text = ::Velmara::Testing::ReadFile(exported);
+    const std::string setting = "\nTalkback Level\n";
+    const std::size_t value = text.find(setting) + setting.size();
+    ASSERT_NE(text.find(setting), std::string::npos);
+    text.replace(value, text.find('\n', value) - value, "-99999999999");
+    const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(value), '\n') + 1;
+    harness.Prompts().fileToOpen = harness.Temp().WriteFile("home/Refused.tsp", text);
+
+    const auto unit = [&] {
+        std::vector<std::uint8_t> bytes;
+        harness.Sim().EditUnit("TSLSIM0002", [&](Simulator::SimUnit& u) {
+            for (const auto& [key, memory] : u.memory)
+                bytes.insert(bytes.end(), memory.begin(), memory.end());
+        });
+        return bytes;
+    };
+    const std::vector<std::uint8_t> before = unit();
+    const float level = harness.ValueOf("Talkback Level");
+    ASSERT_TRUE(pointer.Click(harness.Get("Import Button"))) << pointer.State();
+    auto& message = harness.Get("Import Error Message");
+    auto& where = harness.Get("Import Error SubMessage");
+    ASSERT_TRUE(harness.PumpUntil([&] {
+        return harness.Get("Import Error Window").isShowing() &&
+               Testing::ShownAsPainted(screen, {&message, &where});
+    })) << harness.LogText();
+    EXPECT_EQ(harness.TextOf("Import Error Message"), "The selected file is damaged.");
+    EXPECT_EQ(harness.TextOf("Import Error SubMessage"),
+              "Line " + std::to_string(line) + ": the value of Talkback Level is outside its range, 0 to 1.");
+    EXPECT_TRUE(Testing::ShowsWholeText(where));
+    EXPECT_FALSE(harness.Get("Import Config Window").isShowing());
+
+    ASSERT_TRUE(pointer.Click(harness.Get("Import Error Ok Button"))) << pointer.State();
+    EXPECT_TRUE(harness.PumpUntil([&] { return !harness.Get("Import Error Window").isShowing(); }));
+    EXPECT_TRUE(harness.PumpUntil([&] { return harness.Controller().ParameterChangesSent(); }));
+    EXPECT_EQ(harness.ValueOf("Talkback Level"), level);
+    EXPECT_EQ(unit(), before);
+    EXPECT_FALSE(harness.Controller().IsPresetImportRunning());
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, DevicePresets, ::testing::ValuesIn(kModels),

@@ -9,10 +9,12 @@
 
 #include "firmware_update/testing/ZipWriter.h"
 #include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/windows/StatusBar.h"
 #include "tscc/src/Application/testing/AgentBeside.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Application/testing/FirmwarePackages.h"
+#include "tscc/src/Application/testing/ProgressBarOnScreen.h"
 #include "tscc/src/Application/testing/ScreenshotFile.h"
 #include "tscc/src/Application/testing/WholeTexts.h"
 #include "tscc/src/gui/TessaroView.h"
@@ -233,6 +235,47 @@ TEST_P(FirmwareFromFile, TheUnitsImageReadIntoAFileGoesBackToTheUnitNamedBin)
     EXPECT_EQ(mHarness.TextOf("Upgrade Status Text"), "Success");
     EXPECT_EQ(mHarness.Prompts().choosers.back(),
               std::string("open Select your Firmware File ") + GetParam().chooserPatterns);
+}
+
+// After a firmware was written, its full progress bar stays beside "Success"; each file refused
+// next shows its status beside an empty bar on the display, since nothing was written.
+TEST(FirmwareRefusedAfterASuccess, EachRefusalShowsAnEmptyProgressBar)
+{
+    const JuceVelmaraLib::Testing::ServerPointer pointer;
+    const JuceVelmaraLib::Testing::ScreenPixels screen;
+    ASSERT_TRUE(pointer.IsAvailable()) << "needs a display";
+    pointer.Park();
+    Testing::ApplicationHarness harness{{{"TSLoft", "TSLFF0002", true, "\"release\": 288"}}};
+    ASSERT_TRUE(harness.StartOnTheUnit()) << harness.LogText();
+    ASSERT_TRUE(pointer.Click(harness.Get("Preferences Button"))) << pointer.State();
+    auto& upgrade = harness.Get("Firmware Upgrade Button");
+    auto& bar = harness.Get("Upgrade Progress Bar");
+    const juce::Colour fill = harness.SkinColour("COLOR_ACCENT");
+    // Chooses the file with the pointer once the button is offered, and waits for the status and
+    // for the job's end.
+    const auto flash = [&](const FirmwareFile& file) {
+        harness.Prompts().fileToOpen = harness.Temp().WriteFile(file.name, file.content);
+        return harness.PumpUntil([&] { return upgrade.isShowing() && upgrade.isEnabled(); }) &&
+               pointer.Click(upgrade) && harness.PumpUntil([&] {
+                   return harness.Get("Upgrade Status Bar").isShowing() &&
+                          harness.TextOf("Upgrade Status Text") == file.status &&
+                          harness.ValueOf("Currently Upgrading") == 0.0f;
+               });
+    };
+    const auto filled = [&] { return Testing::FilledColumnsOnScreen(screen, bar, fill); };
+
+    for (const FirmwareFile& file : BadFiles("TSLoft")) {
+        SCOPED_TRACE(file.name);
+        ASSERT_TRUE(flash({"tessaro_fw_1.3.0.zip", Testing::FirmwarePackage(0x0130), "Success"}))
+            << harness.TextOf("Upgrade Status Text") << "\n"
+            << pointer.State() << "\n"
+            << harness.LogText();
+        ASSERT_TRUE(harness.PumpUntil([&] { return filled() >= bar.getWidth() - 2; }))
+            << filled() << " of " << bar.getWidth() << " columns filled after \"Success\"";
+        ASSERT_TRUE(flash(file)) << harness.TextOf("Upgrade Status Text") << "\n" << pointer.State();
+        EXPECT_TRUE(harness.PumpUntil([&] { return filled() == 0; }))
+            << filled() << " of " << bar.getWidth() << " columns filled";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

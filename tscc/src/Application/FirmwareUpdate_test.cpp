@@ -8,12 +8,15 @@
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Application/testing/FirmwarePackages.h"
+#include "tscc/src/Application/testing/ProgressBarOnScreen.h"
 #include "tscc/src/Application/testing/ShownAsPainted.h"
+#include "tscc/src/Application/testing/WholeTexts.h"
 #include "tscc/src/Controller/core/FirmwareFlow.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <sstream>
@@ -192,24 +195,49 @@ bool LookAlike(const juce::Image& a, const juce::Image& b)
     return true;
 }
 
+// A unit at firmware 1.2.0 whose update server publishes one firmware file, and the X server's
+// pointer, parked.
+struct ServedFirmware {
+    ServedFirmware(const Testing::HarnessUnit& unit, const UpdateManager::Testing::PublishedProduct& product)
+        : harness{std::vector<Testing::HarnessUnit>{unit}}
+    {
+        pointer.Park();
+        server.Publish("firmware", {product});
+        harness.Temp().WriteFile("config/Velmara/TessaroCenter/update.json",
+                                 R"({"server": ")" + server.Address() + R"("})");
+    }
+
+    // Starts the window and opens its settings with the pointer.
+    void StartAndOpenSettings()
+    {
+        ASSERT_TRUE(pointer.IsAvailable()) << "needs a display";
+        ASSERT_TRUE(harness.Start()) << harness.LogText();
+        ASSERT_TRUE(harness.WaitForDeviceView()) << harness.LogText();
+        ASSERT_TRUE(pointer.Click(harness.Get("Preferences Button"))) << pointer.State();
+    }
+
+    const JuceVelmaraLib::Testing::ServerPointer pointer;
+    const JuceVelmaraLib::Testing::ScreenPixels screen;
+    UpdateManager::Testing::UpdateServer server;
+    Testing::ApplicationHarness harness;
+};
+
+Testing::HarnessUnit UnitAtInstalledRelease(const std::string& model, const std::string& serial)
+{
+    return {model, serial, true, "\"release\": " + std::to_string(kInstalledRelease)};
+}
+
 // A downloaded file that is no firmware package for the unit is refused before anything is
 // written; the download disabled "Update firmware" and "Firmware from a file...", which then show
 // on the display as before it, and a click of the X server's pointer on them works.
 TEST(FirmwareUpdateRefused, LeavesTheUpgradeButtonsShownAndWorkingAsBeforeTheDownload)
 {
-    const JuceVelmaraLib::Testing::ServerPointer pointer;
-    const JuceVelmaraLib::Testing::ScreenPixels screen;
-    ASSERT_TRUE(pointer.IsAvailable()) << "needs a display";
-    pointer.Park();
-    UpdateManager::Testing::UpdateServer server;
-    server.Publish("firmware", {{"504", "1.3.0.7", "tessaro_504_1.3.0.zip", "these are notes", ""}});
-    Testing::ApplicationHarness harness{std::vector<Testing::HarnessUnit>{
-        {"TSLoft", "TSLFW0003", true, "\"release\": " + std::to_string(kInstalledRelease)}}};
-    harness.Temp().WriteFile("config/Velmara/TessaroCenter/update.json",
-                             R"({"server": ")" + server.Address() + R"("})");
-    ASSERT_TRUE(harness.Start()) << harness.LogText();
-    ASSERT_TRUE(harness.WaitForDeviceView()) << harness.LogText();
-    ASSERT_TRUE(pointer.Click(harness.Get("Preferences Button"))) << pointer.State();
+    ServedFirmware served{UnitAtInstalledRelease("TSLoft", "TSLFW0003"),
+                          {"504", "1.3.0.7", "tessaro_504_1.3.0.zip", "these are notes", ""}};
+    ASSERT_NO_FATAL_FAILURE(served.StartAndOpenSettings());
+    const auto& pointer = served.pointer;
+    const auto& screen = served.screen;
+    auto& harness = served.harness;
     auto& latest = harness.Get("Upgrade Latest Button");
     auto& fromFile = harness.Get("Firmware Upgrade Button");
     // The settings panel shows once the display shows the buttons as they paint.
@@ -245,6 +273,54 @@ TEST(FirmwareUpdateRefused, LeavesTheUpgradeButtonsShownAndWorkingAsBeforeTheDow
     ASSERT_TRUE(pointer.Click(fromFile)) << pointer.State();
     EXPECT_TRUE(harness.PumpUntil([&] { return harness.Prompts().choosers.size() == asked + 1; }))
         << "\"Firmware from a file...\" opens its chooser";
+}
+
+// The TS2 takes only files named "tessaro_...", from the update server too: a package the server
+// names "fw.zip" is downloaded and refused in words that name the server's file, beside an empty
+// progress bar, and nothing is written; the next click on "Update firmware" downloads the file
+// again rather than taking the refused one.
+TEST(FirmwareUpdateOfTheTS2, AServedFileNotNamedForTheUnitIsRefusedByNameAndDownloadedAgainAtTheNextClick)
+{
+    ServedFirmware served{UnitAtInstalledRelease("TS2", "TS2FW0003"),
+                          {"502", "1.3.0.7", "fw.zip", FirmwarePackage(kServedRelease), ""}};
+    ASSERT_NO_FATAL_FAILURE(served.StartAndOpenSettings());
+    auto& harness = served.harness;
+    auto& latest = harness.Get("Upgrade Latest Button");
+    auto& bar = harness.Get("Upgrade Progress Bar");
+    const auto downloads = [&] {
+        const auto requests = served.server.server.Requests();
+        return std::count_if(requests.begin(), requests.end(),
+                             [](const auto& request) { return request.path == "/files/fw.zip"; });
+    };
+    const std::string refused = "The update server's file \"fw.zip\" is refused because this unit takes only "
+                                "files named \"tessaro_...\": nothing was written.";
+    for (int click = 1; click <= 2; ++click) {
+        SCOPED_TRACE("click " + std::to_string(click));
+        ASSERT_TRUE(harness.PumpUntil([&] {
+            return latest.isShowing() && latest.isEnabled() &&
+                   Testing::ShownAsPainted(served.screen, {&latest});
+        })) << harness.LogText();
+        const auto before = downloads();
+        ASSERT_TRUE(served.pointer.Click(latest)) << served.pointer.State();
+        ASSERT_TRUE(harness.PumpUntil([&] {
+            return downloads() > before && harness.Get("Upgrade Status Bar").isShowing() &&
+                   harness.TextOf("Upgrade Status Text") == refused;
+        })) << harness.TextOf("Upgrade Status Text")
+            << "\n"
+            << downloads() << " downloads\n"
+            << harness.LogText();
+        EXPECT_TRUE(Testing::ShowsWholeText(harness.Get("Upgrade Status Text")));
+        const juce::Colour fill = harness.SkinColour("COLOR_ACCENT");
+        EXPECT_TRUE(harness.PumpUntil([&] {
+            return Testing::FilledColumnsOnScreen(served.screen, bar, fill) == 0;
+        })) << Testing::FilledColumnsOnScreen(served.screen, bar, fill)
+            << " of " << bar.getWidth() << " columns filled";
+        EXPECT_EQ(harness.Sim().DfuTarget(), "");
+        served.pointer.Park();
+    }
+    std::uint32_t release = 0;
+    harness.Sim().EditUnit("TS2FW0003", [&](Simulator::SimUnit& unit) { release = unit.release; });
+    EXPECT_EQ(release, kInstalledRelease);
 }
 
 // A unit the window switches to is checked when it opens, not at the periodic check's next turn

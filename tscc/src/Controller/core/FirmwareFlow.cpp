@@ -35,6 +35,13 @@ constexpr const char* kInvalidForDevice = "The firmware file is invalid for the 
 constexpr const char* kNotReadIntoFile =
     "The firmware file must be named \"tessaro_...\" for this unit: the firmware was not read.";
 
+// The refusal of a downloaded file by the name the update server gave it.
+std::string ServerFileNameRefusal(const std::string& path)
+{
+    return "The update server's file \"" + fs::path(path).filename().string() +
+           "\" is refused because this unit takes only files named \"tessaro_...\": nothing was written.";
+}
+
 // What the chooser of a file to write into the unit offers: the model's files, packages and images.
 std::string UpgradeChooserPatterns(const std::string& pattern)
 {
@@ -341,12 +348,12 @@ std::optional<std::string> FirmwareFlow::PrepareFirmwareUpgrade(bool upgrade, st
         }
     }
     ITessaroView* view = mController.GetView();
-    if (const std::optional<std::string> refusal = RefusalOf(upgrade, path, pattern)) {
+    const bool downloaded = mPendingExpectedMd5.has_value();
+    if (const std::optional<std::string> refusal = RefusalOf(upgrade, path, pattern, downloaded)) {
         LOG_ERROR("usb", *refusal);
-        if (view != nullptr) {
+        if (view != nullptr)
             view->SetUpgradeProgress(true);
-            PostText("Upgrade Status", *refusal);
-        }
+        ShowRefusal(*refusal, downloaded);
         ShowUpgradeButtonsAgain();
         return std::nullopt;
     }
@@ -366,15 +373,33 @@ std::optional<std::string> FirmwareFlow::PrepareFirmwareUpgrade(bool upgrade, st
 }
 
 std::optional<std::string> FirmwareFlow::RefusalOf(bool upgrade, const std::string& path,
-                                                   const std::string& pattern) const
+                                                   const std::string& pattern, bool downloaded) const
 {
-    if (pattern == kImagePattern && !IsFirmwareFileValid(path))
-        return upgrade ? kInvalidForDevice : kNotReadIntoFile;
+    if (pattern == kImagePattern && !IsFirmwareFileValid(path)) {
+        if (!upgrade)
+            return kNotReadIntoFile;
+        return downloaded ? ServerFileNameRefusal(path) : kInvalidForDevice;
+    }
     // A plain image goes to the unit as it is, and a typed path passes the chooser's patterns: it
     // is checked here.
     if (!upgrade || fs::path(path).extension() != ".bin")
         return std::nullopt;
     return ImageSizeRefusal(path);
+}
+
+void FirmwareFlow::ShowRefusal(const std::string& status, bool downloaded)
+{
+    PostText("Upgrade Status", status);
+    Post("Upgrade Progress", 0.0f);
+    if (downloaded)
+        DiscardDownload();
+}
+
+void FirmwareFlow::DiscardDownload()
+{
+    const std::string productId = mController.FirmwareProductId();
+    if (!mManager->CancelDownload(FirmwareKey(productId)))
+        LOG_ERROR("usb", "The refused firmware download of product ", productId, " could not be deleted");
 }
 
 void FirmwareFlow::ShowUpgradeButtonsAgain()
@@ -446,9 +471,9 @@ void FirmwareFlow::RefuseDownload(const Job& job)
 {
     LOG_ERROR("usb", "Firmware download refused for device ", job.device.ToString(),
               ": the downloaded firmware does not match its checksum");
-    PostText("Upgrade Status", "The downloaded firmware does not match its checksum: nothing was written.");
-    Post("Currently Upgrading", 0.0f);
     StopTimer(kProgressTimer);
+    ShowRefusal("The downloaded firmware does not match its checksum: nothing was written.", true);
+    Post("Currently Upgrading", 0.0f);
     mController.PostSwitchToDevice(job.device);
     ShowUpgradeButtonsAgain();
 }
@@ -485,8 +510,13 @@ void FirmwareFlow::RunFirmwareUpgradeJob(const Job& job)
         LOG_ERROR("usb", "Firmware ", kind, " failed for device ", job.device.ToString(), ". (",
                   FwUpdate::ErrorCodeText(code), ")");
         const std::optional<std::string> refused = job.upgrade ? RefusedFileStatus(code) : std::nullopt;
-        const std::optional<std::string> status = job.upgrade ? refused : UnsavedImageStatus(code);
-        PostText("Upgrade Status", status.value_or("Failed, please restart your device."));
+        if (refused) {
+            StopTimer(kProgressTimer);
+            ShowRefusal(*refused, job.expectedMd5.has_value());
+        } else {
+            const std::optional<std::string> status = job.upgrade ? std::nullopt : UnsavedImageStatus(code);
+            PostText("Upgrade Status", status.value_or("Failed, please restart your device."));
+        }
         Post("Currently Upgrading", 0.0f);
         // Nothing was written: the unit, whose polling stopped for the job, is opened again.
         if (refused) {

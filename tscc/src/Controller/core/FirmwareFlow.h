@@ -119,10 +119,15 @@ private:
                                                       const std::string& version);
     // Why the file may not be written into the unit, or the unit's image read into it, as the
     // status shows it; none when it may. A model whose files are plain images takes only the files
-    // IsFirmwareFileValid passes. A ".bin" file is a plain image on every model and holds at least
-    // the smallest image; a package's images are checked when it is read.
-    std::optional<std::string> RefusalOf(bool upgrade, const std::string& path,
-                                         const std::string& pattern) const;
+    // IsFirmwareFileValid passes (a downloaded file is refused by the name the update server gave
+    // it). A ".bin" file is a plain image on every model and holds at least the smallest image; a
+    // package's images are checked when it is read.
+    std::optional<std::string> RefusalOf(bool upgrade, const std::string& path, const std::string& pattern,
+                                         bool downloaded) const;
+    // A file refused before anything was written: the status says why beside an empty progress
+    // bar, and a refused download is deleted (the next download fetches the file again).
+    void ShowRefusal(const std::string& status, bool downloaded);
+    void DiscardDownload();
     // After a job refused before anything was written: the upgrade buttons, which the download
     // disabled, show the firmware product's state again.
     void ShowUpgradeButtonsAgain();

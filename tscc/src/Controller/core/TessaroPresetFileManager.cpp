@@ -2,6 +2,7 @@
 
 #include "basictools/log/CLog.h"
 #include "tscc/src/Controller/core/TessaroController.h"
+#include "tscc/src/Controller/params/USBParameter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -41,6 +43,36 @@ constexpr milliseconds kBeforeLoadingScreenEnds{1000};
 bool IsFloat(const USBParameter& parameter)
 {
     return parameter.mValue.GetType() == ParamValue::kType_Float;
+}
+
+// The lowest and highest value a number parameter holds, as the export writes it.
+struct HeldRange {
+    int lowest = 0;
+    int highest = 1;
+};
+
+// A switch or plain value of the program's own whose description gives no items and no mapping
+// range holds the unit's field word on the models that keep their fields as read (a routing
+// source, a cue selection): 0 to 65535. Every other number parameter holds its normalised value,
+// 0 for its description's minimum or first item, 1 for its maximum or last item.
+HeldRange HeldRangeOf(const USBParameter& parameter)
+{
+    const bool plain = parameter.mIsApplication && parameter.mItems.empty() &&
+                       (parameter.mValType == ValType::Value || parameter.mValType == ValType::Bitfield) &&
+                       parameter.mRange.mMin == 0.0f && parameter.mRange.mMax == 1.0f;
+    return {0, plain ? 65535 : 1};
+}
+
+// Why a number parameter's value line is refused; none for a value the parameter holds.
+std::optional<std::string> NumberValueFault(const USBParameter& parameter, const std::optional<float>& number)
+{
+    if (!number || !std::isfinite(*number))
+        return "is not a number";
+    const HeldRange range = HeldRangeOf(parameter);
+    if (*number < static_cast<float>(range.lowest) || *number > static_cast<float>(range.highest))
+        return "is outside its range, " + std::to_string(range.lowest) + " to " +
+               std::to_string(range.highest);
+    return std::nullopt;
 }
 
 std::string FirmwareText(USBParameterSet& parameters)
@@ -390,10 +422,11 @@ std::variant<TessaroPresetFileManager::Plan, PresetImportRefusal> TessaroPresetF
                              found->HasFlag(kFlagForcedImport)};
         if (IsFloat(*found)) {
             planned.number = ReadWholeNumber<float>(value.value);
-            if (!planned.number || !std::isfinite(*planned.number)) {
-                LOG_WARNING("preset", "Fail to read float value of param with id=", found->mId, ".");
+            if (const std::optional<std::string> fault = NumberValueFault(*found, planned.number)) {
+                LOG_WARNING("preset", "Fail to read float value of param with id=", found->mId, ": ",
+                            value.value, " ", *fault, ".");
                 return DamagedPresetFile("Line " + std::to_string(value.line + 1) + ": the value of " +
-                                         value.name + " is not a number.");
+                                         value.name + " " + *fault + ".");
             }
         }
         plan.values.push_back(std::move(planned));

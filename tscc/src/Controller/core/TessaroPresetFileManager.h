@@ -35,10 +35,11 @@ public:
 // loads the factory preset (every exportable parameter at its default but the sample rate and the
 // clock source, which stay). An import is all or nothing: the whole file is read and checked
 // against the unit before anything is written, and a damaged file (cut short, a name without
-// its value, a number parameter's value that is not a number) is refused in the import error
-// window like a file of another model or a newer version. It applies only the exportable
-// parameters and reports, in that window, the names it left out: names the unit does not import
-// (what it only reports, from an older file) and names it does not know.
+// its value, a number parameter's value that is not a number or lies outside the range the
+// parameter holds) is refused in the import error window like a file of another model or a newer
+// version. It applies only the exportable parameters and reports, in that window, the names it
+// left out: names the unit does not import (what it only reports, from an older file) and names it
+// does not know.
 // Export and import run as one job at a time on a thread the manager owns; the job reads the
 // parameter set on the GUI thread and writes through the controller's GUI-thread writes.
 class TessaroPresetFileManager : public IPresetFiles {

@@ -593,6 +593,113 @@ TEST_F(PresetFileManagerTest, ADamagedFileIsRefusedWholeAndLeavesTheUnitAsItWas)
     }
 }
 
+// A number parameter's value line holds what the parameter holds: a level or a choice its
+// normalised value, a switch of the program's own (which the rack keeps as the unit's field word)
+// 0 to 65535. A value outside that range is refused like a damaged one, naming its line, and
+// nothing is written; its bounds are taken.
+TEST_F(PresetFileManagerTest, AValueOutsideItsParametersRangeIsRefusedAndItsBoundsAreTaken)
+{
+    StartWith("TSLoft", "ABC123");
+    struct Case {
+        const char* name;
+        const char* value;
+        const char* fault;  // none: imported
+    };
+    const Case cases[] = {
+        {"Talkback Level", "-99999999999", "is outside its range, 0 to 1"},
+        {"Talkback Level", "-0.001", "is outside its range, 0 to 1"},
+        {"Talkback Level", "1.001", "is outside its range, 0 to 1"},
+        {"Input 1 Range Mic", "2", "is outside its range, 0 to 1"},
+        {"SMUX Mode", "65536", "is outside its range, 0 to 65535"},
+        {"SMUX Mode", "-1", "is outside its range, 0 to 65535"},
+        {"Talkback Level", "1e308", "is not a number"},
+        {"Talkback Level", "0", nullptr},
+        {"Talkback Level", "1", nullptr},
+        {"Input 1 Range Mic", "1", nullptr},
+        {"SMUX Mode", "0", nullptr},
+        {"SMUX Mode", "65535", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.value);
+        SetNumber("Talkback Level", 0.25f);
+        SetNumber("Input 1 Range Mic", 0.5f);
+        SetNumber("SMUX Mode", 0.5f);
+        ClearDeliveries();
+        mPresenter.calls.clear();
+        // A good value first: an import that wrote as it read would have changed it.
+        const std::string path = mFolder.WriteFile(
+            "range.tsp", Header("TSLoft") + "Speakers Trim Level\n0.5\n" + c.name + "\n" + c.value + "\n");
+        const float before = ValueOf(c.name);
+        const float trim = ValueOf("Speakers Trim Level");
+        if (c.fault == nullptr) {
+            EXPECT_TRUE(mManager->CheckFile(path));
+            EXPECT_EQ(mPresenter.calls, std::vector<std::string>{"hide config"});
+            mManager->Import(path);
+            FinishJob();
+            EXPECT_EQ(ValueOf(c.name), std::stof(c.value));
+            continue;
+        }
+        const std::string shown = "error The selected file is damaged. / Line 9: the value of " +
+                                  std::string(c.name) + " " + c.fault + ".";
+        EXPECT_FALSE(mManager->CheckFile(path));
+        EXPECT_EQ(mPresenter.calls, (std::vector<std::string>{"hide config", shown}));
+        mPresenter.calls.clear();
+        mManager->Import(path);
+        FinishJob();
+        EXPECT_EQ(mPresenter.calls, std::vector<std::string>{shown});
+        EXPECT_EQ(ValueOf(c.name), before);
+        EXPECT_EQ(ValueOf("Speakers Trim Level"), trim);
+        EXPECT_TRUE(DeliveriesOf(c.name).empty());
+        EXPECT_TRUE(DeliveriesOf("Speakers Trim Level").empty());
+    }
+}
+
+class EveryModelsExportTest : public PresetFileManagerTest,
+                              public ::testing::WithParamInterface<const char*> {
+protected:
+    // The unit's file passes the check, which the import of it repeats.
+    void ExpectTheExportPassesTheCheck()
+    {
+        const std::string path = mFolder / "unit.tsp";
+        mManager->Export(path);
+        ASSERT_TRUE(mGui->DrainUntil([&] { return !mManager->IsBusy(); }));
+        mPresenter.calls.clear();
+        EXPECT_TRUE(mManager->CheckFile(path));
+        EXPECT_EQ(mPresenter.calls, std::vector<std::string>{"hide config"});
+    }
+    void SetEveryExportedNumber(float value)
+    {
+        const USBParameterSet& parameters = Set();
+        for (const ParameterMap* map : {&parameters.GetBaseParams(), &parameters.GetDeviceParams()})
+            for (const auto& [id, parameter] : *map)
+                if (parameter.HasFlag(kFlagExportable) &&
+                    parameter.mValue.GetType() == ParamValue::kType_Float)
+                    Set().SetFloatValue(id, value, false);
+    }
+};
+
+// What the export writes for a unit as it opened, and with every setting at its lowest and its
+// highest normalised value, imports again.
+TEST_P(EveryModelsExportTest, ImportsAgainFreshAndWithEverySettingAtEitherEnd)
+{
+    StartWith(GetParam(), "ABC123");
+    {
+        SCOPED_TRACE("as the unit opened");
+        ExpectTheExportPassesTheCheck();
+    }
+    for (const float end : {0.0f, 1.0f}) {
+        SCOPED_TRACE(end);
+        SetEveryExportedNumber(end);
+        ExpectTheExportPassesTheCheck();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, EveryModelsExportTest,
+                         ::testing::Values("TS2", "TSLoft", "TSOctavo", "TSRack16"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
 TEST_F(PresetFileManagerTest, TheFactoryPresetSetsEveryExportableParameterToItsDefaultButTheClock)
 {
     StartWith("TSLoft", "ABC123");
