@@ -6,12 +6,12 @@
 #include "gallery/src/testing/PlacedText.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/graphics/TextDrawable.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/ContrastRatio.h"
 #include "jucevelmaralib/src/graphics/testing/ImagePixels.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,22 +21,7 @@ namespace {
 
 using JuceVelmaraLib::DeclarativeUI::SmartComponent;
 
-// The relative luminance of a colour as the contrast ratio of readable text takes it.
-double Luminance(juce::Colour colour)
-{
-    const auto channel = [](juce::uint8 value) {
-        const double c = value / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.getRed()) + 0.7152 * channel(colour.getGreen()) +
-           0.0722 * channel(colour.getBlue());
-}
-
-double ContrastRatio(juce::Colour a, juce::Colour b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using JuceVelmaraLib::Testing::ContrastRatio;
 
 class GalleryEqualiserCaptionsTest : public GalleryPointerTest,
                                      public ::testing::WithParamInterface<const char*> {

@@ -7,11 +7,11 @@
 #include "gallery/src/GalleryPage.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetsResultList.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/ContrastRatio.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,22 +19,7 @@
 namespace Velmara::Gallery::Testing {
 namespace {
 
-// The relative luminance of an sRGB colour.
-double Luminance(juce::Colour colour)
-{
-    const auto linear = [](juce::uint8 component) {
-        const double c = component / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.getRed()) + 0.7152 * linear(colour.getGreen()) +
-           0.0722 * linear(colour.getBlue());
-}
-
-double ContrastRatio(juce::Colour a, juce::Colour b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using JuceVelmaraLib::Testing::ContrastRatio;
 
 // The area's most frequent colour (its background) and the colour farthest from it in contrast
 // (its text's full strokes).

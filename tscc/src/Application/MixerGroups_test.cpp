@@ -5,6 +5,7 @@
 
 #include "jucevelmaralib/src/actions/GroupDispatcher/GroupDispatcher.h"
 #include "jucevelmaralib/src/graphics/TextDrawable.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/ContrastRatio.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/GraduationComponent.h"
@@ -22,6 +23,8 @@
 
 namespace Velmara::Tessaro {
 namespace {
+
+using JuceVelmaraLib::Testing::ContrastRatio;
 
 struct StripCase {
     const char* model;
@@ -265,21 +268,6 @@ TEST(MixerGroups, TheEditorsButtonsShowTheirOnState)
     EXPECT_TRUE(showsApartFrom(edit, accent)) << distance(edit, accent);
     EXPECT_TRUE(showsApartFrom(two, groupTwo)) << distance(two, groupTwo);
     EXPECT_TRUE(harness.ErrorLines().empty()) << harness.LogText();
-}
-
-// WCAG's contrast ratio of two opaque colours: from 1 (the same lightness) to 21 (black on white).
-double ContrastRatio(juce::Colour a, juce::Colour b)
-{
-    const auto luminance = [](juce::Colour c) {
-        const auto linear = [](juce::uint8 channel) {
-            const double v = channel / 255.0;
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(c.getRed()) + 0.7152 * linear(c.getGreen()) + 0.0722 * linear(c.getBlue());
-    };
-    const double first = luminance(a);
-    const double second = luminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 struct SkinCase {
