@@ -93,6 +93,16 @@ TEST_F(GalleryPresetSubtypesTest, ASubtypePickedInTheTypesGridNarrowsTheListedPr
             EXPECT_EQ(Listed(), step.listed);
         EXPECT_EQ(Text("Result Count"), std::to_string(count) + " presets");
     }
+    // The three filters' chips show whole in their row, above the button that clears them.
+    auto& chips = dynamic_cast<JuceVelmaraLib::SimpleFilledComponent&>(PageComponent("Active Filters"));
+    EXPECT_EQ(ShownItems(chips), (Names{"Pad", "Keys", "Airy"}));
+    juce::Component& clear = PageComponent("Clear Filters");
+    for (const std::string& chip : ShownItems(chips)) {
+        juce::Component& item = GridItem(chips, chip);
+        EXPECT_TRUE(chips.getLocalBounds().contains(chips.getLocalArea(&item, item.getLocalBounds())))
+            << chip;
+        EXPECT_LE(clear.getLocalArea(&item, item.getLocalBounds()).getBottom(), 0) << chip;
+    }
     SaveWhenAsked("PresetBrowserSubtypes");
     EXPECT_EQ(Errors(), Names{});
 }
