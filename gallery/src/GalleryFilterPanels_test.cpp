@@ -106,9 +106,10 @@ TEST_F(GalleryFilterPanelsTest, EachFilterButtonOpensItsGridAloneAndTellsTheBrow
         EXPECT_EQ(ShownPanels(), Items{panel.panel});
         EXPECT_EQ(OpenCategories(), Items{panel.panel});
         EXPECT_EQ(GridItems(panel.grid), panel.items);
-        if (panel.category == FilterCategory::Style)
+        if (panel.category == FilterCategory::Style) {
             EXPECT_EQ(GridItems("Style Filter"),
                       (Items{"Ambient", "Cinematic", "Drum and Bass", "Pop", "Techno", "Trance"}));
+        }
     }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }

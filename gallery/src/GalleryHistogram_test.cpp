@@ -263,8 +263,13 @@ TEST_P(GalleryHistogramRestrictionTest, ADragEditsOnlyTheHarmonicsOfTheFamilyCho
 
     const std::vector<float> harmonics = Harmonics();
     const std::vector<float> sawtooth = Sawtooth();
-    const juce::Image shown = mScreen.Grab(HistogramView());
-    ASSERT_TRUE(shown.isValid());
+    // The display shows the drag once the last editable bar stands at 0.9 there.
+    juce::Image shown;
+    const juce::Point<int> lastEdited = At(c.editable.back(), 0.85f);
+    ASSERT_TRUE(mPointer.RunUntil([&] {
+        shown = mScreen.Grab(HistogramView());
+        return shown.isValid() && Distance(shown.getPixelAt(lastEdited.x, lastEdited.y), mAccent) <= 3;
+    })) << mPointer.State();
     // Above a bar at 0.9: its faint slot; a locked bar is drawn at half opacity over it.
     const juce::Colour slot = shown.getPixelAt(At(kBars, 0.0f).x, 4);
     const juce::Colour locked = slot.overlaidWith(mAccent.withAlpha(static_cast<juce::uint8>(128)));

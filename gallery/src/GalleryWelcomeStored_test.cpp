@@ -30,8 +30,9 @@ protected:
     {
         mView.reset();
         mStore = std::make_unique<Tessaro::Preferences>(kPreferencesFile, mConfig.Path().string());
-        if (std::filesystem::exists(mStore->GetPreferenceFilePath()))
+        if (std::filesystem::exists(mStore->GetPreferenceFilePath())) {
             ASSERT_TRUE(mStore->Load());
+        }
         ShowPageTitled(OpenShipped({}, false, mStore.get()), "Tutorials");
     }
     // The global preference of that name in the file; none without one.

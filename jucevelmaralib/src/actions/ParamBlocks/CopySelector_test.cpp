@@ -211,7 +211,7 @@ TEST_F(CopySelectorIconsTest, AnIconShownOnlyOnCopyShowsWhileItIsTheSource)
     DeclarativeUI::Test::StateGenerator generator;
     CopyIcon first("I1", 1, false, true);
     CopyIcon second("I2", 2, false, false);
-    CopySelector selector{"S", &generator, {1, 2, 3}, {.componentCount = 2}, nullptr};
+    CopySelector selector{"S", &generator, {1, 2, 3}, {.componentCount = 2, .transactionName = {}}, nullptr};
     selector.AddIcon(first);
     selector.AddIcon(second);
     first.setVisible(false);

@@ -129,8 +129,9 @@ protected:
 TEST_P(DebugWindowOnScreen, ShowsTheTextsOfItsTitlesAndLabels)
 {
     const std::string skin = GetParam();
-    if (skin != harness.View().GetDeviceBuilder()->GetShared().currentSkin)
+    if (skin != harness.View().GetDeviceBuilder()->GetShared().currentSkin) {
         ASSERT_NO_FATAL_FAILURE(ChooseSkin(skin));
+    }
 
     ASSERT_NO_FATAL_FAILURE(OpenTheDebugWindow());
     juce::Component& content = *shownContent;
@@ -157,8 +158,9 @@ TEST_P(DebugWindowOnScreen, ShowsTheTextsOfItsTitlesAndLabels)
 TEST_P(DebugWindowOnScreen, ShowsTheNamesOfItsRowsWhole)
 {
     const std::string skin = GetParam();
-    if (skin != harness.View().GetDeviceBuilder()->GetShared().currentSkin)
+    if (skin != harness.View().GetDeviceBuilder()->GetShared().currentSkin) {
         ASSERT_NO_FATAL_FAILURE(ChooseSkin(skin));
+    }
     ASSERT_NO_FATAL_FAILURE(OpenTheDebugWindow());
 
     std::vector<juce::Component*> labels;

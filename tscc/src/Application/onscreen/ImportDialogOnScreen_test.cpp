@@ -9,6 +9,7 @@
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Application/testing/ColourDistance.h"
 #include "tscc/src/Application/testing/ScreenshotFile.h"
+#include "tscc/src/Application/testing/ShownAsPainted.h"
 #include "tscc/src/gui/TessaroView.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,9 @@ protected:
         if (GetParam().fromSettings && !harness.Get("Settings Window").isShowing()) {
             ASSERT_TRUE(Click("Preferences Button"));
         }
+        // On a busy machine the display may not show the window yet: a picture taken then reads black.
+        ASSERT_TRUE(harness.PumpUntil([&] { return Testing::ShownAsPainted(screen, {&Window()}); }))
+            << Testing::MismatchesOnScreen(screen, {&Window()});
         behind = screen.Grab(Window());
         ASSERT_TRUE(Click(GetParam().importButton));
         ASSERT_TRUE(harness.PumpUntil([&] { return Dialog().isShowing(); })) << harness.LogText();

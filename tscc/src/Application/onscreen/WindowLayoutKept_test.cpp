@@ -184,8 +184,9 @@ TEST_P(RebuildKeepsTheWindow, InTheLayoutOfItsSizeOnThePageShownBefore)
         return before == nullptr && harness.DeviceViewShows() && harness.ValueOf("IsInit") == 1.0f;
     })) << harness.LogText();
     EXPECT_EQ(taken.Taken(), std::vector<std::string>());
-    if (c.skin != nullptr)
+    if (c.skin != nullptr) {
         EXPECT_EQ(harness.View().GetDeviceBuilder()->GetShared().currentSkin, c.skin);
+    }
     ExpectTheWindowAt(c.size, chosen);
     EXPECT_TRUE(harness.Get("Main Mixer Page").isShowing());
     EXPECT_FALSE(harness.Get("IO Page").isVisible());
