@@ -2,8 +2,10 @@
 // the mouse reorders the row and writes the order block and the positions, the preset arrows step
 // through the gallery's envelope presets, and a preset saved from the drop-down's menu lands in a
 // temporary user data folder and becomes the current one. Under the X server's pointer, Save Global
-// keeps the tone in the "Global" user preset and Load Global brings it back.
+// keeps the tone in the "Global" user preset and Load Global brings it back, and a module chosen in
+// one rack column and then in the other moves there and back, emptying the column it leaves.
 #include "gallery/src/testing/GalleryPointerTest.h"
+#include "gallery/src/testing/GalleryRealMenus.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/model/ParameterHost.h"
@@ -176,6 +178,50 @@ TEST_F(GalleryGlobalPresetTest, SaveGlobalKeepsTheToneAndLoadGlobalBringsItBack)
     Press("Load Global");
     EXPECT_THAT(Tone(), ::testing::Pointwise(::testing::FloatEq(), resaved)) << "the second save replaces it";
     EXPECT_EQ(presets.manager->GetUserPresets(), std::vector<std::string>{"Global"});
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+class GalleryModuleRackTest : public GalleryPointerTest {
+protected:
+    GalleryModuleRackTest() : GalleryPointerTest(kSlotsPage) {}
+    void Choose(const std::string& box, const std::string& item)
+    {
+        mMenus.Choose({item});
+        ASSERT_TRUE(PointerClick(PageComponent(box))) << PointerState();
+        ASSERT_TRUE(mMenus.chosen) << PointerState();
+    }
+    bool ReadoutHas(const std::string& line) { return mView->GetReadoutText().contains(line); }
+
+    GalleryRealMenus mMenus{Pointer()};
+};
+
+TEST_F(GalleryModuleRackTest, AModuleChosenInOneColumnThenTheOtherMovesBackAndForth)
+{
+    struct Step {
+        const char* box;
+        const char* column1;
+        const char* column2;
+        int delayColumn;
+    };
+    const Step steps[] = {
+        {"Column 1 Chooser", "Delay", "Empty", 0},
+        {"Column 2 Chooser", "Empty", "Delay", 1},
+        {"Column 1 Chooser", "Delay", "Empty", 0},
+        {"Column 2 Chooser", "Empty", "Delay", 1},
+    };
+    const juce::Component& rack = PageComponent("Rack");
+    const juce::Component& delay = PageComponent("Module Delay");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.box) + " to Delay");
+        Choose(step.box, "Delay");
+        EXPECT_TRUE(ReadoutHas(std::string("Column 1: ") + step.column1)) << mView->GetReadoutText();
+        EXPECT_TRUE(ReadoutHas(std::string("Column 2: ") + step.column2)) << mView->GetReadoutText();
+        EXPECT_EQ(Text("Column 1 Chooser"), step.column1);
+        EXPECT_EQ(Text("Column 2 Chooser"), step.column2);
+        EXPECT_TRUE(delay.isVisible());
+        EXPECT_EQ(delay.getX(), rack.getWidth() / 2 * step.delayColumn) << "the chosen column";
+        EXPECT_FALSE(PageComponent("Module Filter").isVisible()) << "left by column 1 at the first choice";
+    }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

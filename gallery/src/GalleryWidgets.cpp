@@ -18,6 +18,7 @@
 #include "jucevelmaralib/src/UIBuilder/ActionFactory.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 #include "jucevelmaralib/src/WidgetFamilies/WidgetFamilies.h"
+#include "tscc/src/gui/sliders/TessaroSliders.h"
 
 namespace Velmara::Gallery {
 
@@ -26,7 +27,8 @@ void RegisterGalleryWidgets()
     static const bool registered = [] {
         auto& factory = JuceVelmaraLib::DeclarativeUI::ComponentFactory::Standard();
         JuceVelmaraLib::RegisterWidgetFamilies(factory,
-                                               JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard());
+                                               JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard(),
+                                               Tessaro::ApplicationSliderTagSet());
         factory.Register("modulation-edit-switch", ModulationEditSwitch::Create);
         factory.Register("midi-learn-switch", MidiLearnSwitch::Create);
         factory.Register("keyboard-selector-readout", KeyboardSelectorReadout::Create);

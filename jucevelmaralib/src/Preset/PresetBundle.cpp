@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/Preset/ImportNames.h"
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/Preset/PresetArchive.h"
+#include "jucevelmaralib/src/Preset/PresetClassification.h"
 #include "jucevelmaralib/src/Preset/PresetInstruments.h"
 #include "jucevelmaralib/src/Preset/PresetMigration.h"
 #include "jucevelmaralib/src/Preset/PresetSlots.h"
@@ -184,7 +185,7 @@ EntryResult ImportPreset(const std::string& content, std::vector<PresetData>& im
         failed.push_back(preset.id);
         return result;
     }
-    PresetMigration::NormalizeClassificationStep(preset.id);
+    NormalizeClassification(preset.id);
     imported.push_back(std::move(preset));
     return result;
 }

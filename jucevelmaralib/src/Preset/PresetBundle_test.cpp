@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/Preset/PresetBundle.h"
 
 #include "jucevelmaralib/src/Preset/PresetArchive.h"
+#include "jucevelmaralib/src/Preset/testing/LegacyPreset.h"
 #include "jucevelmaralib/src/Preset/testing/ScopedInstrument.h"
 
 #include "basictools/testing/LogCapture.h"
@@ -113,6 +114,14 @@ TEST_F(PresetBundle, PresetsEndingInATextValueImportWithAndWithoutCarriedFiles)
     EXPECT_EQ(list[1].stringValues, texted.stringValues);
     EXPECT_TRUE(mFailed.empty());
     EXPECT_TRUE(fs::exists(mFolders.carriedFiles / "images/bank.png"));
+}
+
+TEST_F(PresetBundle, ALegacyPresetIsClassifiedFromItsLegacyData)
+{
+    std::vector<PresetData> list;
+    ASSERT_TRUE(ImportInto(WriteBundle({{"User/Vault/Deep", Testing::kLegacyPresetText}}), list));
+    ASSERT_EQ(list.size(), 1u);
+    Testing::ExpectLegacyPresetClassified(list[0].id);
 }
 
 TEST_F(PresetBundle, EntriesAreNamedByInstrumentUserBankAndPreset)

@@ -42,10 +42,14 @@ public:
 
 // Fills type and subtype from the legacy data and the instrument's defaults, applies the renames,
 // tidies factory characteristics and files legacy words under their categories. Always true.
-bool NormalizeClassification(PresetDataId& id, const IClassificationTaxonomy& taxonomy);
+bool NormalizeClassification(PresetDataId& id,
+                             const IClassificationTaxonomy& taxonomy = PresetTaxonomyClassification());
 // Keeps, in each category the table knows, only the names it lists there. Always true.
-bool FilterCharacteristics(PresetDataId& id, const IClassificationTaxonomy& taxonomy);
-// Takes the first type (in table order) whose subtypes hold the subtype; true when it changed.
-bool FixTypeFromSubtype(PresetDataId& id, const IClassificationTaxonomy& taxonomy);
+bool FilterCharacteristics(PresetDataId& id,
+                           const IClassificationTaxonomy& taxonomy = PresetTaxonomyClassification());
+// Takes the first type (in table order) whose subtypes hold the subtype and that is not the preset's
+// type; true when it changed.
+bool FixTypeFromSubtype(PresetDataId& id,
+                        const IClassificationTaxonomy& taxonomy = PresetTaxonomyClassification());
 
 }  // namespace Velmara::JuceVelmaraLib

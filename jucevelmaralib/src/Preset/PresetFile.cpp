@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/Preset/PresetArchive.h"
+#include "jucevelmaralib/src/Preset/PresetClassification.h"
 #include "jucevelmaralib/src/Preset/PresetData.h"
 #include "jucevelmaralib/src/Preset/PresetFolders.h"
 #include "jucevelmaralib/src/Preset/PresetInstruments.h"
@@ -109,7 +110,7 @@ bool PresetData::ReadPresetId(const fs::path& path, PresetDataId& out, int flags
         if (id.isFactory)
             ReadFactoryModifiedInfo(path, id);
         if (flags & kUpdate)
-            PresetMigration::NormalizeClassificationStep(id);
+            NormalizeClassification(id);
         out = std::move(id);
     });
 }

@@ -1,10 +1,13 @@
 #include "jucevelmaralib/src/Preset/PresetData.h"
 
+#include "jucevelmaralib/src/Preset/testing/LegacyPreset.h"
 #include "jucevelmaralib/src/Preset/testing/ScopedInstrument.h"
 
 #include "basictools/testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
@@ -89,6 +92,28 @@ TEST_F(PresetFileUpdate, UpdateFlagMigratesTheParameters)
     PresetDataId id;
     ASSERT_TRUE(PresetData::ReadPresetId(path, id, PresetData::kUpdate));
     EXPECT_EQ(id.subtype, "Acoustic Winds");
+}
+
+TEST_F(PresetFileUpdate, ALegacyPresetIsClassifiedFromItsLegacyDataWhenReadForUse)
+{
+    const fs::path path = mFolder.Path() / "Vault" / "Deep";
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << Testing::kLegacyPresetText;
+
+    PresetData kept;
+    ASSERT_TRUE(PresetData::ReadPresetFile(path, kept, PresetData::kCheckAgainstFileSystem));
+    EXPECT_EQ(kept.id.type, "");
+    EXPECT_EQ(kept.id.legacyCharacteristics, (std::vector<std::string>{"Warm", "Dark", "Pop/Rock"}));
+
+    PresetData opened;
+    ASSERT_TRUE(
+        PresetData::ReadPresetFile(path, opened, PresetData::kCheckAgainstFileSystem | PresetData::kUpdate));
+    EXPECT_EQ(opened.id.name, "Deep");
+    Testing::ExpectLegacyPresetClassified(opened.id);
+
+    PresetDataId id;
+    ASSERT_TRUE(PresetData::ReadPresetId(path, id, PresetData::kUpdate));
+    Testing::ExpectLegacyPresetClassified(id);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "jucevelmaralib/src/Preset/FactoryPatches.h"
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
+#include "jucevelmaralib/src/Preset/PresetClassification.h"
 #include "jucevelmaralib/src/Preset/PresetMacros.h"
-#include "jucevelmaralib/src/Preset/PresetTaxonomy.h"
 
 #include "basictools/log/CLog.h"
 
@@ -224,17 +224,12 @@ bool IsVersionLowerOrEqual(std::string_view a, std::string_view b)
     return ParseVersionTriple(a) <= ParseVersionTriple(b);
 }
 
-void NormalizeClassificationStep(PresetDataId& id)
-{
-    PresetTaxonomy::MigrateTypeAndSubtype(id.type, id.subtype);
-}
-
 bool UpdateToCurrentVersion(PresetData& data)
 {
-    NormalizeClassificationStep(data.id);
+    NormalizeClassification(data.id);
     MigrateParameters(data, 0);
     for (PresetDataId& part : data.parts)
-        NormalizeClassificationStep(part);
+        NormalizeClassification(part);
     constexpr std::int32_t kLayeredProduct = 58;
     if (data.id.instrument == kLayeredProduct && data.id.mode == 0) {
         data.partParts.clear();

@@ -14,9 +14,6 @@
 // absent without adding them: a missing parameter reads as 0 and stays missing.
 namespace Velmara::JuceVelmaraLib::PresetMigration {
 
-// Type and subtype of one identity brought to the current taxonomy.
-void NormalizeClassificationStep(PresetDataId& id);
-
 // Normalises the identities, migrates the parameters of the preset and of every part and drops the
 // part lists of presets that cannot hold them. Always true.
 bool UpdateToCurrentVersion(PresetData& data);

@@ -2,8 +2,6 @@
 
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 
-#include <tuple>
-
 namespace Velmara::JuceVelmaraLib::PresetTaxonomy {
 
 namespace {
@@ -317,19 +315,6 @@ const SubtypeMigrations& GetSubtypeMigrationTable()
 {
     return InstrumentRegistry::IsEffect(CurrentProductId()) ? EffectSubtypeMigrations()
                                                             : InstrumentSubtypeMigrations();
-}
-
-void MigrateTypeAndSubtype(std::string& type, std::string& subtype)
-{
-    const TypeRenames& renames = GetTypeRenameTable();
-    if (const auto renamed = renames.find(type); renamed != renames.end())
-        type = renamed->second;
-    const SubtypeMigrations& migrations = GetSubtypeMigrationTable();
-    const auto ofType = migrations.find(type);
-    if (ofType == migrations.end())
-        return;
-    if (const auto migrated = ofType->second.find(subtype); migrated != ofType->second.end())
-        std::tie(type, subtype) = migrated->second;
 }
 
 }  // namespace Velmara::JuceVelmaraLib::PresetTaxonomy

@@ -30,8 +30,4 @@ const NameLists& GetCharacteristicTable(std::int32_t product);
 const TypeRenames& GetTypeRenameTable();
 const SubtypeMigrations& GetSubtypeMigrationTable();
 
-// Applies the running product's rename table to the type, then its subtype migration table to the
-// pair.
-void MigrateTypeAndSubtype(std::string& type, std::string& subtype);
-
 }  // namespace Velmara::JuceVelmaraLib::PresetTaxonomy

@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/Preset/Guideline/GuidelineLists.h"
 #include "jucevelmaralib/src/Preset/Guideline/VariationChecks.h"
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
+#include "jucevelmaralib/src/Preset/PresetClassification.h"
 #include "jucevelmaralib/src/Preset/PresetInstruments.h"
 #include "jucevelmaralib/src/Preset/PresetMacros.h"
 #include "jucevelmaralib/src/Preset/PresetSlotConversions.h"
@@ -116,29 +117,6 @@ bool MarkFactory(ValidationIssue& issue)
     return id.isFactory;
 }
 
-void RemoveUnknownCharacteristics(PresetDataId& id)
-{
-    const PresetTaxonomy::NameLists& table = PresetTaxonomy::GetCharacteristicTable(id.instrument);
-    for (auto& [category, values] : id.characteristics) {
-        const auto known = table.find(category);
-        if (known == table.end())
-            continue;
-        const auto unknown = [&](const std::string& value) {
-            return std::find(known->second.begin(), known->second.end(), value) == known->second.end();
-        };
-        values.erase(std::remove_if(values.begin(), values.end(), unknown), values.end());
-    }
-}
-
-void SetTypeFromSubtype(PresetDataId& id)
-{
-    for (const auto& [type, subtypes] : PresetTaxonomy::GetTypeTable(id.instrument))
-        if (std::find(subtypes.begin(), subtypes.end(), id.subtype) != subtypes.end()) {
-            id.type = type;
-            return;
-        }
-}
-
 void SwitchHostPartsOn(PresetData& preset)
 {
     if (preset.id.instrument != kPresetHostProduct)
@@ -161,11 +139,11 @@ bool FixPresetValues(ValidationIssue& issue)
             preset.id.isFavorite = false;
             return true;
         case IssueCode::kCharacteristic:
-            RemoveUnknownCharacteristics(preset.id);
+            FilterCharacteristics(preset.id);
             return true;
         case IssueCode::kSubtype:
             // A subtype no type lists (an empty one among them) leaves the type as it was.
-            SetTypeFromSubtype(preset.id);
+            FixTypeFromSubtype(preset.id);
             return PassesSubtypeRule(preset.id, PresetTaxonomy::GetTypeTable(preset.id.instrument));
         case IssueCode::kMacroRange:
             return false;

@@ -11,8 +11,8 @@
 #include "tscc/src/Controller/params/USBParameterController.h"
 #include "tscc/src/Controller/preferences/PreferenceNumbers.h"
 #include "tscc/src/gui/TessaroPresetManager.h"
-#include "tscc/src/gui/TessaroSliders.h"
 #include "tscc/src/gui/TessaroToolbar.h"
+#include "tscc/src/gui/sliders/TessaroSliders.h"
 
 #include <algorithm>
 #include <stdexcept>

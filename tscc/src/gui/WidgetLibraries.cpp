@@ -4,10 +4,10 @@
 #include "jucevelmaralib/src/debug/DebugController.h"
 #include "tscc/src/gui/SoftwareMixerToolbar.h"
 #include "tscc/src/gui/TessaroPresetComponent.h"
-#include "tscc/src/gui/TessaroSliders.h"
 #include "tscc/src/gui/httpapi/HttpApiPortTextBox.h"
 #include "tscc/src/gui/mixers/MixerElements.h"
 #include "tscc/src/gui/routing/RoutingElements.h"
+#include "tscc/src/gui/sliders/TessaroSliders.h"
 
 namespace Velmara::Tessaro {
 

@@ -104,8 +104,11 @@ void ModuleManager::EmptyOtherSlots(int slot, int module)
         ModuleCount() > 1 ? static_cast<float>(mEmptyIndex) / static_cast<float>(ModuleCount() - 1) : 0.0f;
     for (std::size_t other = 0; other < mSlotParamIds.size(); ++other)
         if (static_cast<int>(other) != slot &&
-            GetParamController(mSlotParamIds[other])->GetDiscreteIndex() == module)
+            GetParamController(mSlotParamIds[other])->GetDiscreteIndex() == module) {
+            // Written without notice, so the emptied slot's record is kept here.
             SetParamValue(mSlotParamIds[other], empty, false);
+            mSlotModule[other] = mEmptyIndex;
+        }
 }
 
 void ModuleManager::PlaceModules()

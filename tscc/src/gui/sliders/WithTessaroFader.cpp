@@ -1,4 +1,4 @@
-#include "tscc/src/gui/WithTessaroFader.h"
+#include "tscc/src/gui/sliders/WithTessaroFader.h"
 
 #include "jucevelmaralib/src/graphics/AColour.h"
 

@@ -1,4 +1,4 @@
-#include "tscc/src/gui/WithLimiter.h"
+#include "tscc/src/gui/sliders/WithLimiter.h"
 
 #include "jucevelmaralib/src/graphics/AColour.h"
 

@@ -1,6 +1,6 @@
-#include "tscc/src/gui/WithLimiter.h"
+#include "tscc/src/gui/sliders/WithLimiter.h"
 
-#include "tscc/src/gui/TessaroSliders.h"
+#include "tscc/src/gui/sliders/TessaroSliders.h"
 
 #include "jucevelmaralib/src/widgets/sliders/testing/SliderTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "tscc/src/gui/TessaroSliders.h"
+#include "tscc/src/gui/sliders/TessaroSliders.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "tscc/src/gui/TessaroSliders.h"
+#include "tscc/src/gui/sliders/TessaroSliders.h"
 
-#include "tscc/src/gui/WithLimiter.h"
-#include "tscc/src/gui/WithTessaroFader.h"
+#include "tscc/src/gui/sliders/WithLimiter.h"
+#include "tscc/src/gui/sliders/WithTessaroFader.h"
 
 #include "jucevelmaralib/src/widgets/sliders/SliderCompositions.h"
 
