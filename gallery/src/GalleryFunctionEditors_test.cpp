@@ -26,10 +26,13 @@
 
 #include "basictools/testing/TestEnvironment.h"
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmara::Gallery::Testing {
@@ -59,6 +62,19 @@ juce::MouseEvent PressAt(juce::Component& component, float x, float y)
     return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), {x, y},
                             juce::ModifierKeys::leftButtonModifier, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, &component,
                             &component, now, {x, y}, now, 1, false);
+}
+
+// The pixels of the image within a small distance of the colour.
+int PixelsNear(const juce::Image& shown, juce::Colour colour)
+{
+    int count = 0;
+    for (int y = 0; y < shown.getHeight(); ++y)
+        for (int x = 0; x < shown.getWidth(); ++x)
+            count += JuceVelmaraLib::Testing::LargestColourDifference(shown.getPixelAt(x, y).getPixelARGB(),
+                                                                      colour.getPixelARGB()) <= 40
+                         ? 1
+                         : 0;
+    return count;
 }
 
 // The page over temporary program and user data folders (an empty factory preset folder), whose
@@ -247,12 +263,7 @@ protected:
     // The pixels of the point that the display shows in the specific point colour.
     int PixelsInSpecificColour(std::size_t index)
     {
-        const juce::Image shown = mScreen.Grab(Editor().GetPoint(index));
-        int count = 0;
-        for (int y = 0; y < shown.getHeight(); ++y)
-            for (int x = 0; x < shown.getWidth(); ++x)
-                count += Distance(shown.getPixelAt(x, y), *Palette("COLOR_SOLO")) <= 40 ? 1 : 0;
-        return count;
+        return PixelsNear(mScreen.Grab(Editor().GetPoint(index)), *Palette("COLOR_SOLO"));
     }
     std::optional<juce::Colour> Palette(const char* name)
     {
@@ -357,6 +368,42 @@ protected:
         return JuceVelmaraLib::Testing::LargestColourDifference(Shown(at).getPixelARGB(),
                                                                 colour.getPixelARGB()) <= 8;
     }
+    // A press and release of the left button on the editor at a normalised position.
+    void PressAt(float x, float y)
+    {
+        PointerTo(Editor(), At(x, y));
+        PressPointer();
+        ReleasePointer();
+    }
+    // The index of the function's point at x, to within a pixel; the point count when there is none.
+    std::size_t PointAt(float x)
+    {
+        const auto& points = Editor().GetFunction().Points();
+        const float pixel = 1.0f / Editor().GetScreen().DrawWidth();
+        const auto found =
+            std::ranges::find_if(points, [&](const FunctionPoint& p) { return std::abs(p.x - x) <= pixel; });
+        return static_cast<std::size_t>(found - points.begin());
+    }
+    // A right click of the pointer on the point at x, the path chosen in the menu it opens.
+    void ChooseInPointMenu(float x, std::vector<std::string> path)
+    {
+        ASSERT_LT(PointAt(x), Editor().GetFunction().Count()) << "a point at " << x;
+        juce::Component& point = Editor().GetPoint(PointAt(x));
+        const bool choosing = !path.empty();
+        mMenus.Choose(std::move(path));
+        const int shown = mMenus.menusShown;
+        PointerTo(point, point.getLocalBounds().getCentre());
+        ClickPointer(3);
+        ASSERT_EQ(mMenus.menusShown, shown + 1) << "the point's menu";
+        EXPECT_EQ(mMenus.chosen, choosing) << PointerState();
+    }
+    // The pixels of the point at x that the display shows in the sustain and loop start colour.
+    int PixelsInSpecificColour(float x)
+    {
+        return PixelsNear(mScreen.Grab(Editor().GetPoint(PointAt(x))), *Palette("COLOR_SOLO"));
+    }
+    // The index an index parameter holds: one per point of the 32-point limit.
+    int Index(const char* parameter) { return juce::roundToInt(Value(parameter) * 31.0f); }
 
     GalleryRealMenus mMenus{Pointer()};
     const JuceVelmaraLib::Testing::ScreenPixels mScreen;
@@ -442,6 +489,72 @@ TEST_F(GalleryFunctionDrawingTest, ADragAcrossColumnsFillsEachColumnOnItsWayAndB
     EXPECT_FLOAT_EQ(edited[0].y, 0.5f);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
+
+// A function of points at 0.3, 0.5 (the default one) and 0.8 whose sustain (the loop end in the
+// loopable mode) and loop start are set through the point menu, the points chosen by x.
+struct MarkedPointsCase {
+    const char* name;
+    const char* modeButton;
+    std::vector<std::pair<float, std::string>> menuChoices;
+    float sustainX;
+    std::optional<float> loopStartX;
+};
+
+const MarkedPointsCase kMarkedPointsCases[] = {
+    {"Envelope", "Function Envelope", {{0.8f, "Set sustain"}}, 0.8f, std::nullopt},
+    {"Loopable", "Function Loopable", {{0.8f, "Set loop end"}, {0.5f, "Set loop start"}}, 0.8f, 0.5f},
+};
+
+void PrintTo(const MarkedPointsCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class GalleryFunctionMarkedPointsTest : public GalleryFunctionDrawingTest,
+                                        public ::testing::WithParamInterface<MarkedPointsCase> {};
+
+// A column drawn left of the marked points adds four points before them: the sustain and the loop
+// start stay on their points, in the editor, in their parameters and on the screen.
+TEST_P(GalleryFunctionMarkedPointsTest, AColumnDrawnBeforeTheMarkedPointsKeepsThemOnTheirPoints)
+{
+    const MarkedPointsCase& c = GetParam();
+    ASSERT_TRUE(Palette("COLOR_SOLO").has_value());
+    for (const float x : {0.3f, 0.8f})
+        PressAt(x, 0.5f);
+    ASSERT_EQ(Editor().GetFunction().Count(), 3u);
+    ASSERT_TRUE(PointerClick(PageComponent(c.modeButton))) << PointerState();
+    for (const auto& [x, item] : c.menuChoices)
+        ASSERT_NO_FATAL_FAILURE(ChooseInPointMenu(x, {item}));
+    ASSERT_EQ(Editor().GetSustain(), PointAt(c.sustainX));
+    if (c.loopStartX) {
+        ASSERT_EQ(Editor().GetLoopStart(), PointAt(*c.loopStartX));
+    }
+
+    ASSERT_NO_FATAL_FAILURE(ChooseDrawMode("Flat columns"));
+    PressAt(2.5f / 16, 0.75f);
+
+    const std::vector<FunctionPoint> stored = StoredFunction(Host());
+    ASSERT_EQ(stored.size(), 7u) << "four points of column 2 before the three";
+    EXPECT_EQ(PointAt(0.5f), 5u);
+    EXPECT_EQ(PointAt(0.8f), 6u);
+    EXPECT_EQ(Editor().GetSustain(), 6u) << "the point at 0.8";
+    EXPECT_EQ(Index("Function Sustain"), 6);
+    EXPECT_TRUE(RunUntil([&] { return PixelsInSpecificColour(0.8f) > 0; })) << "the sustain point";
+    EXPECT_EQ(PixelsInSpecificColour(0.125f), 0) << "a new point";
+    EXPECT_EQ(PixelsInSpecificColour(0.1875f), 0) << "a new point";
+    if (c.loopStartX) {
+        EXPECT_EQ(Editor().GetLoopStart(), 5u) << "the point at 0.5";
+        EXPECT_EQ(Index("Function Loop Start"), 5);
+        EXPECT_TRUE(PixelsInSpecificColour(0.5f) > 0) << "the loop start";
+        const JuceVelmaraLib::FunctionScreen& screen = Editor().GetScreen();
+        EXPECT_EQ(Editor().GetPin(0).getX(), static_cast<int>(screen.PixelX(0.5f))) << "the start pin";
+        EXPECT_EQ(Editor().GetPin(1).getRight(), static_cast<int>(screen.PixelX(0.8f))) << "the end pin";
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, GalleryFunctionMarkedPointsTest, ::testing::ValuesIn(kMarkedPointsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The playing position on the default function's one segment (from its point at 0.5 round to
 // itself): the line shows the position's colour on the two pixel columns around it.

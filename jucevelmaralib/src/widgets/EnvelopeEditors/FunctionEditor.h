@@ -165,11 +165,14 @@ private:
     void ShowPointMenu(std::size_t index);
     void AddPointItems(juce::PopupMenu& menu, std::size_t index) const;
     void DrawColumns(unsigned column, float level);
+    // Deletes the points strictly inside x0..x1 (tolerance 1e-6), as DeletePoint does.
+    void DeletePointsInside(float x0, float x1);
     float RoleValue(std::size_t role) const;
     int RoleIndex(std::size_t role);
     void WriteIndexRole(std::size_t role, std::size_t index);
     void PlacePins();
-    void AfterInsert(std::size_t index);
+    // Keeps the sustain and loop start on their points past the new points (their indices, ascending).
+    void AfterInsert(const std::vector<std::size_t>& added);
     void AfterRemove(std::size_t index);
     std::size_t NearestPointTo(int x) const;
     void DrawGrid(juce::Graphics& g) const;

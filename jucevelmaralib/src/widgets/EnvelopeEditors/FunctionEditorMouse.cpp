@@ -142,15 +142,25 @@ void FunctionEditor::DrawColumns(unsigned column, float level)
     const auto d = static_cast<float>(mPoints.horizontalDivisions);
     const unsigned first = mStrokeActive && mLastColumn < column ? mLastColumn + 1 : column;
     const unsigned last = mStrokeActive && mLastColumn > column ? mLastColumn - 1 : column;
+    mBatch = true;
     for (unsigned t = first; t <= last; ++t) {
         if (mAttributes.pointsLimit < mPoints.Count() + 4)
             break;
         const float x0 = static_cast<float>(t) / d, x1 = static_cast<float>(t + 1) / d;
-        mPoints.DrawColumn(x0, x1, level, KindOfDrawMode(mDrawMode));
-        mPoints.RemoveInside(x0, x1);
+        AfterInsert(mPoints.DrawColumn(x0, x1, level, KindOfDrawMode(mDrawMode)));
+        DeletePointsInside(x0, x1);
     }
+    mBatch = false;
     mLastColumn = column;
     mStrokeActive = true;
+}
+
+void FunctionEditor::DeletePointsInside(float x0, float x1)
+{
+    constexpr float kTolerance = 0.000001f;
+    for (std::size_t i = mPoints.Count(); i-- > 0;)
+        if (mPoints[i].x > x0 + kTolerance && mPoints[i].x < x1 - kTolerance)
+            DeletePoint(i);
 }
 
 void FunctionEditor::OnPointPressed(DraggablePoint&, int index, int, int, const juce::MouseEvent& e)
