@@ -10,6 +10,7 @@
 
 #include "gallery/src/model/ParameterHost.h"
 #include "jucevelmaralib/src/PresetWidgets/MiniFileBrowser.h"
+#include "jucevelmaralib/src/PresetWidgets/testing/MenuTestSupport.h"
 #include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
 #include "jucevelmaralib/src/dialogs/VelmaraDialog.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
@@ -42,6 +43,7 @@ namespace fs = std::filesystem;
 using JuceVelmaraLib::FunctionPoint;
 using JuceVelmaraLib::OkCancelDialog;
 using JuceVelmaraLib::VelmaraDialog;
+using JuceVelmaraLib::Testing::MenuLines;
 
 constexpr const char* kPage = "Function and curve editors";
 
@@ -555,6 +557,27 @@ TEST_P(GalleryFunctionMarkedPointsTest, AColumnDrawnBeforeTheMarkedPointsKeepsTh
 
 INSTANTIATE_TEST_SUITE_P(Modes, GalleryFunctionMarkedPointsTest, ::testing::ValuesIn(kMarkedPointsCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A right click on a point and one on the background: each menu opens where the pointer is.
+TEST_F(GalleryFunctionDrawingTest, ThePointAndBackgroundMenusOpenAtThePointer)
+{
+    PressAt(0.8f, 0.5f);
+    juce::Component& point = Editor().GetPoint(PointAt(0.8f));
+    ASSERT_NO_FATAL_FAILURE(ChooseInPointMenu(0.8f, {}));
+    EXPECT_EQ(MenuLines(mMenus.shown), std::vector<std::string>{"Delete point"});
+    const juce::Point<int> onPoint = point.getScreenBounds().getCentre();
+    EXPECT_TRUE(mMenus.shownAt.expanded(2).contains(onPoint))
+        << mMenus.shownAt.toString() << " opened away from the pointer at " << onPoint.toString();
+
+    mMenus.Choose({});
+    PointerTo(Editor(), At(0.25f, 0.75f));
+    ClickPointer(3);
+    EXPECT_EQ(MenuLines(mMenus.shown).front(), "Reset");
+    const juce::Point<int> onBackground = Editor().localPointToGlobal(At(0.25f, 0.75f));
+    EXPECT_TRUE(mMenus.shownAt.expanded(2).contains(onBackground))
+        << mMenus.shownAt.toString() << " opened away from the pointer at " << onBackground.toString();
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
 
 // The playing position on the default function's one segment (from its point at 0.5 round to
 // itself): the line shows the position's colour on the two pixel columns around it.
