@@ -7,6 +7,7 @@
 #include "gallery/src/testing/GalleryRealClicks.h"
 #include "gallery/src/testing/GalleryRealMenus.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
+#include "gallery/src/testing/PlacedText.h"
 
 #include "gallery/src/model/ParameterHost.h"
 #include "jucevelmaralib/src/PresetWidgets/MiniFileBrowser.h"
@@ -187,6 +188,18 @@ TEST_P(GalleryFunctionTransformTest, ATransformationButtonRewritesTheFunctionDat
 
 INSTANTIATE_TEST_SUITE_P(Buttons, GalleryFunctionTransformTest, ::testing::ValuesIn(kTransformCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GalleryFunctionEditorsTest, EachCaptionShowsItsWholeText)
+{
+    OpenPage();
+    for (const char* title : {"Function Caption", "Draw Mode Caption", "Position Caption", "Segment Caption",
+                              "Transformations Caption", "Function Mode Caption", "Curve Caption",
+                              "Velocity Caption", "Browsable Caption", "Old EQ Caption"})
+        EXPECT_TRUE(ShowsWholeText(
+            dynamic_cast<const JuceVelmaraLib::DeclarativeUI::SmartComponent&>(PageComponent(title))))
+            << title;
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
 
 TEST_F(GalleryFunctionEditorsTest, TheFunctionMenuSavesThroughItsFileBrowserAndCopiesThroughItsCopyBlock)
 {
