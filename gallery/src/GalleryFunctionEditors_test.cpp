@@ -7,9 +7,11 @@
 #include "gallery/src/testing/GalleryRealClicks.h"
 #include "gallery/src/testing/GalleryRealMenus.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
+#include "gallery/src/testing/PlacedText.h"
 
 #include "gallery/src/model/ParameterHost.h"
 #include "jucevelmaralib/src/PresetWidgets/MiniFileBrowser.h"
+#include "jucevelmaralib/src/PresetWidgets/testing/MenuTestSupport.h"
 #include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
 #include "jucevelmaralib/src/dialogs/VelmaraDialog.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
@@ -26,10 +28,13 @@
 
 #include "basictools/testing/TestEnvironment.h"
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmara::Gallery::Testing {
@@ -39,6 +44,7 @@ namespace fs = std::filesystem;
 using JuceVelmaraLib::FunctionPoint;
 using JuceVelmaraLib::OkCancelDialog;
 using JuceVelmaraLib::VelmaraDialog;
+using JuceVelmaraLib::Testing::MenuLines;
 
 constexpr const char* kPage = "Function and curve editors";
 
@@ -59,6 +65,19 @@ juce::MouseEvent PressAt(juce::Component& component, float x, float y)
     return juce::MouseEvent(juce::Desktop::getInstance().getMainMouseSource(), {x, y},
                             juce::ModifierKeys::leftButtonModifier, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, &component,
                             &component, now, {x, y}, now, 1, false);
+}
+
+// The pixels of the image within a small distance of the colour.
+int PixelsNear(const juce::Image& shown, juce::Colour colour)
+{
+    int count = 0;
+    for (int y = 0; y < shown.getHeight(); ++y)
+        for (int x = 0; x < shown.getWidth(); ++x)
+            count += JuceVelmaraLib::Testing::LargestColourDifference(shown.getPixelAt(x, y).getPixelARGB(),
+                                                                      colour.getPixelARGB()) <= 40
+                         ? 1
+                         : 0;
+    return count;
 }
 
 // The page over temporary program and user data folders (an empty factory preset folder), whose
@@ -170,6 +189,18 @@ TEST_P(GalleryFunctionTransformTest, ATransformationButtonRewritesTheFunctionDat
 INSTANTIATE_TEST_SUITE_P(Buttons, GalleryFunctionTransformTest, ::testing::ValuesIn(kTransformCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(GalleryFunctionEditorsTest, EachCaptionShowsItsWholeText)
+{
+    OpenPage();
+    for (const char* title : {"Function Caption", "Draw Mode Caption", "Position Caption", "Segment Caption",
+                              "Transformations Caption", "Function Mode Caption", "Curve Caption",
+                              "Velocity Caption", "Browsable Caption", "Old EQ Caption"})
+        EXPECT_TRUE(ShowsWholeText(
+            dynamic_cast<const JuceVelmaraLib::DeclarativeUI::SmartComponent&>(PageComponent(title))))
+            << title;
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 TEST_F(GalleryFunctionEditorsTest, TheFunctionMenuSavesThroughItsFileBrowserAndCopiesThroughItsCopyBlock)
 {
     OpenPage();
@@ -247,12 +278,7 @@ protected:
     // The pixels of the point that the display shows in the specific point colour.
     int PixelsInSpecificColour(std::size_t index)
     {
-        const juce::Image shown = mScreen.Grab(Editor().GetPoint(index));
-        int count = 0;
-        for (int y = 0; y < shown.getHeight(); ++y)
-            for (int x = 0; x < shown.getWidth(); ++x)
-                count += Distance(shown.getPixelAt(x, y), *Palette("COLOR_SOLO")) <= 40 ? 1 : 0;
-        return count;
+        return PixelsNear(mScreen.Grab(Editor().GetPoint(index)), *Palette("COLOR_SOLO"));
     }
     std::optional<juce::Colour> Palette(const char* name)
     {
@@ -357,6 +383,42 @@ protected:
         return JuceVelmaraLib::Testing::LargestColourDifference(Shown(at).getPixelARGB(),
                                                                 colour.getPixelARGB()) <= 8;
     }
+    // A press and release of the left button on the editor at a normalised position.
+    void PressAt(float x, float y)
+    {
+        PointerTo(Editor(), At(x, y));
+        PressPointer();
+        ReleasePointer();
+    }
+    // The index of the function's point at x, to within a pixel; the point count when there is none.
+    std::size_t PointAt(float x)
+    {
+        const auto& points = Editor().GetFunction().Points();
+        const float pixel = 1.0f / Editor().GetScreen().DrawWidth();
+        const auto found =
+            std::ranges::find_if(points, [&](const FunctionPoint& p) { return std::abs(p.x - x) <= pixel; });
+        return static_cast<std::size_t>(found - points.begin());
+    }
+    // A right click of the pointer on the point at x, the path chosen in the menu it opens.
+    void ChooseInPointMenu(float x, std::vector<std::string> path)
+    {
+        ASSERT_LT(PointAt(x), Editor().GetFunction().Count()) << "a point at " << x;
+        juce::Component& point = Editor().GetPoint(PointAt(x));
+        const bool choosing = !path.empty();
+        mMenus.Choose(std::move(path));
+        const int shown = mMenus.menusShown;
+        PointerTo(point, point.getLocalBounds().getCentre());
+        ClickPointer(3);
+        ASSERT_EQ(mMenus.menusShown, shown + 1) << "the point's menu";
+        EXPECT_EQ(mMenus.chosen, choosing) << PointerState();
+    }
+    // The pixels of the point at x that the display shows in the sustain and loop start colour.
+    int PixelsInSpecificColour(float x)
+    {
+        return PixelsNear(mScreen.Grab(Editor().GetPoint(PointAt(x))), *Palette("COLOR_SOLO"));
+    }
+    // The index an index parameter holds: one per point of the 32-point limit.
+    int Index(const char* parameter) { return juce::roundToInt(Value(parameter) * 31.0f); }
 
     GalleryRealMenus mMenus{Pointer()};
     const JuceVelmaraLib::Testing::ScreenPixels mScreen;
@@ -440,6 +502,93 @@ TEST_F(GalleryFunctionDrawingTest, ADragAcrossColumnsFillsEachColumnOnItsWayAndB
     ASSERT_EQ(edited.size(), 11u) << "a point added, no column drawn";
     EXPECT_FLOAT_EQ(edited[0].x, 2.5f / 16);
     EXPECT_FLOAT_EQ(edited[0].y, 0.5f);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// A function of points at 0.3, 0.5 (the default one) and 0.8 whose sustain (the loop end in the
+// loopable mode) and loop start are set through the point menu, the points chosen by x.
+struct MarkedPointsCase {
+    const char* name;
+    const char* modeButton;
+    std::vector<std::pair<float, std::string>> menuChoices;
+    float sustainX;
+    std::optional<float> loopStartX;
+};
+
+const MarkedPointsCase kMarkedPointsCases[] = {
+    {"Envelope", "Function Envelope", {{0.8f, "Set sustain"}}, 0.8f, std::nullopt},
+    {"Loopable", "Function Loopable", {{0.8f, "Set loop end"}, {0.5f, "Set loop start"}}, 0.8f, 0.5f},
+};
+
+void PrintTo(const MarkedPointsCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class GalleryFunctionMarkedPointsTest : public GalleryFunctionDrawingTest,
+                                        public ::testing::WithParamInterface<MarkedPointsCase> {};
+
+// A column drawn left of the marked points adds four points before them: the sustain and the loop
+// start stay on their points, in the editor, in their parameters and on the screen.
+TEST_P(GalleryFunctionMarkedPointsTest, AColumnDrawnBeforeTheMarkedPointsKeepsThemOnTheirPoints)
+{
+    const MarkedPointsCase& c = GetParam();
+    ASSERT_TRUE(Palette("COLOR_SOLO").has_value());
+    for (const float x : {0.3f, 0.8f})
+        PressAt(x, 0.5f);
+    ASSERT_EQ(Editor().GetFunction().Count(), 3u);
+    ASSERT_TRUE(PointerClick(PageComponent(c.modeButton))) << PointerState();
+    for (const auto& [x, item] : c.menuChoices)
+        ASSERT_NO_FATAL_FAILURE(ChooseInPointMenu(x, {item}));
+    ASSERT_EQ(Editor().GetSustain(), PointAt(c.sustainX));
+    if (c.loopStartX) {
+        ASSERT_EQ(Editor().GetLoopStart(), PointAt(*c.loopStartX));
+    }
+
+    ASSERT_NO_FATAL_FAILURE(ChooseDrawMode("Flat columns"));
+    PressAt(2.5f / 16, 0.75f);
+
+    const std::vector<FunctionPoint> stored = StoredFunction(Host());
+    ASSERT_EQ(stored.size(), 7u) << "four points of column 2 before the three";
+    EXPECT_EQ(PointAt(0.5f), 5u);
+    EXPECT_EQ(PointAt(0.8f), 6u);
+    EXPECT_EQ(Editor().GetSustain(), 6u) << "the point at 0.8";
+    EXPECT_EQ(Index("Function Sustain"), 6);
+    EXPECT_TRUE(RunUntil([&] { return PixelsInSpecificColour(0.8f) > 0; })) << "the sustain point";
+    EXPECT_EQ(PixelsInSpecificColour(0.125f), 0) << "a new point";
+    EXPECT_EQ(PixelsInSpecificColour(0.1875f), 0) << "a new point";
+    if (c.loopStartX) {
+        EXPECT_EQ(Editor().GetLoopStart(), 5u) << "the point at 0.5";
+        EXPECT_EQ(Index("Function Loop Start"), 5);
+        EXPECT_TRUE(PixelsInSpecificColour(0.5f) > 0) << "the loop start";
+        const JuceVelmaraLib::FunctionScreen& screen = Editor().GetScreen();
+        EXPECT_EQ(Editor().GetPin(0).getX(), static_cast<int>(screen.PixelX(0.5f))) << "the start pin";
+        EXPECT_EQ(Editor().GetPin(1).getRight(), static_cast<int>(screen.PixelX(0.8f))) << "the end pin";
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, GalleryFunctionMarkedPointsTest, ::testing::ValuesIn(kMarkedPointsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A right click on a point and one on the background: each menu opens where the pointer is.
+TEST_F(GalleryFunctionDrawingTest, ThePointAndBackgroundMenusOpenAtThePointer)
+{
+    PressAt(0.8f, 0.5f);
+    juce::Component& point = Editor().GetPoint(PointAt(0.8f));
+    ASSERT_NO_FATAL_FAILURE(ChooseInPointMenu(0.8f, {}));
+    EXPECT_EQ(MenuLines(mMenus.shown), std::vector<std::string>{"Delete point"});
+    const juce::Point<int> onPoint = point.getScreenBounds().getCentre();
+    EXPECT_TRUE(mMenus.shownAt.expanded(2).contains(onPoint))
+        << mMenus.shownAt.toString() << " opened away from the pointer at " << onPoint.toString();
+
+    mMenus.Choose({});
+    PointerTo(Editor(), At(0.25f, 0.75f));
+    ClickPointer(3);
+    EXPECT_EQ(MenuLines(mMenus.shown).front(), "Reset");
+    const juce::Point<int> onBackground = Editor().localPointToGlobal(At(0.25f, 0.75f));
+    EXPECT_TRUE(mMenus.shownAt.expanded(2).contains(onBackground))
+        << mMenus.shownAt.toString() << " opened away from the pointer at " << onBackground.toString();
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -100,9 +100,11 @@ void ParameterHost::SetData(std::uint32_t id, const void* bytes, std::size_t siz
 {
     std::vector<std::uint8_t>& data = mData[IndexOf(id)];
     const auto* first = static_cast<const std::uint8_t*>(bytes);
-    if (data.size() == size && std::equal(data.begin(), data.end(), first))
+    const bool inPlace = first == data.data() && size == data.size();
+    if (!inPlace && data.size() == size && std::equal(data.begin(), data.end(), first))
         return;
-    data.assign(first, first + size);
+    if (!inPlace)
+        data = std::vector<std::uint8_t>(first, first + size);  // the bytes may lie in `data`
     Tell(id, skippedListener);
 }
 

@@ -65,6 +65,7 @@ public:
     std::vector<std::uint8_t>& GetData(std::uint32_t id) { return mData[IndexOf(id)]; }
     const std::vector<std::uint8_t>& GetData(std::uint32_t id) const { return mData[IndexOf(id)]; }
     // Replaces the bytes; listeners hear of it as of a value change (the same bytes tell no one).
+    // The host's own bytes handed back were written in place (GetData): they tell the listeners.
     void SetData(std::uint32_t id, const void* bytes, std::size_t size, int skippedListener = 0);
 
     // A token for RemoveListener, never 0. A listener removed while others hear of a change is

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmara::Gallery {
@@ -16,6 +19,14 @@ ParameterSpec Range(const char* name, double min, double max, double defaultValu
     spec.max = max;
     spec.defaultValue = defaultValue;
     spec.unit = unit;
+    return spec;
+}
+
+ParameterSpec Floats(const char* name, std::vector<float> floats)
+{
+    ParameterSpec spec;
+    spec.name = name;
+    spec.floats = std::move(floats);
     return spec;
 }
 
@@ -116,10 +127,7 @@ TEST(ParameterHost, EveryListenerButTheSkippedOneHearsOfAChange)
 TEST(ParameterHost, ADataParameterHoldsItsFloatsAsBytes)
 {
     ParameterHost host;
-    ParameterSpec region;
-    region.name = "Region";
-    region.floats = {0.25f, 0.5f};
-    const std::uint32_t id = host.Add(region);
+    const std::uint32_t id = host.Add(Floats("Region", {0.25f, 0.5f}));
     EXPECT_EQ(host.GetData(id).size(), 2 * sizeof(float));
     EXPECT_EQ(host.GetValueText(id), "0.25, 0.50");
     int heard = 0;
@@ -129,6 +137,23 @@ TEST(ParameterHost, ADataParameterHoldsItsFloatsAsBytes)
     host.SetData(id, moved, sizeof moved);
     EXPECT_EQ(host.GetValueText(id), "0.50, 0.75");
     EXPECT_EQ(heard, 1) << "the same bytes again tell no one";
+}
+
+// A writer of the bytes GetData gives (a curve drawn in place) hands them back: a change for every
+// listener but the writer's.
+TEST(ParameterHost, ItsOwnBytesWrittenInPlaceAndHandedBackTellTheOtherListeners)
+{
+    ParameterHost host;
+    const std::uint32_t id = host.Add(Floats("Curve", {0.25f, 0.5f}));
+    std::vector<std::string> heard;
+    const int writer = host.AddListener([&](std::uint32_t) { heard.push_back("writer"); });
+    host.AddListener([&](std::uint32_t) { heard.push_back("readout"); });
+    std::vector<std::uint8_t>& bytes = host.GetData(id);
+    const float drawn = 0.75f;
+    std::memcpy(bytes.data(), &drawn, sizeof drawn);
+    host.SetData(id, bytes.data(), bytes.size(), writer);
+    EXPECT_EQ(host.GetValueText(id), "0.75, 0.50");
+    EXPECT_EQ(heard, std::vector<std::string>{"readout"});
 }
 
 TEST(ParameterHost, ABytesParameterHoldsItsBytesAndShowsThemInHexadecimal)

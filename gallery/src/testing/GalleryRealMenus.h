@@ -18,8 +18,9 @@ namespace Velmara::Gallery::Testing {
 
 // While it lives, every menu a widget presents opens on the desktop, the pointer rests on the
 // submenus of the chosen path and clicks its last item (ServerPointer::ChooseMenuPath); an empty
-// path dismisses the menu. `shown` keeps a copy of the last menu, `chosen` says whether the pointer
-// chose the path's item in it. Message thread only; the pointer outlives it.
+// path dismisses the menu. `shown` keeps a copy of the last menu, `shownAt` the screen bounds of its
+// window as it opened, `chosen` says whether the pointer chose the path's item in it. Message
+// thread only; the pointer outlives it.
 class GalleryRealMenus {
 public:
     explicit GalleryRealMenus(const JuceVelmaraLib::Testing::ServerPointer& pointer) : mPointer(pointer) {}
@@ -27,6 +28,7 @@ public:
     void Choose(std::vector<std::string> path) { mPath = std::move(path); }
 
     juce::PopupMenu shown;
+    juce::Rectangle<int> shownAt;
     int menusShown = 0;
     bool chosen = false;
 
@@ -38,11 +40,26 @@ private:
         // The menu's callback may come after this call returned, when the menu did not close.
         auto result = std::make_shared<std::optional<int>>();
         menu.showMenuAsync(options, [result](int id) { *result = id; });
+        shownAt = OpenedMenuBounds();
         chosen = !mPath.empty() && mPointer.ChooseMenuPath(mPath);
         if (!chosen)
             juce::PopupMenu::dismissAllActiveMenus();
         mPointer.RunUntil([&] { return result->has_value(); });
         return result->value_or(0);
+    }
+
+    // The menu window on the desktop; empty when none shows.
+    static juce::Rectangle<int> OpenedMenuBounds()
+    {
+        juce::Desktop& desktop = juce::Desktop::getInstance();
+        for (int i = desktop.getNumComponents(); --i >= 0;) {
+            juce::Component& window = *desktop.getComponent(i);
+            const juce::AccessibilityHandler* handler = window.getAccessibilityHandler();
+            if (handler != nullptr && handler->getRole() == juce::AccessibilityRole::popupMenu &&
+                window.isVisible())
+                return window.getScreenBounds();
+        }
+        return {};
     }
 
     const JuceVelmaraLib::Testing::ServerPointer& mPointer;

@@ -288,7 +288,7 @@ int FunctionEditor::AddPointAt(float x, float y, bool ignoreSnap)
     SyncViews();
     if (mUpdatingFromParameter)
         return static_cast<int>(index);
-    AfterInsert(index);
+    AfterInsert({index});
     PlacePins();
     if (!mBatch)
         Changed();

@@ -27,7 +27,7 @@ class ISaveAsMenuItem;
 // draw mode draws grid columns; the playing position ("feedback-phase" along the segment ending at
 // "feedback-next-segment-index") shows on the line, painted in software as the tracer renders it;
 // Ctrl-drag selects, Backspace or Delete removes the selection; a right press opens the background
-// or point menu; the background menu lends items to the first
+// or point menu at the pointer; the background menu lends items to the first
 // copy-block child ("Copy to") and the first child with a save-as item ("Save as..."). Slots "DoubleCurve",
 // "Shift" (int, -1 backward), "Clear", "MirrorHorizontal", "MirrorVertical",
 // "SetCurrentPresetRelativeToPresetRootFolder" (text), the colour slots "SetCurveColor", "SetPointColor",
@@ -158,18 +158,22 @@ private:
     void MovePointTo(std::size_t index, float x, float y, bool snap);
     bool SnapsWhileDragging(const juce::MouseEvent& e) const;
     void SelectInRectangle(juce::Rectangle<int> area);
-    void ShowBackgroundMenu();
+    // The menus open at the pointer's place on the screen.
+    void ShowBackgroundMenu(juce::Point<int> at);
     void AddChildItems(juce::PopupMenu& menu) const;
     // The children's items: true when `chosen` was one of theirs.
     bool RunChildItem(int chosen);
-    void ShowPointMenu(std::size_t index);
+    void ShowPointMenu(std::size_t index, juce::Point<int> at);
     void AddPointItems(juce::PopupMenu& menu, std::size_t index) const;
     void DrawColumns(unsigned column, float level);
+    // Deletes the points strictly inside x0..x1 (tolerance 1e-6), as DeletePoint does.
+    void DeletePointsInside(float x0, float x1);
     float RoleValue(std::size_t role) const;
     int RoleIndex(std::size_t role);
     void WriteIndexRole(std::size_t role, std::size_t index);
     void PlacePins();
-    void AfterInsert(std::size_t index);
+    // Keeps the sustain and loop start on their points past the new points (their indices, ascending).
+    void AfterInsert(const std::vector<std::size_t>& added);
     void AfterRemove(std::size_t index);
     std::size_t NearestPointTo(int x) const;
     void DrawGrid(juce::Graphics& g) const;

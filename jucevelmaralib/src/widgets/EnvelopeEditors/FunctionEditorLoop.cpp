@@ -9,8 +9,22 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib {
+namespace {
+
+// How many of the new points (their indices afterwards, ascending) come before the point that was
+// at `kept`: the j-th new point does when its index is at most kept + j.
+std::size_t NewPointsBefore(const std::vector<std::size_t>& added, std::size_t kept)
+{
+    std::size_t before = 0;
+    for (const std::size_t index : added)
+        before += index <= kept + before ? 1 : 0;
+    return before;
+}
+
+}  // namespace
 
 void FunctionEditor::SetFunctionMode(int mode)
 {
@@ -81,12 +95,14 @@ void FunctionEditor::PlacePins()
     repaint();
 }
 
-void FunctionEditor::AfterInsert(std::size_t index)
+void FunctionEditor::AfterInsert(const std::vector<std::size_t>& added)
 {
-    if (mSustain >= index && mPoints.Count() > 1)
-        WriteIndexRole(kSustainPoint, ++mSustain);
-    if (mLoopStart >= index && mPoints.Count() > 1)
-        WriteIndexRole(kLoopStartPoint, ++mLoopStart);
+    if (mPoints.Count() <= added.size())  // the new points replaced the function
+        return;
+    if (const std::size_t moves = NewPointsBefore(added, mSustain))
+        WriteIndexRole(kSustainPoint, mSustain += moves);
+    if (const std::size_t moves = NewPointsBefore(added, mLoopStart))
+        WriteIndexRole(kLoopStartPoint, mLoopStart += moves);
 }
 
 void FunctionEditor::AfterRemove(std::size_t index)

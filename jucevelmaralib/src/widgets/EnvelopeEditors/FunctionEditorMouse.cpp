@@ -23,10 +23,13 @@ ColumnKind KindOfDrawMode(int mode)
     return mode == 2 ? ColumnKind::RampUp : mode == 3 ? ColumnKind::RampDown : ColumnKind::Flat;
 }
 
-int ShowMenu(juce::PopupMenu& menu, juce::Component& target, bool& open)
+// The menu opens at the pointer (`at`, on the screen), in the look of the target's window.
+int ShowMenu(juce::PopupMenu& menu, juce::Component& target, juce::Point<int> at, bool& open)
 {
     open = true;
-    const int chosen = PresentMenu(menu, juce::PopupMenu::Options().withTargetComponent(&target));
+    const juce::PopupMenu::Options options = juce::PopupMenu::Options().withTargetComponent(&target);
+    const int chosen =
+        PresentMenu(menu, options.withTargetScreenArea(juce::Rectangle<int>().withPosition(at)));
     open = false;
     return chosen;
 }
@@ -39,7 +42,7 @@ void FunctionEditor::mouseDown(const juce::MouseEvent& e)
     if (mMenuOpen || e.mods.isCommandDown())
         return;
     if (e.mods.isRightButtonDown()) {
-        ShowBackgroundMenu();
+        ShowBackgroundMenu(e.getScreenPosition());
         return;
     }
     if (!mSelectedPoints.empty() || !mSelectedSegments.empty()) {
@@ -142,15 +145,25 @@ void FunctionEditor::DrawColumns(unsigned column, float level)
     const auto d = static_cast<float>(mPoints.horizontalDivisions);
     const unsigned first = mStrokeActive && mLastColumn < column ? mLastColumn + 1 : column;
     const unsigned last = mStrokeActive && mLastColumn > column ? mLastColumn - 1 : column;
+    mBatch = true;
     for (unsigned t = first; t <= last; ++t) {
         if (mAttributes.pointsLimit < mPoints.Count() + 4)
             break;
         const float x0 = static_cast<float>(t) / d, x1 = static_cast<float>(t + 1) / d;
-        mPoints.DrawColumn(x0, x1, level, KindOfDrawMode(mDrawMode));
-        mPoints.RemoveInside(x0, x1);
+        AfterInsert(mPoints.DrawColumn(x0, x1, level, KindOfDrawMode(mDrawMode)));
+        DeletePointsInside(x0, x1);
     }
+    mBatch = false;
     mLastColumn = column;
     mStrokeActive = true;
+}
+
+void FunctionEditor::DeletePointsInside(float x0, float x1)
+{
+    constexpr float kTolerance = 0.000001f;
+    for (std::size_t i = mPoints.Count(); i-- > 0;)
+        if (mPoints[i].x > x0 + kTolerance && mPoints[i].x < x1 - kTolerance)
+            DeletePoint(i);
 }
 
 void FunctionEditor::OnPointPressed(DraggablePoint&, int index, int, int, const juce::MouseEvent& e)
@@ -158,7 +171,7 @@ void FunctionEditor::OnPointPressed(DraggablePoint&, int index, int, int, const 
     const auto i = static_cast<std::size_t>(index);
     if (e.mods.isRightButtonDown()) {
         if (!mMenuOpen)
-            ShowPointMenu(i);
+            ShowPointMenu(i, e.getScreenPosition());
         return;
     }
     if (e.mods.isCommandDown()) {
@@ -280,7 +293,7 @@ void FunctionEditor::OnSegmentDragged(BendableSegment& segment, int index, int, 
     PlaceSegmentHandle(index);
 }
 
-void FunctionEditor::ShowBackgroundMenu()
+void FunctionEditor::ShowBackgroundMenu(juce::Point<int> at)
 {
     juce::PopupMenu menu;
     if (mSelectedPoints.empty()) {
@@ -292,7 +305,7 @@ void FunctionEditor::ShowBackgroundMenu()
     } else {
         menu.addItem(kDeleteSelected, "Delete selected points");
     }
-    const int chosen = ShowMenu(menu, *this, mMenuOpen);
+    const int chosen = ShowMenu(menu, *this, at, mMenuOpen);
     if (RunChildItem(chosen))
         return;
     switch (chosen) {
@@ -342,14 +355,14 @@ bool FunctionEditor::RunChildItem(int chosen)
     return true;
 }
 
-void FunctionEditor::ShowPointMenu(std::size_t index)
+void FunctionEditor::ShowPointMenu(std::size_t index, juce::Point<int> at)
 {
     juce::PopupMenu menu;
     if (mSelectedPoints.contains(index))
         menu.addItem(kDeleteSelectedPoints, "Delete selected points");
     else
         AddPointItems(menu, index);
-    switch (ShowMenu(menu, *this, mMenuOpen)) {
+    switch (ShowMenu(menu, *this, at, mMenuOpen)) {
         case kDeletePoint:
             DeletePoint(index);
             break;

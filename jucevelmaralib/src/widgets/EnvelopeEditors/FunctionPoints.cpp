@@ -139,14 +139,6 @@ void FunctionPoints::MovePoint(std::size_t index, float x, float y)
     SetPosition(index, std::clamp(x, left, std::max(left, right)), y);
 }
 
-void FunctionPoints::RemoveInside(float x0, float x1)
-{
-    constexpr float kTolerance = 0.000001f;
-    for (std::size_t i = mPoints.size(); i-- > 0;)
-        if (mPoints[i].x > x0 + kTolerance && mPoints[i].x < x1 - kTolerance)
-            RemovePoint(i);
-}
-
 void FunctionPoints::SetBend(std::size_t index, float bend)
 {
     if (index < mPoints.size())

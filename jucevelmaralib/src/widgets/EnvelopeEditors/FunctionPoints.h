@@ -79,8 +79,6 @@ public:
     // Moves a point between its neighbours; without edge continuity the first and last points
     // keep their x on the edges. A single point moves freely.
     void MovePoint(std::size_t index, float x, float y);
-    // Removes the points strictly inside x0..x1 (tolerance 1e-6) that may be removed.
-    void RemoveInside(float x0, float x1);
     void SetBend(std::size_t index, float bend);
 
     // Moves every point one grid step forward (or backward), wrapping around the period; a point

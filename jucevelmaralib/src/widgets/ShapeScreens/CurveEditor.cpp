@@ -162,6 +162,8 @@ void CurveEditor::mouseUp(const juce::MouseEvent& e)
     PushUndoState();
     mFreehandPending = false;
     EndEdit(false);
+    BuildPaths();  // the parameter tells the others, not the writer: the stroke shows as committed
+    repaint();
 }
 
 void CurveEditor::CommitSegment()
