@@ -23,6 +23,7 @@ public:
     ~PluggedServer() { mServer.Stop(); }
 
     int Port() const { return mPort; }
+    Velmara::Companion::Server& Server() { return mServer; }
 
 private:
     Velmara::Companion::Server mServer{nullptr};

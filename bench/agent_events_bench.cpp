@@ -4,6 +4,9 @@
 // milliseconds; the goals are 30 ms for the API and one polling period (100 ms) plus 10 ms for the
 // front panel. The reference: the same PUTs to a bare server that publishes each write as its event
 // from the request's thread.
+// The burst benchmark counts the event blocks a stream skips (a newer block was published before the
+// stream took the one before it) while five clients change switches as fast as the budget lets them,
+// with one stream open and with six (the most the agent takes).
 #include "bench/BenchAgent.h"
 #include "bench/NotifyOnWriteServer.h"
 #include "server/src/testing/EventStreamClient.h"
@@ -15,8 +18,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -143,8 +149,96 @@ void AgentPanelChangeToEvent(benchmark::State& state)
     agent->Terminate();
 }
 
+// The switches of /monitoring that the burst's clients toggle, one client each.
+constexpr const char* kBurstSwitches[] = {"dim", "mute", "bass_management", "lfe_10db", "lip_sync"};
+constexpr int kChangesPerSwitch = 400;
+
+// Toggles the switch the number of times, each change sent again while the budget refuses it; an
+// error text, or nothing.
+std::string ToggleSwitch(int port, const std::string& name, int changes)
+{
+    httplib::Client client("127.0.0.1", port);
+    for (int n = 0; n < changes; ++n) {
+        const httplib::Result answer =
+            Send(client, "PUT", "/api/v1/monitoring", nlohmann::json({{name, n % 2 == 0}}).dump());
+        if (!answer || answer->status != 200)
+            return name + ": " + (answer ? std::to_string(answer->status) + " " + answer->body : "no answer");
+    }
+    return {};
+}
+
+// The number of ids above `after` and up to `last`.
+std::int64_t IdsWithin(const std::vector<std::int64_t>& ids, std::int64_t after, std::int64_t last)
+{
+    return std::count_if(ids.begin(), ids.end(), [&](std::int64_t id) { return id > after && id <= last; });
+}
+
+// Streams open (the argument) on the agent, subscribed to the switches and to mono; every client
+// toggles its switch, all at once, then mono changes to mark the end. Each stream's ids between the
+// subscription's event and the last id every stream has reached: the ones it lacks are the blocks it
+// skipped. Counters: skipped_pct (the streams' skipped blocks per block published, in percent) and
+// blocks (those published in the burst).
+void AgentBurstSkippedBlocks(benchmark::State& state)
+{
+    const auto agent = StartAgent(state);
+    if (!agent)
+        return;
+    std::vector<std::unique_ptr<Velmara::Testing::EventStreamClient>> streams;
+    for (int s = 0; s < state.range(0); ++s)
+        streams.push_back(std::make_unique<Velmara::Testing::EventStreamClient>(agent->Port()));
+    httplib::Client client("127.0.0.1", agent->Port());
+    nlohmann::json endpoints = {"/monitoring/mono"};
+    for (const char* name : kBurstSwitches)
+        endpoints.push_back(std::string("/monitoring/") + name);
+    const bool subscribed = static_cast<bool>(
+        Send(client, "POST", "/api/v1/update", nlohmann::json({{"endpoints", endpoints}}).dump()));
+    for (const auto& stream : streams)
+        if (!subscribed || !stream->WaitForChange("/monitoring/mono", false)) {
+            state.SkipWithError("no subscription");
+            agent->Terminate();
+            return;
+        }
+    const std::int64_t before = streams.front()->Ids().back();
+    double skipped = 0;
+    std::int64_t published = 0;
+    for (auto _ : state) {
+        std::vector<std::string> errors(std::size(kBurstSwitches));
+        std::vector<std::thread> clients;
+        for (std::size_t c = 0; c < std::size(kBurstSwitches); ++c)
+            clients.emplace_back(
+                [&, c] { errors[c] = ToggleSwitch(agent->Port(), kBurstSwitches[c], kChangesPerSwitch); });
+        for (std::thread& thread : clients)
+            thread.join();
+        const httplib::Result mark = Send(client, "PUT", "/api/v1/monitoring", R"({"mono": true})");
+        for (const std::string& error : errors)
+            if (!error.empty())
+                state.SkipWithError(error.c_str());
+        std::int64_t last = std::numeric_limits<std::int64_t>::max();
+        for (const auto& stream : streams) {
+            if (!mark || !stream->WaitForChange("/monitoring/mono", true)) {
+                state.SkipWithError("the end of the burst did not arrive");
+                break;
+            }
+            last = std::min(last, stream->Ids().back());
+        }
+        published = last - before;
+        for (const auto& stream : streams)
+            skipped += static_cast<double>(published - IdsWithin(stream->Ids(), before, last));
+    }
+    state.counters["skipped_pct"] = 100.0 * skipped / static_cast<double>(published * state.range(0));
+    state.counters["blocks"] = static_cast<double>(published);
+    streams.clear();
+    agent->Terminate();
+}
+
 BENCHMARK(AgentChangeToEvent)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(NotifyOnWriteReferenceChangeToEvent)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(AgentPanelChangeToEvent)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(AgentBurstSkippedBlocks)
+    ->ArgName("streams")
+    ->Arg(1)
+    ->Arg(6)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

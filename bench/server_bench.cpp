@@ -2,10 +2,12 @@
 // loopback with keep-alive clients. Both servers run at once and one loop alternates single requests
 // between them (swapping which goes first), so that whatever else the machine does reaches both alike;
 // the counter "servant_to_bare" is the ratio of their rates. The second benchmark prices the check
-// that a connection comes from the server's own user against a request that pays it. Run by hand.
+// that a connection comes from the server's own user against a request that pays it. The third
+// counts the event blocks that open streams skip under bursts of publishes. Run by hand.
 #include "bench/LoopbackServers.h"
 #include "server/api/IResponse.h"
 #include "server/src/SocketOwner.h"
+#include "server/src/testing/EventStreamClient.h"
 #include "server/src/testing/RawHttpClient.h"
 #include "server/src/testing/TestService.h"
 
@@ -18,9 +20,11 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <thread>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -37,6 +41,7 @@ void TrivialHandler(IService*, IRequest*, IResponse* response)
 class PluggedServantServer {
 public:
     int Port() const { return mServer.Port(); }
+    Velmara::Companion::Server& Server() { return mServer.Server(); }
 
 private:
     TestService mService{"bench", {{static_cast<int>(HttpMethod::Get), PingPath, TrivialHandler}}};
@@ -139,5 +144,58 @@ void BM_PeerCheckShareOfARequestOnANewConnection(benchmark::State& state)
 }
 
 BENCHMARK(BM_PeerCheckShareOfARequestOnANewConnection)->UseRealTime()->MinTime(2.0);
+
+// Waits, without sleeping, until the time has passed.
+void SpinFor(std::chrono::microseconds time)
+{
+    const auto end = std::chrono::steady_clock::now() + time;
+    while (std::chrono::steady_clock::now() < end) {
+    }
+}
+
+// Streams open on the event channel (the first argument), then bursts of five events the way the
+// agent's event thread publishes a burst of parameter changes: one event per change, the second
+// argument's microseconds apart (the tick's reads of the unit), then a pause that lets every stream
+// catch up. A stream writes only the newest block when it takes one: the blocks it lacks at the end
+// are the ones it skipped. Counter: skipped_pct, the streams' skipped blocks per block published.
+void BM_BurstSkippedBlocks(benchmark::State& state)
+{
+    constexpr int kBursts = 2000;
+    constexpr int kPerBurst = 5;
+    constexpr const char* kEvents = "/api/v1/events";
+    PluggedServantServer server;
+    Velmara::Companion::Server& events = server.Server();
+    events.PublishComment(kEvents, "update", "ready");
+    std::vector<std::unique_ptr<Velmara::Testing::EventStreamClient>> streams;
+    for (int s = 0; s < state.range(0); ++s)
+        streams.push_back(std::make_unique<Velmara::Testing::EventStreamClient>(server.Port()));
+    std::int64_t published = 0;
+    double skipped = 0;
+    for (auto _ : state) {
+        for (int burst = 0; burst < kBursts; ++burst) {
+            for (int n = 0; n < kPerBurst; ++n) {
+                events.PublishEvent(kEvents, "update", "[]");
+                SpinFor(std::chrono::microseconds(state.range(1)));
+            }
+            SpinFor(std::chrono::microseconds(500));
+        }
+        published += kBursts * kPerBurst;
+        for (const auto& stream : streams) {
+            if (!stream->WaitForId(published - 1)) {
+                state.SkipWithError("the last event did not arrive");
+                return;
+            }
+            skipped += static_cast<double>(published) - static_cast<double>(stream->Ids().size());
+        }
+    }
+    state.counters["skipped_pct"] = 100.0 * skipped / static_cast<double>(published * state.range(0));
+}
+
+BENCHMARK(BM_BurstSkippedBlocks)
+    ->ArgNames({"streams", "gap_us"})
+    ->Args({1, 50})
+    ->Args({6, 50})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kIpcCategory = "internal";
 
+using Tessaro::IpcKeys::kHttpPortQuery;
 using Tessaro::IpcKeys::kStartHttpServer;
 using Tessaro::IpcKeys::kStopHttpServer;
 using Tessaro::IpcKeys::kSwitchHttpPort;
@@ -63,6 +64,8 @@ void AgentIpcHandler::OnIpcMessage(const std::shared_ptr<IPC::IMessageServer::Se
                 return;
             }
             SwitchPort(*session, command.GetPort());
+        } else if (header.GetName() == kHttpPortQuery) {
+            session->Reply(Tessaro::SwitchHttpPortReply(mHost.GetPort(), kHttpPortQuery).ToJson());
         } else if (header.GetName() == kStartHttpServer) {
             StartServing();
         } else if (header.GetName() == kStopHttpServer) {

@@ -85,6 +85,32 @@ TEST_F(AgentIpcHandlerTest, SwitchToAPortInUseAnswersZeroAndLeavesTheApiOffAndUn
     EXPECT_EQ(mAdvertiser.Calls().back(), "unregister");
 }
 
+// The port query answers the port served for this run (another one when the configured port is
+// taken, none while stopped) and changes nothing.
+TEST_F(AgentIpcHandlerTest, ThePortQueryAnswersTheServedPortAndChangesNothing)
+{
+    const auto query = [this] {
+        const std::vector<std::string> replies = Send(HttpPortQuery().ToJson());
+        EXPECT_EQ(replies.size(), 1u);
+        const SwitchHttpPortReply reply(ParseIpcJson(replies.at(0)).value());
+        EXPECT_TRUE(reply.IsSuccess());
+        EXPECT_EQ(reply.GetName(), IpcKeys::kHttpPortQuery);
+        return reply.GetPort();
+    };
+    mServer.takenPort = kDefaultHttpPort;
+    const std::int32_t served = mHandler.StartServing();
+    ASSERT_NE(served, 0);
+    ASSERT_NE(served, kDefaultHttpPort);
+    EXPECT_EQ(query(), served);
+    EXPECT_EQ(mConfig.ReadInt("port"), kDefaultHttpPort);
+    EXPECT_EQ(mServer.starts.size(), 1u);
+    EXPECT_EQ(mServer.stops, 0);
+
+    Send(StopHttpServerCommand().ToJson());
+    EXPECT_EQ(query(), 0);
+    EXPECT_EQ(mServer.starts.size(), 1u);
+}
+
 TEST_F(AgentIpcHandlerTest, StopThenStartServeTheConfiguredPortAgain)
 {
     ASSERT_NE(mHandler.StartServing(), 0);

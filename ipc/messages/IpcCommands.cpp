@@ -156,6 +156,8 @@ StartHttpServerCommand::StartHttpServerCommand() : IpcMessage(IpcKeys::kStartHtt
 
 StopHttpServerCommand::StopHttpServerCommand() : IpcMessage(IpcKeys::kStopHttpServer) {}
 
+HttpPortQuery::HttpPortQuery() : IpcMessage(IpcKeys::kHttpPortQuery) {}
+
 // ---- Replies ---------------------------------------------------------------------------------
 
 IpcReply::IpcReply(std::string_view name, std::string_view status, std::string_view error)
@@ -187,8 +189,8 @@ void IpcReply::WriteTo(IpcTree& tree) const
     tree.put(std::string(IpcKeys::kError), mError);
 }
 
-SwitchHttpPortReply::SwitchHttpPortReply(std::int32_t port)
-    : IpcReply(IpcKeys::kSwitchHttpPort, IpcKeys::kStatusSuccess, {}), mPort(port)
+SwitchHttpPortReply::SwitchHttpPortReply(std::int32_t port, std::string_view commandName)
+    : IpcReply(commandName, IpcKeys::kStatusSuccess, {}), mPort(port)
 {}
 
 SwitchHttpPortReply::SwitchHttpPortReply(const IpcTree& tree) : IpcReply(tree)

@@ -38,6 +38,7 @@ inline constexpr std::string_view kSwitchDevice = "switch_device";
 inline constexpr std::string_view kSwitchHttpPort = "switch_http_port";
 inline constexpr std::string_view kStartHttpServer = "start_http_server";
 inline constexpr std::string_view kStopHttpServer = "stop_http_server";
+inline constexpr std::string_view kHttpPortQuery = "http_port_in_use";
 // The agent's commands on the control center's window.
 inline constexpr std::string_view kWindowExists = "window_exists";
 inline constexpr std::string_view kRaiseWindow = "raise_window";
@@ -153,6 +154,14 @@ public:
     explicit StopHttpServerCommand(const IpcTree& tree) : IpcMessage(tree) {}
 };
 
+// Asks the agent which port its HTTP API serves on, changing nothing; answered by a
+// SwitchHttpPortReply named after it.
+class HttpPortQuery final : public IpcMessage {
+public:
+    HttpPortQuery();
+    explicit HttpPortQuery(const IpcTree& tree) : IpcMessage(tree) {}
+};
+
 // A command on the control center's window (IpcKeys::kWindowExists, kRaiseWindow, kCloseWindow):
 // only its name and time stamp. Acknowledged when the window is shown (and the action posted),
 // else refused with "no_window".
@@ -184,10 +193,11 @@ private:
     std::string mError;
 };
 
-// The agent's answer to a SwitchHttpPortCommand: the port now in use (0 when none).
+// The agent's answer to a SwitchHttpPortCommand (or to the command named, an HttpPortQuery): the
+// port now in use (0 when none).
 class SwitchHttpPortReply final : public IpcReply {
 public:
-    explicit SwitchHttpPortReply(std::int32_t port);
+    explicit SwitchHttpPortReply(std::int32_t port, std::string_view commandName = IpcKeys::kSwitchHttpPort);
     explicit SwitchHttpPortReply(const IpcTree& tree);
 
     void WriteTo(IpcTree& tree) const override;

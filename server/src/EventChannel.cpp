@@ -25,10 +25,12 @@ EventChannel::EventChannel(std::string path, bool closed) : mPath(std::move(path
 
 void EventChannel::Publish(std::string block)
 {
-    std::lock_guard lock(mMutex);
-    ++mSequence;
-    mNewest = std::move(block);
-    WakeSubscribersLocked();
+    {
+        std::lock_guard lock(mMutex);
+        ++mSequence;
+        mNewest = std::move(block);
+    }
+    WakeSubscribers();
 }
 
 std::uint64_t EventChannel::Sequence() const
@@ -39,13 +41,18 @@ std::uint64_t EventChannel::Sequence() const
 
 void EventChannel::SetClosed(bool closed)
 {
-    std::lock_guard lock(mMutex);
-    mClosed = closed;
-    WakeSubscribersLocked();
+    {
+        std::lock_guard lock(mMutex);
+        mClosed = closed;
+    }
+    WakeSubscribers();
 }
 
-void EventChannel::WakeSubscribersLocked() const
+void EventChannel::WakeSubscribers() const
 {
+    // A subscriber checks the channel under mMutex before it waits, and its descriptor keeps the
+    // count written after the change: no wake is lost.
+    std::lock_guard lock(mWakesMutex);
     const std::uint64_t one = 1;
     for (const int wake : mWakes)
         [[maybe_unused]] const ssize_t written = ::write(wake, &one, sizeof(one));
@@ -54,14 +61,14 @@ void EventChannel::WakeSubscribersLocked() const
 EventChannel::Subscriber::Subscriber(EventChannel& channel, int socket)
     : mChannel(channel), mSocket(socket), mWake(NewWakeDescriptor())
 {
-    std::lock_guard lock(mChannel.mMutex);
+    std::lock_guard lock(mChannel.mWakesMutex);
     mChannel.mWakes.push_back(mWake);
 }
 
 EventChannel::Subscriber::~Subscriber()
 {
     {
-        std::lock_guard lock(mChannel.mMutex);
+        std::lock_guard lock(mChannel.mWakesMutex);
         mChannel.mWakes.erase(std::find(mChannel.mWakes.begin(), mChannel.mWakes.end(), mWake));
     }
     ::close(mWake);

@@ -8,7 +8,8 @@
 namespace Velmara::Companion {
 
 // One server-sent event channel: keeps the newest published block and wakes the streams that
-// wait for it. Streams copy the block under the lock and write it after releasing it.
+// wait for it. Streams copy the block under the lock and write it after releasing it; a publish
+// wakes them after releasing it, so that a woken stream finds the lock free.
 class EventChannel {
 public:
     enum class WaitResult { Block, Gone, Closed };
@@ -46,10 +47,12 @@ public:
     const std::string& Path() const { return mPath; }
 
 private:
-    // Under the lock.
-    void WakeSubscribersLocked() const;
+    // Signals every subscriber's event descriptor; called without mMutex held.
+    void WakeSubscribers() const;
 
-    mutable std::mutex mMutex;
+    mutable std::mutex mMutex;  // guards the sequence, the newest block and the closed flag
+    // Guards mWakes: a subscriber's descriptor stays open while it is listed.
+    mutable std::mutex mWakesMutex;
     std::vector<int> mWakes;  // the subscribers' event descriptors
     std::uint64_t mSequence = 0;
     std::string mNewest;

@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char* kAccessCategory = "Server";
 constexpr long kUnknownPeer = -1;
+constexpr long kResetPeer = -2;
 constexpr RequestGuard::Refusal kOtherUser{
     403, "Forbidden",
     "Only the user running the agent may use its API: this connection comes from another user."};
@@ -22,6 +23,13 @@ PeerAccess::PeerAccess(LogSink log, uid_t owner) : mLog(log), mOwner(owner) {}
 
 std::optional<RequestGuard::Refusal> PeerAccess::Check(const httplib::Request& request) const
 {
+    // The peer's address is read from the socket, which no longer has one once its client reset
+    // the connection.
+    if (request.remote_addr.empty()) {
+        LogOnce(kResetPeer, "a connection whose user could not be looked up (the connection was reset "
+                            "before its peer could be read)");
+        return kUnknownUser;
+    }
     const auto owner =
         mOwners.Find({request.remote_addr, request.remote_port}, {request.local_addr, request.local_port});
     if (const auto* why = std::get_if<std::string>(&owner)) {

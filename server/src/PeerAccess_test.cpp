@@ -1,14 +1,18 @@
+#include "server/src/PeerAccess.h"
 #include "server/api/CompanionTypes.h"
 #include "server/api/IRequest.h"
 #include "server/api/IResponse.h"
+#include "server/src/LogSink.h"
 #include "server/src/SocketOwner.h"
 #include "server/src/testing/ListeningSocket.h"
 #include "server/src/testing/RawHttpClient.h"
+#include "server/src/testing/RecordingLogger.h"
 #include "server/src/testing/ServerFixture.h"
 #include "server/src/testing/TestService.h"
 #include "server/src/testing/UserRequests.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -19,11 +23,14 @@
 #include <chrono>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace {
 
 using namespace Velmara::Companion::Testing;
 using Velmara::Companion::HttpMethod;
+using Velmara::Companion::LogSink;
+using Velmara::Companion::PeerAccess;
 using Velmara::Companion::SocketOwners;
 using Velmara::Companion::TcpEndpoint;
 
@@ -88,6 +95,28 @@ TEST_F(PeerAccessTest, OnlyTheServersOwnUserIsServed)
                                        std::string::npos;
                             }),
               1);
+}
+
+// A connection its client reset before the server read its peer has no peer address (the socket
+// no longer has one): it is refused, and the log says so, once, instead of comparing an empty
+// address with the server's.
+TEST(PeerAccessOfAResetConnection, IsRefusedAndLoggedAsReset)
+{
+    RecordingLogger logger;
+    const PeerAccess access(LogSink(&logger), ::geteuid());
+    httplib::Request reset;
+    reset.local_addr = "127.0.0.1";
+    reset.local_port = 8765;
+    for (int connection = 0; connection < 2; ++connection) {
+        const auto refusal = access.Check(reset);
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_EQ(refusal->status, 403);
+    }
+    EXPECT_EQ(logger.Messages(), std::vector<std::string>{
+                                     "warning Server: The HTTP API refused a connection whose user could not "
+                                     "be looked up (the connection was reset before its peer could be read): "
+                                     "only user " +
+                                     std::to_string(::geteuid()) + ", who runs it, may use it."});
 }
 
 // The owner of the client's end of a loopback connection, a connection that does not exist (a

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -53,7 +54,7 @@ inline httplib::Result SendRetrying(httplib::Client& client, const httplib::Requ
 }
 
 // An open GET of the event stream, read on a thread of its own; the changes of its "update" events
-// as they arrive.
+// and their ids as they arrive.
 class EventStreamClient {
 public:
     // How long a wait lasts before it fails.
@@ -141,11 +142,25 @@ public:
         std::lock_guard lock(mMutex);
         return nlohmann::json(mChanges).dump();
     }
+    // Waits until an event with an id of at least id has arrived.
+    bool WaitForId(std::int64_t id)
+    {
+        std::unique_lock lock(mMutex);
+        return mChanged.wait_for(lock, kPatience, [&] { return !mIds.empty() && mIds.back() >= id; });
+    }
+    // The ids of the events that have arrived, in their order.
+    std::vector<std::int64_t> Ids()
+    {
+        std::lock_guard lock(mMutex);
+        return mIds;
+    }
 
 private:
     void Take(const nlohmann::json& event)
     {
         std::lock_guard lock(mMutex);
+        if (event.is_object() && event.contains("id") && event["id"].is_number_integer())
+            mIds.push_back(event["id"].get<std::int64_t>());
         if (event.is_object() && event.contains("payload"))
             for (const nlohmann::json& change : event["payload"])
                 mChanges.push_back(change);
@@ -156,6 +171,7 @@ private:
     std::mutex mMutex;
     std::condition_variable mChanged;
     std::vector<nlohmann::json> mChanges;
+    std::vector<std::int64_t> mIds;
     bool mOpen = false;
     int mHeadStatus = 0;
     std::string mHeadContentType;

@@ -1,11 +1,13 @@
 // The settings' HTTP API row in the window, against the built agent program: a port typed there
 // while the API is switched on reaches the agent, which serves on it and records it; a port out of
-// range or in use is refused (the text turns crimson and the API stops) until a valid one is typed.
+// range or in use is refused (the text turns crimson and the API stops) until a valid one is typed;
+// while another program holds the configured port, the row shows the one the agent serves on.
 // Without the API's plug-ins the row is hidden on every model.
 
 #include "basictools/system/Sleep.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "localization/src/RuntimeTextTranslation.h"
+#include "server/src/testing/ListeningSocket.h"
 #include "tscc/src/Application/testing/AgentBeside.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/gui/WidgetLibraries.h"
@@ -64,10 +66,11 @@ protected:
     static constexpr std::uint32_t kCrimson = HttpApiPortTextBox::kErrorColour;
     static constexpr std::uint32_t kWhite = HttpApiPortTextBox::kNormalColour;
 
-    // The agent serves on a free port of its choice, then the window shows the unit's settings.
+    // The agent serves on the configured port (0: a free port of its choice), then the window shows
+    // the unit's settings.
     void SetUp() override
     {
-        ASSERT_TRUE(mAgent.Start()) << AgentLog();
+        ASSERT_TRUE(mAgent.Start(ConfiguredPort())) << AgentLog();
         ASSERT_TRUE(mHarness.Start()) << mHarness.LogText();
         ASSERT_TRUE(mHarness.WaitForDeviceView()) << mHarness.LogText();
         auto& preferences = mHarness.Get("Preferences Button");
@@ -80,6 +83,7 @@ protected:
         EXPECT_EQ(mAgent.Terminate(), 0) << AgentLog();
     }
 
+    virtual int ConfiguredPort() const { return 0; }
     std::string AgentLog() const { return mAgent.Log(); }
     std::optional<int> Config(const char* key) const { return mAgent.Config(key); }
     bool ConfigHolds(int port, bool enabled) const
@@ -167,6 +171,28 @@ TEST_F(HttpApiSettingsOverTheAgent, TheRowShowsTheServedPortAgainAfterALanguageC
     EXPECT_TRUE(EnableShowsOn());
     EXPECT_TRUE(Serves(*port));
     RuntimeTextTranslation::GetInstance()->LoadLanguage("en");
+}
+
+// Another program holds the configured port (a port the kernel gave the test's socket).
+class HttpApiSettingsOnATakenPort : public HttpApiSettingsOverTheAgent {
+protected:
+    int ConfiguredPort() const override { return mTaken.Port(); }
+
+    const Companion::Testing::ListeningSocket mTaken;
+};
+
+// The agent serves on a free port for this run and the file keeps the user's port; the row shows,
+// switched on, the port the API answers on.
+TEST_F(HttpApiSettingsOnATakenPort, TheRowShowsThePortTheAgentServesOn)
+{
+    ASSERT_GT(mTaken.Port(), 0);
+    const std::optional<int> served = mAgent.ServedPort();
+    ASSERT_TRUE(served.has_value() && *served > 0 && *served != mTaken.Port()) << AgentLog();
+    EXPECT_EQ(Config("port"), mTaken.Port());
+    EXPECT_TRUE(Serves(*served));
+
+    EXPECT_EQ(mHarness.TextOf(kBox), std::to_string(*served));
+    EXPECT_TRUE(EnableShowsOn());
 }
 
 // Without the plug-ins beside the program, every model's settings leave the row out.

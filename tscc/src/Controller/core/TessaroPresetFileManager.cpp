@@ -3,10 +3,12 @@
 #include "basictools/log/CLog.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/Controller/params/USBParameter.h"
+#include "tscc/src/StateControllers/TsRack16/Ts16Tables.h"
 
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -45,26 +47,57 @@ bool IsFloat(const USBParameter& parameter)
     return parameter.mValue.GetType() == ParamValue::kType_Float;
 }
 
-// The lowest and highest value a number parameter holds, as the export writes it.
+// The lowest and highest value a number parameter holds, as the export writes it, and whether it
+// may hold the unit's field word.
 struct HeldRange {
     int lowest = 0;
     int highest = 1;
+    bool fieldWord = false;
 };
 
 // A switch or plain value of the program's own whose description gives no items and no mapping
 // range holds the unit's field word on the models that keep their fields as read (a routing
 // source, a cue selection): 0 to 65535. Every other number parameter holds its normalised value,
-// 0 for its description's minimum or first item, 1 for its maximum or last item.
+// 0 for its description's minimum or first item, 1 for its maximum or last item. (Such a
+// description is also a pan's, which holds its normalised value.)
 HeldRange HeldRangeOf(const USBParameter& parameter)
 {
     const bool plain = parameter.mIsApplication && parameter.mItems.empty() &&
                        (parameter.mValType == ValType::Value || parameter.mValType == ValType::Bitfield) &&
                        parameter.mRange.mMin == 0.0f && parameter.mRange.mMax == 1.0f;
-    return {0, plain ? 65535 : 1};
+    return {0, plain ? 65535 : 1, plain};
+}
+
+// The words the model lists for a parameter that holds its field word (the rack's routings, with
+// 0, the word of an output never routed); none where it lists none.
+std::optional<std::vector<std::uint16_t>> FieldWordChoices(const std::string& model,
+                                                           const USBParameter& parameter)
+{
+    if (model != "TSRack16")
+        return std::nullopt;
+    auto choices = TsRack16::RoutingChoices(parameter.mName);
+    if (choices)
+        choices->push_back(0);
+    return choices;
+}
+
+// Why a field word's value is refused: above 1 it can only be a word, which is whole (1 and below
+// it may be a normalised value); where the model lists the words, it is one of them.
+std::optional<std::string> FieldWordFault(const std::string& model, const USBParameter& parameter,
+                                          float number)
+{
+    if (number > 1.0f && number != std::trunc(number))
+        return "is not a whole number";
+    const auto choices = FieldWordChoices(model, parameter);
+    if (choices && std::none_of(choices->begin(), choices->end(),
+                                [number](std::uint16_t word) { return static_cast<float>(word) == number; }))
+        return "is not one of its choices";
+    return std::nullopt;
 }
 
 // Why a number parameter's value line is refused; none for a value the parameter holds.
-std::optional<std::string> NumberValueFault(const USBParameter& parameter, const std::optional<float>& number)
+std::optional<std::string> NumberValueFault(const std::string& model, const USBParameter& parameter,
+                                            const std::optional<float>& number)
 {
     if (!number || !std::isfinite(*number))
         return "is not a number";
@@ -72,7 +105,7 @@ std::optional<std::string> NumberValueFault(const USBParameter& parameter, const
     if (*number < static_cast<float>(range.lowest) || *number > static_cast<float>(range.highest))
         return "is outside its range, " + std::to_string(range.lowest) + " to " +
                std::to_string(range.highest);
-    return std::nullopt;
+    return range.fieldWord ? FieldWordFault(model, parameter, *number) : std::nullopt;
 }
 
 std::string FirmwareText(USBParameterSet& parameters)
@@ -422,7 +455,8 @@ std::variant<TessaroPresetFileManager::Plan, PresetImportRefusal> TessaroPresetF
                              found->HasFlag(kFlagForcedImport)};
         if (IsFloat(*found)) {
             planned.number = ReadWholeNumber<float>(value.value);
-            if (const std::optional<std::string> fault = NumberValueFault(*found, planned.number)) {
+            if (const std::optional<std::string> fault =
+                    NumberValueFault(mModelName, *found, planned.number)) {
                 LOG_WARNING("preset", "Fail to read float value of param with id=", found->mId, ": ",
                             value.value, " ", *fault, ".");
                 return DamagedPresetFile("Line " + std::to_string(value.line + 1) + ": the value of " +

@@ -36,7 +36,8 @@ public:
 // clock source, which stay). An import is all or nothing: the whole file is read and checked
 // against the unit before anything is written, and a damaged file (cut short, a name without
 // its value, a number parameter's value that is not a number or lies outside the range the
-// parameter holds) is refused in the import error window like a file of another model or a newer
+// parameter holds, a field word that is not whole or, where the model lists them, not one of its
+// choices) is refused in the import error window like a file of another model or a newer
 // version. It applies only the exportable parameters and reports, in that window, the names it
 // left out: names the unit does not import (what it only reports, from an older file) and names it
 // does not know.

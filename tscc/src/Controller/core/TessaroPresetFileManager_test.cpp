@@ -14,11 +14,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -672,8 +674,10 @@ protected:
         const USBParameterSet& parameters = Set();
         for (const ParameterMap* map : {&parameters.GetBaseParams(), &parameters.GetDeviceParams()})
             for (const auto& [id, parameter] : *map)
+                // A routing holds a source's word, not a normalised end.
                 if (parameter.HasFlag(kFlagExportable) &&
-                    parameter.mValue.GetType() == ParamValue::kType_Float)
+                    parameter.mValue.GetType() == ParamValue::kType_Float &&
+                    !parameter.mName.starts_with("OutputSourceSelection_"))
                     Set().SetFloatValue(id, value, false);
     }
 };
@@ -699,6 +703,74 @@ INSTANTIATE_TEST_SUITE_P(Models, EveryModelsExportTest,
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param);
                          });
+
+// A parameter that may hold the unit's field word takes whole words above 1 (1 and below may be a
+// normalised value, as a pan's) and, where the model lists the words (the rack's routings: a
+// source, none, or 0 for an output never routed), one of those: any other value is refused like a
+// damaged one, naming its line, instead of reaching the unit as another word.
+struct FieldWordCase {
+    const char* model;
+    const char* name;
+    const char* value;
+    const char* fault;  // none: it passes the check
+};
+
+void PrintTo(const FieldWordCase& c, std::ostream* out)
+{
+    *out << c.model << " " << c.name << " " << c.value;
+}
+
+class FieldWordValueTest : public PresetFileManagerTest,
+                           public ::testing::WithParamInterface<FieldWordCase> {};
+
+TEST_P(FieldWordValueTest, IsCheckedAgainstWhatTheFieldHolds)
+{
+    const FieldWordCase& c = GetParam();
+    StartWith(c.model, "ABC123");
+    const std::string path = mFolder.WriteFile("field.tsp", Header(c.model) + c.name + "\n" + c.value + "\n");
+    const bool passes = mManager->CheckFile(path);
+    if (c.fault == nullptr) {
+        EXPECT_TRUE(passes);
+        EXPECT_EQ(mPresenter.calls, std::vector<std::string>{"hide config"});
+        return;
+    }
+    EXPECT_FALSE(passes);
+    EXPECT_EQ(mPresenter.calls,
+              (std::vector<std::string>{"hide config",
+                                        "error The selected file is damaged. / Line 7: the value of " +
+                                            std::string(c.name) + " " + c.fault + "."}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FieldWordValueTest,
+    ::testing::Values(
+        FieldWordCase{"TSLoft", "SMUX Mode", "2.5", "is not a whole number"},
+        FieldWordCase{"TSLoft", "SMUX Mode", "1.000001", "is not a whole number"},
+        FieldWordCase{"TSLoft", "SMUX Mode", "65534.5", "is not a whole number"},
+        FieldWordCase{"TSLoft", "SMUX Mode", "1", nullptr},
+        FieldWordCase{"TSOctavo", "SMUX Mode", "2.5", "is not a whole number"},
+        FieldWordCase{"TSOctavo", "SMUX Mode", "2", nullptr},
+        FieldWordCase{"TSRack16", "OutputSourceSelection_2", "2.5", "is not a whole number"},
+        FieldWordCase{"TSRack16", "OutputSourceSelection_2", "0.5", "is not one of its choices"},
+        FieldWordCase{"TSRack16", "OutputSourceSelection_2", "1", "is not one of its choices"},
+        FieldWordCase{"TSRack16", "OutputSourceSelection_2", "3", "is not one of its choices"},
+        FieldWordCase{"TSRack16", "OutputSourceSelection_2", "241", "is not one of its choices"},
+        FieldWordCase{"TSRack16", "OutputSourceSelection_2", "130", nullptr},
+        FieldWordCase{"TSRack16", "OutputSourceSelection_2", "240", nullptr},
+        // An output never routed.
+        FieldWordCase{"TSRack16", "OutputSourceSelection_2", "0", nullptr},
+        FieldWordCase{"TSRack16", "MuteButtonMode", "1.5", "is not a whole number"},
+        FieldWordCase{"TSRack16", "MuteButtonMode", "1", nullptr},
+        // A normalised value keeps its fractions, a pan's too.
+        FieldWordCase{"TSRack16", "MonitorReferenceLevel", "0.25", nullptr},
+        FieldWordCase{"TSLoft", "Mixer 1 Analog 1 Pan", "0.25", nullptr}),
+    [](const ::testing::TestParamInfo<FieldWordCase>& info) {
+        std::string name = std::string(info.param.model) + "_" + info.param.name + "_" + info.param.value;
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
+            '_');
+        return name;
+    });
 
 TEST_F(PresetFileManagerTest, TheFactoryPresetSetsEveryExportableParameterToItsDefaultButTheClock)
 {

@@ -70,6 +70,16 @@ const std::vector<std::uint16_t>& ImmersiveSourceList()
     return list;
 }
 
+std::optional<std::vector<std::uint16_t>> RoutingChoices(const std::string& parameterName)
+{
+    if (!parameterName.starts_with("OutputSourceSelection_"))
+        return std::nullopt;
+    std::vector<std::uint16_t> choices{kNoSource};
+    for (const NamedId& source : Sources())
+        choices.push_back(source.id);
+    return choices;
+}
+
 std::optional<std::string> SourceName(std::uint16_t id)
 {
     for (const NamedId& source : Sources())

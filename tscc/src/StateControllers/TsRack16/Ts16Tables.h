@@ -25,6 +25,10 @@ const std::vector<NamedId>& Destinations();
 const std::vector<std::uint16_t>& ImmersiveDestinationList();
 const std::vector<std::uint16_t>& ImmersiveSourceList();
 
+// The words the parameter, an output's routing ("OutputSourceSelection_<destination>"), takes: the
+// sources' ids and kNoSource; nothing for another parameter.
+std::optional<std::vector<std::uint16_t>> RoutingChoices(const std::string& parameterName);
+
 // The name of the source with that id.
 std::optional<std::string> SourceName(std::uint16_t id);
 // The position of the id in the list.

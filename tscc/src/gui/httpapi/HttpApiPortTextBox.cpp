@@ -81,12 +81,26 @@ void HttpApiPortTextBox::ShowRecordedState()
     if (enabled == config->end() || !enabled->is_boolean() || !enabled->get<bool>())
         return;
     mEnabled = true;
-    ShowPort(ReadConfigPort());
+    // The agent serves on another port than the file's for this run when that one is taken.
+    ShowPort(AskServedPort().value_or(ReadConfigPort()));
     if (mEnabledShown) {
         mShowingRecordedState = true;
         (*mEnabledShown)(1);
         mShowingRecordedState = false;
     }
+}
+
+std::optional<int> HttpApiPortTextBox::AskServedPort()
+{
+    std::string text;
+    if (!mClient.SendRequest(HttpPortQuery().ToJson(), true).IsSuccess() ||
+        !mClient.WaitReply(text).IsSuccess()) {
+        LOG_WARNING(kCategory, "Asking tscc agent for its http api port failed.");
+        return std::nullopt;
+    }
+    const std::optional<IpcTree> reply = ParseIpcJson(text);
+    const int port = reply ? SwitchHttpPortReply(*reply).GetPort() : 0;
+    return port > 0 ? std::optional<int>(port) : std::nullopt;
 }
 
 void HttpApiPortTextBox::NotifyEditEnded(bool validated)

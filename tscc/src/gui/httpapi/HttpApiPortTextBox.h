@@ -50,9 +50,10 @@ public:
     static std::unique_ptr<JuceVelmaraLib::DeclarativeUI::SmartComponent> Create(
         const JuceVelmaraLib::DeclarativeUI::ComponentCreation& creation, HttpApiPortEnvironment environment);
 
-    // Hidden (signal "Hide") when the API's files are missing; else shows what the settings file
-    // records: the port, and the API switched on (signal "EnabledShown" with 1, which the enable
-    // switch follows without switching the API again).
+    // Hidden (signal "Hide") when the API's files are missing; else, when the settings file records
+    // the API switched on, shows it on (signal "EnabledShown" with 1, which the enable switch
+    // follows without switching the API again) with the port the agent serves on for this run (one
+    // question, without retries), else the file's port.
     void InitAfterAllGUILoaded(JuceVelmaraLib::DeclarativeUI::SShared& shared) override;
     // A validated edit, while the API is installed and enabled, switches the agent to the typed
     // port (0: the agent's choice) or, for a port out of range, turns the text crimson and stops
@@ -74,8 +75,11 @@ private:
     std::optional<nlohmann::json> ReadConfig() const;
     // The settings file's "port"; 0 when it cannot be read.
     int ReadConfigPort() const;
-    // Shows the port and the switch on when the settings file records the API as switched on.
+    // Shows the served port and the switch on when the settings file records the API as switched on.
     void ShowRecordedState();
+    // The port the agent's API serves on, asked once; none when the agent serves none or does not
+    // answer.
+    std::optional<int> AskServedPort();
     // The number the displayed text starts with; 0 when it starts with none.
     int GetPortFromTextBox() const;
     int UpdatePort(int port);

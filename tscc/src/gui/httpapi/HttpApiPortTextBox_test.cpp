@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,27 +23,32 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-// The agent's side of "TsccAgentServer": records each command as "<name>" or "<name>:<port>" and
-// answers a switch with the port that serve gives for the requested one.
+// The agent's side of "TsccAgentServer": records each command as "<name>" or "<name>:<port>",
+// answers a switch with the port that serve gives for the requested one and the port query with
+// the port it serves on (0: none).
 class FakeAgent {
 public:
-    explicit FakeAgent(std::function<int(int)> serve = [](int port) { return port == 0 ? 49152 : port; })
+    explicit FakeAgent(
+        std::function<int(int)> serve = [](int port) { return port == 0 ? 49152 : port; }, int served = 0)
         : mServe(std::move(serve))
     {
-        EXPECT_TRUE(mServer.Start([this](const auto& session, const std::string& text, bool replyWanted) {
-            const std::optional<IpcTree> tree = ParseIpcJson(text);
-            if (!tree)
-                return;
-            const IpcCommandHeader header(*tree);
-            if (header.GetName() != IpcKeys::kSwitchHttpPort) {
-                received.Push(header.GetName());
-                return;
-            }
-            const int port = SwitchHttpPortCommand(*tree).GetPort();
-            received.Push(header.GetName() + ":" + std::to_string(port));
-            if (replyWanted)
-                session->Reply(SwitchHttpPortReply(mServe(port)).ToJson());
-        }));
+        EXPECT_TRUE(
+            mServer.Start([this, served](const auto& session, const std::string& text, bool replyWanted) {
+                const std::optional<IpcTree> tree = ParseIpcJson(text);
+                if (!tree)
+                    return;
+                const IpcCommandHeader header(*tree);
+                if (header.GetName() == IpcKeys::kHttpPortQuery && replyWanted)
+                    session->Reply(SwitchHttpPortReply(served, IpcKeys::kHttpPortQuery).ToJson());
+                if (header.GetName() != IpcKeys::kSwitchHttpPort) {
+                    received.Push(header.GetName());
+                    return;
+                }
+                const int port = SwitchHttpPortCommand(*tree).GetPort();
+                received.Push(header.GetName() + ":" + std::to_string(port));
+                if (replyWanted)
+                    session->Reply(SwitchHttpPortReply(mServe(port)).ToJson());
+            }));
     }
 
     Velmara::Testing::Inbox<std::string> received;
@@ -277,22 +283,32 @@ TEST_F(HttpApiPortTextBoxTest, WithoutTheApiFilesTheBoxAsksToBeHiddenAndDoesNoth
     EXPECT_THAT(pauses, IsEmpty());
 }
 
-// The row shows what the settings file records, as the agent writes it, and asks the agent nothing.
-TEST_F(HttpApiPortTextBoxTest, TheBoxShowsTheStateTheSettingsFileRecords)
+// The row shows what the settings file records, as the agent writes it: switched on, with the port
+// the agent serves on for this run (the file keeps the user's port when another one serves), the
+// file's port when the agent serves none or does not answer; the agent is only asked, once.
+TEST_F(HttpApiPortTextBoxTest, TheBoxShowsTheStateTheSettingsFileRecordsWithTheServedPort)
 {
     struct Case {
         const char* config;
+        std::optional<int> served;  // none: no agent
         std::vector<std::string> signalled;
         const char* shown;
+        std::vector<std::string> asked;
     };
+    const std::vector<std::string> query{std::string(IpcKeys::kHttpPortQuery)};
     const Case cases[] = {
-        {R"({"enabled": true, "port": 8765})", {"EnabledShown(1)"}, "8765"},
-        {R"({"enabled": false, "port": 8765})", {}, ""},
-        {R"({"port": 8765})", {}, ""},
+        {R"({"enabled": true, "port": 8765})", 8765, {"EnabledShown(1)"}, "8765", query},
+        {R"({"enabled": true, "port": 8765})", 40123, {"EnabledShown(1)"}, "40123", query},
+        {R"({"enabled": true, "port": 8765})", 0, {"EnabledShown(1)"}, "8765", query},
+        {R"({"enabled": true, "port": 8765})", std::nullopt, {"EnabledShown(1)"}, "8765", {}},
+        {R"({"enabled": false, "port": 8765})", 40123, {}, "", {}},
+        {R"({"port": 8765})", 40123, {}, "", {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.config);
-        FakeAgent agent;
+        SCOPED_TRACE(std::string(c.config) + " served " + (c.served ? std::to_string(*c.served) : "by none"));
+        std::optional<FakeAgent> agent;
+        if (c.served)
+            agent.emplace([](int port) { return port; }, *c.served);
         auto box = MakeBox(c.config);
         std::vector<std::string> journal;
         JuceVelmaraLib::DeclarativeUI::Testing::RecordSignal<void(int)>(*box, "EnabledShown", journal);
@@ -301,6 +317,9 @@ TEST_F(HttpApiPortTextBoxTest, TheBoxShowsTheStateTheSettingsFileRecords)
         EXPECT_EQ(journal, c.signalled);
         EXPECT_EQ(box->IsEnabled(), !c.signalled.empty());
         EXPECT_EQ(box->GetCommittedText(), c.shown);
+        if (agent) {
+            EXPECT_EQ(agent->received.WaitFor(c.asked.size()), c.asked);
+        }
         EXPECT_THAT(pauses, IsEmpty());
     }
 }
