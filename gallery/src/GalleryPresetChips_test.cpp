@@ -3,7 +3,6 @@
 // above the button that clears them (those past the strip's rows reached by the wheel), and a click
 // on a chip's cross removes its filter.
 #include "gallery/src/testing/GalleryPresetTypesTest.h"
-#include "gallery/src/testing/UncoveredPixels.h"
 
 #include "jucevelmaralib/src/PresetDatabase/ActiveFilterList.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
@@ -63,10 +62,7 @@ protected:
             return ::testing::AssertionFailure()
                    << chip.getName() << " at " << onScreen.toString() << ", the strip at " << strip.toString()
                    << ", the button from y " << clearTop;
-        // The display may still show an earlier frame.
-        ::testing::AssertionResult shown = ::testing::AssertionFailure();
-        RunUntil([&] { return static_cast<bool>(shown = ShowsUncovered(chip, ScreenPicture(chip))); });
-        return shown;
+        return ShowsUncoveredOnScreen(chip);
     }
     // A click of the pointer on the chip's cross; the chip's filter leaves the active filters.
     void ClickCross(const std::string& name)
