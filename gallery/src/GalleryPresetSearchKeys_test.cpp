@@ -7,11 +7,13 @@
 #include "jucevelmaralib/src/PresetWidgets/SearchResultDialog.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartSearchBarPresetBrowser.h"
 #include "jucevelmaralib/src/RealPointer/testing/RealKeyboard.h"
+#include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 

@@ -46,8 +46,9 @@ TEST_F(GalleryPresetSubtypesTest, ASubtypePickedInTheTypesGridNarrowsTheListedPr
         step.click();
         const std::size_t count = step.listed.empty() ? 16 : step.listed.size();
         EXPECT_TRUE(RunUntil([&] { return Listed().size() == count; })) << Listed().size();
-        if (!step.listed.empty())
+        if (!step.listed.empty()) {
             EXPECT_EQ(Listed(), step.listed);
+        }
         EXPECT_EQ(Text("Result Count"), std::to_string(count) + " presets");
     }
     // The three filters' chips show whole in their row, above the button that clears them.

@@ -28,8 +28,9 @@ TEST_P(GalleryResultHeaderTest, TheHeartTheNameTitleAndTheFeaturedButtonShowSide
         SCOPED_TRACE(order[i]);
         juce::Component& button = PageComponent(order[i]);
         EXPECT_TRUE(ShowsUncoveredOnScreen(button));
-        if (i + 1 < std::size(order))
+        if (i + 1 < std::size(order)) {
             EXPECT_LE(button.getScreenBounds().getRight(), PageComponent(order[i + 1]).getScreenX());
+        }
     }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
