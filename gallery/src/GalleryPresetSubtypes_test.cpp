@@ -2,11 +2,9 @@
 // library: a subtype picked narrows the result list to the presets of that subtype, a type picked
 // beside it keeps the type's own subtypes, and a type without it keeps all its presets; each type's
 // subtypes show inside its cell.
-#include "gallery/src/testing/FilterGridTestSupport.h"
-#include "gallery/src/testing/GalleryPointerTest.h"
+#include "gallery/src/testing/GalleryPresetTypesTest.h"
 
 #include "jucevelmaralib/src/PresetWidgets/EditableButton.h"
-#include "jucevelmaralib/src/PresetWidgets/PresetsResultList.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledTypes.h"
 
 #include <gtest/gtest.h>
@@ -19,48 +17,7 @@ namespace Velmara::Gallery::Testing {
 namespace {
 
 using Names = std::vector<std::string>;
-
-class GalleryPresetSubtypesTest : public GalleryPointerTest {
-protected:
-    GalleryPresetSubtypesTest() : GalleryPointerTest("Preset browser page") {}
-
-    JuceVelmaraLib::PresetsResultList& List()
-    {
-        return dynamic_cast<JuceVelmaraLib::PresetsResultList&>(PageComponent("PRL Body"));
-    }
-    JuceVelmaraLib::SmartFilledTypes& Types()
-    {
-        return dynamic_cast<JuceVelmaraLib::SmartFilledTypes&>(PageComponent("Type Filter"));
-    }
-    // The names the list shows, top to bottom.
-    Names Listed()
-    {
-        Names names;
-        for (int row = 0; row < List().GetRowCount(); ++row)
-            names.push_back(List().GetCellText(row, 0));
-        return names;
-    }
-    // The types grid opened by its button.
-    void OpenTypes()
-    {
-        ASSERT_TRUE(PointerClick(PageComponent("Types Filter Button"))) << PointerState();
-        ASSERT_TRUE(RunUntil([this] { return Types().isShowing(); }));
-    }
-    // A click of the pointer on the subtype under its type.
-    void ClickSubtype(const std::string& type, const std::string& subtype)
-    {
-        JuceVelmaraLib::SmartFilledComponent* grid = Types().GetSubtypeGrid(type);
-        ASSERT_NE(grid, nullptr) << type;
-        ASSERT_TRUE(PointerClick(GridItem(*grid, subtype))) << PointerState();
-    }
-    // A click of the pointer on the type above its subtypes.
-    void ClickType(const std::string& type)
-    {
-        JuceVelmaraLib::EditableButton& item = GridItem(Types(), type);
-        PointerTo(item, {item.getWidth() / 2, 10});
-        ClickPointer();
-    }
-};
+using GalleryPresetSubtypesTest = GalleryPresetTypesTest;
 
 TEST_F(GalleryPresetSubtypesTest, ASubtypePickedInTheTypesGridNarrowsTheListedPresets)
 {

@@ -8,6 +8,7 @@
 #include "gallery/src/GalleryLookBar.h"
 #include "gallery/src/GalleryView.h"
 #include "gallery/src/testing/GalleryPageTest.h"
+#include "gallery/src/testing/UncoveredPixels.h"
 #include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -103,6 +104,15 @@ protected:
             return;
         ASSERT_TRUE(ChooseFrom(skins, skin)) << PointerState();
         ASSERT_TRUE(RunUntil([&] { return mView->GetLook().skin == skin; }));
+    }
+    // ShowsUncovered on the display's picture of the component, once the display shows its latest
+    // paint (within RunUntil's wait): nothing drawn over it.
+    ::testing::AssertionResult ShowsUncoveredOnScreen(juce::Component& component)
+    {
+        ::testing::AssertionResult shown = ::testing::AssertionFailure();
+        RunUntil(
+            [&] { return static_cast<bool>(shown = ShowsUncovered(component, ScreenPicture(component))); });
+        return shown;
     }
     // Runs the message loop until the condition holds; false when it did not within 10 s.
     bool RunUntil(const std::function<bool()>& condition) const { return mPointer.RunUntil(condition); }

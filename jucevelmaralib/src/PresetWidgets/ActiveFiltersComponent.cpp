@@ -79,6 +79,8 @@ void ActiveFiltersComponent::DecorateItem(EditableButton& item, const std::strin
     if (attributes.cross && item.GetDeleteButton() == nullptr) {
         item.AddDeleteButton(kDeleteGlyph);
         UseIconFont(*item.GetDeleteButton(), item.Text().GetFontSize());
+        // A press on the cross is one on its chip, which removes the filter.
+        item.GetDeleteButton()->setInterceptsMouseClicks(false, false);
     }
 }
 

@@ -14,8 +14,8 @@ class ActiveFilterList;
 
 // The row of active-filter chips (element "activefilterscomponent", the grid's attributes): one
 // chip per selected filter value of the browser's active filter list, in its order; a click on a
-// chip (or Enter on a focused one) removes that filter. With "cross" each chip shows a delete
-// cross; the "last-element" chip (hidden while it is the only one) reports
+// chip, its cross included (or Enter on a focused one), removes that filter. With "cross" each
+// chip shows a delete cross; the "last-element" chip (hidden while it is the only one) reports
 // "LastAdditionalElementClicked".
 class ActiveFiltersComponent : public SimpleFilledComponent, public IFilterView {
 public:

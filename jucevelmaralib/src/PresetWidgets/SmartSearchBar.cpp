@@ -17,6 +17,8 @@ SmartSearchBar::SmartSearchBar(const std::string& name, const TextBoxAttributes&
     RegisterSignal("IsEmpty", &mIsEmpty);
     RegisterSlot<void()>("ClearSearchBar",
                          [this] { Guarded("ClearSearchBar", [this] { ClearSearchBar(); }); });
+    // Return reaches the editor, which confirms the search, instead of clicking the field.
+    SetReturnKeyClicks(false);
     GetEditor().addKeyListener(this);
     SetInputRestriction(TextDataType::LimitedString, 32);
 }

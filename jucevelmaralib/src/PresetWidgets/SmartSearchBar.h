@@ -19,7 +19,8 @@ struct ComponentCreation;
 // (1 when empty) at once and restarts a wait of the refresh delay, after which "SearchChanged" and
 // "SearchChangedString" (the text) announce one search for the last text. Typing takes at most 32
 // characters of kLimitedStringCharacters. Keys typed in the field go to the widget's key handling
-// first. The slot "ClearSearchBar" empties the field and announces a search for the empty text.
+// first; Return is told to its listeners, never turned into a click, and goes on to the editor.
+// The slot "ClearSearchBar" empties the field and announces a search for the empty text.
 class SmartSearchBar : public TextBox, public juce::KeyListener {
 public:
     static constexpr int kDefaultRefreshDelayMs = 400;

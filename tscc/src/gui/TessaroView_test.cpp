@@ -1,10 +1,10 @@
 #include "tscc/src/gui/TessaroView.h"
 
+#include "jucevelmaralib/src/RealPointer/testing/RealKeyboard.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/GLViewFixture.h"
 #include "jucevelmaralib/src/windows/TopLevelComponent.h"
 #include "tscc/src/StateControllers/ShowingComponents.h"
 #include "tscc/src/gui/mixers/MixerSelection.h"
-#include "tscc/src/gui/testing/RealKeyboard.h"
 #include "tscc/src/gui/testing/ViewTestSupport.h"
 #include "velmarausblib/src/DeviceIdentifier.h"
 
@@ -341,7 +341,7 @@ TEST_F(TessaroViewTest, WindowSizeStepsStopAtBothEnds)
 
 TEST_F(TessaroViewTest, TheSizeKeysTypedOnTheKeyboardStepTheWindowSize)
 {
-    Testing::RealKeyboard keyboard;
+    JuceVelmaraLib::Testing::RealKeyboard keyboard;
     if (!keyboard.IsOpen())
         GTEST_SKIP() << "needs a display";
     CreateController();

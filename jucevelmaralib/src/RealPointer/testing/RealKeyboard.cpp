@@ -1,11 +1,11 @@
-#include "tscc/src/gui/testing/RealKeyboard.h"
+#include "jucevelmaralib/src/RealPointer/testing/RealKeyboard.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
 #include <stdexcept>
 
-namespace Velmara::Tessaro::Testing {
+namespace Velmara::JuceVelmaraLib::Testing {
 
 RealKeyboard::RealKeyboard() : mDisplay(XOpenDisplay(nullptr)) {}
 
@@ -32,4 +32,4 @@ void RealKeyboard::TypeChord(const std::vector<std::string>& keys)
     XFlush(mDisplay);
 }
 
-}  // namespace Velmara::Tessaro::Testing
+}  // namespace Velmara::JuceVelmaraLib::Testing

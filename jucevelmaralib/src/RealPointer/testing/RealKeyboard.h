@@ -9,7 +9,7 @@
 
 struct _XDisplay;
 
-namespace Velmara::Tessaro::Testing {
+namespace Velmara::JuceVelmaraLib::Testing {
 
 class RealKeyboard {
 public:
@@ -29,4 +29,4 @@ private:
     _XDisplay* mDisplay = nullptr;
 };
 
-}  // namespace Velmara::Tessaro::Testing
+}  // namespace Velmara::JuceVelmaraLib::Testing
