@@ -1,10 +1,10 @@
 // The settings menu's "About" opened as a hand does (the X server's pointer clicks the toolbar's
 // gear, then the menu's item) closes at one press of Escape on the keyboard.
 
+#include "jucevelmaralib/src/RealPointer/testing/RealKeyboard.h"
 #include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
 #include "tscc/src/Application/onscreen/testing/SettingsMenuByHand.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
-#include "tscc/src/gui/testing/RealKeyboard.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace {
 TEST(AboutEscapeOnScreen, TheAboutChosenInTheSettingsMenuClosesAtEscape)
 {
     const JuceVelmaraLib::Testing::ServerPointer pointer;
-    Testing::RealKeyboard keyboard;
+    JuceVelmaraLib::Testing::RealKeyboard keyboard;
     if (!pointer.IsAvailable() || !keyboard.IsOpen())
         GTEST_SKIP() << "needs a display";
     pointer.Park();
