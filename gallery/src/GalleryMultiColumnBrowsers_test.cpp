@@ -3,6 +3,7 @@
 // file on; Save As writes the file the browser asks for and selects it; a typed folder joins the
 // first column; the dispatcher switches to the toolbar preset browser; the pack popup hands back
 // its default name. Under the X server's pointer, a button takes an added folder out of the list.
+#include "gallery/src/testing/ColumnTexts.h"
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
@@ -25,24 +26,6 @@ namespace Velmara::Gallery::Testing {
 namespace {
 
 using JuceVelmaraLib::DeclarativeUI::SmartComponent;
-
-// The rows' texts of each column that has rows, the selected row in brackets.
-std::vector<std::string> Columns(JuceVelmaraLib::IMCBBrowser& browser)
-{
-    std::vector<std::string> columns;
-    for (const JuceVelmaraLib::MCBBrowserListContainer* list : browser.GetLists()) {
-        std::string text;
-        for (int row = 0; row < list->GetRowCount(); ++row) {
-            const JuceVelmaraLib::IMCBBrowserItem* item = list->GetRow(row);
-            const std::string name = item != nullptr ? item->GetText() : "?";
-            text += (text.empty() ? "" : " ") +
-                    (item != nullptr && item->IsSelected() ? "[" + name + "]" : name);
-        }
-        if (!text.empty())
-            columns.push_back(text);
-    }
-    return columns;
-}
 
 // The text put into the entry as typed.
 void Type(JuceVelmaraLib::TextBox& entry, const std::string& text)
