@@ -312,6 +312,9 @@ public:
     // selected rows, refreshes, then selects and loads the row at the old selection's index (the
     // one before it when that was the last).
     void DeleteSelectedPresets();
+    // Deletes the presets of the files, refreshes, then selects and loads the row at that place (the
+    // one before it when that was the last); nothing at all for no files.
+    void DeletePresetFiles(const std::vector<std::string>& paths, int place);
     // Selects the first result of that file; false (no row selected) when none.
     bool SelectPresetByPath(const std::string& path);
     // The model's selection and the list's row; an empty path clears them.
