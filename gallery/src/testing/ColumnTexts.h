@@ -6,6 +6,8 @@
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/IMCBBrowserItem.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBBrowserListContainer.h"
 
+#include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,18 @@ inline std::vector<std::string> Columns(JuceVelmaraLib::IMCBBrowser& browser)
             columns.push_back(text);
     }
     return columns;
+}
+
+// The row of that text in the column; throws std::runtime_error when it has none.
+inline JuceVelmaraLib::IMCBBrowserItem& ColumnRow(JuceVelmaraLib::IMCBBrowser& browser, std::size_t column,
+                                                  const std::string& text)
+{
+    const JuceVelmaraLib::MCBBrowserListContainer& list = *browser.GetLists().at(column);
+    for (int row = 0; row < list.GetRowCount(); ++row)
+        if (JuceVelmaraLib::IMCBBrowserItem* item = list.GetRow(row);
+            item != nullptr && item->GetText() == text)
+            return *item;
+    throw std::runtime_error("no row " + text + " in column " + std::to_string(column));
 }
 
 }  // namespace Velmara::Gallery::Testing
