@@ -3,6 +3,7 @@
 // file on; Save As writes the file the browser asks for and selects it; a typed folder joins the
 // first column; the dispatcher switches to the toolbar preset browser; the pack popup hands back
 // its default name. Under the X server's pointer, a button takes an added folder out of the list.
+#include "gallery/src/testing/ColumnTexts.h"
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
@@ -19,30 +20,14 @@
 
 #include "basictools/testing/TestEnvironment.h"
 
+#include <gmock/gmock.h>
+
 #include <filesystem>
 
 namespace Velmara::Gallery::Testing {
 namespace {
 
 using JuceVelmaraLib::DeclarativeUI::SmartComponent;
-
-// The rows' texts of each column that has rows, the selected row in brackets.
-std::vector<std::string> Columns(JuceVelmaraLib::IMCBBrowser& browser)
-{
-    std::vector<std::string> columns;
-    for (const JuceVelmaraLib::MCBBrowserListContainer* list : browser.GetLists()) {
-        std::string text;
-        for (int row = 0; row < list->GetRowCount(); ++row) {
-            const JuceVelmaraLib::IMCBBrowserItem* item = list->GetRow(row);
-            const std::string name = item != nullptr ? item->GetText() : "?";
-            text += (text.empty() ? "" : " ") +
-                    (item != nullptr && item->IsSelected() ? "[" + name + "]" : name);
-        }
-        if (!text.empty())
-            columns.push_back(text);
-    }
-    return columns;
-}
 
 // The text put into the entry as typed.
 void Type(JuceVelmaraLib::TextBox& entry, const std::string& text)
@@ -67,20 +52,10 @@ protected:
     {
         return dynamic_cast<JuceVelmaraLib::IMCBBrowser&>(PageComponent("Preset Browser"));
     }
-    JuceVelmaraLib::IMCBBrowserItem& Row(JuceVelmaraLib::IMCBBrowser& browser, std::size_t column,
-                                         const std::string& text)
-    {
-        const JuceVelmaraLib::MCBBrowserListContainer& list = *browser.GetLists().at(column);
-        for (int row = 0; row < list.GetRowCount(); ++row)
-            if (JuceVelmaraLib::IMCBBrowserItem* item = list.GetRow(row);
-                item != nullptr && item->GetText() == text)
-                return *item;
-        throw std::runtime_error("no row " + text + " in column " + std::to_string(column));
-    }
     // A click on the row, and the selection it posts to the message loop.
     void ClickRow(JuceVelmaraLib::IMCBBrowser& browser, std::size_t column, const std::string& text)
     {
-        Click(Row(browser, column, text));
+        Click(ColumnRow(browser, column, text));
         JuceVelmaraLib::DeclarativeUI::Testing::DeliverPostedCalls();
     }
     void Press(int key) { Files().getPeer()->handleKeyPress(juce::KeyPress(key)); }
@@ -103,10 +78,10 @@ TEST_F(GalleryMultiColumnBrowsersTest, ClicksAndArrowKeysMoveThroughTheColumnsAn
     EXPECT_EQ(Columns(files).front(), "[Drums] Bass My Loops")
         << "Factory and User merged, sorted by their prefixes, cut";
 
-    const SmartComponent* deleteIcon = Row(files, 0, "My Loops").GetDeleteIcon();
+    const SmartComponent* deleteIcon = ColumnRow(files, 0, "My Loops").GetDeleteIcon();
     ASSERT_NE(deleteIcon, nullptr) << "a user folder may be removed";
     EXPECT_FALSE(deleteIcon->isVisible()) << "shown only while the pointer is on the row";
-    EXPECT_EQ(Row(files, 0, "Drums").GetDeleteIcon(), nullptr) << "factory content";
+    EXPECT_EQ(ColumnRow(files, 0, "Drums").GetDeleteIcon(), nullptr) << "factory content";
 
     ClickRow(files, 0, "Drums");
     ClickRow(files, 1, "Kick 10.wav");
@@ -167,7 +142,7 @@ TEST_F(GalleryMultiColumnBrowsersTest, TheDispatcherShowsThePresetBrowserAndTheP
     EXPECT_EQ(dispatcher.GetActiveBrowser(), &Presets());
     EXPECT_FALSE(Files().isVisible());
     ASSERT_FALSE(Columns(Presets()).empty());
-    EXPECT_EQ(Columns(Presets()).front(), "[All] Bass Keys Lead Pad");
+    EXPECT_EQ(Columns(Presets()).front(), "[All] Plucked Bass Sub Bass Keys Lead Pad");
 
     Click(PageComponent("Open Pack Popup"));
     auto& popup = dynamic_cast<JuceVelmaraLib::BrowserComboboxMessagePopup&>(
@@ -199,6 +174,62 @@ TEST_F(GalleryRemoveUserFolderTest, TheButtonTakesTheAddedFolderOutOfTheFirstCol
     EXPECT_TRUE(PointerClick(PageComponent("Remove More Samples"))) << PointerState();
     EXPECT_EQ(Columns(files).front(), "[Drums] Bass My Loops");
     EXPECT_TRUE(std::filesystem::is_directory(added));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+class GalleryPresetSubtypeFoldersTest : public GalleryPointerTest {
+protected:
+    GalleryPresetSubtypeFoldersTest() : GalleryPointerTest("Multi-column browsers") {}
+
+    JuceVelmaraLib::IMCBBrowser& Presets()
+    {
+        return dynamic_cast<JuceVelmaraLib::IMCBBrowser&>(PageComponent("Preset Browser"));
+    }
+    // The folder of the first column clicked with the pointer, until the second column lists the
+    // presets.
+    bool ClickFolder(const std::string& folder, const std::string& presets)
+    {
+        if (!PointerClick(ColumnRow(Presets(), 0, folder)))
+            return false;
+        return RunUntil([&] {
+            JuceVelmaraLib::DeclarativeUI::Testing::DeliverPostedCalls();
+            const std::vector<std::string> columns = Columns(Presets());
+            return columns.size() == 2 && columns[1] == presets;
+        });
+    }
+    // Whether every row of the column shows inside the page's window.
+    bool RowsShow(std::size_t column)
+    {
+        const JuceVelmaraLib::MCBBrowserListContainer& list = *Presets().GetLists().at(column);
+        for (int row = 0; row < list.GetRowCount(); ++row) {
+            const juce::Component* item = list.GetRow(row);
+            if (item == nullptr || !item->isShowing() ||
+                !mView->getScreenBounds().contains(item->getScreenBounds()))
+                return false;
+        }
+        return list.GetRowCount() > 0;
+    }
+
+    Velmara::Testing::IsolatedHome home;
+};
+
+// "show-subtypes-for-types" names Bass: its subtypes with presets stand first in its place, and
+// each lists exactly its own presets; a bass of another subtype is in "All" only.
+TEST_F(GalleryPresetSubtypeFoldersTest, TheSubtypesOfBassAreFoldersOfTheirOwnPresets)
+{
+    ASSERT_TRUE(PointerClick(PageComponent("Show Presets"))) << PointerState();
+    const std::string folders = "Plucked Bass Sub Bass Keys Lead Pad";
+    ASSERT_TRUE(RunUntil([&] { return !Columns(Presets()).empty(); }));
+    ASSERT_EQ(Columns(Presets()).front(), "[All] " + folders);
+    EXPECT_THAT(Columns(Presets()).at(1), ::testing::HasSubstr("Reese Growl"));
+
+    EXPECT_TRUE(ClickFolder("Sub Bass", "Sub Drone")) << ::testing::PrintToString(Columns(Presets()));
+    EXPECT_TRUE(ClickFolder("Plucked Bass", "Pluck Bass Round Finger Bass"))
+        << ::testing::PrintToString(Columns(Presets()));
+    EXPECT_EQ(Columns(Presets()).front(), "[All] " + folders) << "the folders stay";
+    EXPECT_TRUE(RowsShow(0));
+    EXPECT_TRUE(RowsShow(1));
+    SaveWhenAsked("MultiColumnBrowsersSubtypes");
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

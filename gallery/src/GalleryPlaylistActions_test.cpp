@@ -1,7 +1,7 @@
 // The preset browser page's playlists under the X server's pointer: "+ New Playlist" of the preset
 // toolbar's information menu makes a playlist of the loaded preset through the new-playlist
-// button, "+ New song" ends the open playlist with a new song, and the playlist's own menu deletes
-// it through the playlists menu after its question.
+// button, which opens it and the menu lights it, "+ New song" ends the open playlist with a new song,
+// and the playlist's own menu deletes it through the playlists menu after its question.
 #include "gallery/src/GalleryPresetLibrary.h"
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryRealMenus.h"
@@ -13,6 +13,7 @@
 #include "jucevelmaralib/src/PresetWidgets/testing/MenuTestSupport.h"
 #include "jucevelmaralib/src/UserPresets/PlaylistController.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextInputPopup.h"
@@ -75,7 +76,16 @@ protected:
                HoldsMoreThanOneColour(row.createComponentSnapshot(row.getLocalBounds()), 1);
     }
 
+    // Whether the display comes to show the colour at the row's right end, clear of its name.
+    bool ShowsAtTheEnd(juce::Component& row, juce::Colour colour)
+    {
+        const juce::Point<int> end{row.getWidth() - 4, row.getHeight() / 2};
+        return RunUntil(
+            [&] { return JuceVelmaraLib::Testing::ShownDistanceAt(mScreen, row, end, colour) == 0; });
+    }
+
     GalleryRealMenus mMenus{Pointer()};
+    const JuceVelmaraLib::Testing::ScreenPixels mScreen;
 };
 
 TEST_F(GalleryPlaylistActionsTest, NewPlaylistOfThePresetInfoMenuMakesAPlaylistOfTheLoadedPreset)
@@ -100,6 +110,25 @@ TEST_F(GalleryPlaylistActionsTest, NewPlaylistOfThePresetInfoMenuMakesAPlaylistO
     EXPECT_THAT(ViewRows(), ElementsAre("Song 1", "  " + loaded));
     EXPECT_TRUE(Shows(*View().GetItems().at(1)));
     SaveWhenAsked("PresetBrowserNewPlaylist");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryPlaylistActionsTest, TheMenuLightsTheNewPlaylistOnceItOpens)
+{
+    OpenFixturePlaylist();
+    const juce::Colour lit = PageColour("COLOR_ACCENT");
+    const juce::Colour unlit = PageColour("COLOR_PANEL");
+    EXPECT_TRUE(ShowsAtTheEnd(*Menu().GetItems().at(0), lit));
+
+    ClickOn("New Playlist Button");
+    ASSERT_TRUE(NameInput().isShowing());
+    ClickOn(*NameInput().GetButton(0));
+
+    ASSERT_EQ(MenuRows(), (std::vector<std::string>{GalleryPresetLibrary::kPlaylist, "Playlist 1"}));
+    EXPECT_EQ(Playlists().GetCurrentPlaylist(), "Playlist 1");
+    EXPECT_THAT(ViewRows(), ElementsAre("Song 1")) << "the view shows it";
+    EXPECT_TRUE(ShowsAtTheEnd(*Menu().GetItems().at(1), lit)) << "the open playlist is lit";
+    EXPECT_TRUE(ShowsAtTheEnd(*Menu().GetItems().at(0), unlit)) << "the one left is not";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

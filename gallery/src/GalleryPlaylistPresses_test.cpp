@@ -1,6 +1,7 @@
 // The preset browser page's playlists under the X server's pointer: a press that moves a few
 // pixels before its release is still a click (a playlist of the menu opens, a preset of the open
-// playlist is chosen), and one that moves farther drags the menu's playlist.
+// playlist is chosen), and one that moves farther than 6 pixels, across or aslant, drags the menu's
+// playlist.
 #include "gallery/src/GalleryPresetLibrary.h"
 #include "gallery/src/testing/GalleryPointerTest.h"
 
@@ -79,6 +80,24 @@ TEST_F(GalleryPlaylistPressesTest, APressMovedFivePixelsClicksAndOneMovedSevenDr
     PressMovedBy(*View().GetItems()[static_cast<std::size_t>(row)], kClickMove);
     EXPECT_TRUE(RunUntil([&] { return Playlists().GetCurrentRow() == row; }))
         << "the playlist's preset is chosen";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The distance that counts is the exact one: (5, 4) is 6.4 pixels, more than 6, though JUCE's
+// whole-pixel distance says 6.
+TEST_F(GalleryPlaylistPressesTest, APressMovedFiveAcrossAndFourDownDragsThePlaylist)
+{
+    juce::Component& playlist = *Menu().GetItems().at(0);
+    const juce::Point<int> centre = playlist.getLocalBounds().getCentre();
+    const juce::Point<int> move{5, 4};
+    PointerTo(playlist, centre);
+    PressPointer();
+    for (int step = 1; step <= move.x; ++step)
+        PointerTo(playlist, centre + move * step / move.x);
+    EXPECT_TRUE(RunUntil([this] { return Container().isDragAndDropActive(); })) << "the playlist is dragged";
+    ReleasePointer();
+    EXPECT_TRUE(RunUntil([this] { return !Container().isDragAndDropActive(); }));
+    EXPECT_EQ(Playlists().GetCurrentPlaylist(), "") << "a drag opens nothing";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

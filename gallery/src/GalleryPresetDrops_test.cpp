@@ -1,8 +1,12 @@
 // The preset drops page over the gallery's fixture library, through the window: the zone lights
 // while a dragged preset row is over it and goes dark when the drag leaves it; the parts refuse a
-// file that is no preset; a bank picked in the bank list filters the results; the column
-// separators are copied after each row of their columns.
+// file that is no preset; a bank picked in the bank list filters the results, and one deleted from
+// its menu leaves the toolbar browser's columns too; the column separators are copied after each
+// row of their columns.
+#include "gallery/src/testing/ColumnTexts.h"
 #include "gallery/src/testing/FilterGridTestSupport.h"
+#include "gallery/src/testing/GalleryPointerTest.h"
+#include "gallery/src/testing/GalleryRealMenus.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/GalleryPresetParts.h"
@@ -11,6 +15,8 @@
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetsResultList.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledBank.h"
+#include "jucevelmaralib/src/dialogs/MessagePopup.h"
+#include "jucevelmaralib/src/widgets/MultiColumnBrowser/IMCBBrowser.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBBrowserListContainer.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBSeparator.h"
 
@@ -24,7 +30,9 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::Each;
+using ::testing::HasSubstr;
 using ::testing::IsSupersetOf;
+using ::testing::Not;
 
 class GalleryPresetDropsTest : public GalleryTest {
 protected:
@@ -130,6 +138,48 @@ TEST_F(GalleryPresetDropsTest, TheSeparatorsAreCopiedAfterTheRowsOfTheirColumns)
     EXPECT_THAT(splits, ::testing::Not(Contains("Preset Split_1")));
     EXPECT_FALSE(PageComponent("sep").isVisible()) << "the declared ones are templates";
     EXPECT_FALSE(PageComponent("Preset Split").isVisible());
+}
+
+class GalleryPresetDropsPointerTest : public GalleryPointerTest {
+protected:
+    GalleryPresetDropsPointerTest() : GalleryPointerTest("Preset drops") {}
+
+    JuceVelmaraLib::IMCBBrowser& ColumnBrowser()
+    {
+        return dynamic_cast<JuceVelmaraLib::IMCBBrowser&>(PageComponent("Column Browser"));
+    }
+
+    GalleryRealMenus mMenus{Pointer()};
+};
+
+// The bank's menu under the X server's pointer deletes it; the browser builds its columns again
+// from what the library holds.
+TEST_F(GalleryPresetDropsPointerTest, ABankDeletedFromItsMenuLeavesTheToolbarBrowsersColumns)
+{
+    const std::vector<std::string> before = Columns(ColumnBrowser());
+    ASSERT_GE(before.size(), 2u);
+    ASSERT_EQ(before[0], "[All] Bass Keys Lead Pad");
+    ASSERT_THAT(before[1], HasSubstr("Sub Drone"));
+
+    auto& banks = dynamic_cast<JuceVelmaraLib::SmartFilledBankList&>(PageComponent("Bank Filter"));
+    juce::Component& basses = GridItem(banks, "Basses");
+    mMenus.Choose({"Delete bank Basses"});
+    PointerTo(basses, basses.getLocalBounds().getCentre());
+    ClickPointer(3);
+    ASSERT_TRUE(mMenus.chosen) << PointerState();
+    auto& question = dynamic_cast<JuceVelmaraLib::MessagePopup&>(PageComponent("MessagePopup"));
+    ASSERT_TRUE(question.isShowing());
+    ASSERT_TRUE(PointerClick(*question.GetButton(0))) << PointerState();
+
+    EXPECT_FALSE(question.isShowing());
+    EXPECT_EQ(ShownItems(banks), (std::vector<std::string>{"Keys", "Leads", "Pads"}));
+    const std::vector<std::string> after = Columns(ColumnBrowser());
+    ASSERT_GE(after.size(), 2u);
+    EXPECT_EQ(after[0], "[All] Keys Lead Pad") << "no type folder is left without presets";
+    for (const char* preset : {"Sub Drone", "Round Finger Bass", "Reese Growl", "Pluck Bass"})
+        EXPECT_THAT(after[1], Not(HasSubstr(preset)));
+    EXPECT_THAT(after[1], HasSubstr("Warm Analog Pad"));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 }  // namespace

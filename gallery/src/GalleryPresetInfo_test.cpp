@@ -1,9 +1,13 @@
 // The preset information page driven through the window, over the gallery's fixture library: a
 // comment typed and confirmed is saved into the preset's file, a value clicked in a characteristic
 // set too, a refused name shows its reason in the message popup and writes nothing, and "Save and
-// next" shows the next preset; a save made from inside the viewer hands the keyboard focus back to
-// the browser's result list.
+// next" shows the next preset, "Delete" deletes the preset shown after its question and shows the
+// next; a save made from inside the viewer hands the keyboard focus back to the browser's result
+// list.
+#include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
+
+#include "gallery/src/GalleryPresetLibrary.h"
 
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
@@ -16,6 +20,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace Velmara::Gallery::Testing {
 namespace {
@@ -157,6 +162,44 @@ TEST_F(GalleryPresetInfoTest, SaveAndNextShowsTheNextPreset)
     const std::string second = Manager().GetCurrentPreset().id.name;
     EXPECT_NE(second, first);
     EXPECT_EQ(Editor("Preset Name Editor").GetCommittedText(), second);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+class GalleryPresetInfoDeleteTest : public GalleryPointerTest {
+protected:
+    GalleryPresetInfoDeleteTest() : GalleryPointerTest("Preset information") {}
+
+    JuceVelmaraLib::IPresetManager& Manager() { return mView->GetPresetLibrary().GetPresetManager(); }
+    const std::vector<JuceVelmaraLib::PresetBrowserModel::ResultEntry>& Results()
+    {
+        return mView->GetPresetLibrary().GetBrowser().GetModel().Results();
+    }
+};
+
+// The page has no result list: what the question counts is the preset shown, and that is what "Ok"
+// deletes, under the X server's pointer.
+TEST_F(GalleryPresetInfoDeleteTest, DeleteAsksForThePresetShownAndOkDeletesIt)
+{
+    const std::string path = Manager().GetCurrentPresetPath();
+    ASSERT_FALSE(path.empty());
+    const auto shown = std::find_if(Results().begin(), Results().end(),
+                                    [&path](const auto& entry) { return entry.filePath == path; });
+    ASSERT_NE(shown, Results().end());
+    ASSERT_NE(shown + 1, Results().end());
+    const std::string next = (shown + 1)->preset.name;
+    const std::size_t listed = Results().size();
+
+    ASSERT_TRUE(PointerClick(PageComponent("Delete Preset"))) << PointerState();
+    auto& question = dynamic_cast<JuceVelmaraLib::MessagePopup&>(PageComponent("MessagePopup"));
+    ASSERT_TRUE(question.isShowing());
+    EXPECT_EQ(question.GetMessageComponent()->GetText(), "Are you sure you want to delete 1 preset?");
+    ASSERT_TRUE(PointerClick(*question.GetButton(0))) << PointerState();
+
+    EXPECT_FALSE(question.isShowing());
+    EXPECT_FALSE(std::filesystem::exists(path)) << "the preset's file is deleted";
+    EXPECT_EQ(Results().size(), listed - 1);
+    EXPECT_EQ(Manager().GetCurrentPreset().id.name, next) << "the next preset takes its place";
+    EXPECT_EQ(dynamic_cast<TextBox&>(PageComponent("Preset Name Editor")).GetCommittedText(), next);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -80,6 +80,8 @@ struct FixturePreset {
     const char* timbre;
     const char* style;
     bool favourite = false;
+    // A subtype of the type in the product's taxonomy; the timbre stands in when there is none.
+    const char* subtype = nullptr;
 };
 
 const std::vector<FixturePreset> kPresets = {
@@ -92,10 +94,11 @@ const std::vector<FixturePreset> kPresets = {
     {"Leads", "Saw Stack", "Lead", "Bright", "Trance"},
     {"Leads", "Whistle Sine", "Lead", "Airy", "Pop"},
     {"Leads", "Acid Line", "Lead", "Dark", "Techno"},
-    {"Basses", "Sub Drone", "Bass", "Dark", "Techno"},
-    {"Basses", "Round Finger Bass", "Bass", "Warm", "Pop"},
+    // The basses but Reese Growl take subtypes of the taxonomy's "Bass".
+    {"Basses", "Sub Drone", "Bass", "Dark", "Techno", false, "Sub Bass"},
+    {"Basses", "Round Finger Bass", "Bass", "Warm", "Pop", false, "Plucked Bass"},
     {"Basses", "Reese Growl", "Bass", "Dark", "Drum and Bass"},
-    {"Basses", "Pluck Bass", "Bass", "Bright", "Pop", true},
+    {"Basses", "Pluck Bass", "Bass", "Bright", "Pop", true, "Plucked Bass"},
     {"Keys", "Electric Piano", "Keys", "Warm", "Pop"},
     {"Keys", "Bell Keys", "Keys", "Bright", "Cinematic"},
     {"Keys", "Dusty Organ", "Keys", "Dark", "Ambient"},
@@ -128,7 +131,7 @@ PresetData MakePreset(const FixturePreset& preset)
     data.id.bank = preset.bank;
     data.id.instrument = GalleryPresetLibrary::kProduct;
     data.id.type = preset.type;
-    data.id.subtype = preset.timbre;  // the type grid's subtypes
+    data.id.subtype = preset.subtype != nullptr ? preset.subtype : preset.timbre;  // the type grid's subtypes
     data.id.variationIndex = 0;
     data.id.soundDesigner = "Gallery";
     data.id.isFavorite = preset.favourite;

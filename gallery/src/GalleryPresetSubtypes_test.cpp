@@ -33,7 +33,7 @@ TEST_F(GalleryPresetSubtypesTest, ASubtypePickedInTheTypesGridNarrowsTheListedPr
     const std::vector<Step> steps = {
         {"Dark, of every type",
          [this] { ClickSubtype("Pad", "Dark"); },
-         {"Acid Line", "Dusty Organ", "Reese Growl", "Slow Horizon", "Sub Drone"}},
+         {"Acid Line", "Dusty Organ", "Reese Growl", "Slow Horizon"}},
         {"Dark again: no filter", [this] { ClickSubtype("Pad", "Dark"); }, {}},
         {"Airy", [this] { ClickSubtype("Lead", "Airy"); }, {"Frozen Lake", "Glass Choir", "Whistle Sine"}},
         {"the type Pad: its Airy presets", [this] { ClickType("Pad"); }, {"Frozen Lake", "Glass Choir"}},

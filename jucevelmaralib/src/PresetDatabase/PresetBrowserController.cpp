@@ -446,8 +446,7 @@ void PresetBrowserController::MarkPresetOpened(const std::string& path)
 
 void PresetBrowserController::RefreshPresetLists(bool batchFinished)
 {
-    if (onPresetListsChanged)
-        onPresetListsChanged(batchFinished);
+    onPresetListsChanged(batchFinished);
 }
 
 void PresetBrowserController::UpdateBrowser(bool rerunQuery, bool scrollToSelection)

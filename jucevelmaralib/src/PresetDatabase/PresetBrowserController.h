@@ -9,6 +9,8 @@
 #include "jucevelmaralib/src/PresetDatabase/PresetSelectionInfo.h"
 #include "jucevelmaralib/src/PresetDatabase/TagsController.h"
 
+#include <boost/signals2/signal.hpp>
+
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -93,8 +95,9 @@ public:
     IPlaylistController* GetPlaylistController() const { return mPlaylists.get(); }
     void SetCurrentInstrument(std::int32_t product) { mInstrument = product; }
     std::int32_t GetCurrentInstrument() const { return mInstrument; }
-    // Called by RefreshPresetLists and UpdateBrowser.
-    std::function<void(bool batchFinished)> onPresetListsChanged;
+    // Raised by RefreshPresetLists: the library's presets changed (a bank deleted or renamed, a
+    // preset saved, an import, a variation chosen); every widget that lists them follows.
+    boost::signals2::signal<void(bool batchFinished)> onPresetListsChanged;
     std::function<void(bool rerunQuery, bool scrollToSelection)> onBrowserUpdate;
 
     // Reads every preset file under root's bank folders (the bank filter, when not empty, names the
@@ -309,6 +312,9 @@ public:
     // selected rows, refreshes, then selects and loads the row at the old selection's index (the
     // one before it when that was the last).
     void DeleteSelectedPresets();
+    // Deletes the presets of the files, refreshes, then selects and loads the row at that place (the
+    // one before it when that was the last); nothing at all for no files.
+    void DeletePresetFiles(const std::vector<std::string>& paths, int place);
     // Selects the first result of that file; false (no row selected) when none.
     bool SelectPresetByPath(const std::string& path);
     // The model's selection and the list's row; an empty path clears them.

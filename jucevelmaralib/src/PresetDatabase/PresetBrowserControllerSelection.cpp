@@ -25,16 +25,20 @@ int ReadKeyedPresetRow(void* argument, int columns, char** values, char** names)
 
 void PresetBrowserController::DeleteSelectedPresets()
 {
-    const int noted = mModel.CurrentIndex();
-    const std::vector<std::string> paths =
-        mModel.GetEntryPaths(mListView != nullptr ? mListView->GetSelectedRows() : std::vector<int>());
+    DeletePresetFiles(
+        mModel.GetEntryPaths(mListView != nullptr ? mListView->GetSelectedRows() : std::vector<int>()),
+        mModel.CurrentIndex());
+}
+
+void PresetBrowserController::DeletePresetFiles(const std::vector<std::string>& paths, int place)
+{
     if (paths.empty())
         return;
     for (const std::string& path : paths)
         DeletePreset(mModel.GetPresetKeyFromPath(path), path);
     UpdateBrowser(true, true);
     const int count = static_cast<int>(mModel.Results().size());
-    const int index = noted == count ? noted - 1 : noted;
+    const int index = place == count ? place - 1 : place;
     if (index < 0 || index >= count)
         return;
     if (mListView != nullptr)

@@ -148,7 +148,7 @@ TEST_F(PresetBrowserControllerTest, DeleteBankRefusesFactoryPathsAndUnknownBanks
     fs::create_directories(SynthFolder() / "User" / "Factory");
     ASSERT_TRUE(controller.ProcessPresetsFiles(SynthFolder(), "", false));
     int notifications = 0;
-    controller.onPresetListsChanged = [&](bool) { ++notifications; };
+    controller.onPresetListsChanged.connect([&](bool) { ++notifications; });
 
     for (const char* name : {"Factory", "../../x", "..", "My/Bank", "My\\Bank", "My\tBank", "Unknown", ""}) {
         EXPECT_FALSE(controller.DeleteBank(name)) << name;
@@ -165,9 +165,8 @@ TEST_F(PresetBrowserControllerTest, DeleteBankRemovesItsPresetsFolderAndPack)
     const fs::path kept = WritePreset("Another", "Lead 1");
     ASSERT_TRUE(controller.ProcessPresetsFiles(SynthFolder(), "", false));
     std::vector<std::string> journal;
-    controller.onPresetListsChanged = [&](bool batch) {
-        journal.push_back("lists " + std::to_string(batch));
-    };
+    controller.onPresetListsChanged.connect(
+        [&](bool batch) { journal.push_back("lists " + std::to_string(batch)); });
     controller.onBrowserUpdate = [&](bool rerun, bool scroll) {
         journal.push_back("browser " + std::to_string(rerun) + std::to_string(scroll));
     };

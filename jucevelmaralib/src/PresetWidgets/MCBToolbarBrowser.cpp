@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
 #include "jucevelmaralib/src/Preset/IPresetBrowserController.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/PresetWidgets/BrowserToolbarPreset.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetBrowserAccess.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
@@ -43,7 +44,18 @@ MCBToolbarBrowser::MCBToolbarBrowser(const std::string& name,
                                      std::vector<int> paramIds, IPresetManager* manager,
                                      const std::string& showSubtypesForTypes)
     : IMCBBrowser(name, generator, std::move(paramIds)), mManager(manager), mTree(showSubtypesForTypes)
-{}
+{
+    auto* browser = manager != nullptr
+                        ? dynamic_cast<PresetBrowserController*>(manager->GetPresetBrowserController())
+                        : nullptr;
+    if (browser == nullptr)
+        return;
+    // A hidden browser builds its tree when it is shown.
+    mLibraryChange = browser->onPresetListsChanged.connect([this](bool) {
+        if (isShowing())
+            RefreshData();
+    });
+}
 
 MCBToolbarBrowser::~MCBToolbarBrowser()
 {

@@ -4,6 +4,8 @@
 
 #include "jucevelmaralib/src/PresetWidgets/ToolbarPresetTree.h"
 
+#include <boost/signals2/connection.hpp>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,9 +25,10 @@ struct ComponentCreation;
 // preset browser's filters point; choosing a preset hands it to the builder's preset browser
 // controller and has the preset toolbar attached to that controller load it. Attributes: those of
 // IMCBBrowser, "param" and "show-subtypes-for-types" (";"-separated types whose subtypes are shown
-// instead). Without a preset manager or its preset browser controller the browser stays empty and
-// the reason is logged on "gui"; nothing is thrown out of it. Nothing can be removed or saved
-// here. GUI thread only.
+// instead). Shown, it follows the library: a change of the controller's presets (a bank deleted,
+// a preset saved) builds its tree again. Without a preset manager or its preset browser
+// controller the browser stays empty and the reason is logged on "gui"; nothing is thrown out of
+// it. Nothing can be removed or saved here. GUI thread only.
 class MCBToolbarBrowser : public IMCBBrowser {
 public:
     // The manager is not owned; null leaves the browser empty.
@@ -61,6 +64,7 @@ private:
     IPresetManager* mManager;
     ToolbarPresetTree mTree;
     unsigned mBuildCount = 0;  // tells a tree built meanwhile from the one being built
+    boost::signals2::scoped_connection mLibraryChange;
 };
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -573,17 +573,30 @@ void PresetInfoViewer::ConfirmDeleteSelectedPresets()
         return;
     }
     const std::size_t count = mSelection.Info().presetKeys.size();
+    if (count == 0)
+        return;
     popup->SetMessage(PresetEditInfo::DeleteQuestion(count));
     popup->SetButton(
         0, "Ok",
-        [this] {
-            mBrowser.DeleteSelectedPresets();
+        [this, count] {
+            DeleteShownPresets(count);
             return true;
         },
         true, true);
     popup->SetButton(
         1, "Cancel", [] { return true; }, true, true);
     popup->Show();
+}
+
+void PresetInfoViewer::DeleteShownPresets(std::size_t count)
+{
+    if (count >= 2) {
+        mBrowser.DeleteSelectedPresets();
+        return;
+    }
+    const std::string& path = mManager.GetCurrentPresetPath();
+    if (!path.empty())
+        mBrowser.DeletePresetFiles({path}, mBrowser.GetModel().FindResultIndex(path));
 }
 
 void PresetInfoViewer::SetEditMode(bool editable)

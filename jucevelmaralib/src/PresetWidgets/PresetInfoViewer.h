@@ -58,7 +58,8 @@ public:
     // Saves the editors' information into the shown presets; false when nothing is shown, when
     // the save rules refuse it or when a preset could not be written.
     bool SaveChanges();
-    // Asks before deleting the selected presets; refuses a selection that may not be edited.
+    // Asks before deleting the presets shown (the result list's selected rows, else the current
+    // preset), and deletes them on "Ok"; refuses a selection that may not be edited.
     void ConfirmDeleteSelectedPresets();
     // Enables the editors that the selection allows; off emits "DisableEdit".
     void SetEditMode(bool editable);
@@ -118,6 +119,9 @@ private:
     void ReturnFocus();
     void SavePreset(int value);
     void SaveAndLoadNextPreset();
+    // The presets the deletion question counted: several selected rows, else the current preset,
+    // whose place in the results the next one takes.
+    void DeleteShownPresets(std::size_t count);
     void ToggleCharacteristic(const std::string& value, bool on);
     std::vector<std::string> SelectedInSets() const;
     void UpdateEditState();

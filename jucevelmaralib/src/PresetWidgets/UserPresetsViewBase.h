@@ -35,10 +35,11 @@ public:
     static constexpr int kDefaultItemHeight = 85;
     static constexpr int kDraggingLineHeight = 3;
     // A press that moved farther than this starts a drag; one that moved no farther is a click.
-    static constexpr int kDragStartDistance = 6;
+    // The exact distance counts: JUCE's whole-pixel one is rounded (a move of (5, 4) would be 6).
+    static constexpr float kDragStartDistance = 6.0f;
     static bool IsDragMove(const juce::MouseEvent& e)
     {
-        return e.getDistanceFromDragStart() > kDragStartDistance;
+        return e.mouseDownPosition.getDistanceFrom(e.position) > kDragStartDistance;
     }
 
     explicit UserPresetsViewBase(const std::string& title);

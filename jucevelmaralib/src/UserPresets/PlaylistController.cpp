@@ -3,6 +3,7 @@
 #include "basictools/log/CLog.h"
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/PresetDatabase/PlaylistFile.h"
+#include "jucevelmaralib/src/UserPresets/IPlaylistsMenu.h"
 #include "jucevelmaralib/src/UserPresets/PlaylistLegacyImporter.h"
 
 #include <algorithm>
@@ -117,6 +118,9 @@ void PlaylistController::OpenPlaylist(const std::string& name)
     });
     mCurrentRow = same && current != mRows.end() ? static_cast<int>(current - mRows.begin()) : -1;
     ForEachView([](IView& view) { view.Rebuild(); });
+    // The menu lights the open playlist.
+    if (mPlaylistsMenu != nullptr)
+        mPlaylistsMenu->RebuildItems(false);
 }
 
 bool PlaylistController::SelectRow(int row, bool)

@@ -428,6 +428,7 @@ TEST_F(PlaylistMovesTest, ANewPlaylistTakesTheDroppedPresetsAndOpensWhenAsked)
 
     ASSERT_TRUE(playlists.CreatePlaylist("Gig", error, true, Dragged({2, 0}))) << error;
     EXPECT_EQ(playlists.GetCurrentPlaylistTitle(), "Gig");
+    EXPECT_EQ(menu.rebuilds.back(), false) << "the menu's rows are refreshed once it is open";
     EXPECT_EQ(OpenLayout(), (Layout{"Song 1", "Song 1/Pad 1", "Song 1/Bass 1"}));
     EXPECT_EQ(DatabaseLayout("Gig"), OpenLayout());
     EXPECT_FALSE(playlists.CreatePlaylist("Gig", error, true, Dragged({1})));
