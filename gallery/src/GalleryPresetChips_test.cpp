@@ -110,7 +110,7 @@ TEST_F(GalleryPresetChipsTest, TheWheelBringsTheChipsPastTheStripsRowsIntoView)
     std::vector<std::function<void()>> clicks;
     for (const char* type : {"Bass", "Keys", "Lead", "Pad"})
         clicks.push_back([this, type] { ClickType(type); });
-    for (const char* subtype : {"Bright", "Dark", "Warm"})
+    for (const char* subtype : {"Dark", "Plucked Bass", "Sub Bass"})
         clicks.push_back([this, subtype] { ClickSubtype("Bass", subtype); });
     clicks.push_back([this] { ClickSubtype("Lead", "Airy"); });
     ASSERT_NO_FATAL_FAILURE(PickFilters(clicks, 8));
