@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <mutex>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -36,6 +38,22 @@ bool StartsWithNoCase(const std::string& text, const std::string& prefix)
     return text.size() >= prefix.size() &&
            std::equal(prefix.begin(), prefix.end(), text.begin(),
                       [](unsigned char a, unsigned char b) { return std::toupper(a) == std::toupper(b); });
+}
+
+// Whether a refusal of this address is the first one of its server in this process: a refused
+// server is refused on every request (the periodic checks ask it again and again), and saying so
+// once is enough.
+bool IsFirstRefusalOfItsServer(const std::string& url)
+{
+    static std::mutex mutex;
+    static std::set<std::string> refusedServers;
+    const std::size_t scheme = url.find("://");
+    const std::size_t start = scheme == std::string::npos ? 0 : scheme + 3;
+    std::string server = url.substr(0, url.find_first_of("/?#", start));
+    std::transform(server.begin(), server.end(), server.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::lock_guard lock(mutex);
+    return refusedServers.insert(std::move(server)).second;
 }
 
 bool IsRedirect(int status)
@@ -151,7 +169,9 @@ void HttpClient::Request(const std::string& url, const HttpHeaders& headers)
     std::string current = url.find("://") == std::string::npos ? "https://" + url : url;
     for (int redirects = 0;; ++redirects) {
         if (!StartsWithNoCase(current, "https://")) {
-            LOG_ERROR(Web, "Refused to fetch ", LoggableUrl(current), ": only https addresses are fetched");
+            if (IsFirstRefusalOfItsServer(current))
+                LOG_ERROR(Web, "Refused to fetch ", LoggableUrl(current),
+                          ": only https addresses are fetched");
             Fail(HttpClientResult::Failed);
             mAddressRefused = true;
             return;

@@ -61,7 +61,7 @@ public:
     bool RequestOk() const { return mRequestOk; }
     HttpClientResult Result() const { return mResult; }
     // The last request was refused unsent for its address (or a redirect's) not being https; the
-    // refusal is logged, Result is Failed.
+    // refusal is logged the first time its server is refused in the process, Result is Failed.
     bool AddressRefused() const { return mAddressRefused; }
     // The body length announced; -1 when the answer had none.
     std::int64_t ContentLength() const { return mContentLength.load(); }

@@ -57,6 +57,18 @@ TEST_F(HttpClientTest, AddressWithoutSchemeGoesOverHttpsAndPasswordsStayOutOfThe
     EXPECT_EQ(HttpClient::LoggableUrl(withPassword).find("secret"), std::string::npos);
 }
 
+TEST_F(HttpClientTest, AServerRefusedForItsAddressIsSaidOnce)
+{
+    for (const char* url : {"http://refused-once.invalid:1/a", "HTTP://Refused-Once.invalid:1/b?c",
+                            "http://refused-too.invalid:1/a"}) {
+        client.Request(url, {});
+        EXPECT_TRUE(client.AddressRefused()) << url;
+        EXPECT_EQ(client.Result(), HttpClientResult::Failed);
+    }
+    EXPECT_EQ(log.LinesWith("Refused to fetch http://refused-once.invalid:1/a").size(), 1u) << log.Text();
+    EXPECT_EQ(log.LinesWith("Refused to fetch ").size(), 2u) << log.Text();
+}
+
 TEST_F(HttpClientTest, ResourcesJsonIsReadWholeOrRefused)
 {
     server.Serve("/ok.json", R"({"products": {"version": "1.2.3"}})");

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <vector>
 
 namespace Velmara::Platform {
@@ -99,6 +100,25 @@ std::optional<std::string> UserFolder(const std::string& key, const char* usualN
     return IsFolder(usual) ? usual : *home;
 }
 
+struct ProgramDataOwner {
+    std::mutex mutex;
+    std::string programPath;  // empty: the running program
+};
+
+ProgramDataOwner& Owner()
+{
+    static ProgramDataOwner owner;
+    return owner;
+}
+
+// The program whose place decides where the program data is.
+std::string ProgramDataOwnerPath()
+{
+    ProgramDataOwner& owner = Owner();
+    std::lock_guard lock(owner.mutex);
+    return owner.programPath;
+}
+
 std::optional<std::string> ProgramDataFolder()
 {
     const std::vector<std::string> candidates = ProgramDataCandidates();
@@ -153,10 +173,22 @@ std::vector<std::string> ProgramDataCandidates()
 {
     if (auto overridden = Environment(kProgramDataVariable))
         return {*overridden};
-    std::vector<std::string> candidates{InstallDataFolder()};
-    if (IsInBuildTree(ModulePathOf(reinterpret_cast<const void*>(&FindFolder))))
+    const std::string owner = ProgramDataOwnerPath();
+    const std::string program = owner.empty() ? ModulePathOf(reinterpret_cast<const void*>(&FindFolder))
+                                              : owner;
+    const std::string prefix = owner.empty() ? InstallPrefix()
+                                             : PrefixOfProgram(owner).value_or(InstallPrefix());
+    std::vector<std::string> candidates{InstallDataFolder(prefix)};
+    if (IsInBuildTree(program))
         candidates.push_back(SourceTreeFolder() + "/resources");
     return candidates;
+}
+
+void LookForProgramDataAs(const std::string& programPath)
+{
+    ProgramDataOwner& owner = Owner();
+    std::lock_guard lock(owner.mutex);
+    owner.programPath = programPath;
 }
 
 std::optional<std::string> MissingProgramData(const std::string& programName)

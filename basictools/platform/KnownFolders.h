@@ -31,6 +31,12 @@ bool IsProgramDataOverridden();
 // source tree's resources/. The first that exists is the program data folder.
 std::vector<std::string> ProgramDataCandidates();
 
+// Makes ProgramDataCandidates look from the program at programPath rather than from the running
+// one: for a copy that runs elsewhere on that program's behalf (the updater, copied into the user's
+// data folder, runs for the program it relaunches). An empty path goes back to the running
+// program. Call it before anything looks the program data up.
+void LookForProgramDataAs(const std::string& programPath);
+
 // When the program data folder lacks the base parameters (param_base.xml), what a program says
 // before it ends: the folders it tried. Nothing when the data is there.
 std::optional<std::string> MissingProgramData(const std::string& programName);

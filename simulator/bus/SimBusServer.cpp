@@ -66,6 +66,7 @@ struct SimBusServer::Session {
     bool greeted = false;
     Role role = Role::Calls;
     std::set<USB::DriverHandle> handles;
+    bool inDfu = false;  // a DFU procedure it started has not ended
 };
 
 SimBusServer::SimBusServer(std::shared_ptr<USB::IDriverApi> api, SimBusLimits limits)
@@ -252,6 +253,14 @@ bool SimBusServer::Answer(Session& session, const std::string& frame)
         session.handles.insert(NumberAt<USB::DriverHandle>(reply, sizeof(USB::DriverStatus)));
     if (number == kClose)
         session.handles.erase(NumberAt<USB::DriverHandle>(frame, 1));
+    static const std::uint8_t kStartDownload = NumberOf<&Api::StartDfuDownload>();
+    static const std::uint8_t kStartUpload = NumberOf<&Api::StartDfuUpload>();
+    static const std::uint8_t kEndDfu = NumberOf<&Api::EndDfuProc>();
+    if ((number == kStartDownload || number == kStartUpload) &&
+        NumberAt<USB::DriverStatus>(reply, 0) == USB::DriverCode::Success)
+        session.inDfu = true;
+    if (number == kEndDfu)
+        session.inDfu = false;
     return reply.size() <= kMaxFrameSize &&
            SendWithin(session.fd.Get(), reply, std::chrono::steady_clock::now() + kSendLimit);
 }
@@ -276,6 +285,11 @@ void SimBusServer::SendEvents(std::vector<Session>& sessions)
 
 void SimBusServer::Close(Session& session)
 {
+    // As the driver does for a program that ends (killed in the middle of a transfer too): the
+    // unit is not left in the procedure, which would refuse the next program's transfer.
+    if (session.inDfu)
+        mApi->EndDfuProc();
+    session.inDfu = false;
     for (const USB::DriverHandle handle : session.handles)
         mApi->CloseDevice(handle);
     session.handles.clear();

@@ -27,8 +27,8 @@ struct SimBusLimits {
 // local socket, as one USB bus that every program opens. Peers of another user are closed
 // unanswered; a frame over the cap or a message that does not decode closes its connection. Calls
 // and front-panel changes run one at a time on the serving thread; the handles a client leaves
-// open are closed when it goes. Events are sent to every event connection. Idle connections are
-// bounded by the limits.
+// open are closed when it goes, and a DFU procedure it started is ended. Events are sent to every
+// event connection. Idle connections are bounded by the limits.
 class SimBusServer {
 public:
     explicit SimBusServer(std::shared_ptr<USB::IDriverApi> api, SimBusLimits limits = {});

@@ -184,6 +184,27 @@ TEST_F(SimBusTest, TheBusEndsWhenItsLastClientLeavesAndClosesWhatEachLeftOpen)
     EXPECT_FALSE(std::filesystem::exists(SocketPath(std::string(kServerName))));
 }
 
+TEST_F(SimBusTest, AnUploadItsClientLeftInTheMiddleIsEndedSoTheNextClientsFirstTryWorks)
+{
+    auto killed = Client();
+    auto next = Client();
+    Open(*killed);
+    ASSERT_EQ(killed->StartDfuUpload(0, 0, 0), Code::Success);
+    USB::DriverDfuStatus status;
+    ASSERT_EQ(killed->GetDfuStatus(status), Code::Success);
+    ASSERT_NE(status.state, USB::DriverDfuState::Idle) << "the upload is under way";
+
+    killed.reset();
+    // The bus takes the hang-up soon (its handle is closed then), though not before every call of
+    // the other client.
+    for (int call = 0; call < 1000 && mSim->OpenHandleCount() != 0u; ++call)
+        ASSERT_EQ(next->GetDeviceCount(), 1u);
+    ASSERT_EQ(mSim->OpenHandleCount(), 0u);
+
+    EXPECT_EQ(next->StartDfuUpload(0, 0, 0), Code::Success);
+    EXPECT_EQ(next->EndDfuProc(), Code::Success);
+}
+
 struct Refusal {
     const char* name;
     std::optional<Role> hello;  // the role the connection is welcomed in first

@@ -3,6 +3,7 @@
 #include "UpdateManager/src/ProcessLaunch.h"
 #include "basictools/log/CLog.h"
 #include "basictools/log/LoggingConfiguration.h"
+#include "basictools/platform/KnownFolders.h"
 #include "basictools/platform/XDisplay.h"
 #include "updater/src/Relaunch.h"
 #include "updater/src/UpdaterApplication.h"
@@ -33,6 +34,10 @@ int main(int argc, char* argv[])
         std::cout << UpdaterUsage() << std::flush;
         return EXIT_FAILURE;
     }
+    // The self-update runs a copy out of the user's data folder, which has no program data of its
+    // own: it uses that of the program it updates.
+    if (!gCommandLine->relaunchCommand.empty())
+        Velmara::Platform::LookForProgramDataAs(gCommandLine->relaunchCommand.front());
     // Its own log series beside the control center's.
     Velmara::LoadLoggingConfiguration(JUCEUpdaterApplication::kName);
     gPlan.command = gCommandLine->relaunchCommand;

@@ -1,12 +1,15 @@
 // Runs the updater program against a local update server, under the virtual display of the test.
 
+#include "UpdateManager/src/AutoUpdate.h"
 #include "UpdateManager/src/testing/UpdateServerFixture.h"
+#include "basictools/platform/BuildLayout.h"
 #include "basictools/testing/RunningProgram.h"
 #include "updater/src/UpdaterCommandLine.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace Velmara::Updater {
 namespace {
@@ -98,6 +101,47 @@ TEST_F(UpdaterProgram, LogsItsSuccessInALogOfItsOwn)
         << log;
     EXPECT_EQ(log.find("failed or was cancelled"), std::string::npos) << log;
     EXPECT_FALSE(fs::exists(logs / "TessaroCenter_0.log"));
+}
+
+TEST_F(UpdaterProgram, TheCopyThatTheSelfUpdateStartsLogsInALogOfItsOwn)
+{
+    // An installed caller, its program data (the shipped logging configuration) beside it; nothing
+    // names the program data otherwise.
+    const fs::path prefix = mTemp / "installed";
+    const fs::path caller = prefix / "bin/TessaroCenter";
+    ASSERT_EQ(Platform::PrefixOfProgram(caller), prefix.string());
+    fs::create_directories(caller.parent_path());
+    fs::copy_file(mCaller, caller);
+    fs::create_directories(Platform::InstallDataFolder(prefix.string()));
+    fs::copy_file(std::string(TESSARO_TEST_RESOURCES_DIR) + "/log.conf",
+                  fs::path(Platform::InstallDataFolder(prefix.string())) / "log.conf");
+    mUser.Environment().Set("TESSARO_DATA_DIR", std::nullopt);
+    PublishTool();
+
+    // The caller's self-update: the updater copied into its data folder, started with the
+    // command line the copy gets (a process of its own here, rather than in the test's place).
+    std::optional<RunningProgram> started;
+    std::string startedPath;
+    UpdateManager::AutoUpdate::Services services;
+    services.dataHome = mTemp / "data";
+    services.exec = [&](const std::string& path, const std::vector<std::string>& argv) {
+        startedPath = path;
+        started.emplace(path, std::vector<std::string>(argv.begin() + 1, argv.end()));
+    };
+    UpdateManager::AutoUpdate update("TessaroCenter", "tool",
+                                     fs::path(UPDATER_PROGRAM).parent_path().string(), "1.0",
+                                     {mServer.Address(), "", "", {}}, services);
+    ASSERT_TRUE(update.IsUpdateAvailable());
+    update.Launch(caller.string(), {});
+    ASSERT_TRUE(started.has_value());
+    EXPECT_EQ(fs::path(startedPath).parent_path(), mTemp / "data/Velmara/TessaroCenter/temp");
+    ASSERT_EQ(started->WaitForExit(), 0) << started->Text();
+
+    EXPECT_TRUE(fs::exists(Relaunched())) << "the caller started again";
+    const std::string log = ReadFile(mTemp / "data/Velmara/TessaroCenter/logs/Updater_0.log");
+    EXPECT_NE(log.find("Install of product 'soft/tool,0' succeeded with new status up-to-date"),
+              std::string::npos)
+        << log << started->Text();
 }
 
 TEST_F(UpdaterProgram, AServerWithoutHttpsIsRefusedAndNothingElseIsSaidOfIt)

@@ -34,6 +34,7 @@ struct PlaylistFileTest : Testing::UserPresetsFixture {
 
 TEST_F(PlaylistFileTest, TheScanReadsThePlaylistsFolder)
 {
+    // Songs, slots and a slot's one preset are taken by name, whatever order the folders list.
     WriteSlotPreset("Live", "Intro", "aaaa-0001", "Bass 1");
     WriteSlotPreset("Live", "Intro", "aaaa-0002", "Lead 1");
     WriteSlotPreset("Live", "Intro", "aaaa-0002", "Lead 2");  // a slot holds one preset
@@ -46,7 +47,10 @@ TEST_F(PlaylistFileTest, TheScanReadsThePlaylistsFolder)
     ASSERT_EQ(rows.size(), 18u);
     PlaylistFile file = Open("Live");
     ASSERT_EQ(file.GetRecord().songs.size(), 2u);
-    EXPECT_EQ(file.FindSong("Intro")->presets.size(), 2u);
+    EXPECT_EQ(file.GetRecord().songs[0].name, "Intro");
+    ASSERT_EQ(file.FindSong("Intro")->presets.size(), 2u);
+    EXPECT_EQ(file.FindSong("Intro")->presets[0].uuid, "aaaa-0001");
+    EXPECT_EQ(file.FindSong("Intro")->presets[1].path, "/Synth/Playlists/Live/Intro/aaaa-0002/Lead 1");
     for (std::size_t i = 0; i < rows.size(); i += 6) {
         EXPECT_EQ(rows[i], "Live");
         EXPECT_EQ(rows[i + 5], "1") << "playlist presets are hidden from the browser";

@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 
+#include "basictools/files/FolderListing.h"
 #include "basictools/log/CLog.h"
 #include "basictools/log/LogText.h"
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
@@ -108,7 +109,7 @@ bool PresetBrowserController::ProcessPresetsFiles(const fs::path& root, KnownPre
     LOG_INFO(kCategory, "Populating presets ", QuotedPath(root.generic_string()));
     PendingFiles pending;
     std::deque<PlaylistFile> playlists;
-    for (const fs::directory_entry& group : fs::directory_iterator(root)) {
+    for (const fs::directory_entry& group : EntriesByName(root)) {
         if (!group.is_directory())
             continue;
         if (group.path().filename() == kPlaylistsFolder) {
@@ -116,11 +117,11 @@ bool PresetBrowserController::ProcessPresetsFiles(const fs::path& root, KnownPre
                 group.path(), InstrumentRegistry::FindInstrument(root.filename().string()), known, pending);
             continue;
         }
-        for (const fs::directory_entry& bank : fs::directory_iterator(group.path())) {
+        for (const fs::directory_entry& bank : EntriesByName(group.path())) {
             if (!bank.is_directory() ||
                 (!bankFilter.empty() && !EqualIgnoringCase(bank.path().filename().string(), bankFilter)))
                 continue;
-            for (const fs::directory_entry& file : fs::directory_iterator(bank.path()))
+            for (const fs::directory_entry& file : EntriesByName(bank.path()))
                 QueuePresetFile(file, known, pending, false);
         }
     }

@@ -1,3 +1,4 @@
+#include "basictools/files/FolderListing.h"
 #include "jucevelmaralib/src/PresetDatabase/PlaylistFile.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 
@@ -10,21 +11,22 @@ std::deque<PlaylistFile> PresetBrowserController::QueuePlaylists(const std::file
 {
     namespace fs = std::filesystem;
     std::deque<PlaylistFile> playlists;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    // By name, so that songs, slots and each slot's preset are the same on every file system.
+    for (const fs::directory_entry& entry : EntriesByName(folder)) {
         if (!entry.is_directory()) {
             fs::remove(entry.path());
             continue;
         }
         PlaylistFile& playlist =
             playlists.emplace_back(entry.path().filename().string(), product, *this, true, false);
-        for (const fs::directory_entry& song : fs::directory_iterator(entry.path())) {
+        for (const fs::directory_entry& song : EntriesByName(entry.path())) {
             if (!song.is_directory())
                 continue;
             std::vector<std::pair<std::string, std::string>> slots;
-            for (const fs::directory_entry& slot : fs::directory_iterator(song.path())) {
+            for (const fs::directory_entry& slot : EntriesByName(song.path())) {
                 if (!slot.is_directory())
                     continue;
-                for (const fs::directory_entry& file : fs::directory_iterator(slot.path()))
+                for (const fs::directory_entry& file : EntriesByName(slot.path()))
                     if (QueuePresetFile(file, known, pending, true)) {
                         slots.emplace_back(slot.path().filename().string(), file.path().generic_string());
                         break;

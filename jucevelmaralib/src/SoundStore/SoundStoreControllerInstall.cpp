@@ -1,3 +1,4 @@
+#include "basictools/files/FolderListing.h"
 #include "basictools/log/CLog.h"
 #include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
 #include "jucevelmaralib/src/SoundStore/SoundStoreController.h"
@@ -166,7 +167,8 @@ void SoundStoreController::MergeDeprecatedInstrumentFolders(const fs::path& pres
 {
     auto& table = DeprecatedInstrumentTable();
     std::shared_lock lock(table.mutex);
-    for (const fs::directory_entry& entry : fs::directory_iterator(presets)) {
+    // A listing taken first: the loop adds and removes folders of presets.
+    for (const fs::directory_entry& entry : EntriesByName(presets)) {
         const auto found = table.folders.find(entry.path().filename().string());
         if (!IsFolder(entry.path()) || found == table.folders.end())
             continue;
@@ -231,7 +233,7 @@ void SoundStoreController::AddPackPresetsToDB(std::int32_t productId, bool previ
         // The download's folder is gone once its presets were moved: the library is scanned then,
         // whose presets the database holds already.
         KnownPresetFiles known = KnownPresetFilesOf(GetModel().GetDatabase(), GetCurrentInstrument());
-        for (const fs::directory_entry& entry : fs::directory_iterator(presets))
+        for (const fs::directory_entry& entry : EntriesByName(presets))
             if (IsFolder(entry.path()))
                 ProcessPresetsFiles(entry.path(), known, bank, preview);
     } catch (const fs::filesystem_error& error) {

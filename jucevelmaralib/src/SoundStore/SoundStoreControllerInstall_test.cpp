@@ -119,6 +119,41 @@ TEST_F(SoundStoreInstallTest, ADeprecatedInstrumentFolderIsMergedIntoItsReplacem
     EXPECT_FALSE(fs::exists(Root() / "OldSynth"));
 }
 
+// A pack installed where neither the library nor the samples folder exists yet, its folders
+// holding files beside sub-folders. Entries are copied in name order: with the pack "Aria" its
+// files come before its folders ("Aria.json" before "Synth", "a.wav" before "kit"), with "Zeta"
+// after them.
+struct PackLayoutTest : SoundStoreTest, ::testing::WithParamInterface<std::pair<const char*, const char*>> {
+    PackLayoutTest() { fs::remove_all(folder.Path() / "samples"); }
+};
+
+TEST_P(PackLayoutTest, APackInstallsWhetherItsFilesComeBeforeOrAfterItsFolders)
+{
+    const auto [pack, sample] = GetParam();
+    const fs::path download = Downloaded(pack);
+    AddPack(7, pack);
+    WritePackPreset(download / "Presets", pack, "Lead");
+    WriteFile(download / "Presets" / (std::string(pack) + ".json"), R"({"version": "1.0"})");
+    WriteFile(download / "Samples" / sample, "sample");
+    WriteFile(download / "Samples" / "kit" / "k.wav", "kit sample");
+    controller.LoadPacks();
+
+    controller.InstallPack(7, pack);
+
+    EXPECT_EQ(log.LinesWith(std::string("[SoundStore] Install pack ") + pack + " OK").size(), 1u)
+        << log.Text();
+    EXPECT_TRUE(log.ErrorLines().empty()) << log.Text();
+    EXPECT_TRUE(fs::exists(Root() / "Synth" / "Factory" / pack / "Lead"));
+    EXPECT_TRUE(fs::exists(Root() / (std::string(pack) + ".json"))) << "the installed marker";
+    EXPECT_EQ(ReadFile(folder.Path() / "samples" / sample), "sample");
+    EXPECT_EQ(ReadFile(folder.Path() / "samples" / "kit" / "k.wav"), "kit sample");
+    EXPECT_TRUE(controller.IsPackInstalled(pack));
+    EXPECT_FALSE(fs::exists(download / "Presets"));
+}
+
+INSTANTIATE_TEST_SUITE_P(FilesFirstAndFoldersFirst, PackLayoutTest,
+                         ::testing::Values(std::pair{"Aria", "a.wav"}, std::pair{"Zeta", "z.wav"}));
+
 struct StoreFilesTest : ::testing::Test {
     Velmara::Testing::TempFolder folder;
     Velmara::Testing::LogCapture log = Velmara::Testing::LogCapture({"soundstore"}, "notice");
@@ -149,6 +184,9 @@ TEST_F(StoreFilesTest, CopiesReplaceFilesOnlyWithOverwriteAndFollowNoLink)
 
     EXPECT_TRUE(StoreFiles::RemoveFolder(target));
     EXPECT_TRUE(StoreFiles::RemoveFolder(target)) << "already gone";
+    EXPECT_TRUE(StoreFiles::CopyFolderContents(folder.Path() / "outside", target / "new", false))
+        << "a file alone makes its missing destination";
+    EXPECT_EQ(SoundStoreTest::ReadFile(target / "new" / "secret.txt"), "secret");
     EXPECT_TRUE(fs::exists(folder.Path() / "outside" / "secret.txt"));
 }
 

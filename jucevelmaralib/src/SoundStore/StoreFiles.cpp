@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/SoundStore/StoreFiles.h"
 
+#include "basictools/files/FolderListing.h"
 #include "basictools/log/CLog.h"
 
 #include <algorithm>
@@ -39,16 +40,25 @@ void ClearTarget(const fs::path& target, const fs::file_status& source, bool ove
         fs::remove_all(target);
 }
 
-bool CopyFolderInto(const fs::path& source, const fs::path& target, bool overwrite)
+// Makes the folder that entries are copied into, with its missing parents; false (logged) for a
+// link in its place.
+bool PrepareFolder(const fs::path& folder)
 {
-    if (fs::is_symlink(StatusOf(target))) {
-        LOG_ERROR(kStoreFilesCategory, "Refused to copy into the link ", QuotedPath(target));
+    if (fs::is_symlink(StatusOf(folder))) {
+        LOG_ERROR(kStoreFilesCategory, "Refused to copy into the link ", QuotedPath(folder));
         return false;
     }
-    if (!fs::is_directory(StatusOf(target)))
-        fs::create_directories(target);
+    if (!fs::is_directory(StatusOf(folder)))
+        fs::create_directories(folder);
+    return true;
+}
+
+bool CopyFolderInto(const fs::path& source, const fs::path& target, bool overwrite)
+{
+    if (!PrepareFolder(target))
+        return false;
     bool ok = true;
-    for (const fs::directory_entry& entry : fs::directory_iterator(source))
+    for (const fs::directory_entry& entry : EntriesByName(source))
         ok = CopyPathInto(entry.path(), target, overwrite) && ok;
     return ok;
 }
@@ -90,10 +100,10 @@ std::optional<fs::path> PackPathUnder(const fs::path& base, const std::string& n
 bool CopyFolderContents(const fs::path& source, const fs::path& destination, bool overwrite)
 {
     try {
-        if (!fs::is_directory(StatusOf(source)))
+        if (!fs::is_directory(StatusOf(source)) || !PrepareFolder(destination))
             return false;
         bool ok = true;
-        for (const fs::directory_entry& entry : fs::directory_iterator(source)) {
+        for (const fs::directory_entry& entry : EntriesByName(source)) {
             if (CopyPathInto(entry.path(), destination, overwrite))
                 continue;
             LOG_ERROR(kStoreFilesCategory, "Failed to copy ", QuotedPath(entry.path()), " to ",

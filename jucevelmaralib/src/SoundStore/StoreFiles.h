@@ -19,8 +19,9 @@ std::optional<std::filesystem::path> PackPathUnder(const std::filesystem::path& 
 // The path between double quotes, '&' escaping quotes, for the log.
 std::string QuotedPath(const std::filesystem::path& path);
 
-// Copies every entry of the source folder into the destination; false when the source is not a
-// folder or one entry failed (logged; the others are still copied).
+// Copies every entry of the source folder, in name order, into the destination, which is made
+// when missing; false when the source is not a folder or one entry failed (logged; the others are
+// still copied).
 bool CopyFolderContents(const std::filesystem::path& source, const std::filesystem::path& destination,
                         bool overwrite);
 // Copies the file or folder into the destination folder under its own name. Without overwrite an

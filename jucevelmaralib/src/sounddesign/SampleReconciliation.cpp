@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/sounddesign/SampleReconciliation.h"
 
 #include "basictools/files/AtomicFile.h"
+#include "basictools/files/FolderListing.h"
 #include "basictools/log/CLog.h"
 #include "jucevelmaralib/src/Preset/AudioSample.h"
 #include "jucevelmaralib/src/Preset/ImportedFiles.h"
@@ -211,9 +212,15 @@ bool IsSampleListed(const SampleFilesList& list, const fs::path& dataFolder, con
 
 std::optional<fs::path> FindFileByName(const fs::path& folder, const std::string& fileName)
 {
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
+    // Entries by name, a folder's content right after the folder, links not followed: the same
+    // file on every file system.
+    for (const fs::directory_entry& entry : EntriesByName(folder)) {
         if (entry.path().filename() == fileName)
             return entry.path();
+        if (!entry.is_symlink() && entry.is_directory())
+            if (auto found = FindFileByName(entry.path(), fileName))
+                return found;
+    }
     return std::nullopt;
 }
 

@@ -49,7 +49,7 @@ bool WriteSampleFilesList(const std::filesystem::path& file, const SampleFilesLi
 bool IsSampleListed(const SampleFilesList& list, const std::filesystem::path& dataFolder,
                     const std::string& listPath);
 
-// The first entry below the folder (recursively) with this file name.
+// The first entry below the folder (recursively, in name order) with this file name.
 std::optional<std::filesystem::path> FindFileByName(const std::filesystem::path& folder,
                                                     const std::string& fileName);
 

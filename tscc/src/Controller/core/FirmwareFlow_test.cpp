@@ -275,6 +275,30 @@ TEST_F(FirmwareFlowTest, WithoutServerNothingIsAsked)
     EXPECT_EQ(log.LinesWith("The software update check is off: no update server is set").size(), 1u);
 }
 
+TEST_F(FirmwareFlowTest, ARefusedServerAddressIsSaidOnceOverAMinuteOfChecks)
+{
+    CreateController();
+    FirmwareFlowServices services = Services();
+    const std::string server = "http://" + mServer.Address().substr(std::string("https://").size());
+    services.settings.serverAddress = server;
+    mController->SetFirmwareServices(std::move(services));
+    ::Velmara::Testing::LogCapture log{"update", "update_manager", "web", "parameters"};
+    Initialise();
+    RunFirstCheck();
+    // A minute of passes of 200 ms: the unit is checked every 20 s.
+    for (int pass = 0; pass < 300; ++pass)
+        ASSERT_TRUE(mPauses.Step());
+    mGui->Drain();
+    EXPECT_EQ(TextOf("Latest Firmware"), "");
+    mPauses.Release();
+    StopController();
+
+    EXPECT_EQ(log.LinesWith("Refused to fetch " + server).size(), 1u) << log.Text();
+    EXPECT_TRUE(log.LinesWith("Error in firmware revision").empty()) << log.Text();
+    EXPECT_EQ(log.ErrorLines().size(), 1u) << log.Text();
+    EXPECT_TRUE(mServer.server.Requests().empty());
+}
+
 // A job that fails: how the package is broken, and the result the updater reports.
 struct FailedJobCase {
     const char* name;

@@ -33,7 +33,8 @@ std::string KeepThreeVersionParts(const std::string& text)
         if (text[i] == '.' && ++dots == 3)
             return text.substr(0, i);
     }
-    if (dots == 2)
+    // An empty text is no revision at all (the server gave none): nothing to say of its form.
+    if (dots == 2 || text.empty())
         return text;
     LOG_ERROR("update", "Error in firmware revision found on the server: ", text);
     return text;

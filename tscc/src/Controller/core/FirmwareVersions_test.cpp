@@ -1,5 +1,7 @@
 #include "tscc/src/Controller/core/FirmwareVersions.h"
 
+#include "basictools/testing/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 namespace Velmara::Tessaro {
@@ -28,9 +30,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FirmwareVersionsTest, ServerVersionsAreShownWithThreeParts)
 {
+    ::Velmara::Testing::LogCapture log{"update"};
     EXPECT_EQ(KeepThreeVersionParts("1.2.4.12"), "1.2.4");
     EXPECT_EQ(KeepThreeVersionParts("1.2.4"), "1.2.4");
+    EXPECT_EQ(KeepThreeVersionParts(""), "");
+    EXPECT_TRUE(log.Lines().empty()) << "no version is no malformed version";
     EXPECT_EQ(KeepThreeVersionParts("1.2"), "1.2");
+    EXPECT_EQ(log.LinesWith("Error in firmware revision found on the server: 1.2").size(), 1u);
     EXPECT_EQ(ParseVersion("1.2.3.65535"), (std::array<int, 3>{1, 2, 3}));
 }
 

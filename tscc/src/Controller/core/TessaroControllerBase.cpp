@@ -1,6 +1,7 @@
 #include "tscc/src/Controller/core/TessaroControllerBase.h"
 
 #include "basictools/core/CException.h"
+#include "basictools/files/FolderListing.h"
 #include "basictools/log/CLog.h"
 #include "basictools/log/LogText.h"
 #include "basictools/system/Resources.h"
@@ -133,7 +134,8 @@ void TessaroControllerBase::ScanDeviceFolders()
     std::map<USB::DeviceIdentifier, std::string, ModelOrder> folders;
     const std::filesystem::path devices = Resources::GetInstance()->GetResourcesFolder() + "devices";
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(devices, error)) {
+    // By name: of two folders describing one model, the last one by name is used on every file system.
+    for (const auto& entry : EntriesByName(devices, error)) {
         const std::string folder = entry.path().string();
         const std::string description = folder + "/param.xml";
         if (!std::filesystem::exists(description, error))
