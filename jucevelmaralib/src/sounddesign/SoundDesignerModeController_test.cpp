@@ -3,6 +3,7 @@
 #include "basictools/testing/TestEnvironment.h"
 #include "jucevelmaralib/src/Preset/testing/GuidelineIssues.h"
 #include "jucevelmaralib/src/Preset/testing/ScopedInstrument.h"
+#include "jucevelmaralib/src/sounddesign/SamplePresetValidation.h"
 #include "jucevelmaralib/src/sounddesign/testing/SoundDesignFakes.h"
 
 #include <gmock/gmock.h>
@@ -213,6 +214,36 @@ TEST_F(SoundDesignerModeControllerTest, APackWithinTheRulesIsValid)
               std::vector<JuceVelmaraLib::Testing::Issue>{});
     EXPECT_EQ(controller.GetMessage(), "Night Drive is valid !");
     EXPECT_EQ(controller.GetMessageKind(), MessageKind::Success);
+}
+
+// A manager that checks the samples of sample-based presets: it names each preset it checks.
+class SampleCheckingManager : public Testing::SoundDesignPresetManager, public ISamplePresetValidation {
+public:
+    void ValidateSamplePreset(ValidationResults& errors, const PresetData& preset) override
+    {
+        errors.AddIssue(IssueCode::kUnreadable, "samples of " + preset.id.name, preset);
+    }
+};
+
+TEST_F(SoundDesignerModeControllerTest, TheManagersSampleCheckSeesOnlyThePresetsOfSampleBasedProducts)
+{
+    JuceVelmaraLib::Testing::ScopedInstrument sampled(
+        9, InstrumentInfo{.InstrumentName = "Corvo", .SampleBased = true, .PresetFolderName = "Corvo"});
+    SampleCheckingManager checking;
+    auto owned = std::make_unique<Testing::FakePackBrowser>(folder.Path().string());
+    PresetData withSamples = MakePreset("Bells", "Pack");
+    withSamples.id.instrument = 9;
+    owned->AddPreset("Pack", withSamples, folder.Path() / "Bells.preset");
+    owned->AddPreset("Pack", MakePreset("Plain", "Pack"), folder.Path() / "Plain.preset");
+    checking.SetPresetBrowserController(std::move(owned));
+
+    SoundDesignerModeController controller(&checking, product);
+    controller.LoadPack("Pack");
+    RunAndComplete(controller, [&] { controller.ValidatePack(); });
+    std::vector<std::string> checked;
+    for (const ValidationIssue& issue : controller.GetErrors().issues[IssueCode::kUnreadable])
+        checked.push_back(issue.message);
+    EXPECT_EQ(checked, std::vector<std::string>{"samples of Bells"});
 }
 
 TEST_F(SoundDesignerModeControllerTest, TheExportFolderIsThePreferenceElseTheDesktop)
