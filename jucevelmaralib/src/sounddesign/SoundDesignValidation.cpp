@@ -2,7 +2,7 @@
 
 #include "jucevelmaralib/src/Preset/Guideline/PresetCheck.h"
 #include "jucevelmaralib/src/Preset/IPresetBrowserController.h"
-#include "jucevelmaralib/src/sounddesign/SamplePresetValidation.h"
+#include "jucevelmaralib/src/sounddesign/PresetManagerHooks.h"
 
 #include <filesystem>
 

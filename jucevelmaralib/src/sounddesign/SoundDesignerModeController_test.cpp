@@ -3,7 +3,7 @@
 #include "basictools/testing/TestEnvironment.h"
 #include "jucevelmaralib/src/Preset/testing/GuidelineIssues.h"
 #include "jucevelmaralib/src/Preset/testing/ScopedInstrument.h"
-#include "jucevelmaralib/src/sounddesign/SamplePresetValidation.h"
+#include "jucevelmaralib/src/sounddesign/PresetManagerHooks.h"
 #include "jucevelmaralib/src/sounddesign/testing/SoundDesignFakes.h"
 
 #include <gmock/gmock.h>
@@ -12,6 +12,7 @@
 
 #include <fstream>
 #include <future>
+#include <optional>
 #include <sstream>
 
 namespace Velmara::JuceVelmaraLib::SoundDesignManager {
@@ -471,6 +472,40 @@ TEST_F(FixTest, FixingAGroupReportsWhatFailed)
     EXPECT_FALSE(controller.FixIssues(macros));
     EXPECT_EQ(controller.GetMessage(), "Some Fixes failed");
     EXPECT_EQ(controller.GetErrors().issues[IssueCode::kMacroRange].size(), 1u);
+}
+
+// A manager that fixes macro ranges once it has a fixed copy to give.
+class MacroRangeFixingManager : public Testing::SoundDesignPresetManager, public IMacroRangeFixer {
+public:
+    bool SubmitPresetForFix(const PresetData& preset) override
+    {
+        submitted.push_back(preset.id.name);
+        return true;
+    }
+    bool HasFixedPreset() const override { return fixed.has_value(); }
+    PresetData TakeFixedPreset() override { return *fixed; }
+
+    std::vector<std::string> submitted;
+    std::optional<PresetData> fixed;
+};
+
+TEST_F(SoundDesignerModeControllerTest, TheManagersMacroRangeFixGivesTheCopyItsParameters)
+{
+    MacroRangeFixingManager fixing;
+    SoundDesignerModeController controller(&fixing, product);
+    ValidationIssue issue{.path = "Pack/Wide", .sourcePath = "Pack/Wide", .code = IssueCode::kMacroRange};
+    issue.preset = MakePreset("Wide", "Pack");
+    issue.preset.parameters["Macro1_Max"] = 2.0f;
+    EXPECT_FALSE(controller.ApplyAutomaticFix(issue)) << "no fixed preset yet";
+    PresetData fixed;
+    fixed.parameters["Macro1_Max"] = 1.0f;
+    fixed.stringValues["Macro1_Name"] = "Brightness";
+    fixing.fixed = fixed;
+    EXPECT_TRUE(controller.ApplyAutomaticFix(issue));
+    EXPECT_EQ(issue.preset.parameters, fixed.parameters);
+    EXPECT_EQ(issue.preset.stringValues, fixed.stringValues);
+    EXPECT_EQ(issue.preset.id.name, "Wide");
+    EXPECT_EQ(fixing.submitted, (std::vector<std::string>{"Wide", "Wide"}));
 }
 
 TEST_F(FixTest, ACancelDuringTheFixesStopsBeforeTheNextIssue)

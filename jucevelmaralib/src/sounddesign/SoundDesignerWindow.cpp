@@ -2,7 +2,7 @@
 
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/sounddesign/BottomInfoBar.h"
-#include "jucevelmaralib/src/sounddesign/SoundDesignToolsPolicy.h"
+#include "jucevelmaralib/src/sounddesign/PresetManagerHooks.h"
 #include "jucevelmaralib/src/sounddesign/SoundDesignerModeController.h"
 #include "jucevelmaralib/src/sounddesign/TabPresetValidator.h"
 #include "jucevelmaralib/src/sounddesign/ToolTabs.h"

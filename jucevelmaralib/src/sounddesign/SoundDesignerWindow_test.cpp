@@ -3,7 +3,7 @@
 #include "jucevelmaralib/src/Preset/testing/ScopedInstrument.h"
 #include "jucevelmaralib/src/sounddesign/BottomInfoBar.h"
 #include "jucevelmaralib/src/sounddesign/GroupPresetToValidate.h"
-#include "jucevelmaralib/src/sounddesign/SoundDesignToolsPolicy.h"
+#include "jucevelmaralib/src/sounddesign/PresetManagerHooks.h"
 #include "jucevelmaralib/src/sounddesign/SoundDesignWindowOpener.h"
 #include "jucevelmaralib/src/sounddesign/SoundDesignerModeController.h"
 #include "jucevelmaralib/src/sounddesign/TabPresetValidator.h"
