@@ -3,10 +3,12 @@
 #include "jucevelmaralib/src/Preset/IPresetBrowserController.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/sounddesign/AutomaticFixes.h"
+#include "jucevelmaralib/src/sounddesign/PresetManagerHooks.h"
 
 #include <juce_events/juce_events.h>
 
 #include <filesystem>
+#include <utility>
 
 namespace Velmara::JuceVelmaraLib::SoundDesignManager {
 
@@ -14,10 +16,26 @@ namespace {
 // How long the message loop runs after each fix, so the window repaints and CANCEL can be pressed.
 constexpr int kFixPauseMs = 100;
 
+// The manager's fixed preset gives the copy its parameters; false when it has none.
+bool FixMacroRanges(IMacroRangeFixer& fixer, PresetData& preset)
+{
+    fixer.SubmitPresetForFix(preset);
+    if (!fixer.HasFixedPreset())
+        return false;
+    PresetData fixed = fixer.TakeFixedPreset();
+    preset.parameters = std::move(fixed.parameters);
+    preset.stringValues = std::move(fixed.stringValues);
+    return true;
+}
+
 }  // namespace
 
 bool SoundDesignerModeController::ApplyAutomaticFix(ValidationIssue& issue)
 {
+    IMacroRangeFixer* fixer = FindMacroRangeFixer(mPresetManager);
+    if (fixer != nullptr && issue.code == IssueCode::kMacroRange && !issue.preset.id.name.empty() &&
+        !issue.preset.id.bank.empty())
+        return FixMacroRanges(*fixer, issue.preset);
     return SoundDesignManager::ApplyAutomaticFix(issue);
 }
 

@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/Preset/Guideline/PresetCheck.h"
 #include "jucevelmaralib/src/Preset/IPresetBrowserController.h"
+#include "jucevelmaralib/src/sounddesign/PresetManagerHooks.h"
 
 #include <filesystem>
 
@@ -47,6 +48,10 @@ void SoundDesignerModeController::ValidateOne(const PresetDataId& id, double ste
     input.file = std::filesystem::path(path);
     input.packName = mSelectedPack;
     input.spellChecker = mSpellChecker.get();
+    if (ISamplePresetValidation* samples = FindSamplePresetValidation(mPresetManager))
+        input.checkSamples = [samples](ValidationResults& errors, const PresetData& checked) {
+            samples->ValidateSamplePreset(errors, checked);
+        };
     bool fixFlag = false;  // the validation reports; it never writes a corrected preset back
     CheckPresetFile(input, preset, mErrors, mWarnings, fixFlag);
     OnPresetValidated(mErrors, mWarnings, preset);

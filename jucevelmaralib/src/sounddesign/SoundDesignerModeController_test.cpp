@@ -3,6 +3,7 @@
 #include "basictools/testing/TestEnvironment.h"
 #include "jucevelmaralib/src/Preset/testing/GuidelineIssues.h"
 #include "jucevelmaralib/src/Preset/testing/ScopedInstrument.h"
+#include "jucevelmaralib/src/sounddesign/PresetManagerHooks.h"
 #include "jucevelmaralib/src/sounddesign/testing/SoundDesignFakes.h"
 
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@
 
 #include <fstream>
 #include <future>
+#include <optional>
 #include <sstream>
 
 namespace Velmara::JuceVelmaraLib::SoundDesignManager {
@@ -213,6 +215,36 @@ TEST_F(SoundDesignerModeControllerTest, APackWithinTheRulesIsValid)
               std::vector<JuceVelmaraLib::Testing::Issue>{});
     EXPECT_EQ(controller.GetMessage(), "Night Drive is valid !");
     EXPECT_EQ(controller.GetMessageKind(), MessageKind::Success);
+}
+
+// A manager that checks the samples of sample-based presets: it names each preset it checks.
+class SampleCheckingManager : public Testing::SoundDesignPresetManager, public ISamplePresetValidation {
+public:
+    void ValidateSamplePreset(ValidationResults& errors, const PresetData& preset) override
+    {
+        errors.AddIssue(IssueCode::kUnreadable, "samples of " + preset.id.name, preset);
+    }
+};
+
+TEST_F(SoundDesignerModeControllerTest, TheManagersSampleCheckSeesOnlyThePresetsOfSampleBasedProducts)
+{
+    JuceVelmaraLib::Testing::ScopedInstrument sampled(
+        9, InstrumentInfo{.InstrumentName = "Corvo", .SampleBased = true, .PresetFolderName = "Corvo"});
+    SampleCheckingManager checking;
+    auto owned = std::make_unique<Testing::FakePackBrowser>(folder.Path().string());
+    PresetData withSamples = MakePreset("Bells", "Pack");
+    withSamples.id.instrument = 9;
+    owned->AddPreset("Pack", withSamples, folder.Path() / "Bells.preset");
+    owned->AddPreset("Pack", MakePreset("Plain", "Pack"), folder.Path() / "Plain.preset");
+    checking.SetPresetBrowserController(std::move(owned));
+
+    SoundDesignerModeController controller(&checking, product);
+    controller.LoadPack("Pack");
+    RunAndComplete(controller, [&] { controller.ValidatePack(); });
+    std::vector<std::string> checked;
+    for (const ValidationIssue& issue : controller.GetErrors().issues[IssueCode::kUnreadable])
+        checked.push_back(issue.message);
+    EXPECT_EQ(checked, std::vector<std::string>{"samples of Bells"});
 }
 
 TEST_F(SoundDesignerModeControllerTest, TheExportFolderIsThePreferenceElseTheDesktop)
@@ -440,6 +472,40 @@ TEST_F(FixTest, FixingAGroupReportsWhatFailed)
     EXPECT_FALSE(controller.FixIssues(macros));
     EXPECT_EQ(controller.GetMessage(), "Some Fixes failed");
     EXPECT_EQ(controller.GetErrors().issues[IssueCode::kMacroRange].size(), 1u);
+}
+
+// A manager that fixes macro ranges once it has a fixed copy to give.
+class MacroRangeFixingManager : public Testing::SoundDesignPresetManager, public IMacroRangeFixer {
+public:
+    bool SubmitPresetForFix(const PresetData& preset) override
+    {
+        submitted.push_back(preset.id.name);
+        return true;
+    }
+    bool HasFixedPreset() const override { return fixed.has_value(); }
+    PresetData TakeFixedPreset() override { return *fixed; }
+
+    std::vector<std::string> submitted;
+    std::optional<PresetData> fixed;
+};
+
+TEST_F(SoundDesignerModeControllerTest, TheManagersMacroRangeFixGivesTheCopyItsParameters)
+{
+    MacroRangeFixingManager fixing;
+    SoundDesignerModeController controller(&fixing, product);
+    ValidationIssue issue{.path = "Pack/Wide", .sourcePath = "Pack/Wide", .code = IssueCode::kMacroRange};
+    issue.preset = MakePreset("Wide", "Pack");
+    issue.preset.parameters["Macro1_Max"] = 2.0f;
+    EXPECT_FALSE(controller.ApplyAutomaticFix(issue)) << "no fixed preset yet";
+    PresetData fixed;
+    fixed.parameters["Macro1_Max"] = 1.0f;
+    fixed.stringValues["Macro1_Name"] = "Brightness";
+    fixing.fixed = fixed;
+    EXPECT_TRUE(controller.ApplyAutomaticFix(issue));
+    EXPECT_EQ(issue.preset.parameters, fixed.parameters);
+    EXPECT_EQ(issue.preset.stringValues, fixed.stringValues);
+    EXPECT_EQ(issue.preset.id.name, "Wide");
+    EXPECT_EQ(fixing.submitted, (std::vector<std::string>{"Wide", "Wide"}));
 }
 
 TEST_F(FixTest, ACancelDuringTheFixesStopsBeforeTheNextIssue)

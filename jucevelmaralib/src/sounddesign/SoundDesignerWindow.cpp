@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/sounddesign/BottomInfoBar.h"
+#include "jucevelmaralib/src/sounddesign/PresetManagerHooks.h"
 #include "jucevelmaralib/src/sounddesign/SoundDesignerModeController.h"
 #include "jucevelmaralib/src/sounddesign/TabPresetValidator.h"
 #include "jucevelmaralib/src/sounddesign/ToolTabs.h"
@@ -37,10 +38,12 @@ Tab::Tab(SoundDesignerModeController& controller, ToolbarSoundDesigner& toolbar,
                                                           static_cast<int>(displayHeight));
     mValidator = validator.get();
     addTab("Validation", mColour, validator.release(), true);
-    addTab("Utilities", mColour, MakeUtilitiesTab(controller).release(), true);
-    addTab("Export", mColour, MakeExportTab(controller).release(), true);
-    if (HasRecoTab(controller.GetProductId()))
-        addTab("Reco", mColour, MakeRecoTab(controller).release(), true);
+    if (!HidesSoundDesignTools(controller.GetPresetManager())) {
+        addTab("Utilities", mColour, MakeUtilitiesTab(controller).release(), true);
+        addTab("Export", mColour, MakeExportTab(controller).release(), true);
+        if (HasRecoTab(controller.GetProductId()))
+            addTab("Reco", mColour, MakeRecoTab(controller).release(), true);
+    }
     if (getTabBarDepth() != static_cast<int>(mDepth))
         setTabBarDepth(static_cast<int>(mDepth));
     resized();

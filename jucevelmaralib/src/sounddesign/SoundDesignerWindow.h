@@ -16,9 +16,9 @@ class SoundDesignerModeController;
 class TabPresetValidator;
 class ToolbarSoundDesigner;
 
-// The tab frame, tabs on the left: "Validation", "Utilities", "Export" and, for the products 60
-// and 22, "Reco". Showing a tab tells the controller its index; the toolbar's validate button is
-// shown (as "Validate/Refresh") on Validation only.
+// The tab frame, tabs on the left: "Validation", then, unless the preset manager hides the
+// sound-design tools, "Utilities", "Export" and, for the products 60 and 22, "Reco". Showing a tab tells the
+// controller its index; the toolbar's validate button is shown (as "Validate/Refresh") on Validation only.
 class Tab : public juce::TabbedComponent {
 public:
     Tab(SoundDesignerModeController& controller, ToolbarSoundDesigner& toolbar, float displayWidth,

@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/Preset/testing/ScopedInstrument.h"
 #include "jucevelmaralib/src/sounddesign/BottomInfoBar.h"
 #include "jucevelmaralib/src/sounddesign/GroupPresetToValidate.h"
+#include "jucevelmaralib/src/sounddesign/PresetManagerHooks.h"
 #include "jucevelmaralib/src/sounddesign/SoundDesignWindowOpener.h"
 #include "jucevelmaralib/src/sounddesign/SoundDesignerModeController.h"
 #include "jucevelmaralib/src/sounddesign/TabPresetValidator.h"
@@ -63,6 +64,21 @@ TEST_F(SoundDesignerWindowTest, TheHostsGetARecoTabBesideTheThreeOthers)
     EXPECT_EQ(window->getName(), "Sound Design Manager");
     EXPECT_EQ(window->GetTabs().getOrientation(), juce::TabbedButtonBar::TabsAtLeft);
     EXPECT_EQ(window->GetTabs().getTabBarDepth(), 40);
+}
+
+// A manager that keeps the window to its validation.
+class HidingPresetManager : public Testing::SoundDesignPresetManager, public ISoundDesignToolsPolicy {
+public:
+    bool HidesSoundDesignTools() const override { return true; }
+};
+
+TEST_F(SoundDesignerWindowTest, AManagerThatHidesTheToolsLeavesOnlyTheValidationTab)
+{
+    HidingPresetManager hiding;
+    JuceVelmaraLib::Testing::ScopedCurrentProduct current(60);
+    SoundDesignerWindow hidden(&hiding, true, 1600.0f, 1000.0f);
+    hidden.Init();
+    EXPECT_EQ(hidden.GetTabs().getTabNames().joinIntoString(","), "Validation");
 }
 
 TEST_F(SoundDesignerWindowTest, TheContentGivesTheBarsTheirShareOfTheHeight)

@@ -126,6 +126,14 @@ TEST_F(TutorialDocumentTest, AMovedZoneIsWrittenFromWhereItIsShown)
     EXPECT_NE(document.Print(1.5f).find(R"(<zone x="30" y="10" w="11" h="11" id="z"/>)"), std::string::npos);
 }
 
+TEST_F(TutorialDocumentTest, AnOffsetWithoutAParentIsNeitherReadNorWritten)
+{
+    Load(R"(<screen><zone x="1" y="2" w="3" h="4" id="z" offset-y="9"/></screen>)");
+    EXPECT_EQ(Step(0).zones.at(0).offsetY, 0);
+    EXPECT_NE(document.Print(1.0f).find(R"(<zone x="1" y="2" w="3" h="4" id="z"/>)"), std::string::npos)
+        << document.Print(1.0f);
+}
+
 TEST_F(TutorialDocumentTest, ChildrenTheEditorCannotReadSurviveASave)
 {
     Load(R"(<screen><body style="unknown" text="U"/><body style="image" text="no path"/>)"
