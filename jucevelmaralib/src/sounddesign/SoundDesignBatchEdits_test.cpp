@@ -241,6 +241,25 @@ TEST_F(SoundDesignBatchEdits, TheParameterFilterListsTheMatchesAndWritesThemToTh
               "Preset,Value\n" + first.string() + ",0.2\n" + second.string() + ",0.5\n");
 }
 
+TEST_F(SoundDesignBatchEdits, OnceTheCheckFoundAHostPackTheFilterLooksForTheHostsOwnParameter)
+{
+    const fs::path host = AddPreset("Host", {{"_Slot-1_Cutoff", 0.2f}, {"Cutoff", 0.9f}}, 60);
+    ASSERT_TRUE(mController.LoadPack("Pack"));
+    mController.CheckPresetsInstrument();
+    ASSERT_TRUE(mController.PackHasOneInstrument());
+    ASSERT_TRUE(mController.IsPackForHost());
+    mController.RunTask(
+        [this] { mController.FilterByParameterValue("Cutoff", ParameterComparison::Equal, 0.2f); }, false);
+    EXPECT_EQ(mController.GetMessage(), "1 presets match. See the result list");
+    EXPECT_EQ(Velmara::Testing::ReadFile(Exports() / "_Slot-1_Cutoff.csv"),
+              "Preset,Value\n" + host.string() + ",0.2\n");
+
+    AddPreset("Keys", {}, 7);
+    mController.CheckPresetsInstrument();
+    EXPECT_FALSE(mController.PackHasOneInstrument());
+    EXPECT_TRUE(mController.IsPackForHost()) << "the host mark is never taken back";
+}
+
 TEST_F(SoundDesignBatchEdits, AMatchFileNameThatLeavesTheExportFolderIsRefused)
 {
     for (const std::string& parameter : {std::string("../Cutoff"), (mFolder.Path() / "Cutoff").string()}) {
