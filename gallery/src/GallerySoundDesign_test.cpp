@@ -287,6 +287,21 @@ TEST_F(GallerySoundDesignPage, ABatchEditRenamesEveryPresetOfThePack)
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
+TEST_F(GallerySoundDesignPage, GetWithoutAValueSaysWrongValueInTheBottomBarAfterItFaded)
+{
+    auto& tab = OpenOnPack<SD::TabUtils>(kUtilities, "Keys");
+    SD::BottomInfoBar& bar = Window().GetBottomBar();
+    while (bar.IsTimerRunning())
+        mClock.Advance(SD::BottomInfoBar::kTimerIntervalMs);
+    ASSERT_TRUE(tab.GetValueField().isEmpty());
+    PointerClick(tab.GetGetSetButton());
+    mClock.Advance(SD::BottomInfoBar::kTimerIntervalMs);
+    EXPECT_EQ(bar.GetLabel().getText(), "Wrong value");
+    EXPECT_EQ(bar.GetMessageColour(), juce::Colour(0xFFFF0000));
+    EXPECT_EQ(Controller().GetTaskState(), SD::TaskState::Idle) << "no task was started";
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
 TEST_F(GallerySoundDesignPage, TheDesignerFilterFillsTheResultListAndTwoSelectedRowsAreCompared)
 {
     auto& utilities = OpenOnPack<SD::TabUtils>(kUtilities, "Keys");

@@ -3,6 +3,7 @@
 #include "basictools/testing/TestEnvironment.h"
 #include "jucevelmaralib/src/Preset/testing/ScopedInstrument.h"
 #include "jucevelmaralib/src/Preset/testing/ScopedInstruments.h"
+#include "jucevelmaralib/src/sounddesign/InstrumentPreparation.h"
 #include "jucevelmaralib/src/sounddesign/LoadedPresetState.h"
 #include "jucevelmaralib/src/sounddesign/PresetNameEdits.h"
 #include "jucevelmaralib/src/sounddesign/ResultListEditor.h"
@@ -20,8 +21,11 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::Field;
 
-// A manager with a loaded sound state that answers `answer`, and stored text preferences.
-class LoadedStateManager : public Testing::SoundDesignPresetManager, public ILoadedPresetState {
+// A manager with a loaded sound state that answers `answer`, stored text preferences, and the
+// products it was asked to prepare.
+class LoadedStateManager : public Testing::SoundDesignPresetManager,
+                           public ILoadedPresetState,
+                           public IInstrumentPreparation {
 public:
     bool LoadPresetData(const PresetData&) override { return true; }
     void ResetPartMacros(int, unsigned, bool) override {}
@@ -31,7 +35,13 @@ public:
     {
         textSettings[key] = value;
     }
+    bool PrepareInstrument(int productId) override
+    {
+        prepared.push_back(productId);
+        return false;
+    }
     PresetData answer;
+    std::vector<int> prepared;
 };
 
 // A pack browser whose result list the filters replace.
@@ -231,6 +241,25 @@ TEST_F(SoundDesignBatchEdits, TheParameterFilterListsTheMatchesAndWritesThemToTh
               "Preset,Value\n" + first.string() + ",0.2\n" + second.string() + ",0.5\n");
 }
 
+TEST_F(SoundDesignBatchEdits, OnceTheCheckFoundAHostPackTheFilterLooksForTheHostsOwnParameter)
+{
+    const fs::path host = AddPreset("Host", {{"_Slot-1_Cutoff", 0.2f}, {"Cutoff", 0.9f}}, 60);
+    ASSERT_TRUE(mController.LoadPack("Pack"));
+    mController.CheckPresetsInstrument();
+    ASSERT_TRUE(mController.PackHasOneInstrument());
+    ASSERT_TRUE(mController.IsPackForHost());
+    mController.RunTask(
+        [this] { mController.FilterByParameterValue("Cutoff", ParameterComparison::Equal, 0.2f); }, false);
+    EXPECT_EQ(mController.GetMessage(), "1 presets match. See the result list");
+    EXPECT_EQ(Velmara::Testing::ReadFile(Exports() / "_Slot-1_Cutoff.csv"),
+              "Preset,Value\n" + host.string() + ",0.2\n");
+
+    AddPreset("Keys", {}, 7);
+    mController.CheckPresetsInstrument();
+    EXPECT_FALSE(mController.PackHasOneInstrument());
+    EXPECT_TRUE(mController.IsPackForHost()) << "the host mark is never taken back";
+}
+
 TEST_F(SoundDesignBatchEdits, AMatchFileNameThatLeavesTheExportFolderIsRefused)
 {
     for (const std::string& parameter : {std::string("../Cutoff"), (mFolder.Path() / "Cutoff").string()}) {
@@ -281,6 +310,7 @@ TEST_F(SoundDesignBatchEdits, AComparisonWithAnUnreadablePresetWritesNothing)
     EXPECT_EQ(mController.GetMessage(), "Export done");
     EXPECT_THAT(Velmara::Testing::ReadFile(file),
                 ::testing::StartsWith("Preset,\"A\"\n\nInfo\nBank,\"Pack\"\n"));
+    EXPECT_TRUE(mManager.prepared.empty()) << "a single preset has no parts to prepare";
     mController.RunTask([&] { mController.ExportPresetsToCsv(Exports() / "missing/presets.csv", false); },
                         false);
     EXPECT_EQ(mController.GetMessage(), "Error when trying to open file");
@@ -308,6 +338,7 @@ TEST_F(SoundDesignBatchEdits, AHostPresetIsComparedWithTheTablesOfItsParts)
     EXPECT_THAT(text, ::testing::HasSubstr("\nParameters\nCutoff,\"0.200000\"\n"));
     EXPECT_THAT(text, ::testing::HasSubstr("\nParameters\nVolume,\"0.500000\"\n"));
     EXPECT_THAT(text, ::testing::Not(::testing::HasSubstr("Part 2 Preset")));
+    EXPECT_THAT(mManager.prepared, ElementsAre(7)) << "the empty part's product is not prepared";
 }
 
 TEST_F(SoundDesignBatchEdits, ACheckRunReportsEveryVisitedPreset)

@@ -2,6 +2,8 @@
 
 #include "basictools/files/AtomicFile.h"
 #include "basictools/stlutils/stlutils.h"
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
+#include "jucevelmaralib/src/sounddesign/InstrumentPreparation.h"
 #include "jucevelmaralib/src/sounddesign/OperationStatus.h"
 #include "jucevelmaralib/src/sounddesign/PackBrowser.h"
 #include "jucevelmaralib/src/sounddesign/PresetComparison.h"
@@ -15,6 +17,17 @@ namespace Velmara::JuceVelmaraLib::SoundDesignManager {
 namespace {
 
 constexpr const char* kTableSeparator = "\n----------------\n";
+
+// The manager makes the products of a host preset's parts known before they are compared.
+void PrepareParts(const PresetData& preset, IPresetManager* manager)
+{
+    auto* preparation = dynamic_cast<IInstrumentPreparation*>(manager);
+    if (preparation == nullptr)
+        return;
+    for (const PresetDataId& part : preset.parts)
+        if (part.instrument != 0)
+            preparation->PrepareInstrument(part.instrument);
+}
 
 // The host presets' table and the tables of their parts; single presets go to the part 1 table.
 struct ComparisonTables {
@@ -34,6 +47,7 @@ struct ComparisonTables {
             return;
         }
         multiExport = true;
+        PrepareParts(preset, manager);
         writer.AddPreset(host, preset.id, 0);
         if (!preset.parts.empty() && preset.parts[0].instrument != 0)
             writer.AddPreset(part1, preset.parts[0], 1);

@@ -309,6 +309,7 @@ void TabUtils::Filter(const std::string& operatorText)
     if (value.empty() || !stlutils::is_number(value)) {
         mController.SetMessage("Wrong value", MessageKind::Error);
         mController.NotifyTaskFinished();
+        mController.ShowTaskProgress();  // the bar's timer may have stopped: it shows the message again
         return;
     }
     for (const FilterOperator& filter : kFilterOperators)
