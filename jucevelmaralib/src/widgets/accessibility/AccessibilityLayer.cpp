@@ -39,6 +39,9 @@ bool AccessibilityLayer::AddComponent(Widget* widget, int index)
         ++mCurrentWidget;
     mWidgets.insert(mWidgets.begin() + index, widget);
     widget->SetAccessibilityLayer(this);
+    // A widget in a focus order takes the keyboard focus that Tab and its shortcut give it: most
+    // widgets do not want it by themselves.
+    widget->setWantsKeyboardFocus(true);
     widget->AddListener(this);
     return true;
 }
