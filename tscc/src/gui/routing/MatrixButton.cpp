@@ -114,9 +114,13 @@ void MatrixButton::mouseUp(const juce::MouseEvent& e)
         SmartComponent::mouseUp(e);
         return;
     }
-    if (Moved(e))
-        SetDiagonalRun(e);
-    ButtonControlled::mouseUp(e);
+    if (!Moved(e)) {
+        ButtonControlled::mouseUp(e);
+        return;
+    }
+    // The run has set this cell already: a release over it is no click toggling it back.
+    SetDiagonalRun(e);
+    SmartComponent::mouseUp(e);
 }
 
 void MatrixButton::SetDiagonalRun(const juce::MouseEvent& e)
