@@ -8,6 +8,7 @@
 #include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
 #include "jucevelmaralib/src/debug/DebugController.h"
 #include "jucevelmaralib/src/debug/SmartComponentMover.h"
+#include "jucevelmaralib/src/debug/SmartComponentParamEditor.h"
 #include "jucevelmaralib/src/debug/WidgetEditorWindow.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/graphics/testing/ImagePixels.h"
@@ -168,6 +169,7 @@ TEST_F(DebugWindowByHand, AnAltClickPicksADeviceSwitchAndTheWidgetEditorShowsIts
     ASSERT_TRUE(harness.PumpUntil([&] { return controller.GetSelected() == &phase; }));
     EXPECT_EQ(controller.GetMover().FindAttributeEditor("title")->GetEntryText(), "Analog In 3 Phase");
     EXPECT_EQ(harness.ValueOf("PhaseBackLine_2"), before);
+    EXPECT_EQ(controller.GetParamEditor().FindAttributeEditor("param")->GetEntryText(), "PhaseBackLine_2");
 
     auto* code = editorWindow.GetEditor()->GetOwnedChildAs<JuceVelmaraLib::CodeBox>("component-editor", true);
     ASSERT_NE(code, nullptr);
