@@ -35,12 +35,22 @@ DeclarativeUI::BaseView* FindView(DeclarativeUI::UIBuilder& builder)
     return root->findParentComponentOfClass<DeclarativeUI::BaseView>();
 }
 
-// The resources folder's GUI files, the builder's own first: the base GUI, then every model's.
+// The folder of the program's resources that holds the widget editor's GUI: a device GUI that was
+// built made its own folder the resources folder, so the search list is asked.
+std::string ProgramResourcesFolder()
+{
+    std::string folder;
+    if (Resources::GetInstance()->FindFile(WidgetEditorWindow::kGuiFile, folder, false, true))
+        return folder;
+    return Resources::GetInstance()->GetResourcesFolder();
+}
+
+// The program resources' GUI files, the builder's own first: the base GUI, then every model's.
 WidgetEditorSources EditorSources(const std::string& builderFile)
 {
     namespace fs = std::filesystem;
     WidgetEditorSources sources;
-    sources.resources = Resources::GetInstance()->GetResourcesFolder();
+    sources.resources = ProgramResourcesFolder();
     sources.sourceResources = fs::path(Platform::SourceTreeFolder()) / "resources";
     std::vector<std::string> files{"gui_base.xml"};
     std::error_code error;

@@ -63,9 +63,11 @@ bool WidgetEditorAdvancedPanel::LoadComponent(const std::string& name)
     std::optional<FoundElement> found =
         FindTitledElement(mSources.resources, mSources.guiFiles, "components", name);
     mComponentSource.reset();
+    mComponentVariables.clear();
     if (!found)
         return false;
     mComponentSource = found->file;
+    mComponentVariables = found->variables;
     mComponentText = found->text;
     for (const std::string& reference : StyleReferencesIn(mComponentText))
         CollectStyles(reference);
@@ -91,6 +93,7 @@ void WidgetEditorAdvancedPanel::SetTexts(std::string componentText, std::vector<
 {
     Clear();
     mComponentSource.reset();
+    mComponentVariables.clear();
     mComponentText = std::move(componentText);
     mStyleTexts = std::move(styleTexts);
 }
@@ -152,7 +155,7 @@ void WidgetEditorAdvancedPanel::ApplyEdits()
 
 void WidgetEditorAdvancedPanel::UpdatePreview()
 {
-    mPreviewer->Update(mComponentText, mStyleTexts);
+    mPreviewer->Update(mComponentText, mStyleTexts, mComponentVariables);
 }
 
 std::string WidgetEditorAdvancedPanel::Save(bool style)

@@ -4,6 +4,7 @@
 #include "jucevelmaralib/src/debug/WidgetEditorPanel.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,6 +75,7 @@ private:
     DeclarativeUI::SmartComponent* mStyleCount = nullptr;
     std::vector<Button*> mButtons;
     std::optional<std::string> mComponentSource;
+    std::map<std::string, std::string> mComponentVariables;  // of the loop that made the component
     std::string mComponentText;
     std::vector<FoundStyle> mFoundStyles;
     std::vector<std::string> mStyleTexts;

@@ -56,6 +56,11 @@ protected:
     <smartcomponent title="Group" x="0" y="0" w="100" h="100">
       <smartcomponent title="Knob" x="5" y="5" w="20" h="20" predefined-style="Big"/>
     </smartcomponent>
+    <for src="ROW" in="A,B">
+      <for src="N" from="1" to="2">
+        <smartcomponent title="Pad ${ROW}${N}" x="0" y="40" w="30" h="10"/>
+      </for>
+    </for>
   </components>
 </rootnode>
 )");
@@ -242,12 +247,21 @@ TEST_F(WidgetEditorTest, AnAltClickedComponentOpensInTheWidgetEditor)
     DebugController controller(nullptr, nullptr);
     controller.OpenWidgetEditor();
     ASSERT_NE(controller.GetWidgetEditorWindow()->GetEditor(), nullptr);
+    WidgetEditor& editor = *controller.GetWidgetEditorWindow()->GetEditor();
+    WidgetEditorAdvancedPanel& panel = editor.GetAdvancedPanel();
 
     SmartComponent knob("Knob");
     controller.ComponentClicked(&knob, Testing::MouseEventOn(knob, Testing::kAlt));
-    WidgetEditorAdvancedPanel& panel = controller.GetWidgetEditorWindow()->GetEditor()->GetAdvancedPanel();
     EXPECT_NE(panel.GetComponentText().find("title=\"Knob\""), std::string::npos);
     EXPECT_EQ(panel.GetStyleTexts().size(), 2u);
+
+    // A component that nested loops made, found under the title it was built with.
+    SmartComponent pad("Pad B2");
+    controller.ComponentClicked(&pad, Testing::MouseEventOn(pad, Testing::kAlt));
+    EXPECT_NE(panel.GetComponentText().find("title=\"Pad ${ROW}${N}\""), std::string::npos);
+    EXPECT_EQ(FindIn(editor, "component-editor-filename")->GetText(), "gui_base.xml");
+    // The preview is built with the loops' values.
+    EXPECT_NE(FindIn(*FindIn(editor, "widget-previewer"), "Pad B2"), nullptr);
     controller.ClearSelection();
 }
 

@@ -6,6 +6,7 @@
 #include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 
 #include "basictools/xml/xml_tools.h"
+#include "declarativecore/ConstantSubstitution.h"
 
 namespace Velmara::JuceVelmaraLib::Debug {
 
@@ -49,7 +50,8 @@ bool WidgetPreviewer::HasPreview() const
     return mPreview.GetOwnedChildCount() != 0;
 }
 
-void WidgetPreviewer::Update(const std::string& componentText, const std::vector<std::string>& styleTexts)
+void WidgetPreviewer::Update(const std::string& componentText, const std::vector<std::string>& styleTexts,
+                             const Variables& variables)
 {
     if (componentText.empty())
         return;
@@ -59,15 +61,19 @@ void WidgetPreviewer::Update(const std::string& componentText, const std::vector
         return;
     }
     try {
-        Build(componentText, styleTexts);
+        Build(componentText, styleTexts, variables);
     } catch (const std::exception& error) {
         ShowMessage(error.what());
     }
 }
 
-void WidgetPreviewer::Build(const std::string& componentText, const std::vector<std::string>& styleTexts)
+void WidgetPreviewer::Build(const std::string& componentText, const std::vector<std::string>& styleTexts,
+                            const Variables& variables)
 {
-    std::string content = BuildPreviewXml(componentText, styleTexts);
+    const auto resolveVariables = [&variables](const std::string& text) {
+        return SubstituteStringConstants(variables, true, text, UnknownConstant::Keep);
+    };
+    std::string content = BuildPreviewXml(componentText, styleTexts, resolveVariables);
     xml_tools::Document document;
     xml_tools::ParseContent(document, content, "preview", false);
     xml_tools::Node* wrapper = document.first_node();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,13 +24,17 @@ public:
     // Deletes the preview and shows the text ("No widget to show" when empty).
     void ShowMessage(const std::string& text);
     void ClearPreview();
-    // Builds the component with its styles; an empty text changes nothing. A failed build shows
+    // Builds the component with its styles, its "${NAME}" references to the variables replaced (the
+    // loop values where a "for" loop made it); an empty text changes nothing. A failed build shows
     // "Preview not available", an error its message.
-    void Update(const std::string& componentText, const std::vector<std::string>& styleTexts);
+    using Variables = std::map<std::string, std::string>;
+    void Update(const std::string& componentText, const std::vector<std::string>& styleTexts,
+                const Variables& variables = {});
     bool HasPreview() const;
 
 private:
-    void Build(const std::string& componentText, const std::vector<std::string>& styleTexts);
+    void Build(const std::string& componentText, const std::vector<std::string>& styleTexts,
+               const Variables& variables);
 
     DeclarativeUI::SmartComponent& mPreview;
     std::string mGuiFile;

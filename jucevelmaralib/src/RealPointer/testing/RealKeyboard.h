@@ -24,8 +24,13 @@ public:
     // in order, then releases them in the reverse order. An unknown name throws
     // std::invalid_argument.
     void TypeChord(const std::vector<std::string>& keys);
+    // Holds the key down (a modifier for the pointer's next clicks), or lets it go.
+    void Hold(const std::string& key);
+    void LetGo(const std::string& key);
 
 private:
+    unsigned int KeyCodeOf(const std::string& key) const;
+
     _XDisplay* mDisplay = nullptr;
 };
 

@@ -1,12 +1,20 @@
 // The debug window opened from the settings menu, with "debugmode.txt" in the user data folder, as
 // a hand opens it (the X server's pointer on the gear and the menu): in each skin, chosen in the
 // rack's settings with the pointer too, the display shows the texts of its titles and labels.
+// An Alt-click there, with the X server's keyboard holding Alt, picks a unit's component for the
+// debug window and its widget editor.
 
 #include "basictools/platform/KnownFolders.h"
+#include "jucevelmaralib/src/RealPointer/testing/RealKeyboard.h"
 #include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
 #include "jucevelmaralib/src/debug/DebugController.h"
+#include "jucevelmaralib/src/debug/SmartComponentMover.h"
+#include "jucevelmaralib/src/debug/SmartComponentParamEditor.h"
+#include "jucevelmaralib/src/debug/WidgetEditorWindow.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/graphics/testing/ImagePixels.h"
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
+#include "jucevelmaralib/src/widgets/TextBoxes/CodeBox.h"
 #include "tscc/src/Application/onscreen/testing/SettingsMenuByHand.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Application/testing/ColourDistance.h"
@@ -73,7 +81,7 @@ int ContrastingPixelsOnScreen(const JuceVelmaraLib::Testing::ScreenPixels& scree
     return static_cast<int>(ContrastingPointsOnScreen(screen, content, component).size());
 }
 
-class DebugWindowOnScreen : public ::testing::TestWithParam<const char*> {
+class DebugWindowByHand : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -125,6 +133,52 @@ protected:
     const JuceVelmaraLib::Testing::ScreenPixels screen;
     juce::Component* shownContent = nullptr;  // the debug window's, once opened
 };
+
+class DebugWindowOnScreen : public DebugWindowByHand, public ::testing::WithParamInterface<const char*> {};
+
+// The debug window and the widget editor opened by hand; an Alt-click with the X server's pointer
+// and keyboard on a switch of the unit's GUI, which a loop of its file makes, picks it for the
+// mover without switching it, and the widget editor shows the element it was built from.
+TEST_F(DebugWindowByHand, AnAltClickPicksADeviceSwitchAndTheWidgetEditorShowsItsElement)
+{
+    JuceVelmaraLib::Testing::RealKeyboard keyboard;
+    ASSERT_TRUE(keyboard.IsOpen());
+    ASSERT_NO_FATAL_FAILURE(OpenTheDebugWindow());
+    auto& window =
+        dynamic_cast<JuceVelmaraLib::Debug::DebugWindow&>(*harness.View().GetBaseBuilder()->GetDebugWindow());
+    JuceVelmaraLib::Debug::DebugController& controller = window.GetController();
+    ASSERT_TRUE(pointer.Click(controller.GetWidgetEditorButton())) << pointer.State();
+    ASSERT_TRUE(harness.PumpUntil([&] {
+        return controller.GetWidgetEditorWindow() && controller.GetWidgetEditorWindow()->isShowing();
+    }));
+    JuceVelmaraLib::Debug::WidgetEditorWindow& editorWindow = *controller.GetWidgetEditorWindow();
+    ASSERT_NE(editorWindow.GetEditor(), nullptr) << harness.LogText();
+
+    JuceVelmaraLib::DeclarativeUI::SmartComponent& phase = harness.Get("Analog In 3 Phase");
+    ASSERT_TRUE(harness.PumpUntil([&] { return phase.isShowing(); }));
+    // Both tool windows aside, as a hand drags them, so that the pointer reaches the switch.
+    const juce::Rectangle<int> target = phase.getScreenBounds();
+    window.setTopLeftPosition(target.getRight() + 40, target.getY());
+    editorWindow.setTopLeftPosition(target.getRight() + 40, target.getY());
+    const float before = harness.ValueOf("PhaseBackLine_2");
+
+    keyboard.Hold("Alt_L");
+    const bool clicked = pointer.Click(phase);
+    keyboard.LetGo("Alt_L");
+    ASSERT_TRUE(clicked) << pointer.State();
+    ASSERT_TRUE(harness.PumpUntil([&] { return controller.GetSelected() == &phase; }));
+    EXPECT_EQ(controller.GetMover().FindAttributeEditor("title")->GetEntryText(), "Analog In 3 Phase");
+    EXPECT_EQ(harness.ValueOf("PhaseBackLine_2"), before);
+    EXPECT_EQ(controller.GetParamEditor().FindAttributeEditor("param")->GetEntryText(), "PhaseBackLine_2");
+
+    auto* code = editorWindow.GetEditor()->GetOwnedChildAs<JuceVelmaraLib::CodeBox>("component-editor", true);
+    ASSERT_NE(code, nullptr);
+    EXPECT_NE(code->GetEditor().getText().toStdString().find(R"(title="Analog In ${n} Phase")"),
+              std::string::npos);
+    auto* file = editorWindow.GetEditor()->FindOwnedChild("component-editor-filename", true);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->GetText(), "devices/TSRack16/gui.xml");
+}
 
 TEST_P(DebugWindowOnScreen, ShowsTheTextsOfItsTitlesAndLabels)
 {
