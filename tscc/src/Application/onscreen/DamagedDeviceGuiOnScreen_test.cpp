@@ -8,7 +8,9 @@
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
+#include "tscc/src/Application/onscreen/testing/DamagedProgramData.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
+#include "tscc/src/Application/testing/ChangedProgramData.h"
 #include "tscc/src/Application/testing/ShownAsPainted.h"
 #include "tscc/src/gui/TessaroView.h"
 
@@ -18,7 +20,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <random>
 #include <string>
@@ -29,43 +30,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kSourceData = TESSARO_TEST_RESOURCES_DIR;
-const fs::path kShippedGui = kSourceData / "devices/TSLoft/gui.xml";
-
-// Links every entry of the source folder into the target folder but the one named, which the
-// caller makes.
-void LinkAllBut(const fs::path& source, const fs::path& target, const std::string& left)
-{
-    fs::create_directories(target);
-    for (const fs::directory_entry& entry : fs::directory_iterator(source))
-        if (entry.path().filename() != left)
-            fs::create_symlink(entry.path(), target / entry.path().filename());
-}
-
-// The source tree's program data with the TSLoft's GUI file replaced by the content.
-void MakeProgramData(const fs::path& folder, const std::string& gui)
-{
-    LinkAllBut(kSourceData, folder, "devices");
-    LinkAllBut(kSourceData / "devices", folder / "devices", "TSLoft");
-    LinkAllBut(kSourceData / "devices/TSLoft", folder / "devices/TSLoft", "gui.xml");
-    std::ofstream(folder / "devices/TSLoft/gui.xml", std::ios::binary) << gui;
-}
-
-std::string FirstHalfOfTheShippedGui()
-{
-    const std::string whole = Velmara::Testing::ReadFile(kShippedGui);
-    return whole.substr(0, whole.size() / 2);
-}
+const fs::path kGuiFile = "devices/TSLoft/gui.xml";
 
 // The shipped GUI file with its first component placed a trillion pixels to the right.
 std::string AHugeCoordinate()
 {
-    std::string text = Velmara::Testing::ReadFile(kShippedGui);
-    const std::string placed = "<smartcomponent title=\"Page Bar\" x=\"0\"";
-    const std::size_t at = text.find(placed);
-    return at == std::string::npos
-               ? std::string()
-               : text.replace(at, placed.size(), "<smartcomponent title=\"Page Bar\" x=\"1000000000000\"");
+    return Testing::ShippedFileWith(kGuiFile, "<smartcomponent title=\"Page Bar\" x=\"0\"",
+                                    "<smartcomponent title=\"Page Bar\" x=\"1000000000000\"");
 }
 
 std::string RandomBytes()
@@ -97,48 +68,23 @@ void PrintTo(const DamagedGui& gui, std::ostream* os)
     *os << gui.name;
 }
 
-class DamagedDeviceGuiOnScreen : public ::testing::TestWithParam<DamagedGui> {
+class DamagedDeviceGuiOnScreen : public ::testing::TestWithParam<DamagedGui>,
+                                 protected Testing::OnDamagedProgramData {
 protected:
     void SetUp() override
     {
-        if (!pointer.IsAvailable())
+        if (!UseDamagedFile(kGuiFile, GetParam().content))
             GTEST_SKIP() << "needs a display";
-        pointer.Park();
-        MakeProgramData(data.Path(), GetParam().content);
-        harness.UseProgramData(data.Path().string());
         ASSERT_TRUE(harness.Start()) << harness.LogText();
     }
-
-    // The error the builder logged of the device GUI (the text after the log line's header).
-    std::string LoggedBuildError() const
-    {
-        for (const std::string& line : harness.ErrorLines())
-            if (const std::size_t at = line.find("\u2502 [XML] Error on parse file ");
-                at != std::string::npos) {
-                const std::string error = line.substr(at + std::string("\u2502 ").size());
-                return error.substr(0, error.find_last_not_of('\n') + 1);
-            }
-        return {};
-    }
-
-    JuceVelmaraLib::MessagePopup& Popup() const
-    {
-        return dynamic_cast<JuceVelmaraLib::MessagePopup&>(
-            *harness.View().FindBaseComponent(JuceVelmaraLib::kMessagePopupName));
-    }
-
-    const JuceVelmaraLib::Testing::ServerPointer pointer;
-    const Velmara::Testing::TempFolder data;
-    Testing::ApplicationHarness harness{"TSLoft", "TSLSIM0001"};
-    const JuceVelmaraLib::Testing::ScreenPixels screen;
 };
 
 TEST_P(DamagedDeviceGuiOnScreen, ShowsTheErrorPopupWhoseOkClosesIt)
 {
-    JuceVelmaraLib::MessagePopup& popup = Popup();
+    JuceVelmaraLib::MessagePopup& popup = ErrorPopup();
     ASSERT_TRUE(harness.PumpUntil([&] { return popup.isShowing(); })) << harness.LogText();
     JuceVelmaraLib::DeclarativeUI::SmartComponent& message = *popup.GetMessageComponent();
-    const std::string error = LoggedBuildError();
+    const std::string error = LoggedError("[XML] Error on parse file ");
     EXPECT_THAT(error, ::testing::StartsWith("[XML] Error on parse file gui.xml : "));
     EXPECT_THAT(error, ::testing::HasSubstr(GetParam().error));
     EXPECT_EQ(message.GetText(), "Error on GUI loading: " + error);
@@ -169,7 +115,8 @@ TEST_P(DamagedDeviceGuiOnScreen, ShowsTheErrorPopupWhoseOkClosesIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedDeviceGuiOnScreen,
-    ::testing::Values(DamagedGui{"CutShort", FirstHalfOfTheShippedGui(), "Failed to parse file: "},
+    ::testing::Values(DamagedGui{"CutShort", Testing::ShippedFileCutInHalf(kGuiFile),
+                                 "Failed to parse file: "},
                       DamagedGui{"RandomBytes", RandomBytes(), "not UTF-8 text at byte 5"},
                       DamagedGui{"NestedTooDeeply", NestedTooDeeply(), "elements nested too deeply"},
                       DamagedGui{"HugeCoordinate", AHugeCoordinate(), "out of range for component Page Bar"},
