@@ -6,11 +6,6 @@
 
 namespace Velmara::JuceVelmaraLib {
 
-// The lines of the text in the font across the width: broken at blanks (which the lines leave out),
-// a word wider than the width after its last separator ("/", "\", ":", ".", "-", "_") that fits, else
-// at its last character that fits. Line feeds start new lines.
-std::vector<juce::String> WrapTextLines(const juce::String& text, const juce::Font& font, float width);
-
 // A label whose text wraps (WrapTextLines) in the label's one font, where JUCE's label squeezes or
 // shrinks lines of a long text to fit them and cuts a word wider than the box.
 class WrappedLabel : public juce::Label {

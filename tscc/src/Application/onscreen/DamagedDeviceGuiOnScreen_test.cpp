@@ -1,7 +1,8 @@
 // The control center started on a TSLoft whose GUI file in the program data is damaged (cut short,
 // random bytes, nested too deeply, a huge coordinate, empty): the display shows the error popup
-// with "Error on GUI loading: " and the builder's error, and its "Ok" clicked with the X server's
-// pointer closes it, the program going on over an empty device area.
+// with "Error on GUI loading: " and the builder's error, whole and broken between words, and its
+// "Ok" clicked with the X server's pointer closes it, the program going on over an empty device
+// area.
 
 #include "basictools/testing/TestEnvironment.h"
 #include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
@@ -12,6 +13,7 @@
 #include "tscc/src/Application/testing/ApplicationHarness.h"
 #include "tscc/src/Application/testing/ChangedProgramData.h"
 #include "tscc/src/Application/testing/ShownAsPainted.h"
+#include "tscc/src/Application/testing/WholeTexts.h"
 #include "tscc/src/gui/TessaroView.h"
 
 #include <gmock/gmock.h>
@@ -68,6 +70,45 @@ void PrintTo(const DamagedGui& gui, std::ostream* os)
     *os << gui.name;
 }
 
+// The characters of the text the component lays out, line by line (without the line feeds).
+std::vector<std::string> LaidOutLines(const JuceVelmaraLib::DeclarativeUI::SmartComponent& component)
+{
+    juce::GlyphArrangement glyphs = component.Text().GetLayout();
+    std::vector<std::string> lines;
+    float baseline = 0.0f;
+    for (int i = 0; i < glyphs.getNumGlyphs(); ++i) {
+        const juce::PositionedGlyph& glyph = glyphs.getGlyph(i);
+        if (lines.empty() || glyph.getBaselineY() != baseline)
+            lines.emplace_back();
+        baseline = glyph.getBaselineY();
+        if (glyph.getCharacter() != '\n')
+            lines.back() += juce::String::charToString(glyph.getCharacter()).toStdString();
+    }
+    return lines;
+}
+
+// Each line of the text after the first starts where a reader expects a break: at a blank or a line
+// feed, after a
+// separator of a long name or at the "(" of the error's source position; never inside a word.
+bool BrokenWhereReadable(const std::string& text, const std::vector<std::string>& lines)
+{
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (text.compare(at, lines[i].size(), lines[i]) != 0)
+            return false;
+        at += lines[i].size();
+        if (i + 1 == lines.size() || at >= text.size())
+            break;
+        const bool atBlank = text[at] == ' ' || text[at] == '\n';
+        const bool afterSeparator = std::string("/\\:.-_,;\"").find(text[at - 1]) != std::string::npos;
+        if (!atBlank && !afterSeparator && text[at] != '(')
+            return false;
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\n'))
+            ++at;
+    }
+    return true;
+}
+
 class DamagedDeviceGuiOnScreen : public ::testing::TestWithParam<DamagedGui>,
                                  protected Testing::OnDamagedProgramData {
 protected:
@@ -88,6 +129,12 @@ TEST_P(DamagedDeviceGuiOnScreen, ShowsTheErrorPopupWhoseOkClosesIt)
     EXPECT_THAT(error, ::testing::StartsWith("[XML] Error on parse file gui.xml : "));
     EXPECT_THAT(error, ::testing::HasSubstr(GetParam().error));
     EXPECT_EQ(message.GetText(), "Error on GUI loading: " + error);
+    // Whole and readable: every character inside the message's box, lines broken between words.
+    EXPECT_TRUE(Testing::ShowsWholeText(message))
+        << message.Text().GetLayout().getBoundingBox(0, -1, true).toString() << " in "
+        << message.Text().GetLayoutBounds().toString();
+    EXPECT_TRUE(BrokenWhereReadable(message.GetText(), LaidOutLines(message)))
+        << ::testing::PrintToString(LaidOutLines(message));
     JuceVelmaraLib::ButtonBase& ok = *popup.GetButton(0);
     JuceVelmaraLib::ButtonBase& reinstall = *popup.GetButton(1);
     EXPECT_EQ(ok.GetText(), "Ok");

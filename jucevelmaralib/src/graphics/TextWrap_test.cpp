@@ -1,8 +1,7 @@
-#include "jucevelmaralib/src/dialogs/WrappedLabel.h"
-
-#include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
+#include "jucevelmaralib/src/graphics/TextWrap.h"
 
 #include <gtest/gtest.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 #include <string>
 
@@ -14,8 +13,11 @@ struct WrapCase {
     const char* text;
 };
 
-// JUCE's fonts live within the fixture's JUCE.
-using WrapTextLinesFixture = DeclarativeUI::Testing::BuilderTest;
+// JUCE's fonts live within JUCE.
+class WrapTextLinesFixture : public ::testing::Test {
+protected:
+    const juce::ScopedJuceInitialiser_GUI juce;
+};
 class WrapTextLinesTest : public WrapTextLinesFixture, public ::testing::WithParamInterface<WrapCase> {};
 
 // A long text (a path wider than the width, a name without any separator) lays out whole, each
