@@ -93,11 +93,18 @@ void BaseView::DrawOverlay(juce::Graphics& g)
     g.drawRect(panel, 1.0f);
     g.drawText("Unexpected error on gui loading", juce::Rectangle<float>(w / 4, h / 4, w / 2, h / 8),
                juce::Justification::centred, false);
-    const std::string error = mBuilder ? mBuilder->GetLastError() : "Unkwown error";
+    const std::string error = ShownError();
     g.drawFittedText(
         juce::String::fromUTF8(error.c_str()),
         juce::Rectangle<float>(w / 4, h / 4 + h / 8, w / 2, h / 2 - h / 8).toNearestInt().reduced(4),
         juce::Justification::centredTop, 20, 1.0f);
+}
+
+std::string BaseView::ShownError() const
+{
+    if (!mLoadError.empty())
+        return mLoadError;
+    return mBuilder ? mBuilder->GetLastError() : "Unkwown error";
 }
 
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

@@ -42,8 +42,11 @@ public:
     // 200 ms timer: requests within it lead to one rebuild, 200 ms after the last.
     void RequestRebuild() override;
 
-    // The error panel while the GUI is not ready.
+    // The error panel while the GUI is not ready, with the ShownError.
     void DrawOverlay(juce::Graphics& g) override;
+    // The error the view component reported last; the builder's error when none was reported, or
+    // "Unkwown error" without a builder.
+    std::string ShownError() const;
     // Asked by the renderer before a frame.
     virtual bool IsReadyForFrame() { return true; }
     // Has the GUI built again; the application's view overrides it (false: nothing done).
@@ -66,6 +69,8 @@ private:
     ViewComp* mViewComponent = nullptr;
     UIBuilder* mBuilder = nullptr;
     bool mGuiReady = true;
+    // The error the view component reported last; empty before any.
+    std::string mLoadError;
     bool mRebuilding = false;
     std::string mOpenGLVersion;
     std::unique_ptr<IRestartableTimer> mRebuildTimer;

@@ -14,7 +14,7 @@ public:
                               const std::string& second, std::function<void(int)> onResult) = 0;
 };
 
-// JUCE's alert window.
+// JUCE's alert window, shown from the message loop (above the windows shown before it runs).
 class JuceAlertPresenter : public IGuiAlertPresenter {
 public:
     void ShowOkCancel(const std::string& title, const std::string& message, const std::string& first,

@@ -66,6 +66,7 @@ void ViewComp::ReportGuiLoadError(const std::string& error)
 {
     if (!mView)
         return;
+    mView->mLoadError = error;
     if (auto* popup = dynamic_cast<IGuiLoadErrorPopup*>(FindOwnedChild("MessagePopup", true))) {
         popup->ShowGuiLoadError("Error on GUI loading: " + error, [this] { Reinstall(); });
         mView->mGuiReady = true;

@@ -55,8 +55,8 @@ public:
     // GUI's "MessagePopup" when it is an IGuiLoadErrorPopup, else through the alert box, after
     // which the view paints its error panel.
     void AttachToBaseView(BaseView* view);
-    // Reports that a GUI file could not be built, with the builder's error text, as above; nothing
-    // while no view is attached.
+    // Reports that a GUI file could not be built, with the builder's error text, as above (the error
+    // panel shows that text); nothing while no view is attached.
     void ReportGuiLoadError(const std::string& error);
     BaseView* GetView() const { return mView; }
     // Opens the product's "ResourcesUrl" through the link launcher, when there is one.

@@ -160,6 +160,12 @@ public:
     void WithComponent(const std::string& name, std::function<void(SmartComponent&)> use);
     // The same, but no call replaces another: each use waiting for the name runs once it is built.
     void WhenBuilt(const std::string& name, std::function<void(SmartComponent&)> use);
+    // Told the error of every later build of waiting children that fails; what that build made
+    // (the container's new children, their registrations and actions) is gone by then.
+    void SetLateBuildFailureReport(std::function<void(const std::string& error)> report)
+    {
+        mLateBuildFailure = std::move(report);
+    }
     // Runs every later build of waiting children inside the scope (the application's image size).
     void SetDeferredBuildScope(std::function<void(const std::function<void()>& build)> scope)
     {
@@ -352,6 +358,9 @@ private:
     void RunWaitingActions(const DeferredChildren::Entry& entry);
     // The after-load steps of what a build of waiting children added after the whole GUI's.
     void InitLateBuild(std::size_t firstComponent, std::size_t firstListener);
+    // Deletes what a failed build of the container's waiting children made (its owned children from
+    // firstChild on, the actions added from firstListener on) and forgets their registrations.
+    void UndoLateBuild(SmartComponent& container, std::size_t firstChild, std::size_t firstListener);
     struct WaitingUse {
         bool replaceable;  // by a later WithComponent
         std::function<void(SmartComponent&)> use;
@@ -466,6 +475,10 @@ private:
     int mLateBuilds = 0;
     std::size_t mLateErrors = 0;
     std::function<void(const std::function<void()>& build)> mDeferredBuildScope;
+    std::function<void(const std::string& error)> mLateBuildFailure;
+    // The actions of the builds that succeeded inside the outermost one, which a failure of an
+    // enclosing build keeps.
+    std::unordered_set<const ISmartComponentListener*> mKeptLateListeners;
     // The titles of the waiting container whose children are being built.
     std::shared_ptr<const TitleIndex> mBuildingTitles;
     std::multimap<std::string, WaitingUse> mWaitingUses;

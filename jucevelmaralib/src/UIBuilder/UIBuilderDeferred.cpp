@@ -129,6 +129,7 @@ void UIBuilder::BuildWaitingChildren(DeferredChildren::Entry& entry)
 {
     const std::size_t firstComponent = mAddedComponents.size();
     const std::size_t firstListener = mAddedListeners.size();
+    const std::size_t firstChild = entry.container->GetOwnedChildCount();
     const auto build = [&] {
         const auto timer = PhaseTimer("Children of " + entry.container->GetName(), ELogLevel::info);
         // The container's place, the tree's scale and the titles of an enclosing build come back after.
@@ -157,24 +158,63 @@ void UIBuilder::BuildWaitingChildren(DeferredChildren::Entry& entry)
     }
     // After the whole GUI's after-load steps: the outermost build runs them for all it added.
     const bool outermost = mLateBuilds++ == 0;
+    // False, with the error kept, logged and reported, when the step failed.
     const auto reportingErrors = [&](const std::function<void()>& step) {
         try {
             step();
+            return true;
         } catch (const std::exception& error) {
             ++mLateErrors;
             mLastError = "[XML] Error building the children of " + entry.container->GetName() + ": " +
                          error.what();
             LOG_ERROR("gui", mLastError);
+            return false;
         }
     };
-    reportingErrors([&] { mDeferredBuildScope ? mDeferredBuildScope(build) : build(); });
+    const bool built = reportingErrors([&] { mDeferredBuildScope ? mDeferredBuildScope(build) : build(); });
     --mLateBuilds;
+    if (!built) {
+        UndoLateBuild(*entry.container, firstChild, firstListener);
+        if (mLateBuildFailure)
+            mLateBuildFailure(mLastError);
+    } else if (!outermost) {
+        mKeptLateListeners.insert(mAddedListeners.begin() + static_cast<std::ptrdiff_t>(firstListener),
+                                  mAddedListeners.end());
+    }
     if (!outermost)
         return;
     reportingErrors([&] { InitLateBuild(firstComponent, firstListener); });
     mAddedComponents.resize(firstComponent);
     mAddedListeners.resize(firstListener);
+    mKeptLateListeners.clear();
     RunWaitingUses();
+}
+
+void UIBuilder::UndoLateBuild(SmartComponent& container, std::size_t firstChild, std::size_t firstListener)
+{
+    // What the failed build made: the container's new children with their subtrees (not what
+    // builds of other containers inside it made), and its actions.
+    const auto made = [&](const SmartComponent* component) {
+        for (std::size_t i = firstChild; i < container.GetOwnedChildCount(); ++i)
+            if (const SmartComponent* child = container.GetOwnedChildAt(i);
+                child == component || child->isParentOf(component))
+                return true;
+        return false;
+    };
+    const std::unordered_set<const ISmartComponentListener*> actions(
+        mAddedListeners.begin() + static_cast<std::ptrdiff_t>(firstListener), mAddedListeners.end());
+    const auto madeAction = [&](const ISmartComponentListener* listener) {
+        return actions.contains(listener) && !mKeptLateListeners.contains(listener);
+    };
+    for (auto it = mShared.components.begin(); it != mShared.components.end();)
+        it = made(it->second.component) ? mShared.components.erase(it) : std::next(it);
+    for (auto it = mShared.listeners.begin(); it != mShared.listeners.end();)
+        it = madeAction(it->second.listener.get()) ? mShared.listeners.erase(it) : std::next(it);
+    std::erase_if(mAddedComponents, [&](const SmartComponent* component) { return made(component); });
+    std::erase_if(mAddedListeners, madeAction);
+    while (container.GetOwnedChildCount() > firstChild)
+        container.DeleteOwnedChild(container.GetOwnedChildAt(container.GetOwnedChildCount() - 1));
+    container.repaint();
 }
 
 void UIBuilder::RunWaitingUses()

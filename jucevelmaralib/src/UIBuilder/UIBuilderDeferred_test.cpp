@@ -292,5 +292,35 @@ TEST_F(DeferredChildrenTest, AFaultInAPageNotShownIsReportedWhenItIsBuilt)
     EXPECT_FALSE(builder->HasDeferredChildren());
 }
 
+// A page whose build fails when it is shown keeps nothing of what that build made, registered or
+// not, and the failure is reported once, with the error the builder keeps.
+TEST_F(DeferredChildrenTest, APageThatFailsWhenShownKeepsNothingOfItsBuildAndIsReported)
+{
+    const std::string file = GuiFile(R"(<components w="400" h="300">
+        <smartcomponent title="Page" x="0" y="0" w="PW" h="PH" hide="1">
+            <label title="Before" x="0" y="0" w="10" h="10" text="b"/>
+            <smartcomponent title="Box" x="0" y="10" w="50" h="50">
+                <label title="Inside" x="0" y="0" w="10" h="10" text="i"/>
+                <nosuchwidget title="Odd" x="0" y="0" w="10" h="10"/>
+            </smartcomponent>
+        </smartcomponent>
+    </components>)");
+    std::vector<std::string> reported;
+    builder->SetLateBuildFailureReport([&](const std::string& error) { reported.push_back(error); });
+    ASSERT_TRUE(Build(file)) << builder->GetLastError();
+    SmartComponent& page = Component("Page");
+
+    page.setVisible(true);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_THAT(reported[0], HasSubstr("[XML] Error building the children of Page: "));
+    EXPECT_THAT(reported[0], HasSubstr("unknown xml node named 'nosuchwidget'"));
+    EXPECT_EQ(reported[0], builder->GetLastError());
+    EXPECT_EQ(page.GetOwnedChildCount(), 0u);
+    EXPECT_EQ(page.getNumChildComponents(), 0);
+    for (const char* name : {"Before", "Box", "Inside"})
+        EXPECT_FALSE(Registered(name)) << name;
+    EXPECT_FALSE(builder->HasDeferredChildren());
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI::Testing

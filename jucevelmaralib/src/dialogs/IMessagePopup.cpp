@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/dialogs/IMessagePopup.h"
 
+#include "jucevelmaralib/src/graphics/TextWrap.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 
 #include "basictools/core/CException.h"
@@ -189,16 +190,13 @@ void IMessagePopup::UpdateLayout(const std::string& text)
     SmartComponent* popup = GetComponent();
     mLayoutInProgress = true;
 
+    // The height of the lines the message draws in its width (a multi-line text's lines).
     const TextDrawable& drawable = mMessage->Text();
-    juce::AttributedString attributed(juce::String::fromUTF8(text.c_str()));
-    attributed.setFont(drawable.GetFont());
-    const int justification = drawable.GetJustification();
-    attributed.setJustification(justification != 0 ? juce::Justification(justification)
-                                                   : juce::Justification(juce::Justification::centred));
-    attributed.setWordWrap(juce::AttributedString::byWord);
-    juce::TextLayout layout;
-    layout.createLayout(attributed, static_cast<float>(std::max(1, mMessage->getWidth())));
-    const float textHeight = text.empty() ? 0.0f : layout.getHeight();
+    const juce::Font font = drawable.GetFont();
+    const std::size_t lines = WrapTextLines(juce::String::fromUTF8(text.c_str()), font,
+                                            static_cast<float>(std::max(1, mMessage->getWidth())))
+                                  .size();
+    const float textHeight = text.empty() ? 0.0f : static_cast<float>(lines) * font.getHeight();
 
     const int messageHeight = static_cast<int>(static_cast<float>(mChromeHeight) * 0.15f + textHeight);
     mMessage->setSize(mMessage->getWidth(), messageHeight);

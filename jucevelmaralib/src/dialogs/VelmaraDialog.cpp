@@ -33,11 +33,11 @@ class CloseNonModalMessage : public juce::Message {};
 
 class VelmaraDialog::TempDialog : public juce::DialogWindow {
 public:
-    TempDialog(VelmaraDialog& dialog, juce::Colour background, bool alwaysOnTop)
+    TempDialog(VelmaraDialog& dialog, juce::Colour background, bool alwaysOnTop, bool closable)
         : DialogWindow("", background, true, true, 1.0f), mDialog(dialog)
     {
         setUsingNativeTitleBar(false);
-        setTitleBarButtonsRequired(juce::DocumentWindow::closeButton, false);
+        setTitleBarButtonsRequired(closable ? juce::DocumentWindow::closeButton : 0, false);
         setAlwaysOnTop(alwaysOnTop);
     }
     void closeButtonPressed() override { mDialog.Hide(); }
@@ -297,10 +297,8 @@ void VelmaraDialog::Show()
         mPanel->toFront(false);
     }
     mResult = -1;
-    const juce::Colour background =
-        mModal ? juce::Colour(0xFF27272D)
-               : getLookAndFeel().findColour(juce::ResizableWindow::backgroundColourId);
-    mWindow = std::make_unique<TempDialog>(*this, background, mAlwaysOnTop);
+    // Modal or not, the texts of every dialog show on the same dark background.
+    mWindow = std::make_unique<TempDialog>(*this, juce::Colour(0xFF27272D), mAlwaysOnTop, mClosable);
     setVisible(true);
     mWindow->setContentNonOwned(this, true);
     mWindow->setName(juce::String::fromUTF8(mTitle.c_str()));

@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
+#include "jucevelmaralib/src/dialogs/WrappedLabel.h"
 
 #include <functional>
 #include <memory>
@@ -69,6 +70,8 @@ public:
     void SetWindowTitle(const std::string& title) { mTitle = title; }
     const std::string& GetWindowTitle() const { return mTitle; }
     void SetModal(bool modal) { mModal = modal; }
+    // Whether the window has a close button (on by default), which ends the dialog as Hide does.
+    void SetClosable(bool closable) { mClosable = closable; }
     void SetInputX(int x) { mInputX = x; }
     void SetMaxInputLength(int length) { mMaxInputLength = length; }
     void SetDarkeningParent(bool darkening);
@@ -129,11 +132,12 @@ private:
     int mSpacing = 5;
     int mButtonBand = 32;
     bool mModal = true;
+    bool mClosable = true;
     int mResult = -1;
     std::string mTitle;
     int mFixedHeight;
     std::vector<ButtonRow> mButtons;
-    juce::Label mDescription{"DialogDescription"};
+    WrappedLabel mDescription{"DialogDescription"};
     int mMaxInputLength = 128;
     std::vector<ToggleRow> mToggleRows;
     std::vector<ComboRow> mComboRows;

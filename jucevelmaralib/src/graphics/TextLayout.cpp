@@ -1,6 +1,7 @@
 // The layout of a text layer's glyphs: one line, a paragraph, or fitted with a line limit.
 
 #include "jucevelmaralib/src/graphics/TextDrawable.h"
+#include "jucevelmaralib/src/graphics/TextWrap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,8 +104,13 @@ void TextDrawable::LayoutMultiLine(const std::string& text, juce::GlyphArrangeme
                                    const juce::Font& font, juce::Justification justification, bool ellipsis,
                                    float x, float y, float width, float height) const
 {
-    glyphs.addJustifiedText(font, juce::String(juce::CharPointer_UTF8(text.c_str())), x, 0.0f, width,
-                            justification.getOnlyHorizontalFlags());
+    // Broken where a reader expects it (a long name after a separator, not in a word, nor cut).
+    float lineY = 0.0f;
+    for (const juce::String& line :
+         WrapTextLines(juce::String(juce::CharPointer_UTF8(text.c_str())), font, width)) {
+        glyphs.addJustifiedText(font, line, x, lineY, width, justification.getOnlyHorizontalFlags());
+        lineY += font.getHeight();
+    }
     const int count = glyphs.getNumGlyphs();
     if (ellipsis && count > 0) {
         const juce::PositionedGlyph& first = glyphs.getGlyph(0);

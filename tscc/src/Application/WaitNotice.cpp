@@ -31,6 +31,8 @@ void WaitNotice::Begin(const std::string& text)
     mDialog =
         std::make_unique<JuceVelmaraLib::VelmaraDialog>(kTitle, kNoticeWidth, kNoticeHeight, nullptr, true);
     mDialog->SetModal(false);
+    // Closing the notice would not end the wait.
+    mDialog->SetClosable(false);
     mDialog->SetDescription(text);
     mDialog->Show();
 }

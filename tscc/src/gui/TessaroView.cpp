@@ -204,6 +204,10 @@ std::unique_ptr<TessaroUIBuilder> TessaroView::NewBuilder(SmartComponent* root)
         const ScopedImageSize fullSize(kBuildImageSize);
         build();
     });
+    // A page that does not build when first shown is reported as a file that does not build at the
+    // start; what it built is gone.
+    builder->SetLateBuildFailureReport(
+        [this](const std::string& error) { mViewComp.ReportGuiLoadError(error); });
     if (mController)
         mController->LoadPreferences();
     return builder;
@@ -219,7 +223,9 @@ bool TessaroView::BuildBaseGui(const std::string& path)
         mController->RemovePreference("__SKIN__");
     JuceVelmaraLib::VelmaraImageManager::GetInstance()->SetImageSize(kBuildImageSize);
     if (path.empty() || !mBaseBuilder->BuildUI(path, {}, {}, true, nullptr)) {
-        LogBuildFailure(path.empty() ? std::string("gui_base.xml") : path);
+        const std::string file = path.empty() ? std::string("gui_base.xml") : path;
+        LogBuildFailure(file);
+        ReportBuildFailure(*mBaseBuilder, file, [this] { UnloadBaseGui(); });
         return false;
     }
     mNoDevice = FindBaseComponent(kNoDevice);
@@ -340,7 +346,7 @@ bool TessaroView::BuildDeviceGui(const std::string& path)
     }
     if (!built) {
         LogBuildFailure(path);
-        ReportDeviceGuiFailure(path);
+        ReportBuildFailure(*mDeviceBuilder, path, [this] { UnloadDeviceGui(); });
         return false;
     }
     // A click on the "No Device" panel closes the settings.
@@ -360,13 +366,14 @@ bool TessaroView::BuildDeviceGui(const std::string& path)
     return true;
 }
 
-void TessaroView::ReportDeviceGuiFailure(const std::string& path)
+void TessaroView::ReportBuildFailure(const TessaroUIBuilder& builder, const std::string& path,
+                                     const std::function<void()>& unload)
 {
-    std::string error = mDeviceBuilder->GetLastError();
+    std::string error = builder.GetLastError();
     if (error.empty())
         error = "Build ui failed for file " + path;
-    // What the failed build left goes: the base GUI's popup tells the error over an empty device area.
-    UnloadDeviceGui();
+    // What the failed build left goes (with its builder) before the error is told.
+    unload();
     mViewComp.ReportGuiLoadError(error);
 }
 

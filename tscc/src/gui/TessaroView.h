@@ -57,7 +57,8 @@ public:
     virtual std::unique_ptr<TessaroUIBuilder> CreateUIBuilder(
         JuceVelmaraLib::DeclarativeUI::SmartComponent* root, TessaroPresetManager* presetManager);
 
-    // Whether the GUI was built; a failure is logged.
+    // Whether the GUI was built. A file that does not build is logged, what it built goes and the
+    // error is reported as a GUI load error (without a base GUI: the alert and the error panel).
     bool BuildBaseGui(const std::string& path);
     // Into the base GUI's "Device View"; without one nothing is built (logged). A file that does not
     // build is logged and reported as a GUI load error (the base GUI's "MessagePopup"), and what it
@@ -122,8 +123,9 @@ public:
 
 private:
     std::unique_ptr<TessaroUIBuilder> NewBuilder(JuceVelmaraLib::DeclarativeUI::SmartComponent* root);
-    // Unloads the device GUI whose build failed and reports the builder's error.
-    void ReportDeviceGuiFailure(const std::string& path);
+    // Unloads the GUI whose build failed and reports the builder's error (kept before the unload).
+    void ReportBuildFailure(const TessaroUIBuilder& builder, const std::string& path,
+                            const std::function<void()>& unload);
     void BindBaseParameters();
     // Gives the device GUI's component a state now, or when its page is built (nothing without
     // a device GUI).

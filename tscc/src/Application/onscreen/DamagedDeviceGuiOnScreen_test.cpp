@@ -1,15 +1,19 @@
 // The control center started on a TSLoft whose GUI file in the program data is damaged (cut short,
 // random bytes, nested too deeply, a huge coordinate, empty): the display shows the error popup
-// with "Error on GUI loading: " and the builder's error, and its "Ok" clicked with the X server's
-// pointer closes it, the program going on over an empty device area.
+// with "Error on GUI loading: " and the builder's error, whole and broken between words, and its
+// "Ok" clicked with the X server's pointer closes it, the program going on over an empty device
+// area.
 
 #include "basictools/testing/TestEnvironment.h"
 #include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
+#include "tscc/src/Application/onscreen/testing/DamagedProgramData.h"
 #include "tscc/src/Application/testing/ApplicationHarness.h"
+#include "tscc/src/Application/testing/ChangedProgramData.h"
 #include "tscc/src/Application/testing/ShownAsPainted.h"
+#include "tscc/src/Application/testing/WholeTexts.h"
 #include "tscc/src/gui/TessaroView.h"
 
 #include <gmock/gmock.h>
@@ -18,7 +22,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <random>
 #include <string>
@@ -29,43 +32,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kSourceData = TESSARO_TEST_RESOURCES_DIR;
-const fs::path kShippedGui = kSourceData / "devices/TSLoft/gui.xml";
-
-// Links every entry of the source folder into the target folder but the one named, which the
-// caller makes.
-void LinkAllBut(const fs::path& source, const fs::path& target, const std::string& left)
-{
-    fs::create_directories(target);
-    for (const fs::directory_entry& entry : fs::directory_iterator(source))
-        if (entry.path().filename() != left)
-            fs::create_symlink(entry.path(), target / entry.path().filename());
-}
-
-// The source tree's program data with the TSLoft's GUI file replaced by the content.
-void MakeProgramData(const fs::path& folder, const std::string& gui)
-{
-    LinkAllBut(kSourceData, folder, "devices");
-    LinkAllBut(kSourceData / "devices", folder / "devices", "TSLoft");
-    LinkAllBut(kSourceData / "devices/TSLoft", folder / "devices/TSLoft", "gui.xml");
-    std::ofstream(folder / "devices/TSLoft/gui.xml", std::ios::binary) << gui;
-}
-
-std::string FirstHalfOfTheShippedGui()
-{
-    const std::string whole = Velmara::Testing::ReadFile(kShippedGui);
-    return whole.substr(0, whole.size() / 2);
-}
+const fs::path kGuiFile = "devices/TSLoft/gui.xml";
 
 // The shipped GUI file with its first component placed a trillion pixels to the right.
 std::string AHugeCoordinate()
 {
-    std::string text = Velmara::Testing::ReadFile(kShippedGui);
-    const std::string placed = "<smartcomponent title=\"Page Bar\" x=\"0\"";
-    const std::size_t at = text.find(placed);
-    return at == std::string::npos
-               ? std::string()
-               : text.replace(at, placed.size(), "<smartcomponent title=\"Page Bar\" x=\"1000000000000\"");
+    return Testing::ShippedFileWith(kGuiFile, "<smartcomponent title=\"Page Bar\" x=\"0\"",
+                                    "<smartcomponent title=\"Page Bar\" x=\"1000000000000\"");
 }
 
 std::string RandomBytes()
@@ -97,51 +70,71 @@ void PrintTo(const DamagedGui& gui, std::ostream* os)
     *os << gui.name;
 }
 
-class DamagedDeviceGuiOnScreen : public ::testing::TestWithParam<DamagedGui> {
+// The characters of the text the component lays out, line by line (without the line feeds).
+std::vector<std::string> LaidOutLines(const JuceVelmaraLib::DeclarativeUI::SmartComponent& component)
+{
+    juce::GlyphArrangement glyphs = component.Text().GetLayout();
+    std::vector<std::string> lines;
+    float baseline = 0.0f;
+    for (int i = 0; i < glyphs.getNumGlyphs(); ++i) {
+        const juce::PositionedGlyph& glyph = glyphs.getGlyph(i);
+        if (lines.empty() || glyph.getBaselineY() != baseline)
+            lines.emplace_back();
+        baseline = glyph.getBaselineY();
+        if (glyph.getCharacter() != '\n')
+            lines.back() += juce::String::charToString(glyph.getCharacter()).toStdString();
+    }
+    return lines;
+}
+
+// Each line of the text after the first starts where a reader expects a break: at a blank or a line
+// feed, after a
+// separator of a long name or at the "(" of the error's source position; never inside a word.
+bool BrokenWhereReadable(const std::string& text, const std::vector<std::string>& lines)
+{
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (text.compare(at, lines[i].size(), lines[i]) != 0)
+            return false;
+        at += lines[i].size();
+        if (i + 1 == lines.size() || at >= text.size())
+            break;
+        const bool atBlank = text[at] == ' ' || text[at] == '\n';
+        const bool afterSeparator = std::string("/\\:.-_,;\"").find(text[at - 1]) != std::string::npos;
+        if (!atBlank && !afterSeparator && text[at] != '(')
+            return false;
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\n'))
+            ++at;
+    }
+    return true;
+}
+
+class DamagedDeviceGuiOnScreen : public ::testing::TestWithParam<DamagedGui>,
+                                 protected Testing::OnDamagedProgramData {
 protected:
     void SetUp() override
     {
-        if (!pointer.IsAvailable())
+        if (!UseDamagedFile(kGuiFile, GetParam().content))
             GTEST_SKIP() << "needs a display";
-        pointer.Park();
-        MakeProgramData(data.Path(), GetParam().content);
-        harness.UseProgramData(data.Path().string());
         ASSERT_TRUE(harness.Start()) << harness.LogText();
     }
-
-    // The error the builder logged of the device GUI (the text after the log line's header).
-    std::string LoggedBuildError() const
-    {
-        for (const std::string& line : harness.ErrorLines())
-            if (const std::size_t at = line.find("\u2502 [XML] Error on parse file ");
-                at != std::string::npos) {
-                const std::string error = line.substr(at + std::string("\u2502 ").size());
-                return error.substr(0, error.find_last_not_of('\n') + 1);
-            }
-        return {};
-    }
-
-    JuceVelmaraLib::MessagePopup& Popup() const
-    {
-        return dynamic_cast<JuceVelmaraLib::MessagePopup&>(
-            *harness.View().FindBaseComponent(JuceVelmaraLib::kMessagePopupName));
-    }
-
-    const JuceVelmaraLib::Testing::ServerPointer pointer;
-    const Velmara::Testing::TempFolder data;
-    Testing::ApplicationHarness harness{"TSLoft", "TSLSIM0001"};
-    const JuceVelmaraLib::Testing::ScreenPixels screen;
 };
 
 TEST_P(DamagedDeviceGuiOnScreen, ShowsTheErrorPopupWhoseOkClosesIt)
 {
-    JuceVelmaraLib::MessagePopup& popup = Popup();
+    JuceVelmaraLib::MessagePopup& popup = ErrorPopup();
     ASSERT_TRUE(harness.PumpUntil([&] { return popup.isShowing(); })) << harness.LogText();
     JuceVelmaraLib::DeclarativeUI::SmartComponent& message = *popup.GetMessageComponent();
-    const std::string error = LoggedBuildError();
+    const std::string error = LoggedError("[XML] Error on parse file ");
     EXPECT_THAT(error, ::testing::StartsWith("[XML] Error on parse file gui.xml : "));
     EXPECT_THAT(error, ::testing::HasSubstr(GetParam().error));
     EXPECT_EQ(message.GetText(), "Error on GUI loading: " + error);
+    // Whole and readable: every character inside the message's box, lines broken between words.
+    EXPECT_TRUE(Testing::ShowsWholeText(message))
+        << message.Text().GetLayout().getBoundingBox(0, -1, true).toString() << " in "
+        << message.Text().GetLayoutBounds().toString();
+    EXPECT_TRUE(BrokenWhereReadable(message.GetText(), LaidOutLines(message)))
+        << ::testing::PrintToString(LaidOutLines(message));
     JuceVelmaraLib::ButtonBase& ok = *popup.GetButton(0);
     JuceVelmaraLib::ButtonBase& reinstall = *popup.GetButton(1);
     EXPECT_EQ(ok.GetText(), "Ok");
@@ -169,7 +162,8 @@ TEST_P(DamagedDeviceGuiOnScreen, ShowsTheErrorPopupWhoseOkClosesIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedDeviceGuiOnScreen,
-    ::testing::Values(DamagedGui{"CutShort", FirstHalfOfTheShippedGui(), "Failed to parse file: "},
+    ::testing::Values(DamagedGui{"CutShort", Testing::ShippedFileCutInHalf(kGuiFile),
+                                 "Failed to parse file: "},
                       DamagedGui{"RandomBytes", RandomBytes(), "not UTF-8 text at byte 5"},
                       DamagedGui{"NestedTooDeeply", NestedTooDeeply(), "elements nested too deeply"},
                       DamagedGui{"HugeCoordinate", AHugeCoordinate(), "out of range for component Page Bar"},

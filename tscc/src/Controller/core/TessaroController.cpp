@@ -200,13 +200,14 @@ void TessaroController::LoadUsbParameters(const std::string& folder, bool reload
 
 void TessaroController::LoadPreferences()
 {
-    // While a save waits, the entries in memory are what the file will hold: they stay.
-    if (mSaveWaiting)
+    // Once read, the entries in memory are what the file holds or (while a save waits) will hold.
+    if (mSaveWaiting || mPreferencesLoaded)
         return;
     try {
         const std::string path = mPreferences->GetPreferenceFilePath();
         if (path.empty())
             return;
+        mPreferencesLoaded = true;
         if (std::filesystem::exists(path)) {
             mPreferences->Load();
             if (const std::string copy = mPreferences->TakeSetAsideCopy(); !copy.empty()) {
@@ -223,6 +224,7 @@ void TessaroController::LoadPreferences()
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         SavePreferences();
     } catch (const std::exception& error) {
+        mPreferencesLoaded = false;
         LOG_ERROR("init", "An error occured when processing preferences file : ", error.what());
     }
 }

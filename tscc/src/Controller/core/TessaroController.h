@@ -123,7 +123,8 @@ public:
     void LoadUsbParameters(const std::string& folder, bool reload,
                            const std::weak_ptr<TessaroLib::LegacyDevice>& device);
 
-    // Preferences.
+    // Preferences. The file is read by the first load (or created when missing); later loads keep
+    // the entries in memory, which every change is saved from.
     void LoadPreferences();
     std::string GetPreference(const std::string& key, bool perDevice);
     void SetPreference(const std::string& key, const std::string& value, bool perDevice);
@@ -238,6 +239,7 @@ protected:
     bool mNoUpdatePrompt = false;
     bool mSavesHeld = false;
     bool mSaveWaiting = false;
+    bool mPreferencesLoaded = false;
     FirmwareFlowServices mFirmwareServices;
     std::unique_ptr<FirmwareFlow> mFirmwareFlow;
     std::map<std::uint16_t, StateControllerFactory> mStateControllerFactories;
