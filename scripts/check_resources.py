@@ -65,7 +65,7 @@ PARENT_READ_BY = {"mini_file_browser": {"folder", "separator", "save", "save_as"
                   "purchasablepacksfilter": {"item-graphics"}, "multibandeq": {"band"},
                   "tuto_text_display": TUTO_TEXT_STYLES, "tuto-list": TUTO_TEXT_STYLES}
 STRUCTURE = {"components", "xmlfile_component", "component"}
-ACTION_STRUCTURE = {"actions", "connect", "multi_connect"}
+ACTION_STRUCTURE = {"actions", "connect", "multi_connect", "accessibilitylayer"}
 # The models whose parameters a user sets must each be bound by a control of the model's view, or be listed with
 # the reason in UNBOUND_DOCS.
 ENFORCED = {"TS2", "TSLoft", "TSOctavo", "TSRack16"}

@@ -36,7 +36,8 @@ DEVICE_GUI = """<rootnode syntax_version="2">
     <mixer-tab-button title="Tab" index="2"><content><custom_multiple_params param="In # Level"/></content></mixer-tab-button>
   </components>
   <actions><channel title="C" block-start-param="In ${BLOCK_IDX} Level"><multiple_params title="Level" param="In 1 Level"/>
-  </channel><connect src="Linked"/></actions>
+  </channel><connect src="Linked"/>
+  <accessibilitylayer title="Keys"><smartcomponent title="Icon" name="Icon"/></accessibilitylayer></actions>
 </rootnode>"""
 
 # A gallery page: its widgets bind the parameters it declares, and a button may stand alone.
@@ -49,6 +50,7 @@ GALLERY_PAGE = """<rootnode syntax_version="2">
 
 
 WIDGETS = """factory.Register("panel", Create);
+factory.Register("smartcomponent", Create);
 factory.Register("button", Create);
 factory.Register("mixer-tab-button", Create);
 factory.Register("buttoncontrolled", Create);
