@@ -10,11 +10,11 @@ class VelmaraDialog;
 
 namespace Velmara::Tessaro {
 
-// A small window without buttons, a close button included (the popups' dialog, not modal), that says what the program waits
-// for while it waits, also before the main window shows: Begin shows it with the text, End takes
-// it away. Both act on the message thread only (elsewhere the wait is only logged). Pause passes
-// the time between two looks: on the message thread it runs the message loop, so that the notice
-// paints, elsewhere it sleeps.
+// A small window without buttons, a close button included (the popups' dialog, not modal), that says what the
+// program waits for while it waits, also before the main window shows: Begin shows it with the text, End
+// takes it away. Both act on the message thread only (elsewhere the wait is only logged). Pause passes the
+// time between two looks: on the message thread it runs the message loop, so that the notice paints,
+// elsewhere it sleeps.
 class WaitNotice {
 public:
     static constexpr const char* kTitle = "Please wait";
