@@ -79,7 +79,8 @@ void DropPresetComponent::UpdateAfterChildrenLoading()
 void DropPresetComponent::DrawOverlay(juce::Graphics& g)
 {
     SmartComponent::DrawOverlay(g);
-    if (mDropEnabled && mCurrentColour.getARGB() != kNoColour)
+    // The rest colour is the background's own: painted over the children it would hide them.
+    if (mDropEnabled && mCurrentColour.getARGB() != kNoColour && mCurrentColour != mRestColour)
         FillShapeWithColour(g, mCurrentColour);
 }
 

@@ -208,5 +208,17 @@ TEST_F(DropPresetComponentTest, WithoutDragColourNothingIsPainted)
     EXPECT_EQ(painted.getPixelAt(10, 10).getARGB(), 0xFF336699u);
 }
 
+TEST_F(DropPresetComponentTest, AtRestTheOverlayLeavesTheChildrenShowing)
+{
+    const auto target = Target(false);
+    target->itemDragEnter(Details());
+    target->itemDragExit(Details());
+    ASSERT_EQ(target->GetCurrentColour(), juce::Colour(0xFF000000));
+    juce::Image overlay(juce::Image::ARGB, 20, 20, true);
+    juce::Graphics g(overlay);
+    target->DrawOverlay(g);
+    EXPECT_EQ(overlay.getPixelAt(10, 10).getARGB(), 0u);
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib
