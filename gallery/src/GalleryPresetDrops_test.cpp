@@ -1,8 +1,9 @@
 // The preset drops page over the gallery's fixture library, through the window: the zone lights
-// while a dragged preset row is over it and goes dark when the drag leaves it; the parts refuse a
-// file that is no preset; a bank picked in the bank list filters the results, and one deleted from
-// its menu leaves the toolbar browser's columns too; the column separators are copied after each
-// row of their columns.
+// while a dragged preset row is over it and goes dark when the drag leaves it, and so does the
+// parts' panel when a drag reaches a part inside it; a part at rest shows its caption; the parts
+// refuse a file that is no preset; a bank picked in the bank list filters the results, and one
+// deleted from its menu leaves the toolbar browser's columns too; the column separators are copied
+// after each row of their columns.
 #include "gallery/src/testing/ColumnTexts.h"
 #include "gallery/src/testing/FilterGridTestSupport.h"
 #include "gallery/src/testing/GalleryPointerTest.h"
@@ -13,6 +14,7 @@
 #include "gallery/src/model/ParameterHost.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
+#include "jucevelmaralib/src/PresetWidgets/DropPresetComponent.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetsResultList.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledBank.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
@@ -67,6 +69,22 @@ protected:
                 names.push_back(separator->GetName());
         return names;
     }
+    // The drag image fades out on the message loop after a drag; the picture is taken without it,
+    // and the next drag starts once the container holds no drag any more.
+    void WaitForTheDragImageToGo(int childrenDuringDrag)
+    {
+        auto& container = dynamic_cast<juce::DragAndDropContainer&>(DragImageParent());
+        for (int step = 0; step < 200 && (DragImageParent().getNumChildComponents() >= childrenDuringDrag ||
+                                          container.isDragAndDropActive());
+             ++step)
+            juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    }
+    // What the part shows, its children included.
+    juce::Image PartPicture(const std::string& title)
+    {
+        juce::Component& part = PageComponent(title);
+        return part.createComponentSnapshot(part.getLocalBounds());
+    }
     JuceVelmaraLib::PresetBrowserController& Browser()
     {
         JuceVelmaraLib::IPresetManager* presets = mView->GetPage()->GetBuilder().GetPresetManager();
@@ -77,6 +95,7 @@ protected:
 TEST_F(GalleryPresetDropsTest, TheZoneLightsWhileADraggedRowIsOverItAndTheRowLandsOnThePartItIsDroppedOn)
 {
     const std::string name = Results().GetCellText(1, 0);
+    const juce::Image partsBefore[] = {PartPicture("Part 1 Drop"), PartPicture("Part 2 Drop")};
     Mouse(Results(), RowPoint(1), false);
     Mouse(Results(), RowPoint(1), true);
     Mouse(Results(), RowPoint(1).translated(0, 10), true);
@@ -85,11 +104,31 @@ TEST_F(GalleryPresetDropsTest, TheZoneLightsWhileADraggedRowIsOverItAndTheRowLan
     MoveTo("Separators Caption");
     EXPECT_EQ(ValueText("Drag Over Zone"), "Off") << "the drag left the zone for no target";
     const int childrenDuringDrag = DragImageParent().getNumChildComponents();
+    // Straight onto a part: the parts' panel around it lights, and darkens once the drag leaves it.
+    MoveTo("Part 1 Drop");
+    EXPECT_EQ(ValueText("Drag Over Parts"), "On");
+    MoveTo("Separators Caption");
+    EXPECT_EQ(ValueText("Drag Over Parts"), "Off");
     MoveTo("Part 1 Drop");
     MoveTo("Part 1 Drop", false);
-    // The drag image fades out on the message loop after the drop; the picture is taken without it.
-    for (int step = 0; step < 200 && DragImageParent().getNumChildComponents() >= childrenDuringDrag; ++step)
+    WaitForTheDragImageToGo(childrenDuringDrag);
+    // Nothing tells the panel of the drop: the next drag that leaves it darkens it.
+    EXPECT_EQ(ValueText("Drag Over Parts"), "On");
+    Mouse(Results(), RowPoint(2), false);
+    Mouse(Results(), RowPoint(2), true);
+    Mouse(Results(), RowPoint(2).translated(0, 10), true);
+    MoveTo("Part 2 Drop");
+    MoveTo("Separators Caption");
+    MoveTo("Separators Caption", false);
+    WaitForTheDragImageToGo(childrenDuringDrag);
+    EXPECT_EQ(ValueText("Drag Over Parts"), "Off");
+    // Once the flash the drag started has faded, both parts show their captions as before the drags.
+    auto& part1 = dynamic_cast<JuceVelmaraLib::DropPresetComponent&>(PageComponent("Part 1 Drop"));
+    for (int step = 0; step < 300 && part1.GetCurrentColour().getAlpha() != 0; ++step)
         juce::MessageManager::getInstance()->runDispatchLoopUntil(10);
+    EXPECT_EQ(DifferentPixels(PartPicture("Part 1 Drop"), partsBefore[0]), 0);
+    EXPECT_EQ(DifferentPixels(PartPicture("Part 2 Drop"), partsBefore[1]), 0)
+        << "the rest colour hid the caption";
 
     EXPECT_THAT(ValueText("Part 1 Preset"), ::testing::EndsWith("/" + name));
     EXPECT_EQ(ValueText("Part 2 Preset"), "");

@@ -3,6 +3,7 @@
 #include "jucevelmaralib/src/Preset/PortableBinary.h"
 
 #include "basictools/log/CLog.h"
+#include "basictools/log/LogText.h"
 #include "basictools/platform/KnownFolders.h"
 
 #include <algorithm>
@@ -105,10 +106,11 @@ std::filesystem::path ISamplesManager::GetSamplesFolder(const std::string& name)
         throw std::runtime_error("there is no user data folder for the samples");
     const std::filesystem::path folder = std::filesystem::path(*userData) / "Samples" / name;
     if (!std::filesystem::exists(folder)) {
-        LOG_INFO("description", "[CONF] Samples folder doesn't exist, creating it: ", folder);
+        LOG_INFO("description",
+                 "[CONF] Samples folder doesn't exist, creating it: ", QuotedPath(folder.string()));
         std::filesystem::create_directories(folder);
     }
-    LOG_INFO("description", "[CONF] Samples located on ", folder);
+    LOG_INFO("description", "[CONF] Samples located on ", QuotedPath(folder.string()));
     return folder;
 }
 

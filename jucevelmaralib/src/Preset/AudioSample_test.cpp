@@ -69,12 +69,18 @@ TEST(AudioSample, DamagedTextsGiveANewRecord)
 
 TEST(AudioSample, SamplesFolderIsCreatedInTheUserDataFolder)
 {
+    Velmara::Testing::LogCapture log({"description"}, "info");
     Velmara::Testing::TempFolder root;
     Velmara::Testing::ScopedEnvironment environment;
     environment.Set("XDG_DATA_HOME", root.Path().string());
-    const auto folder = ISamplesManager::GetSamplesFolder("Pack/");
-    EXPECT_EQ(folder, root.Path() / "Velmara/TessaroCenter/Samples/Pack/");
+    const auto folder = ISamplesManager::GetSamplesFolder("R&B \"Pack\"/");
+    EXPECT_EQ(folder, root.Path() / "Velmara/TessaroCenter/Samples/R&B \"Pack\"/");
     EXPECT_TRUE(std::filesystem::is_directory(folder));
+    // The paths are quoted, with "&" before each quote and ampersand inside.
+    const std::string quoted = "\"" + root.Path().string() +
+                               "/Velmara/TessaroCenter/Samples/R&&B &\"Pack&\"/\"";
+    EXPECT_EQ(log.LinesWith("[CONF] Samples folder doesn't exist, creating it: " + quoted).size(), 1u);
+    EXPECT_EQ(log.LinesWith("[CONF] Samples located on " + quoted).size(), 1u);
 }
 
 TEST(AudioSample, StatusTextsCoverTheCodesAndNothingElse)

@@ -8,6 +8,7 @@
 
 #include "basictools/files/AtomicFile.h"
 #include "basictools/log/CLog.h"
+#include "basictools/log/LogText.h"
 
 #include <fstream>
 #include <sstream>
@@ -29,11 +30,11 @@ bool LoggedRead(const fs::path& path, Read read)
         read();
         return true;
     } catch (const std::exception& error) {
-        LOG_LOCATED(::ELogLevel::error, kPresetFileCategory, "Invalid preset : could not read data \"", path,
-                    "\" with error : ", error.what());
+        LOG_LOCATED(::ELogLevel::error, kPresetFileCategory, "Invalid preset : could not read data \"",
+                    QuotedPath(path.string()), "\" with error : ", error.what());
     } catch (...) {
-        LOG_LOCATED(::ELogLevel::error, kPresetFileCategory, "Invalid preset : could not read data \"", path,
-                    "\"");
+        LOG_LOCATED(::ELogLevel::error, kPresetFileCategory, "Invalid preset : could not read data \"",
+                    QuotedPath(path.string()), "\"");
     }
     return false;
 }
@@ -94,7 +95,7 @@ bool PresetData::ReadPresetFile(const fs::path& path, PresetData& out, int flags
     });
     if (read)
         LOG_INFO(kPresetFileCategory, "+ preset ", out.id.name, " in bank ", out.id.bank, " from file ",
-                 path);
+                 QuotedPath(path.string()));
     return read;
 }
 
@@ -124,7 +125,7 @@ bool PresetData::WritePresetFile(const fs::path& path, const PresetData& data)
     std::error_code error;
     if (fs::exists(path, error))
         LOG_LOCATED(::ELogLevel::info, kPresetFileCategory, "Writing preset to a file that already exists.",
-                    path);
+                    QuotedPath(path.string()));
     fs::create_directories(path.parent_path());
 
     // The written record: keyValues brought up to date by the archive, parameters as given (a value
@@ -137,8 +138,8 @@ bool PresetData::WritePresetFile(const fs::path& path, const PresetData& data)
         bytes = out.str();
         written.parameters = data.parameters;
     } catch (const std::exception& failure) {
-        LOG_LOCATED(::ELogLevel::error, kPresetFileCategory, "Failed to write data to ", path,
-                    " with error : ", failure.what());
+        LOG_LOCATED(::ELogLevel::error, kPresetFileCategory, "Failed to write data to ",
+                    QuotedPath(path.string()), " with error : ", failure.what());
         return false;
     }
     // The check runs on the bytes before they replace the file, so a failed check keeps the old one.
@@ -152,8 +153,8 @@ bool PresetData::WritePresetFile(const fs::path& path, const PresetData& data)
             return false;
         }
     } catch (const std::exception& failure) {
-        LOG_LOCATED(::ELogLevel::error, kPresetFileCategory, "Failed to check for errors in file ", path,
-                    " with error : ", failure.what());
+        LOG_LOCATED(::ELogLevel::error, kPresetFileCategory, "Failed to check for errors in file ",
+                    QuotedPath(path.string()), " with error : ", failure.what());
         return false;
     }
     if (!WriteFileAtomicallyClearingStale(path, bytes)) {
@@ -161,7 +162,7 @@ bool PresetData::WritePresetFile(const fs::path& path, const PresetData& data)
                     "could not reopen preset for save for error checking permissions: ", path.string());
         return false;
     }
-    LOG_NOTICE(kPresetFileCategory, "save preset to file : ", path);
+    LOG_NOTICE(kPresetFileCategory, "save preset to file : ", QuotedPath(path.string()));
     return true;
 }
 

@@ -166,5 +166,26 @@ TEST_F(PresetFile, ReadsOfMissingOrBrokenFilesFail)
     EXPECT_EQ(id.name, "Kept");
 }
 
+TEST_F(PresetFile, MessagesQuoteThePathWithAnAmpersandBeforeEachQuoteAndAmpersand)
+{
+    const std::string folder = mFolder.Path().string();
+    const fs::path path = Write("R&B/Lead \"2\"", Preset("R&B", "Lead \"2\""));
+    PresetData read;
+    ASSERT_TRUE(PresetData::ReadPresetFile(path, read, 0));
+    Write("R&B/Lead \"2\"", read);
+    const std::string broken = mFolder.WriteFile("R&B/Broken \"3\"", "not an archive");
+    EXPECT_FALSE(PresetData::ReadPresetFile(broken, read, 0));
+
+    const std::string quoted = "\"" + folder + "/R&&B/Lead &\"2&\"\"";
+    const std::pair<std::string, std::size_t> lines[] = {
+        {"+ preset Lead \"2\" in bank R&B from file " + quoted, 1},
+        {"Writing preset to a file that already exists." + quoted, 1},
+        {"save preset to file : " + quoted, 2},
+        {"Invalid preset : could not read data \"\"" + folder + "/R&&B/Broken &\"3&\"\"\"", 1},
+    };
+    for (const auto& [line, count] : lines)
+        EXPECT_EQ(mLog.LinesWith(line).size(), count) << line;
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib

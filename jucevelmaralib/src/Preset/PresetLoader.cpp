@@ -6,6 +6,7 @@
 #include "jucevelmaralib/src/Preset/PresetSlots.h"
 
 #include "basictools/log/CLog.h"
+#include "basictools/log/LogText.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -127,7 +128,7 @@ int PresetLoader::InitPresetToLoad(const PresetLoadRequest& request, PresetData&
             return result;
     } else if (request.part == 0) {
         LOG_LOCATED(::ELogLevel::error, kLoaderCategory,
-                    "Error preset file does not exist at path: ", request.path);
+                    "Error preset file does not exist at path: ", QuotedPath(request.path.string()));
         return 1;
     } else {
         // No file for a part: the current preset with that part emptied.

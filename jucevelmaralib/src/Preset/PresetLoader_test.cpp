@@ -91,11 +91,12 @@ TEST_F(PresetLoaderTest, MissingWholePresetIsReportedAndNothingApplied)
 {
     EXPECT_CALL(mBrowser, OnPresetLoaded).Times(0);
     PresetData out;
-    EXPECT_EQ(mLoader.InitPresetToLoad({mFolder.Path() / "missing \"x\"", 0}, out), 1);
+    EXPECT_EQ(mLoader.InitPresetToLoad({mFolder.Path() / "R&B \"x\"", 0}, out), 1);
     mLoader.OnBrowserRequest({mFolder.Path() / "missing", 0});
     EXPECT_TRUE(mOwner.loaded.empty());
-    EXPECT_EQ(mLog.LinesWith("Error preset file does not exist at path: \"" + mFolder.Path().string()).size(),
-              2u);
+    const std::string message = "Error preset file does not exist at path: \"" + mFolder.Path().string();
+    EXPECT_EQ(mLog.LinesWith(message + "/R&&B &\"x&\"\"").size(), 1u);
+    EXPECT_EQ(mLog.LinesWith(message + "/missing\"").size(), 1u);
 }
 
 TEST_F(PresetLoaderTest, LoadsAndTellsTheBrowser)

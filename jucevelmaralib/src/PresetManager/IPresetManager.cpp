@@ -6,6 +6,7 @@
 
 #include "basictools/core/CException.h"
 #include "basictools/log/CLog.h"
+#include "basictools/log/LogText.h"
 
 #include <juce_events/juce_events.h>
 
@@ -208,7 +209,7 @@ void IPresetManager::SetCurrentPreset(const PresetData& data, const std::string&
     if (path.empty()) {
         mCurrentPath =
             GetPresetFilePath(data.id, InstrumentFolder(data.id.instrument), data.id.isFactory).string();
-        LOG_INFO("preset", "SetCurrentPreset -> Got an empty path, set path to ", mCurrentPath);
+        LOG_INFO("preset", "SetCurrentPreset -> Got an empty path, set path to ", QuotedPath(mCurrentPath));
     }
     if (part == 0 || data.id.mode == 0) {
         mCurrent = data;

@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/PresetWidgets/DropPresetComponent.h"
 
 #include "jucevelmaralib/src/Preset/IPresetDragSource.h"
+#include "jucevelmaralib/src/SmartComponent/MouseGroups.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
 
@@ -22,6 +23,17 @@ constexpr unsigned kFlashSteps = 10;
 const IPresetDragSource* PresetSourceOf(const juce::DragAndDropTarget::SourceDetails& details)
 {
     return dynamic_cast<const IPresetDragSource*>(details.sourceComponent.get());
+}
+
+// The drag-over zones around a target: a drag that reaches the target is over them too, though the
+// framework tells only the innermost target.
+template <typename Tell>
+void TellEnclosingDropGroups(juce::Component& target, Tell tell)
+{
+    for (juce::Component* parent = target.getParentComponent(); parent != nullptr;
+         parent = parent->getParentComponent())
+        if (auto* group = dynamic_cast<DeclarativeUI::DropComponentMouseGroup*>(parent))
+            tell(*group);
 }
 
 }  // namespace
@@ -67,7 +79,8 @@ void DropPresetComponent::UpdateAfterChildrenLoading()
 void DropPresetComponent::DrawOverlay(juce::Graphics& g)
 {
     SmartComponent::DrawOverlay(g);
-    if (mDropEnabled && mCurrentColour.getARGB() != kNoColour)
+    // The rest colour is the background's own: painted over the children it would hide them.
+    if (mDropEnabled && mCurrentColour.getARGB() != kNoColour && mCurrentColour != mRestColour)
         FillShapeWithColour(g, mCurrentColour);
 }
 
@@ -91,10 +104,12 @@ void DropPresetComponent::itemDragEnter(const SourceDetails& details)
     mDragIsOver(1);
     if (mDragOnly) {
         mDragEnteredOnDragOnly(1);
-        return;
+    } else {
+        mCurrentColour = mDragColour;
+        repaint();
     }
-    mCurrentColour = mDragColour;
-    repaint();
+    TellEnclosingDropGroups(
+        *this, [&](DeclarativeUI::DropComponentMouseGroup& group) { group.itemDragEnter(details); });
 }
 
 void DropPresetComponent::itemDragExit(const SourceDetails& details)
@@ -104,10 +119,13 @@ void DropPresetComponent::itemDragExit(const SourceDetails& details)
     stopTimer();
     mDragExit();
     mDragIsOver(0);
-    if (mDragOnly)
-        return;
-    mCurrentColour = mRestColour;
-    repaint();
+    if (!mDragOnly) {
+        mCurrentColour = mRestColour;
+        repaint();
+    }
+    // A zone stays lit while the pointer is still inside it.
+    TellEnclosingDropGroups(
+        *this, [&](DeclarativeUI::DropComponentMouseGroup& group) { group.itemDragExit(details); });
 }
 
 void DropPresetComponent::itemDropped(const SourceDetails& details)

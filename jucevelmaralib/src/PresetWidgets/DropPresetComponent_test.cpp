@@ -3,6 +3,8 @@
 #include "jucevelmaralib/src/PresetWidgets/testing/DropPresetTestSupport.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 
+#include "jucevelmaralib/src/SmartComponent/MouseGroups.h"
+
 #include "basictools/testing/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +102,52 @@ TEST_F(DropPresetComponentTest, ADropOfNoSinglePresetLoadsNothing)
     }
 }
 
+// A drag-over zone that is told where the pointer is.
+class PlacedZone : public DeclarativeUI::DropComponentMouseGroup {
+public:
+    using DropComponentMouseGroup::DropComponentMouseGroup;
+    bool pointerInside = false;
+
+protected:
+    bool IsDragInside() const override { return pointerInside; }
+};
+
+TEST_F(DropPresetComponentTest, ADragOnATargetLightsTheZonesAroundItUntilThePointerLeavesThem)
+{
+    for (const bool dragOnly : {false, true}) {
+        SCOPED_TRACE(dragOnly ? "drag-only target" : "drop target");
+        PlacedZone outer("Outer"), inner("Inner");
+        juce::Component plain;
+        outer.addAndMakeVisible(plain);
+        plain.addAndMakeVisible(inner);
+        const auto target = Target(dragOnly);
+        inner.addAndMakeVisible(*target);
+        std::vector<std::string> zones;
+        for (PlacedZone* zone : {&outer, &inner})
+            RecordSignal<void(int)>(*zone, "ItemDragIsOverGroup", zones);
+
+        target->itemDragEnter(Details());
+        EXPECT_TRUE(outer.IsDragOver());
+        EXPECT_TRUE(inner.IsDragOver());
+        target->itemDragExit(Details());
+        target->itemDragEnter(Details());
+        // The pointer left the target for the inner zone, then for the outer one alone.
+        inner.pointerInside = outer.pointerInside = true;
+        target->itemDragExit(Details());
+        EXPECT_TRUE(inner.IsDragOver());
+        inner.pointerInside = false;
+        target->itemDragEnter(Details());
+        target->itemDragExit(Details());
+        EXPECT_FALSE(inner.IsDragOver());
+        EXPECT_TRUE(outer.IsDragOver());
+        EXPECT_EQ(zones, (std::vector<std::string>{"ItemDragIsOverGroup(1)", "ItemDragIsOverGroup(1)",
+                                                   "ItemDragIsOverGroup(0)", "ItemDragIsOverGroup(0)",
+                                                   "ItemDragIsOverGroup(1)", "ItemDragIsOverGroup(1)",
+                                                   "ItemDragIsOverGroup(0)"}));
+        inner.removeChildComponent(target.get());
+    }
+}
+
 TEST_F(DropPresetComponentTest, DragOnlyTargetOnlyReportsTheEntry)
 {
     const auto target = Target(true);
@@ -158,6 +206,18 @@ TEST_F(DropPresetComponentTest, WithoutDragColourNothingIsPainted)
     juce::Graphics painter(painted);
     highlighted->DrawOverlay(painter);
     EXPECT_EQ(painted.getPixelAt(10, 10).getARGB(), 0xFF336699u);
+}
+
+TEST_F(DropPresetComponentTest, AtRestTheOverlayLeavesTheChildrenShowing)
+{
+    const auto target = Target(false);
+    target->itemDragEnter(Details());
+    target->itemDragExit(Details());
+    ASSERT_EQ(target->GetCurrentColour(), juce::Colour(0xFF000000));
+    juce::Image overlay(juce::Image::ARGB, 20, 20, true);
+    juce::Graphics g(overlay);
+    target->DrawOverlay(g);
+    EXPECT_EQ(overlay.getPixelAt(10, 10).getARGB(), 0u);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 
+#include "basictools/testing/LogCapture.h"
+
 #include <gmock/gmock.h>
 
 namespace Velmara::JuceVelmaraLib {
@@ -68,6 +70,16 @@ TEST_F(PresetLoaderComponentTest, ThePackMenuListsAllPacksThenTheUserPacksAndSho
     EXPECT_EQ(loader.GetText(), "Three");
     EXPECT_EQ(loader.GetMenu().GetSelection().preset.bank, "Beta");
     EXPECT_THAT(journal, ElementsAre("PresetLoader_OpenPopup(Loader)", "ComponentChanged(Loader)"));
+}
+
+TEST_F(PresetLoaderComponentTest, BuildingThePackMenuTimesItAndEachTypeMenuInIt)
+{
+    PresetLoaderComponent& loader = BuildLoader();
+    Velmara::Testing::LogCapture timing({"timing"}, "info");
+    loader.GetMenu().ShowPopupMenu(PresetPopupMenu::kPackMenu, false);
+    EXPECT_THAT(timing.LinesWith("Popup Menu : Pack : "), ::testing::SizeIs(1));
+    // "All Packs", then the packs Alpha and Beta.
+    EXPECT_THAT(timing.LinesWith("Popup Menu : Types : "), ::testing::SizeIs(3));
 }
 
 TEST_F(PresetLoaderComponentTest, ADismissedMenuChangesNothing)

@@ -6,6 +6,7 @@
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetBrowserAccess.h"
 #include "jucevelmaralib/src/graphics/MenuPresenter.h"
+#include "jucevelmaralib/src/windows/Timing.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -107,6 +108,7 @@ int PresetPopupMenu::ChooseFrom(juce::PopupMenu& menu)
 
 juce::PopupMenu PresetPopupMenu::BuildPackMenu()
 {
+    const CTiming timing("Popup Menu : Pack", ELogLevel::info, 0, "timing");
     juce::PopupMenu menu;
     AddSubMenuIfActive(menu, "All Packs", BuildTypeMenu({}), false);
     for (const int choice : {0, 1}) {
@@ -122,6 +124,7 @@ juce::PopupMenu PresetPopupMenu::BuildPackMenu()
 
 juce::PopupMenu PresetPopupMenu::BuildTypeMenu(const Origin& origin)
 {
+    const CTiming timing("Popup Menu : Types", ELogLevel::info, 0, "timing");
     juce::PopupMenu menu;
     const PresetBrowserController::Filter& filter = Browser().CurrentFilter();
     const bool filtered = IsBrowserFiltered();

@@ -28,7 +28,7 @@ juce::Font AFont::GetFont(const std::string& name)
     if (IsJuceDefaultName(name) || (!IsFontFile(name) && IsInstalledFamily(name))) {
         font.setTypefaceName(juce::String(name));
     } else {
-        LOG_INFO("gui", "Font ", name, " read from fonts/");
+        LOG_INFO("gui", "Font ", name, " not available on the system");
         const juce::Typeface::Ptr typeface = LoadFont(name);
         if (typeface == nullptr) {
             LOG_ERROR("gui", "Font ", name, " could not be loaded.");

@@ -65,7 +65,7 @@ TEST_F(FontCacheTest, AFileIsReadOnceAndItsFirstNameIsTheAlias)
     Testing::LogCapture log({"gui"});
     const juce::Font first = fonts->GetFont("Velmara.ttf");
     const juce::Font again = fonts->GetFont("Velmara.ttf");
-    EXPECT_EQ(log.LinesWith("Font Velmara.ttf read from fonts/").size(), 1u);
+    EXPECT_EQ(log.LinesWith("Font Velmara.ttf not available on the system").size(), 1u);
     EXPECT_EQ(first.getTypefacePtr(), again.getTypefacePtr());
     EXPECT_EQ(fonts->GetFontAlias(first), "Velmara.ttf");
 }
@@ -79,10 +79,12 @@ TEST_F(FontCacheTest, SystemNamesAreNotLookedUpInTheFontsFolder)
 
 TEST_F(FontCacheTest, AMissingFontFileIsAnErrorAndNothingIsCached)
 {
+    Testing::LogCapture log({"gui"});
     EXPECT_EQ(ErrorOf([&] { fonts->GetFont("NoSuchFont.ttf"); }),
               "Font NoSuchFont.ttf not existing on folder fonts/");
     EXPECT_EQ(ErrorOf([&] { fonts->GetFont("NoSuchFont.ttf"); }),
               "Font NoSuchFont.ttf not existing on folder fonts/");
+    EXPECT_EQ(log.LinesWith("Font NoSuchFont.ttf not available on the system").size(), 2u);
 }
 
 TEST(CaseCheck, APathSpelledInAnotherCaseIsRefusedWithTheNameOnDisk)
