@@ -20,15 +20,11 @@
 namespace Velmara::Gallery::Testing {
 namespace {
 
-// The keys that reached a component, counted before its own handling.
-class KeysSeen : public juce::KeyListener {
+// Whether the editor has told its listeners of Return: it posts that to the message loop after the key.
+class ReturnSeen : public juce::TextEditor::Listener {
 public:
-    bool keyPressed(const juce::KeyPress& key, juce::Component*) override
-    {
-        codes.push_back(key.getKeyCode());
-        return false;
-    }
-    std::vector<int> codes;
+    void textEditorReturnKeyPressed(juce::TextEditor&) override { seen = true; }
+    bool seen = false;
 };
 
 class GalleryPresetSearchKeysTest : public GalleryPointerTest {
@@ -68,14 +64,15 @@ protected:
         }
         mClock.Advance(static_cast<std::uint32_t>(SearchBar().GetRefreshDelay()));
     }
-    // Return typed on the keyboard and seen by the field, then the field's wait for the search.
+    // Return typed on the keyboard and told to the field's listeners, then the field's wait for the
+    // search.
     void TypeReturn()
     {
-        KeysSeen seen;
-        Editor().addKeyListener(&seen);
+        ReturnSeen told;
+        Editor().addListener(&told);
         mKeyboard.TypeChord({"Return"});
-        const bool arrived = RunUntil([&] { return !seen.codes.empty(); });
-        Editor().removeKeyListener(&seen);
+        const bool arrived = RunUntil([&] { return told.seen; });
+        Editor().removeListener(&told);
         ASSERT_TRUE(arrived);
         mClock.Advance(static_cast<std::uint32_t>(SearchBar().GetRefreshDelay() + 5));
         JuceVelmaraLib::DeclarativeUI::Testing::DeliverPostedCalls();
