@@ -1,6 +1,7 @@
 // The sample memories page over the gallery's sample banks: each swappable memory holds only its
 // picked slot, which its view of that slot draws while the others stay empty; the new sample
-// browser opens on the bank of the picked slot's sample;
+// browser opens on the bank of the picked slot's sample, its click cues a sample and its double
+// click loads it into the picked slot;
 // the drawbars stand where their parameters are.
 #include "gallery/src/testing/GalleryClockedTest.h"
 
@@ -49,6 +50,20 @@ protected:
         }
         return drawing;
     }
+    std::string PathOf(const char* parameter)
+    {
+        const std::vector<std::uint8_t>& bytes = Host().GetData(*Host().FindId(parameter));
+        return {bytes.begin(), bytes.end()};
+    }
+    JuceVelmaraLib::NewSampleBrowserItem& Row(const JuceVelmaraLib::NewSampleList& list,
+                                              const std::string& name)
+    {
+        for (std::size_t index = 0; index < list.GetItemCount(); ++index)
+            if (fs::path(list.GetItem(index)->GetName()).filename() == name)
+                return *list.GetItem(index);
+        ADD_FAILURE() << "no row " << name;
+        return *list.GetItem(0);
+    }
     // The file names of the list's rows.
     static std::vector<std::string> Rows(const JuceVelmaraLib::NewSampleList& list)
     {
@@ -90,6 +105,27 @@ TEST_F(GallerySampleMemoriesTest, TheSampleListOpensOnTheBankOfThePickedSlotsSam
     EXPECT_EQ(Rows(list), (std::vector<std::string>{"High Tone.wav", "Low Tone.wav"}))
         << "slot 2 holds a key";
     SaveWhenAsked("Sample memories");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySampleMemoriesTest, AClickCuesASampleAndADoubleClickLoadsItIntoThePickedSlotAndCloses)
+{
+    Click(PageComponent("Browse Samples"));
+    auto& list = dynamic_cast<JuceVelmaraLib::NewSampleList&>(PageComponent("Pick Browser_SampleList"));
+    ASSERT_TRUE(list.isShowing());
+    JuceVelmaraLib::NewSampleBrowserItem& snare = Row(list, "Snare.wav");
+
+    Click(snare);
+    EXPECT_THAT(PathOf("Pick Cue"), testing::EndsWith("Sample Banks/Factory/Drums/Snare.wav"));
+    EXPECT_THAT(PathOf("Pick Sample 1"), testing::EndsWith("Sample Banks/Factory/Drums/Kick.wav"))
+        << "a click only cues";
+    EXPECT_TRUE(list.isShowing());
+
+    Click(snare);
+    Click(snare);
+    EXPECT_THAT(PathOf("Pick Sample 1"), testing::EndsWith("Sample Banks/Factory/Drums/Snare.wav"));
+    EXPECT_THAT(PathOf("Pick Sample 2"), testing::EndsWith("Sample Banks/Factory/Keys/High Tone.wav"));
+    EXPECT_FALSE(list.isShowing()) << "a double click closes the browser";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
