@@ -236,6 +236,25 @@ TEST_F(SampleBrowserTest, AUserSampleShowsTheUserBanksAfterTheDefaultOne)
     EXPECT_EQ(browser.GetSampleList()->GetSelectedName(), "mine");
 }
 
+TEST_F(SampleBrowserTest, ARemoveGlyphIsFaintAfterALayoutAndStrongerAfterASelection)
+{
+    samples.WriteFile("User/Mine/other.wav", "RIFF");
+    model.parameters[kPath].text = Root() + "/User/Mine/mine.wav";
+    SampleList& list = *BuildBrowser().GetSampleList();
+    for (const char* shown : {"mine", "other"}) {
+        SampleBrowserItem& row = Row(list, shown);
+        ASSERT_NE(row.GetRemoveButton(), nullptr) << shown;
+        EXPECT_EQ(row.GetRemoveButton()->Text().GetTextColour(), row.Text().GetTextColour().withAlpha(0.7f))
+            << shown;
+    }
+    list.LayoutOwnedChildren();
+    for (const char* shown : {"mine", "other"}) {
+        SampleBrowserItem& row = Row(list, shown);
+        EXPECT_EQ(row.GetRemoveButton()->Text().GetTextColour(), row.Text().GetTextColour().withAlpha(0.1f))
+            << shown;
+    }
+}
+
 TEST_F(SampleBrowserTest, DeletingASampleWaitsForTheConfirmation)
 {
     model.parameters[kPath].text = Root() + "/User/Mine/mine.wav";
