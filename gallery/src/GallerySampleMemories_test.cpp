@@ -1,13 +1,16 @@
 // The sample memories page over the gallery's sample banks: each swappable memory holds only its
 // picked slot, which its view of that slot draws while the others stay empty; the new sample
 // browser opens on the bank of the picked slot's sample, its click cues a sample and its double
-// click loads it into the picked slot;
+// click loads it into the picked slot; the older browser's window follows the picked slot and
+// writes its sample;
 // the drawbars stand where their parameters are.
 #include "gallery/src/testing/GalleryClockedTest.h"
 
 #include "gallery/src/model/ParameterHost.h"
 #include "jucevelmaralib/src/SampleBrowser/NewSampleBrowserItem.h"
 #include "jucevelmaralib/src/SampleBrowser/NewSampleList.h"
+#include "jucevelmaralib/src/SampleBrowser/SampleBrowserItem.h"
+#include "jucevelmaralib/src/SampleBrowser/SampleBrowserList.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/OrgellaWaveDrawer.h"
 
 #include <gmock/gmock.h>
@@ -49,6 +52,10 @@ protected:
                 drawing.push_back(slot);
         }
         return drawing;
+    }
+    std::string LabelText(const char* title)
+    {
+        return dynamic_cast<JuceVelmaraLib::DeclarativeUI::SmartComponent&>(PageComponent(title)).GetText();
     }
     std::string PathOf(const char* parameter)
     {
@@ -126,6 +133,37 @@ TEST_F(GallerySampleMemoriesTest, AClickCuesASampleAndADoubleClickLoadsItIntoThe
     EXPECT_THAT(PathOf("Pick Sample 1"), testing::EndsWith("Sample Banks/Factory/Drums/Snare.wav"));
     EXPECT_THAT(PathOf("Pick Sample 2"), testing::EndsWith("Sample Banks/Factory/Keys/High Tone.wav"));
     EXPECT_FALSE(list.isShowing()) << "a double click closes the browser";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySampleMemoriesTest, TheSlotBrowserWindowFollowsThePickedSlotAndWritesItsSample)
+{
+    Click(PageComponent("Open Slot Browser"));
+    ASSERT_TRUE(PageComponent("Slots").isShowing());
+    auto& banks = dynamic_cast<JuceVelmaraLib::SampleBrowserList&>(PageComponent("Slots_FactoryBankList"));
+    auto& samples = dynamic_cast<JuceVelmaraLib::SampleBrowserList&>(PageComponent("Slots_SampleList"));
+    EXPECT_EQ(banks.GetSelectedName(), "Drums");
+    EXPECT_EQ(samples.GetSelectedName(), "Kick");
+    EXPECT_EQ(LabelText("Slot Browser Name"), "Kick");
+
+    Host().SetPlain(*Host().FindId("Pick Slot"), 1);
+    EXPECT_EQ(LabelText("Slot Browser Name"), "High Tone");
+    EXPECT_EQ(banks.GetSelectedName(), "Drums") << "the bank browsed stays";
+    EXPECT_EQ(samples.GetSelectedName(), "") << "slot 2's sample is not in it";
+
+    ASSERT_GE(banks.GetRowCount(), 2);
+    Click(*banks.GetRow(1));
+    EXPECT_EQ(banks.GetSelectedName(), "Keys");
+    EXPECT_EQ(samples.GetSelectedName(), "High Tone");
+    JuceVelmaraLib::SampleBrowserItem* low = nullptr;
+    for (int row = 0; row < samples.GetRowCount(); ++row)
+        if (samples.GetRow(row)->GetText() == "Low Tone")
+            low = samples.GetRow(row);
+    ASSERT_NE(low, nullptr);
+    Click(*low);
+    EXPECT_THAT(PathOf("Pick Sample 2"), testing::EndsWith("Sample Banks/Factory/Keys/Low Tone.wav"));
+    EXPECT_THAT(PathOf("Pick Sample 1"), testing::EndsWith("Sample Banks/Factory/Drums/Kick.wav"));
+    EXPECT_EQ(DrawingViews("Pick"), std::vector<int>{2});
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
