@@ -421,6 +421,46 @@ TEST_F(SampleBrowserTest, EachSlotAnnouncesItsSampleAndTheSelectedSlotIsShown)
     EXPECT_EQ(PathText(), Root() + "/Factory/Pads/pad.aiff") << "the first slot keeps its sample";
 }
 
+TEST_F(SampleBrowserTest, WithAdditionalParametersEachSlotsSwitchDecidesWhatTheBrowserShows)
+{
+    constexpr int kExtraA = 20;
+    constexpr int kExtraB = 21;
+    model.Add(kExtraA, 0, 1.0f);
+    model.Add(kExtraB, 0, 0.0f);
+    model.parameters[kPath].text = Root() + "/User/Mine/mine.wav";
+    model.parameters[kSecondPath].text = Root() + "/Factory/Pads/pad.aiff";
+    SampleBrowser& browser =
+        BuildBrowser(R"(additional-parameters="1")" + kTwoSlots +
+                     R"(><multiple_params title="x" param="20"/><multiple_params title="y" param="21"/)");
+    EXPECT_EQ(browser.GetCurrentBank(), "Mine") << "slot 1's switch is on: its sample is shown";
+    std::vector<std::string> journal;
+    RecordSignal<void(int)>(browser, "SwitchedToFactoryBankList", journal);
+    RecordSignal<void(int)>(browser, "AdditionalDisplaySelected", journal);
+
+    model.Set(kSelector, 1.0f);
+    EXPECT_EQ(browser.GetCurrentFolder(), "Factory");
+    EXPECT_EQ(browser.GetCurrentBank(), "Drums")
+        << "slot 2's switch is off: the default bank, not its sample's";
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"SwitchedToFactoryBankList(1)", "AdditionalDisplaySelected(0)"}));
+
+    const struct {
+        const char* slot;
+        int argument;
+        float written;
+    } cases[] = {{"AdditionalParamTrigger", 1, 0.0f},
+                 {"AdditionalParamTrigger", 0, 1.0f},
+                 {"FactoryButtonClicked", 0, 0.0f}};
+    for (const auto& c : cases) {
+        if (std::string(c.slot) == "FactoryButtonClicked")
+            CallSlot<void()>(browser, c.slot);
+        else
+            CallSlot<void(int)>(browser, c.slot, c.argument);
+        EXPECT_EQ(model.parameters.at(kExtraB).value, c.written) << c.slot << " " << c.argument;
+    }
+    EXPECT_EQ(model.parameters.at(kExtraA).value, 1.0f) << "only the current slot's switch is written";
+}
+
 TEST_F(SampleBrowserTest, ReturnOnAChosenSampleClosesTheBrowser)
 {
     SampleBrowser& browser = BuildBrowser();
