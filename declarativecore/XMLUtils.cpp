@@ -364,6 +364,17 @@ int GetRequiredBoundedAttribute(const XmlNode* node, const XmlNode* style, std::
     return static_cast<int>(*value);
 }
 
+std::uint32_t GetRequiredBoundedUnsignedAttribute(const XmlNode* node, const XmlNode* style,
+                                                  std::string_view name, std::uint32_t maximum,
+                                                  const ConstantTable& constants, std::string_view context)
+{
+    const auto value = BoundedNumber(node, style, name, maximum, 0.0, constants, std::string(context) + ": ",
+                                     Precision::Whole);
+    if (!value)
+        GetAttributeRequired(kXMLUtilsOrigin, __LINE__, nullptr, name, context);
+    return static_cast<std::uint32_t>(*value);
+}
+
 std::uint8_t GetRequiredByteAttribute(const XmlNode* node, const XmlNode* style, std::string_view name,
                                       const ConstantTable& constants, std::string_view context,
                                       std::uint8_t maximum)

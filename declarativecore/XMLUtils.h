@@ -3,9 +3,11 @@
 #include "declarativecore/BasicShared.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 // Attribute readers of GUI XML elements (the element first, then its predefined style) and the
 // operations on the build context's constant tables.
@@ -126,6 +128,36 @@ int GetRequiredBoundedAttribute(const XmlNode* node, const XmlNode* style, std::
 std::uint8_t GetRequiredByteAttribute(const XmlNode* node, const XmlNode* style, std::string_view name,
                                       const ConstantTable& constants, std::string_view context,
                                       std::uint8_t maximum);
+
+// Required unsigned reader: the attribute evaluated and truncated toward zero. Absent throws the
+// mandatory-attribute error; above the maximum throws context + ": attribute <name> too big: ..."
+// (": attribute" with an empty context); below 0 throws "attribute <name> out of range: <value>".
+std::uint32_t GetRequiredBoundedUnsignedAttribute(const XmlNode* node, const XmlNode* style,
+                                                  std::string_view name, std::uint32_t maximum,
+                                                  const ConstantTable& constants, std::string_view context);
+
+// The bounded readers for small integer types: the attribute truncated toward zero to a 32-bit
+// integer, the default when absent, above the maximum throws "attribute <name> too big: <value>
+// (max <maximum>)"; the value is then converted to T.
+template <typename T>
+T GetAttributeWithMax(const XmlNode* node, const XmlNode* style, std::string_view name, T defaultValue,
+                      const ConstantTable& constants, T maximum)
+{
+    static_assert(std::is_integral_v<T> && std::numeric_limits<T>::max() <= std::numeric_limits<int>::max());
+    return static_cast<T>(GetBoundedIntAttribute(node, style, name, defaultValue, maximum, constants));
+}
+
+// Required, for unsigned types of at most 32 bits: absent throws (context + ": " when given) +
+// "Attribute (<name>) required not defined"; too big throws context + ": attribute <name> too big:
+// <value> (max <maximum>)".
+template <typename T>
+T GetRequiredAttributeWithMax(const XmlNode* node, const XmlNode* style, const ConstantTable& constants,
+                              T maximum, std::string_view name, std::string_view context)
+{
+    static_assert(std::is_unsigned_v<T> && sizeof(T) <= sizeof(std::uint32_t));
+    return static_cast<T>(
+        GetRequiredBoundedUnsignedAttribute(node, style, name, maximum, constants, context));
+}
 
 // Walks the child elements of one name.
 class NamedChildIterator {

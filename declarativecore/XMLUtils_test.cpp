@@ -103,6 +103,53 @@ TEST(StyledAttributes, NumbersAreEvaluatedAndBounded)
               10);
 }
 
+TEST(StyledAttributes, SmallIntegersAreTruncatedAndCheckedAgainstTheirMaximum)
+{
+    XmlFixture f(R"(<root><node fits="100" over="128" far="300" sum="KEY+7" high="127.9"/></root>)");
+    f.shared.numericConstants.Set("KEY", 120.0);
+    const XmlNode* node = f.Root().first_node("node");
+    const auto read = [&](const char* name) {
+        return XMLUtils::GetAttributeWithMax<unsigned char>(node, nullptr, name, 9, f.shared.numericConstants,
+                                                            127);
+    };
+    const struct {
+        const char* name;
+        int value;
+        const char* error;
+    } cases[] = {// A sum of constants is evaluated before the check.
+                 {"fits", 100, ""},
+                 {"high", 127, ""},
+                 {"absent", 9, ""},
+                 {"over", 0, "attribute over too big: 128 (max 127)"},
+                 {"far", 0, "attribute far too big: 300 (max 127)"},
+                 {"sum", 127, ""}};
+    for (const auto& c : cases) {
+        if (*c.error == 0)
+            EXPECT_EQ(read(c.name), c.value) << c.name;
+        else
+            EXPECT_EQ(ErrorOf([&] { read(c.name); }), c.error) << c.name;
+    }
+}
+
+TEST(StyledAttributes, RequiredUnsignedNumbersNameTheirContextInFrontOfTheirErrors)
+{
+    XmlFixture f(R"(<root><node index="4000000000.7" over="2147483648" below="-1"/></root>)");
+    const XmlNode* node = f.Root().first_node("node");
+    const auto read = [&](const char* name, unsigned int maximum, const char* context) {
+        return XMLUtils::GetRequiredAttributeWithMax<unsigned int>(node, nullptr, f.shared.numericConstants,
+                                                                   maximum, name, context);
+    };
+    EXPECT_EQ(read("index", 4294967295u, ""), 4000000000u);
+    EXPECT_EQ(ErrorOf([&] { read("absent", 10, ""); }), "Attribute (absent) required not defined");
+    EXPECT_EQ(ErrorOf([&] { read("absent", 10, "Samples"); }),
+              "Samples: Attribute (absent) required not defined");
+    EXPECT_EQ(ErrorOf([&] { read("over", 2147483647u, ""); }),
+              ": attribute over too big: 2147483648 (max 2147483647)");
+    EXPECT_EQ(ErrorOf([&] { read("over", 2147483647u, "Samples"); }),
+              "Samples: attribute over too big: 2147483648 (max 2147483647)");
+    EXPECT_EQ(ErrorOf([&] { read("below", 10, ""); }), "attribute below out of range: -1");
+}
+
 TEST(ConstantTables, StringConstantsOfBareNamesMayNotOverlap)
 {
     SShared bare;

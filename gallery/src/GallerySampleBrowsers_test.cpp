@@ -199,5 +199,56 @@ TEST_F(GallerySampleBrowsersTest, TheWindowBrowserAndTheLoaderWriteTheSameSlot)
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+TEST_F(GallerySampleBrowsersTest, TheWindowBrowsersButtonsWalkAcrossBanksAndImportSeveralSamplesChoosingNone)
+{
+    OpenPage();
+    Click(PageComponent("Open Window Browser"));
+    ASSERT_TRUE(PageComponent("SB").isShowing());
+    // The default bank begins with the no-sample row ("None"), whose choice empties the path.
+    const struct {
+        const char* button;
+        const char* sample;
+    } steps[] = {{"SB_Previous", ""},
+                 {"SB_Previous", "Factory/Keys/Low Tone.wav"},
+                 {"SB_Next", ""},
+                 {"SB_Next", "Factory/Drums/Kick.wav"},
+                 {"SB_Next", "Factory/Drums/Snare.wav"},
+                 {"SB_Next", "Factory/Keys/High Tone.wav"}};
+    for (const auto& step : steps) {
+        Click(PageComponent(step.button));
+        const std::string expected = *step.sample == 0 ? "" : Banks().string() + "/" + step.sample;
+        EXPECT_EQ(SamplePath(), expected) << step.button;
+    }
+
+    mChooser.answer = std::vector<std::string>{(Files() / "Sample Imports/Clap.wav").string(),
+                                               (Files() / "Sample Imports/Rim.wav").string()};
+    Click(PageComponent("SB_ImportSamples"));
+    EXPECT_TRUE(fs::is_regular_file(Banks() / "User/My Samples/Clap.wav"));
+    EXPECT_TRUE(fs::is_regular_file(Banks() / "User/My Samples/Rim.wav"));
+    EXPECT_THAT(SamplePath(), testing::EndsWith("Sample Banks/Factory/Keys/High Tone.wav")) << "none chosen";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySampleBrowsersTest, TheNewBrowserChoosesASingleImportedSampleAndClearsOnlyItsHighlight)
+{
+    OpenNewBrowser();
+    mChooser.answer = std::vector<std::string>{(Files() / "Sample Imports/Rim.wav").string()};
+    Click(PageComponent("NSB_ImportSamples"));
+    const fs::path copy = Banks() / "User/My Samples/Rim.wav";
+    EXPECT_TRUE(fs::is_regular_file(copy));
+    EXPECT_EQ(fs::path(SamplePath()), copy) << "a single sample is chosen";
+    EXPECT_EQ(LabelText("Chosen Name"), "Rim");
+    NewSampleBrowserList& samples = List("NSB_SampleList");
+    EXPECT_EQ(fs::path(samples.GetSelectedName()), copy);
+    juce::Component& rim = Row(samples, "Rim.wav");
+    const juce::Colour highlighted = rim.createComponentSnapshot(rim.getLocalBounds()).getPixelAt(2, 2);
+
+    Click(PageComponent("NSB_Clear"));
+    EXPECT_EQ(samples.GetSelectedName(), "");
+    EXPECT_NE(rim.createComponentSnapshot(rim.getLocalBounds()).getPixelAt(2, 2), highlighted);
+    EXPECT_EQ(fs::path(SamplePath()), copy) << "the slot keeps its sample";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace Velmara::Gallery::Testing

@@ -1,12 +1,16 @@
 // The sample memories page over the gallery's sample banks: each swappable memory holds only its
 // picked slot, which its view of that slot draws while the others stay empty; the new sample
-// browser opens on the bank of the picked slot's sample;
+// browser opens on the bank of the picked slot's sample, its click cues a sample and its double
+// click loads it into the picked slot; the older browser's window follows the picked slot and
+// writes its sample;
 // the drawbars stand where their parameters are.
 #include "gallery/src/testing/GalleryClockedTest.h"
 
 #include "gallery/src/model/ParameterHost.h"
 #include "jucevelmaralib/src/SampleBrowser/NewSampleBrowserItem.h"
 #include "jucevelmaralib/src/SampleBrowser/NewSampleList.h"
+#include "jucevelmaralib/src/SampleBrowser/SampleBrowserItem.h"
+#include "jucevelmaralib/src/SampleBrowser/SampleBrowserList.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/OrgellaWaveDrawer.h"
 
 #include <gmock/gmock.h>
@@ -49,6 +53,24 @@ protected:
         }
         return drawing;
     }
+    std::string LabelText(const char* title)
+    {
+        return dynamic_cast<JuceVelmaraLib::DeclarativeUI::SmartComponent&>(PageComponent(title)).GetText();
+    }
+    std::string PathOf(const char* parameter)
+    {
+        const std::vector<std::uint8_t>& bytes = Host().GetData(*Host().FindId(parameter));
+        return {bytes.begin(), bytes.end()};
+    }
+    JuceVelmaraLib::NewSampleBrowserItem& Row(const JuceVelmaraLib::NewSampleList& list,
+                                              const std::string& name)
+    {
+        for (std::size_t index = 0; index < list.GetItemCount(); ++index)
+            if (fs::path(list.GetItem(index)->GetName()).filename() == name)
+                return *list.GetItem(index);
+        ADD_FAILURE() << "no row " << name;
+        return *list.GetItem(0);
+    }
     // The file names of the list's rows.
     static std::vector<std::string> Rows(const JuceVelmaraLib::NewSampleList& list)
     {
@@ -90,6 +112,58 @@ TEST_F(GallerySampleMemoriesTest, TheSampleListOpensOnTheBankOfThePickedSlotsSam
     EXPECT_EQ(Rows(list), (std::vector<std::string>{"High Tone.wav", "Low Tone.wav"}))
         << "slot 2 holds a key";
     SaveWhenAsked("Sample memories");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySampleMemoriesTest, AClickCuesASampleAndADoubleClickLoadsItIntoThePickedSlotAndCloses)
+{
+    Click(PageComponent("Browse Samples"));
+    auto& list = dynamic_cast<JuceVelmaraLib::NewSampleList&>(PageComponent("Pick Browser_SampleList"));
+    ASSERT_TRUE(list.isShowing());
+    JuceVelmaraLib::NewSampleBrowserItem& snare = Row(list, "Snare.wav");
+
+    Click(snare);
+    EXPECT_THAT(PathOf("Pick Cue"), testing::EndsWith("Sample Banks/Factory/Drums/Snare.wav"));
+    EXPECT_THAT(PathOf("Pick Sample 1"), testing::EndsWith("Sample Banks/Factory/Drums/Kick.wav"))
+        << "a click only cues";
+    EXPECT_TRUE(list.isShowing());
+
+    Click(snare);
+    Click(snare);
+    EXPECT_THAT(PathOf("Pick Sample 1"), testing::EndsWith("Sample Banks/Factory/Drums/Snare.wav"));
+    EXPECT_THAT(PathOf("Pick Sample 2"), testing::EndsWith("Sample Banks/Factory/Keys/High Tone.wav"));
+    EXPECT_FALSE(list.isShowing()) << "a double click closes the browser";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySampleMemoriesTest, TheSlotBrowserWindowFollowsThePickedSlotAndWritesItsSample)
+{
+    Click(PageComponent("Open Slot Browser"));
+    ASSERT_TRUE(PageComponent("Slots").isShowing());
+    auto& banks = dynamic_cast<JuceVelmaraLib::SampleBrowserList&>(PageComponent("Slots_FactoryBankList"));
+    auto& samples = dynamic_cast<JuceVelmaraLib::SampleBrowserList&>(PageComponent("Slots_SampleList"));
+    EXPECT_EQ(banks.GetSelectedName(), "Drums");
+    EXPECT_EQ(samples.GetSelectedName(), "Kick");
+    EXPECT_EQ(LabelText("Slot Browser Name"), "Kick");
+
+    Host().SetPlain(*Host().FindId("Pick Slot"), 1);
+    EXPECT_EQ(LabelText("Slot Browser Name"), "High Tone");
+    EXPECT_EQ(banks.GetSelectedName(), "Drums") << "the bank browsed stays";
+    EXPECT_EQ(samples.GetSelectedName(), "") << "slot 2's sample is not in it";
+
+    ASSERT_GE(banks.GetRowCount(), 2);
+    Click(*banks.GetRow(1));
+    EXPECT_EQ(banks.GetSelectedName(), "Keys");
+    EXPECT_EQ(samples.GetSelectedName(), "High Tone");
+    JuceVelmaraLib::SampleBrowserItem* low = nullptr;
+    for (int row = 0; row < samples.GetRowCount(); ++row)
+        if (samples.GetRow(row)->GetText() == "Low Tone")
+            low = samples.GetRow(row);
+    ASSERT_NE(low, nullptr);
+    Click(*low);
+    EXPECT_THAT(PathOf("Pick Sample 2"), testing::EndsWith("Sample Banks/Factory/Keys/Low Tone.wav"));
+    EXPECT_THAT(PathOf("Pick Sample 1"), testing::EndsWith("Sample Banks/Factory/Drums/Kick.wav"));
+    EXPECT_EQ(DrawingViews("Pick"), std::vector<int>{2});
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -40,7 +40,9 @@ SampleBrowserItem::SampleBrowserItem(const std::string& name, bool fixed, bool w
     Text().SetEllipsize(true);
     SetText(ShownText(name, style.showExtension));
     if (!fixed || style.soundDesignMode) {
-        mRemoveButton = AddGlyphChild(std::make_unique<Button>(name + "_Remove", false), kRemoveGlyph, false);
+        auto button = std::make_unique<Button>(name + "_Remove", false);
+        mRemoveButton = button.get();
+        AddGlyphChild(std::move(button), kRemoveGlyph, false);
         mRemoveButton->AddListener(this);
     }
     if (fixed && withLogo)
@@ -74,7 +76,7 @@ void SampleBrowserItem::LayoutOwnedChildren()
     SmartComponent::LayoutOwnedChildren();
     const int w = getWidth();
     const int h = getHeight();
-    for (SmartComponent* glyph : {mRemoveButton, mLogo}) {
+    for (SmartComponent* glyph : {static_cast<SmartComponent*>(mRemoveButton), mLogo}) {
         if (!glyph)
             continue;
         const juce::Rectangle<int> area = glyph == mRemoveButton ? juce::Rectangle<int>(w - h, 0, h, h)
@@ -100,7 +102,8 @@ void SampleBrowserItem::ApplyStyle(const SampleBrowserItemStyle& style)
         SetRoundedCorners(15);
         SetRoundedCornersSize(style.cornerSize);
     }
-    ApplySelectionColours(style.textColour, style.borderColour);
+    ColourGlyphs(style.textColour, 0.1f);
+    Border().SetColour(style.borderColour);
     const int logoWidth = mLogo ? static_cast<int>(std::trunc(0.9 * getHeight())) : 0;
     const int removeWidth = mRemoveButton ? mRemoveButton->getWidth() : 0;
     const juce::Rectangle<float> area = Text().GetBounds();
@@ -112,11 +115,20 @@ void SampleBrowserItem::ApplyStyle(const SampleBrowserItemStyle& style)
 void SampleBrowserItem::ApplySelectionColours(juce::Colour text, juce::Colour border)
 {
     SetTextColour(text);
-    for (SmartComponent* glyph : {mRemoveButton, mLogo})
-        if (glyph)
-            glyph->SetTextColour(text);
+    ColourGlyphs(text, 0.7f);
     Border().SetColour(border);
     repaint();
+}
+
+void SampleBrowserItem::ColourGlyphs(juce::Colour text, float removeOffAlpha)
+{
+    if (mLogo)
+        mLogo->SetTextColour(text);
+    if (mRemoveButton) {
+        mRemoveButton->SetTextColour(text);
+        mRemoveButton->SetTextColourActive(text);
+        mRemoveButton->SetTextColourInactive(text.withAlpha(removeOffAlpha));
+    }
 }
 
 void SampleBrowserItem::TakeFocus(DeclarativeUI::SmartComponent& component, bool& savedWantsFocus)

@@ -3,13 +3,12 @@
 #include "jucevelmaralib/src/SmartComponent/ISmartComponentListener.h"
 #include "jucevelmaralib/src/SmartComponent/MouseEnterGroup.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
 
 #include <memory>
 #include <string>
 
 namespace Velmara::JuceVelmaraLib {
-
-class Button;
 
 // The look every row of a sample browser list shares, taken from the list's own drawable.
 struct SampleBrowserItemStyle {
@@ -57,7 +56,7 @@ public:
 
     bool IsFixed() const { return mFixed; }
     bool IsDefaultRow() const { return mDefaultRow; }
-    DeclarativeUI::SmartComponent* GetRemoveButton() const { return mRemoveButton; }
+    Button* GetRemoveButton() const { return mRemoveButton; }
     DeclarativeUI::SmartComponent* GetLogo() const { return mLogo; }
 
     void LayoutOwnedChildren() override;
@@ -76,11 +75,13 @@ public:
 private:
     DeclarativeUI::SmartComponent* AddGlyphChild(std::unique_ptr<SmartComponent> child, const char* glyph,
                                                  bool visible);
+    // The row's glyphs in the text colour; the remove button's off state at the given opacity.
+    void ColourGlyphs(juce::Colour text, float removeOffAlpha);
 
     bool mSavedWantsFocus = false;
     bool mFixed;
     bool mDefaultRow;
-    DeclarativeUI::SmartComponent* mRemoveButton = nullptr;
+    Button* mRemoveButton = nullptr;
     DeclarativeUI::SmartComponent* mLogo = nullptr;
     Container* mContainer = nullptr;
 };

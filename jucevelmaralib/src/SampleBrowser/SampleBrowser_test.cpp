@@ -236,6 +236,25 @@ TEST_F(SampleBrowserTest, AUserSampleShowsTheUserBanksAfterTheDefaultOne)
     EXPECT_EQ(browser.GetSampleList()->GetSelectedName(), "mine");
 }
 
+TEST_F(SampleBrowserTest, ARemoveGlyphIsFaintAfterALayoutAndStrongerAfterASelection)
+{
+    samples.WriteFile("User/Mine/other.wav", "RIFF");
+    model.parameters[kPath].text = Root() + "/User/Mine/mine.wav";
+    SampleList& list = *BuildBrowser().GetSampleList();
+    for (const char* shown : {"mine", "other"}) {
+        SampleBrowserItem& row = Row(list, shown);
+        ASSERT_NE(row.GetRemoveButton(), nullptr) << shown;
+        EXPECT_EQ(row.GetRemoveButton()->Text().GetTextColour(), row.Text().GetTextColour().withAlpha(0.7f))
+            << shown;
+    }
+    list.LayoutOwnedChildren();
+    for (const char* shown : {"mine", "other"}) {
+        SampleBrowserItem& row = Row(list, shown);
+        EXPECT_EQ(row.GetRemoveButton()->Text().GetTextColour(), row.Text().GetTextColour().withAlpha(0.1f))
+            << shown;
+    }
+}
+
 TEST_F(SampleBrowserTest, DeletingASampleWaitsForTheConfirmation)
 {
     model.parameters[kPath].text = Root() + "/User/Mine/mine.wav";
@@ -400,6 +419,46 @@ TEST_F(SampleBrowserTest, EachSlotAnnouncesItsSampleAndTheSelectedSlotIsShown)
     browser.OnSampleChosen(Root() + "/Factory/Drums/kick.wav", false);
     EXPECT_EQ(model.parameters.at(kSecondPath).text, Root() + "/Factory/Drums/kick.wav");
     EXPECT_EQ(PathText(), Root() + "/Factory/Pads/pad.aiff") << "the first slot keeps its sample";
+}
+
+TEST_F(SampleBrowserTest, WithAdditionalParametersEachSlotsSwitchDecidesWhatTheBrowserShows)
+{
+    constexpr int kExtraA = 20;
+    constexpr int kExtraB = 21;
+    model.Add(kExtraA, 0, 1.0f);
+    model.Add(kExtraB, 0, 0.0f);
+    model.parameters[kPath].text = Root() + "/User/Mine/mine.wav";
+    model.parameters[kSecondPath].text = Root() + "/Factory/Pads/pad.aiff";
+    SampleBrowser& browser =
+        BuildBrowser(R"(additional-parameters="1")" + kTwoSlots +
+                     R"(><multiple_params title="x" param="20"/><multiple_params title="y" param="21"/)");
+    EXPECT_EQ(browser.GetCurrentBank(), "Mine") << "slot 1's switch is on: its sample is shown";
+    std::vector<std::string> journal;
+    RecordSignal<void(int)>(browser, "SwitchedToFactoryBankList", journal);
+    RecordSignal<void(int)>(browser, "AdditionalDisplaySelected", journal);
+
+    model.Set(kSelector, 1.0f);
+    EXPECT_EQ(browser.GetCurrentFolder(), "Factory");
+    EXPECT_EQ(browser.GetCurrentBank(), "Drums")
+        << "slot 2's switch is off: the default bank, not its sample's";
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"SwitchedToFactoryBankList(1)", "AdditionalDisplaySelected(0)"}));
+
+    const struct {
+        const char* slot;
+        int argument;
+        float written;
+    } cases[] = {{"AdditionalParamTrigger", 1, 0.0f},
+                 {"AdditionalParamTrigger", 0, 1.0f},
+                 {"FactoryButtonClicked", 0, 0.0f}};
+    for (const auto& c : cases) {
+        if (std::string(c.slot) == "FactoryButtonClicked")
+            CallSlot<void()>(browser, c.slot);
+        else
+            CallSlot<void(int)>(browser, c.slot, c.argument);
+        EXPECT_EQ(model.parameters.at(kExtraB).value, c.written) << c.slot << " " << c.argument;
+    }
+    EXPECT_EQ(model.parameters.at(kExtraA).value, 1.0f) << "only the current slot's switch is written";
 }
 
 TEST_F(SampleBrowserTest, ReturnOnAChosenSampleClosesTheBrowser)

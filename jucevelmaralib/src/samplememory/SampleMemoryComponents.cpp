@@ -35,8 +35,8 @@ std::unique_ptr<MultiSampleMemory> CreateSampleMemory(XmlNode& element, const st
 {
     const bool swappable = elementName == "swappable_sample_memory";
     const XmlNode* style = shared.GetPredefinedStyleNode(&element);
-    const auto memoryIndex = static_cast<std::uint32_t>(XMLUtils::GetRequiredBoundedAttribute(
-        &element, style, "memory-index", std::numeric_limits<int>::max(), shared.numericConstants, title));
+    const auto memoryIndex = XMLUtils::GetRequiredAttributeWithMax<unsigned int>(
+        &element, style, shared.numericConstants, std::numeric_limits<int>::max(), "memory-index", title);
     const std::uint32_t maxDuration = XMLUtils::GetBoundedUnsignedAttribute(
         &element, style, "max-duration", kDefaultMaxDurationMs, std::numeric_limits<std::uint32_t>::max(),
         shared.numericConstants);

@@ -19,6 +19,11 @@ int LeadingNumber(const XmlNode& node, std::string_view name)
     return attribute ? std::atoi(attribute->value()) : 0;
 }
 
+int RaisedToEven(int size)
+{
+    return size + size % 2;
+}
+
 }  // namespace
 
 BasicCurveEditor::BasicCurveEditor(const std::string& name, Flags flags) : SmartComponent(name), mFlags(flags)
@@ -76,7 +81,9 @@ void BasicCurveEditor::DeleteAllPoints()
 
 int BasicCurveEditor::AddPoint(int x, int y)
 {
-    const int size = ScaledPointSize();
+    // Even, as the layout makes it: an odd point would creep one pixel up and left at every
+    // constraint, its centre (x + size / 2) not coming back through SetCentre (x - size * 0.5).
+    const int size = RaisedToEven(ScaledPointSize());
     auto point = std::make_unique<DraggablePoint>(*this, GetPointCount(), size,
                                                   getName().toStdString() + std::to_string(GetPointCount()));
     point->SetCentre(x, y);
@@ -153,8 +160,7 @@ void BasicCurveEditor::LayoutOwnedChildren()
 {
     if (mPoints.empty())
         return;
-    int size = static_cast<int>(HeightScale() * static_cast<float>(mPointSize));
-    size += size % 2;
+    const int size = RaisedToEven(static_cast<int>(HeightScale() * static_cast<float>(mPointSize)));
     const float sx = mLastBounds.getWidth() > 0 ? static_cast<float>(getWidth()) / mLastBounds.getWidth()
                                                 : 1.0f;
     const float sy = mLastBounds.getHeight() > 0 ? static_cast<float>(getHeight()) / mLastBounds.getHeight()
