@@ -240,12 +240,15 @@ TEST_F(GallerySampleBrowsersTest, TheNewBrowserChoosesASingleImportedSampleAndCl
     EXPECT_EQ(LabelText("Chosen Name"), "Rim");
     NewSampleBrowserList& samples = List("NSB_SampleList");
     EXPECT_EQ(fs::path(samples.GetSelectedName()), copy);
-    juce::Component& rim = Row(samples, "Rim.wav");
-    const juce::Colour highlighted = rim.createComponentSnapshot(rim.getLocalBounds()).getPixelAt(2, 2);
+    const auto rimColour = [&] {
+        juce::Component& rim = Row(samples, "Rim.wav");  // the clear lists the rows anew
+        return rim.createComponentSnapshot(rim.getLocalBounds()).getPixelAt(2, 2);
+    };
+    const juce::Colour highlighted = rimColour();
 
     Click(PageComponent("NSB_Clear"));
     EXPECT_EQ(samples.GetSelectedName(), "");
-    EXPECT_NE(rim.createComponentSnapshot(rim.getLocalBounds()).getPixelAt(2, 2), highlighted);
+    EXPECT_NE(rimColour(), highlighted);
     EXPECT_EQ(fs::path(SamplePath()), copy) << "the slot keeps its sample";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
