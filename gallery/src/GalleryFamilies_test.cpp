@@ -121,15 +121,19 @@ const Interaction kInteractions[] = {
          EXPECT_EQ(t.Memory(2).GetSelectedSlot(),
                    static_cast<unsigned>(std::floor(t.Plain("Sweep Position"))));
      }},
-    {"a sample clicked in the new sample list goes into the picked slot", "Sample memories", "Pick Sample 1",
-     "Pick Slot 1 View",
+    {"a sample double-clicked in the new sample list goes into the picked slot", "Sample memories",
+     "Pick Sample 1", "Pick Slot 1 View",
      [](GalleryFamiliesTest& t) {
          t.Click(t.PageComponent("Browse Samples"));
          auto& list =
              dynamic_cast<JuceVelmaraLib::NewSampleBrowserList&>(t.PageComponent("Pick Browser_SampleList"));
          for (std::size_t index = 0; index < list.GetItemCount(); ++index)
-             if (fs::path(list.GetItem(index)->GetName()).filename() == "Snare.wav")
-                 t.Click(*list.GetItem(index));
+             if (fs::path(list.GetItem(index)->GetName()).filename() == "Snare.wav") {
+                 juce::Component& snare = *list.GetItem(index);
+                 t.Click(snare);  // cues it
+                 t.Click(snare);  // the second click of a double click loads it
+                 return;
+             }
      },
      [](GalleryFamiliesTest& t) {
          EXPECT_EQ(fs::path(t.ValueText("Pick Sample 1")).filename(), "Snare.wav");
