@@ -4,6 +4,8 @@
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryRealMenus.h"
 
+#include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
+#include "jucevelmaralib/src/widgets/comboboxes/ComboboxCustom.h"
 #include "jucevelmaralib/src/widgets/comboboxes/ComboboxIconItem.h"
 
 #include <string>
@@ -104,6 +106,37 @@ TEST_F(GalleryComboboxModesTest, TheRowComboShowsItsValuesAsRowsAndTakesTheChose
         lit.push_back(row->IsSelected());
     }
     EXPECT_EQ(lit, (std::vector<bool>{true, false, false})) << "Red, the value when it opened, lit";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryComboboxModesTest, TheModePanelStaysOpenOnAClickAndClosesOnADoubleClick)
+{
+    auto& combo = dynamic_cast<JuceVelmaraLib::ComboboxCustom&>(PageComponent("Mode Panel Combo"));
+    juce::Component& panel = PageComponent("Mode Panel");
+    const auto on = [this](const std::string& item) {
+        return dynamic_cast<JuceVelmaraLib::ButtonBase&>(PageComponent("Mode Panel_" + item))
+            .GetToggleState();
+    };
+    ASSERT_TRUE(PointerClick(combo)) << PointerState();
+    ASSERT_TRUE(RunUntil([&] { return panel.isShowing(); }));
+    EXPECT_EQ(Text("Mode Panel_Max"), "Max") << "the buttons show Mode's texts";
+    EXPECT_TRUE(on("Off"));
+    EXPECT_FALSE(PageComponent("Mode Panel_Auto").isEnabled()) << "disabled";
+
+    ASSERT_TRUE(PointerClick(PageComponent("Mode Panel_On"))) << PointerState();
+    EXPECT_NEAR(Value("Mode"), 1.0f / 3.0f, 1e-6f);
+    EXPECT_TRUE(panel.isShowing()) << "a single click keeps it open";
+    EXPECT_TRUE(on("On"));
+    EXPECT_FALSE(on("Off"));
+
+    juce::Component& max = PageComponent("Mode Panel_Max");
+    PointerTo(max, max.getLocalBounds().getCentre());
+    ClickPointer();
+    ClickPointer();
+    EXPECT_EQ(Value("Mode"), 1.0f);
+    EXPECT_TRUE(RunUntil([&] { return !panel.isShowing(); })) << "a double click closes it";
+    EXPECT_FALSE(combo.IsOpen());
+    EXPECT_EQ(Text("Mode Panel Combo"), "Max");
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
