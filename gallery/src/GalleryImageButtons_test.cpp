@@ -1,8 +1,10 @@
 // The buttons page's image buttons under the X server's pointer: held, switched on the press and
-// inverted; stepping Mode down, with an icon, with a sliding knob, and hovered over a child.
+// inverted; stepping Mode down, with an icon, with a sliding knob, and hovered over a child; and its
+// push buttons' state images, switch knob and right-click-only toggle.
 #include "gallery/src/testing/GalleryPointerTest.h"
 
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/widgets/Buttons/IButton.h"
 #include "jucevelmaralib/src/widgets/Buttons/features/WithIcon.h"
 
@@ -132,6 +134,49 @@ TEST_F(GalleryImageButtonsTest, TheMouseGroupButtonStaysHoveredOverItsChild)
     juce::Component& page = mView->GetPage()->GetRoot();
     PointerTo(page, {page.getWidth() - 10, page.getHeight() - 10});
     EXPECT_TRUE(RunUntil([&] { return !group.IsHovered(); }));
+}
+
+TEST_F(GalleryImageButtonsTest, ThePushButtonShowsTheImageOfItsState)
+{
+    auto& cell = dynamic_cast<JuceVelmaraLib::Button&>(PageComponent("Image Cell Button"));
+    const juce::Point<int> centre = cell.getLocalBounds().getCentre();
+    const auto centreOf = [&](const char* attribute) {
+        const juce::Image image = cell.GetImageFromAttribute(attribute);
+        return image.getPixelAt(image.getWidth() / 2, image.getHeight() / 2);
+    };
+    const juce::Colour off = centreOf("img-off");
+    const juce::Colour on = centreOf("img-on");
+    ASSERT_NE(off, on);
+    EXPECT_TRUE(RunUntil([&] { return DistanceAt(cell, centre, off) <= 8; }))
+        << DistanceAt(cell, centre, off);
+    ASSERT_TRUE(PointerClick(cell)) << PointerState();
+    EXPECT_TRUE(cell.GetToggleState());
+    EXPECT_TRUE(RunUntil([&] { return DistanceAt(cell, centre, on) <= 8; })) << DistanceAt(cell, centre, on);
+}
+
+TEST_F(GalleryImageButtonsTest, ThePushButtonsSwitchKnobSlidesWithItsState)
+{
+    auto& knobButton = dynamic_cast<JuceVelmaraLib::Button&>(PageComponent("Switch Knob Button"));
+    const juce::Colour knob = PageColour("COLOR_TEXT");
+    const juce::Point<int> left{12, 12};
+    const juce::Point<int> right{knobButton.getWidth() - 12, 12};
+    EXPECT_TRUE(ShowsAt(knobButton, left, knob));
+    EXPECT_GT(DistanceAt(knobButton, right, knob), 0);
+    ASSERT_TRUE(PointerClick(knobButton)) << PointerState();
+    EXPECT_TRUE(knobButton.GetToggleState());
+    EXPECT_TRUE(ShowsAt(knobButton, right, knob));
+    EXPECT_GT(DistanceAt(knobButton, left, knob), 0);
+}
+
+TEST_F(GalleryImageButtonsTest, TheRightClickButtonIgnoresTheLeftButton)
+{
+    auto& button = dynamic_cast<JuceVelmaraLib::Button&>(PageComponent("Right Click Button"));
+    PointerOnto(button);
+    ClickPointer(1);
+    EXPECT_FALSE(button.GetToggleState()) << "a left click";
+    ClickPointer(3);
+    EXPECT_TRUE(button.GetToggleState()) << "a right click";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 }  // namespace
