@@ -448,6 +448,8 @@ int Combobox::ShowPopup()
         row->setSize(getWidth(), rowHeight);
         juce::PopupMenu::Item entry;
         entry.itemID = item.id;
+        // Not drawn beside a component row; it names the row to accessibility clients.
+        entry.text = juce::String::fromUTF8(item.text.c_str());
         entry.customComponent = new ComboboxIconItem::MenuRow(std::move(row));
         popup.addItem(entry);
     }

@@ -23,9 +23,12 @@ public:
     IButton& GetButton() override { return *this; }
     const IButton& GetButton() const override { return *this; }
 
-    // The button's own attributes are read after the common ones (ReadExtraAttributes).
-    void SetAttributes(const XmlNode& node, const XmlNode* style, DeclarativeUI::SShared& shared)
+    // The builder's attribute hook: the image button's attributes, then the feature's, so that what
+    // the feature decides (an increment button is always monostable) stands.
+    void ReadExtraAttributes(const XmlNode& node, const XmlNode* style,
+                             DeclarativeUI::SShared& shared) override
     {
+        IButton::ReadExtraAttributes(node, style, shared);
         Feature::SetAttributes(node, style, shared);
     }
 

@@ -19,10 +19,7 @@ namespace {
 template <typename Composer>
 std::unique_ptr<IButton> Make(const DeclarativeUI::ComponentCreation& creation)
 {
-    std::unique_ptr<Composer> button = MakeBoundButton<Composer>(creation);
-    button->SetAttributes(creation.node, creation.shared.GetPredefinedStyleNode(&creation.node),
-                          creation.shared);
-    return button;
+    return MakeBoundButton<Composer>(creation);
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ TEST_F(ComposedButtonsTest, AnIncrementButtonStepsOnReleaseAndWritesTheValueBack
          {Case{"", 1.0f, {1.0f, 0.0f}}, Case{R"(wrap="0")", 1.0f, {1.0f, 1.0f}},
           Case{R"(skip-values="0,1")", 1.0f, {1.0f, 2.0f / 3.0f}},
           Case{R"(increment="-1")", 0.0f, {0.0f, 1.0f}}, Case{R"(increment="5")", 0.0f, {0.0f, 1.0f / 3.0f}},
-          Case{R"(trig-on-mouse-down="1")", 0.0f, {1.0f / 3.0f, 1.0f / 3.0f}}}) {
+          Case{R"(trig-on-mouse-down="1")", 0.0f, {1.0f / 3.0f, 1.0f / 3.0f}},
+          Case{R"(monostable="0")", 1.0f, {1.0f, 0.0f}}}) {
         SCOPED_TRACE(c.attributes);
         model.Add(1, 4, c.start);
         auto& button = BuildOne<IButton>(

@@ -37,7 +37,8 @@ private:
     std::array<ADrawable, 6> mKnobs;
     int mKnobPosition = SideLeft;
     int mActiveKnobPosition = SideRight;
-    bool mPlaced = false;
+    // True until the attributes are read: a layout before them has no knob size to place.
+    bool mPlaced = true;
     ShadowEffect mShadow{.enabled = true};
 };
 

@@ -77,6 +77,8 @@ inline constexpr bool kSliderPartBuilt<WithFaderRandomAndTooltip> = true;
 template <>
 struct SliderFeatureTraits<WithFaderRandom> : SliderFeatureTraits<WithFader> {
     static constexpr bool parameterChanged = true;
+    // The random faders' tables list the kind's attributes and "type" only, not the fader's.
+    static constexpr bool attributes = false;
 };
 
 template <>

@@ -8,6 +8,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
@@ -206,6 +209,23 @@ TEST_F(RandomFaderTest, TheCapsSwapWhenLockedAndTakeTheOffColour)
 
     DeclarativeUI::Testing::CallSlot<void(int)>(slider, "SetOff", 1);
     EXPECT_EQ(Paint(slider).getPixelAt(10, 50), kPaletteGreen);
+}
+
+TEST_F(RandomFaderTest, TheTablesListTheKindsAttributesAndTheTypeOnly)
+{
+    const auto namesOf = [](const AttributesHolder::AttributeTable& table) {
+        std::set<std::string> names;
+        for (const auto& entry : table.Entries())
+            names.insert(entry.first);
+        return names;
+    };
+    ISlider& magnetic = Build(
+        R"(<slider param="p" type="magneticrandomfader" fader-size="10"><zone val-from="0" val-to="1"/></slider>)");
+    std::set<std::string> expected = namesOf(magnetic.ISlider::GetAttributesTable());
+    expected.insert("type");
+    EXPECT_EQ(namesOf(magnetic.GetAttributesTable()), expected) << "magneticrandomfader";
+    for (const char* type : {"randomfader", "radomfaderandtooltip"})
+        EXPECT_EQ(namesOf(Make(type, "").GetAttributesTable()), expected) << type;
 }
 
 }  // namespace

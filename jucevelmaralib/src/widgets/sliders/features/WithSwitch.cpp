@@ -194,7 +194,8 @@ void WithSwitch::CollectParameters(std::vector<DeclarativeUI::ParameterDescripti
     ISlider& slider = *GetSlider();
     const int switchId = SwitchParamId();
     const IParameterController* controller = slider.GetParamController(switchId);
-    const bool on = controller->GetNormalizedValue() != 0.0f;
+    // The switch's position: 1 - value on a reversed slider.
+    const bool on = slider.GetDisplayedValue(switchId) != 0.0f;
     const std::string& text = on ? mTooltipOn : mTooltipOff;
     if (text.empty())
         return;

@@ -251,6 +251,25 @@ TEST_F(SwitchTest, TheTooltipOfTheSwitchStateReplacesTheLastEntry)
     EXPECT_EQ(descriptions.back().valueText, "Engaged");
 }
 
+TEST_F(SwitchTest, TheTooltipFollowsTheSwitchPositionOnAReversedSlider)
+{
+    struct Case {
+        float switchValue;
+        const char* text;
+    };
+    // Reversed, the position is 1 - value: the value 0 is engaged, 1 released.
+    const Case cases[] = {{0.0f, "Engaged"}, {1.0f, "Released"}};
+    for (const Case& c : cases) {
+        ISlider& slider = Make(R"(reverse="1" tooltip-on="Engaged" tooltip-off="Released")");
+        Parameter(kSwitch).SetValue(c.switchValue, true);
+        std::vector<DeclarativeUI::ParameterDescription> descriptions;
+        slider.DescribeParameterWithValue(descriptions);
+        ASSERT_EQ(descriptions.size(), 1u) << c.switchValue;
+        EXPECT_EQ(descriptions.back().controller, &Parameter(kSwitch)) << c.switchValue;
+        EXPECT_EQ(descriptions.back().valueText, c.text) << c.switchValue;
+    }
+}
+
 // Images resolved from a temporary resource folder.
 class SwitchImageTest : public SwitchTest {
 protected:
