@@ -19,6 +19,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmara::Gallery::Testing {
@@ -82,7 +83,6 @@ protected:
         });
         return picture;
     }
-    static juce::Colour At(const MeterPicture& picture, int x, int y) { return picture.At(x, y); }
 };
 
 TEST_F(GalleryMeterModesTest, LevelBarDrivesTheInvertedTheParamMappedAndTheHeldMeters)
@@ -119,8 +119,8 @@ TEST_F(GalleryMeterModesTest, LevelBarDrivesTheInvertedTheParamMappedAndTheHeldM
             return pixels.At(meter.getWidth() / 2, inside) == bar &&
                    pixels.At(meter.getWidth() / 2, outside) != bar;
         });
-        EXPECT_EQ(At(picture, meter.getWidth() / 2, inside), bar) << "row " << inside;
-        EXPECT_NE(At(picture, meter.getWidth() / 2, outside), bar) << "row " << outside;
+        EXPECT_EQ(picture.At(meter.getWidth() / 2, inside), bar) << "row " << inside;
+        EXPECT_NE(picture.At(meter.getWidth() / 2, outside), bar) << "row " << outside;
     }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
@@ -140,7 +140,7 @@ TEST_F(GalleryMeterModesTest, HeldOlderMeterFollowsADropWhereTheOtherFallsBackTo
         const int y = meter.getHeight() - 2;
         const MeterPicture picture =
             ScreenOnce(meter, [&](const auto& pixels) { return (pixels.At(x, y) == bar) == lit; });
-        return At(picture, x, y) == bar;
+        return picture.At(x, y) == bar;
     };
     for (const Case& c : {Case{"Held Meter", false}, Case{"Falling Meter", true}}) {
         SCOPED_TRACE(c.meter);
@@ -178,9 +178,9 @@ TEST_F(GalleryMeterModesTest, InfinitePeakStaysAndOverlappingPeakImagesTileTheSt
     const MeterPicture drawn = ScreenOnce(strip, [&](const auto& pixels) {
         return pixels.At(x, rows - 1) == light && pixels.At(x, rows + 1) != light;
     });
-    EXPECT_EQ(At(drawn, x, 0), light);
-    EXPECT_EQ(At(drawn, x, rows - 1), light) << "the entry's last row, " << rows - 1;
-    EXPECT_NE(At(drawn, x, rows + 1), light);
+    EXPECT_EQ(drawn.At(x, 0), light);
+    EXPECT_EQ(drawn.At(x, rows - 1), light) << "the entry's last row, " << rows - 1;
+    EXPECT_NE(drawn.At(x, rows + 1), light);
 
     mClock.Advance(2000);
     struct Case {
@@ -194,7 +194,7 @@ TEST_F(GalleryMeterModesTest, InfinitePeakStaysAndOverlappingPeakImagesTileTheSt
         EXPECT_FLOAT_EQ(meter.GetPeak(), c.peak);
         const MeterPicture picture = ScreenOnce(
             meter, [&](const auto& pixels) { return (pixels.At(x, 0) == cursor) == (c.peak > 0.0f); });
-        EXPECT_EQ(At(picture, x, 0) == cursor, c.peak > 0.0f) << "the cursor at the top";
+        EXPECT_EQ(picture.At(x, 0) == cursor, c.peak > 0.0f) << "the cursor at the top";
     }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
@@ -235,7 +235,7 @@ TEST_F(GalleryMeterModesTest, ThresholdBarsMoveTheColourBoundariesThroughTheSlot
         return true;
     });
     for (const Probe& probe : probes)
-        EXPECT_EQ(At(picture, x, probe.y), probe.colour) << "row " << probe.y;
+        EXPECT_EQ(picture.At(x, probe.y), probe.colour) << "row " << probe.y;
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ protected:
             return mView->getPeer()->isFocused() && Box(title).GetEditor().hasKeyboardFocus(true);
         })) << title;
     }
-    // Letters and digits typed one key each, then Return when asked; the editor shows them.
+    // Letters and digits typed one key each; the editor shows them.
     void Type(const std::string& title, const std::string& text)
     {
         const std::string before = EditorText(title);
