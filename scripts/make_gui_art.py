@@ -109,6 +109,14 @@ def meter_peak(scale):
     return finish(image)
 
 
+def meter_peak_step(scale):
+    """One frame of the image meters' peak strip: a light block the whole frame, one bar step and the
+    4 pixels its neighbours overlap. 14 x 12."""
+    image, draw, f = canvas(14, 12, scale)
+    draw.rectangle(box(f, 0, 0, 14, 12), fill=LIGHT)
+    return finish(image)
+
+
 # The lit segments of each frame of the digit strip: 0-9, then minus, blank, decimal point and plus
 # (the glyph order of an "imagetextslider").
 SEGMENTS = ["abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "abcdefg", "abcdfg",
@@ -297,6 +305,11 @@ def main(argv):
         frames = [(f"meter {i}", png_bytes(meter_bar(scale, i * METER_SEGMENTS // (METER_FRAMES - 1))))
                   for i in range(METER_FRAMES)]
         pack_astr.write_atomically(os.path.join(target, f"meter_{METER_FRAMES}.astr"), pack_astr.pack(frames))
+        # The peak strip is named "meter_peaks.png" in a page: no such image, so the meters take it as
+        # a strip, found by its first frame "meter_peaks1.png" and read from "meter_peaks.astr".
+        peaks = [(f"meter peak {i}", png_bytes(meter_peak_step(scale))) for i in range(METER_FRAMES)]
+        pack_astr.write_atomically(os.path.join(target, "meter_peaks.astr"), pack_astr.pack(peaks))
+        pack_astr.write_atomically(os.path.join(target, "meter_peaks1.png"), peaks[0][1])
         for state, on in (("On", True), ("Off", False)):
             pack_astr.write_atomically(os.path.join(target, f"matrix_cell{state}.png"),
                                        png_bytes(matrix_cell(scale, on)))

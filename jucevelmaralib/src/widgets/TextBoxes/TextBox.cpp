@@ -300,7 +300,8 @@ void TextBox::BeginEditing()
     UpdateEditorTitle();
     const bool wanted = mEditor.getWantsKeyboardFocus();
     mEditor.setWantsKeyboardFocus(true);
-    if (isShowing())
+    // A hidden editor takes no focus (a box that hides it while idle shows it right after).
+    if (mEditor.isShowing())
         mEditor.grabKeyboardFocus();
     mEditor.setWantsKeyboardFocus(wanted);
     mEditor.selectAll();
@@ -601,8 +602,7 @@ void TextBox::mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDe
 
 void TextBox::enablementChanged()
 {
-    Background().SetColour(IsEditable() ? mEnabledBackgroundColour
-                                        : DisabledDrawable().Background().GetColour());
+    Background().SetColour(IsEditable() ? mEnabledBackgroundColour : GetDisabledColour());
     SmartComponent::enablementChanged();
 }
 
