@@ -54,10 +54,7 @@ std::vector<float> Scaled(std::vector<float> values, float factor)
     return values;
 }
 
-int Distance(juce::Colour a, juce::Colour b)
-{
-    return JuceVelmaraLib::Testing::LargestColourDifference(a.getPixelARGB(), b.getPixelARGB());
-}
+using JuceVelmaraLib::Testing::LargestColourDifference;
 
 class GalleryHistogramTest : public GalleryClockedPointerTest {
 protected:
@@ -107,9 +104,9 @@ protected:
             const int x = juce::roundToInt(static_cast<float>(bar) * kBarWidth) + 13;
             const int top = juce::roundToInt((1.0f - values[static_cast<std::size_t>(bar)]) * kHeight);
             const std::string where = "bar " + std::to_string(bar) + " at top " + std::to_string(top);
-            if (top + 1 < kHeight - 1 && Distance(shown.getPixelAt(x, top + 1), mAccent) > 2)
+            if (top + 1 < kHeight - 1 && LargestColourDifference(shown.getPixelAt(x, top + 1), mAccent) > 2)
                 return where + ": no bar colour below the top";
-            if (top - 2 >= 0 && Distance(shown.getPixelAt(x, top - 2), mAccent) < 32)
+            if (top - 2 >= 0 && LargestColourDifference(shown.getPixelAt(x, top - 2), mAccent) < 32)
                 return where + ": bar colour above the top";
         }
         return {};
@@ -268,7 +265,8 @@ TEST_P(GalleryHistogramRestrictionTest, ADragEditsOnlyTheHarmonicsOfTheFamilyCho
     const juce::Point<int> lastEdited = At(c.editable.back(), 0.85f);
     ASSERT_TRUE(mPointer.RunUntil([&] {
         shown = mScreen.Grab(HistogramView());
-        return shown.isValid() && Distance(shown.getPixelAt(lastEdited.x, lastEdited.y), mAccent) <= 3;
+        return shown.isValid() &&
+               LargestColourDifference(shown.getPixelAt(lastEdited.x, lastEdited.y), mAccent) <= 3;
     })) << mPointer.State();
     // Above a bar at 0.9: its faint slot; a locked bar is drawn at half opacity over it.
     const juce::Colour slot = shown.getPixelAt(At(kBars, 0.0f).x, 4);
@@ -279,7 +277,7 @@ TEST_P(GalleryHistogramRestrictionTest, ADragEditsOnlyTheHarmonicsOfTheFamilyCho
         EXPECT_FLOAT_EQ(harmonics[static_cast<std::size_t>(k - 1)],
                         editable ? 0.9f : sawtooth[static_cast<std::size_t>(k - 1)]);
         const juce::Point<int> low = At(k, 0.01f);
-        EXPECT_LE(Distance(shown.getPixelAt(low.x, low.y), editable ? mAccent : locked), 3);
+        EXPECT_LE(LargestColourDifference(shown.getPixelAt(low.x, low.y), editable ? mAccent : locked), 3);
     }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }

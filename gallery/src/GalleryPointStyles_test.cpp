@@ -20,10 +20,7 @@ namespace {
 using JuceVelmaraLib::ADSREnvelope;
 using JuceVelmaraLib::DraggablePoint;
 
-int Distance(juce::Colour a, juce::Colour b)
-{
-    return JuceVelmaraLib::Testing::LargestColourDifference(a.getPixelARGB(), b.getPixelARGB());
-}
+using JuceVelmaraLib::Testing::LargestColourDifference;
 
 // The pixels of the image's area within a small distance of the colour.
 int PixelsNear(const juce::Image& shown, juce::Rectangle<int> area, juce::Colour colour)
@@ -32,7 +29,7 @@ int PixelsNear(const juce::Image& shown, juce::Rectangle<int> area, juce::Colour
     const juce::Rectangle<int> inside = area.getIntersection(shown.getBounds());
     for (int y = inside.getY(); y < inside.getBottom(); ++y)
         for (int x = inside.getX(); x < inside.getRight(); ++x)
-            count += Distance(shown.getPixelAt(x, y), colour) <= 40 ? 1 : 0;
+            count += LargestColourDifference(shown.getPixelAt(x, y), colour) <= 40 ? 1 : 0;
     return count;
 }
 
@@ -72,8 +69,10 @@ TEST_P(GalleryPointStyleCaseTest, ThePointShowsItsStyle)
     const StyleCase& c = GetParam();
     const juce::Colour expected = PageColour(c.colour);
     juce::Colour shown;
-    EXPECT_TRUE(RunUntil([&] { return Distance(shown = ShownOnPoint(c.editor, c.offset), expected) <= 24; }))
-        << c.editor << " shows " << shown.toDisplayString(true) << " for " << c.colour;
+    EXPECT_TRUE(RunUntil([&] {
+        return LargestColourDifference(shown = ShownOnPoint(c.editor, c.offset), expected) <= 24;
+    })) << c.editor
+        << " shows " << shown.toDisplayString(true) << " for " << c.colour;
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
@@ -94,10 +93,10 @@ TEST_F(GalleryPointStylesTest, AnImagePointShowsItsImageInItsDisc)
     const juce::Colour centre = image.rescaled(16, 16).getPixelAt(8, 8);
     juce::Colour shown;
     EXPECT_TRUE(RunUntil([&] {
-        return Distance(shown = ShownOnPoint("Image Points", {0, 0}), centre) <= 48;
+        return LargestColourDifference(shown = ShownOnPoint("Image Points", {0, 0}), centre) <= 48;
     })) << shown.toDisplayString(true)
         << " for the image's " << centre.toDisplayString(true);
-    EXPECT_GT(Distance(ShownOnPoint("Image Points", {0, 0}), PageColour("COLOR_TEXT")), 48)
+    EXPECT_GT(LargestColourDifference(ShownOnPoint("Image Points", {0, 0}), PageColour("COLOR_TEXT")), 48)
         << "not the point colour's disc";
 }
 

@@ -22,6 +22,12 @@ inline int LargestColourDifference(juce::PixelARGB a, juce::PixelARGB b)
                      std::abs(a.getBlue() - b.getBlue())});
 }
 
+// The same for two colours, premultiplied as a pixel holds them.
+inline int LargestColourDifference(juce::Colour a, juce::Colour b)
+{
+    return LargestColourDifference(a.getPixelARGB(), b.getPixelARGB());
+}
+
 // The picture blended over opaque black.
 inline juce::Image OverBlack(const juce::Image& picture)
 {
