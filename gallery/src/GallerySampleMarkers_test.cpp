@@ -1,9 +1,7 @@
 // The sample markers of the sample widgets page under the X server's pointer: with "Snap to zero"
 // on, a dragged sample start lands on a zero crossing of the decaying tone, and the markers draw
 // the tune position and the playing position as lines of their own.
-#include "gallery/src/testing/GalleryClockedPointerTest.h"
-
-#include "gallery/src/model/ParameterHost.h"
+#include "gallery/src/testing/SampleWidgetsPointerTest.h"
 
 #include <cmath>
 #include <string>
@@ -16,19 +14,8 @@ namespace {
 // every 1/220 s: every 1/440 of its two seconds.
 constexpr double kCommonZeros = 440.0;
 
-class GallerySampleMarkersTest : public GalleryClockedPointerTest {
+class GallerySampleMarkersTest : public SampleWidgetsPointerTest {
 protected:
-    void SetUp() override
-    {
-        GalleryClockedPointerTest::SetUp();
-        ShowPageTitled(OpenWithPointer(), "Sample widgets");
-        mClock.Advance(1000);
-    }
-    double Plain(const char* name)
-    {
-        ParameterHost& host = mView->GetPage()->GetHost();
-        return host.GetPlain(*host.FindId(name));
-    }
     // The distance of a position from the nearest common zero of the channels, in zeros.
     static double OffZero(double position)
     {

@@ -1,9 +1,7 @@
 // The signals of the sample widgets page under the X server's pointer: the memory's
 // "HasSampleInSlot" shows whether its slot holds a sample, the file viewer's "EmptySample" whether
 // it has a file, and its "ClickOnEmptyWaveform" answers a click only while it has none.
-#include "gallery/src/testing/GalleryClockedPointerTest.h"
-
-#include "gallery/src/model/ParameterHost.h"
+#include "gallery/src/testing/SampleWidgetsPointerTest.h"
 
 #include <cstdint>
 #include <string>
@@ -12,14 +10,8 @@
 namespace Velmara::Gallery::Testing {
 namespace {
 
-class GallerySampleSignalsTest : public GalleryClockedPointerTest {
+class GallerySampleSignalsTest : public SampleWidgetsPointerTest {
 protected:
-    void OpenPage()
-    {
-        ShowPageTitled(OpenWithPointer(), "Sample widgets");
-        mClock.Advance(1000);  // the file viewer loads on its next tick
-    }
-    ParameterHost& Host() { return mView->GetPage()->GetHost(); }
     void SetSamplePath(const std::vector<std::uint8_t>& path)
     {
         Host().SetData(*Host().FindId("Sample"), path.data(), path.size());
@@ -30,7 +22,6 @@ protected:
 
 TEST_F(GallerySampleSignalsTest, TheLabelsFollowTheSampleAndAClickOnTheEmptyFileViewer)
 {
-    OpenPage();
     EXPECT_TRUE(Shows("Sample Loaded"));
     EXPECT_FALSE(Shows("No Sample"));
     ClickOn(PageComponent("Waveform Viewer"));
