@@ -1,9 +1,8 @@
 // The undo history of the sample browsers page under the X server's pointer: two samples picked in
 // the new browser are two steps of the history list, a click on the first step's row goes back to
 // its sample, and "History" hides and shows the list.
-#include "gallery/src/testing/GalleryClockedPointerTest.h"
+#include "gallery/src/testing/SampleBrowsersPointerTest.h"
 
-#include "gallery/src/model/ParameterHost.h"
 #include "jucevelmaralib/src/SampleBrowser/NewSampleBrowserItem.h"
 #include "jucevelmaralib/src/SampleBrowser/NewSampleBrowserList.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/UndoSystemDisplayList.h"
@@ -19,20 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class GalleryUndoHistoryTest : public GalleryClockedPointerTest {
+class GalleryUndoHistoryTest : public SampleBrowsersPointerTest {
 protected:
-    void SetUp() override
-    {
-        GalleryClockedPointerTest::SetUp();
-        ShowPageTitled(OpenWithPointer(), "Sample browsers");
-        mClock.Advance(100);
-    }
-    std::string SamplePath()
-    {
-        ParameterHost& host = mView->GetPage()->GetHost();
-        const std::vector<std::uint8_t>& bytes = host.GetData(*host.FindId("Sample"));
-        return {bytes.begin(), bytes.end()};
-    }
     // The row of the new browser's list whose file or folder has that name.
     JuceVelmaraLib::NewSampleBrowserItem& Row(const char* list, const std::string& name)
     {
