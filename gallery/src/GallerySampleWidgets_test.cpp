@@ -1,9 +1,11 @@
 // The sample widgets page over the gallery's decaying tone, on the widget clock: the viewers draw
 // the tone tall where it starts and thin where it has decayed, an emptied sample path empties them,
-// a drag on the zoom ruler zooms the viewers and a dragged marker writes its parameter.
+// a drag on the zoom ruler zooms the viewers, a dragged marker writes its parameter and the bar
+// viewers draw with the bar sizes and colours the page gives them.
 #include "gallery/src/testing/GalleryClockedTest.h"
 
 #include "gallery/src/model/ParameterHost.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/PixelCompare.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/ISampleViewer.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/SampleWaveformViewer.h"
 
@@ -32,6 +34,29 @@ protected:
         for (int y = 1; y < picture.getHeight(); ++y)
             inked += picture.getPixelAt(x, y) != picture.getPixelAt(x, 0) ? 1 : 0;
         return inked;
+    }
+    juce::Image Picture(const std::string& title)
+    {
+        juce::Component& component = PageComponent(title);
+        return component.createComponentSnapshot(component.getLocalBounds());
+    }
+    // Whether the pixel shows about that colour of the page.
+    bool Shows(const juce::Image& picture, int x, int y, const char* colour)
+    {
+        return JuceVelmaraLib::Testing::LargestColourDifference(picture.getPixelAt(x, y).getPixelARGB(),
+                                                                PageColour(colour).getPixelARGB()) <= 24;
+    }
+    // The runs of pixels of about that colour along the row.
+    int Runs(const juce::Image& picture, int y, const char* colour)
+    {
+        int runs = 0;
+        bool inRun = false;
+        for (int x = 0; x < picture.getWidth(); ++x) {
+            const bool shows = Shows(picture, x, y, colour);
+            runs += shows && !inRun ? 1 : 0;
+            inRun = shows;
+        }
+        return runs;
     }
 };
 
@@ -89,6 +114,37 @@ TEST_F(GallerySampleWidgetsTest, DraggingTheSampleStartMarkerWritesItAndPushesTh
     EXPECT_GE(Plain("Loop Start"), Plain("Sample Start")) << "the loop start was at 0.3";
     EXPECT_GT(Plain("Loop End"), Plain("Loop Start"));
     EXPECT_NEAR(Plain("Sample End"), 0.9, 1e-6) << "the end stays";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySampleWidgetsTest, TheBarViewersDrawWithThePagesBarSizesAndColours)
+{
+    OpenPage();
+    const juce::Image bars = Picture("Bar Viewer");
+    // Bars 4 pixels wide, 3 apart: as many as fit, the last padding left out.
+    EXPECT_EQ(Runs(bars, bars.getHeight() / 2, "COLOR_ACCENT"), (bars.getWidth() + 3) / 7);
+
+    // Trim from 0.05 to 0.9, the loop from 0.3 to 0.7 with its ramps, the playhead at 0.45.
+    const juce::Image sampler = Picture("Sampler Viewer");
+    const int width = sampler.getWidth();
+    const int middle = sampler.getHeight() / 2;
+    const auto at = [width](double fraction) { return static_cast<int>(fraction * width); };
+    struct Case {
+        int from;
+        int to;
+        int y;
+        const char* colour;
+    };
+    for (const Case& shown :
+         {Case{0, at(0.05), middle, "COLOR_TEXT_DIM"}, Case{at(0.9), width, middle, "COLOR_TEXT_DIM"},
+          Case{at(0.06), at(0.2), middle, "COLOR_ACCENT"}, Case{at(0.32), at(0.42), 4, "COLOR_BORDER"},
+          Case{at(0.23), at(0.29), sampler.getHeight() - 4, "COLOR_WARNING"},
+          Case{at(0.66), at(0.69), 4, "COLOR_WARNING"}, Case{at(0.45) - 1, at(0.45) + 1, 4, "COLOR_TEXT"}}) {
+        bool found = false;
+        for (int x = shown.from; x < shown.to && !found; ++x)
+            found = Shows(sampler, x, shown.y, shown.colour);
+        EXPECT_TRUE(found) << shown.colour << " between " << shown.from << " and " << shown.to;
+    }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -59,10 +59,23 @@ void Spinner::SetSpinning(bool on)
 void Spinner::visibilityChanged()
 {
     SmartComponent::visibilityChanged();
-    if (mSpinning && isShowing())
-        mTimer->Start(kTickMs);
-    else
+    FollowShowing();
+}
+
+void Spinner::parentHierarchyChanged()
+{
+    SmartComponent::parentHierarchyChanged();
+    FollowShowing();
+}
+
+void Spinner::FollowShowing()
+{
+    if (mSpinning && isShowing()) {
+        if (!mTimer->IsRunning())
+            mTimer->Start(kTickMs);
+    } else {
         mTimer->Stop();
+    }
 }
 
 bool Spinner::RegisterSlotOnDemand(const std::string& name)

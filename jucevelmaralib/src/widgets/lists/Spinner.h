@@ -34,9 +34,13 @@ public:
     float GetAngle() const { return Text().GetRotation(); }
 
     void visibilityChanged() override;
+    // An ancestor added to a showing parent or to the desktop shows the spinner too.
+    void parentHierarchyChanged() override;
     bool RegisterSlotOnDemand(const std::string& name) override;
 
 private:
+    // Turning while spinning and showing, still otherwise.
+    void FollowShowing();
     void Tick();
 
     float mPeriod;
