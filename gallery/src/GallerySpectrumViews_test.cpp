@@ -3,6 +3,7 @@
 // pointer, and the graduation scales run from the top down and from the right.
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
+#include "gallery/src/testing/InkColumns.h"
 
 #include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/PixelCompare.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,6 +33,7 @@ constexpr float kTone = 3300.0f;    // one of the "tones" stream's two
 constexpr float kQuiet = 17500.0f;  // far above both, between grid lines
 constexpr std::uint32_t kBlue = 0xff36c5f0;
 constexpr std::uint32_t kOrange = 0xffffb347;
+constexpr std::uint32_t kLegend = 0xffffe4c4;  // the filter labels' default colour
 
 class GallerySpectrumViewsTest : public GalleryPointerTest {
 protected:
@@ -129,6 +132,41 @@ TEST_F(GallerySpectrumViewsTest, AForceFilterPointDraggedFollowsThePointerInFreq
     EXPECT_NEAR(now.x, to.x, 2);
     EXPECT_NEAR(now.y, to.y, 2);
     EXPECT_EQ(spectrum.GetSelectedPoint(), -1) << "released";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySpectrumViewsTest, TheFilterDbLabelsShowTheirWholeTextsAtTheRightEdge)
+{
+    auto& spectrum = Shown<EQSpectrum>("Filter Spectrum");
+    const juce::Image shown = ScreenPicture(spectrum);
+    ASSERT_TRUE(shown.isValid());
+    const juce::Font font = spectrum.Text().GetFont();
+    const float size = spectrum.Text().GetFontSize();
+    const float height = static_cast<float>(spectrum.getHeight());
+    const int width = spectrum.getWidth();
+    int whole = 0;
+    for (const int level : spectrum.LabelLevels()) {
+        // The page's filter range: 20 dB at the top, -30 dB at the bottom.
+        const float y = (20.0f - static_cast<float>(level)) / 50.0f * height;
+        if (y <= 1.1f * size)
+            continue;
+        const std::string label = std::to_string(level) + "dB";
+        SCOPED_TRACE(label);
+        juce::GlyphArrangement glyphs;
+        glyphs.addLineOfText(font, label, 0.0f, 0.0f);
+        juce::Path outline;
+        glyphs.createPath(outline);
+        // From a little before where the whole text would start (the curve's points lie further left).
+        const int from = width - static_cast<int>(std::ceil(outline.getBounds().getWidth())) - 8;
+        const auto [first, last] = InkColumns(shown, juce::Colour(kLegend), static_cast<int>(y - 0.5f * size),
+                                              static_cast<int>(size), from, width);
+        ASSERT_LE(first, last) << "no label shows";
+        EXPECT_NEAR(last - first + 1, outline.getBounds().getWidth(), 3.0)
+            << "from " << first << " to " << last;
+        EXPECT_GE(last, width - 3) << "at the right edge";
+        ++whole;
+    }
+    EXPECT_EQ(whole, 4) << "12dB, 0dB, -12dB and -24dB";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
