@@ -175,8 +175,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"KeyboardSelector", "SetWhiteActiveColor", kHookForGuiFiles},
     {"Layout", "resize-end", kHookForGuiFiles},
     {"Layout", "resizelayout", kHookForGuiFiles},
-    {"LfoShapeScreen", "DisplayFadeCurve", kHookForGuiFiles},
-    {"LfoShapeScreen", "HideFadeCurve", kHookForGuiFiles},
     {"LoFiFilterScreen", "SetFilterCurveColor", kHookForGuiFiles},
     {"LoFiFilterScreen", "SetNyquistColor", kHookForGuiFiles},
     {"LocalPresetComboboxBrowser", "CloseSavePopup", kHookForGuiFiles},
