@@ -92,6 +92,20 @@ TEST_F(GalleryFilterModesTest, AnItemChosenInAModeBoxSetsItsScreensModeAndTheScr
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+TEST_F(GalleryFilterModesTest, TheMultiModeAxisTopFollowsItsResonantPeakDownToItsBase)
+{
+    auto& screen = dynamic_cast<IFilterScreen&>(PageComponent("Multi-mode Screen"));
+    juce::Component& bar = PageComponent("Resonance Bar");
+    const int y = bar.getHeight() / 2;
+    DragPointer(bar, {bar.getWidth() / 2, y}, {bar.getWidth() - 2, y});
+    Picture(screen);
+    EXPECT_GT(screen.GetDbAxis().mMax, 12.0f) << "the peak and 3 dB above it";
+    DragPointer(bar, {bar.getWidth() / 2, y}, {2, y});
+    Picture(screen);
+    EXPECT_FLOAT_EQ(screen.GetDbAxis().mMax, 12.0f) << "the page's top";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 TEST_F(GalleryFilterModesTest, TheLfoPhaseBarDraggedShiftsTheShape)
 {
     juce::Component& bar = PageComponent("LFO Phase Bar");
