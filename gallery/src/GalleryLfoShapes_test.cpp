@@ -1,12 +1,14 @@
 // The LFO shapes page under the X server's pointer: the fade buttons show and hide the fade area,
 // the fade bar moves it only while the setting box shows "Fade", the position bar moves the
 // playing position's point, the unipolar button moves the centre line, and the grain type chosen
-// takes its shape from the screen's shape order.
+// takes its shape from the screen's shape order; the remanence scope without its overlay keeps its
+// background in its corners.
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryRealMenus.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 #include "gallery/src/testing/InkColumns.h"
 
+#include "jucevelmaralib/src/widgets/LiveDisplays/RemanenceOscilloscope.h"
 #include "jucevelmaralib/src/widgets/ShapeScreens/AmountShapeScreen.h"
 #include "jucevelmaralib/src/widgets/ShapeScreens/LfoShapeScreen.h"
 
@@ -147,6 +149,18 @@ TEST_F(GalleryLfoShapesTest, TheGrainTypeChosenTakesItsShapeFromTheOrder)
         EXPECT_EQ(grain.GetShape(), shape);
         EXPECT_GT(DifferentPixels(before, Picture(grain)), 100);
     }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryLfoShapesTest, TheRemanenceScopeWithoutOverlayKeepsItsBackgroundInItsCorners)
+{
+    auto& scope = dynamic_cast<JuceVelmaraLib::RemanenceOscilloscope&>(PageComponent("Bare Remanence Scope"));
+    EXPECT_FALSE(scope.HasOverlay());
+    const juce::Image shown = Picture(scope);
+    for (const juce::Point<int> corner :
+         {juce::Point<int>(1, 1), {shown.getWidth() - 2, shown.getHeight() - 2}})
+        EXPECT_EQ(shown.getPixelAt(corner.x, corner.y).getARGB(), 0xff101418u)
+            << "no fade to black at " << corner.toString();
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
