@@ -34,6 +34,7 @@ constexpr float kQuiet = 17500.0f;  // far above both, between grid lines
 constexpr std::uint32_t kBlue = 0xff36c5f0;
 constexpr std::uint32_t kOrange = 0xffffb347;
 constexpr std::uint32_t kLegend = 0xffffe4c4;  // the filter labels' default colour
+constexpr std::uint32_t kGreen = 0xff46ffc6;   // the outline of the outlined spectrum's second stream
 
 class GallerySpectrumViewsTest : public GalleryPointerTest {
 protected:
@@ -93,14 +94,49 @@ TEST_F(GallerySpectrumViewsTest, TheGradientPaintsTheTonesColumnWholeAndLeavesQu
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
-TEST_F(GallerySpectrumViewsTest, TheFlippedOutlineRunsAlongTheTopWhereTheSpectrumIsQuiet)
+TEST_F(GallerySpectrumViewsTest, TheFlippedOutlinesRunAlongTheTopWhereTheSpectrumIsQuiet)
 {
     auto& spectrum = Shown<Spectrum>("Outlined Spectrum");
     const juce::Image picture = PictureWithData(spectrum);
     const int quiet = QuietColumn(spectrum);
     const int bottom = spectrum.getHeight() - 1;
-    EXPECT_TRUE(Tinted(picture, quiet, 0, kOrange) || Tinted(picture, quiet, 1, kOrange));
-    EXPECT_FALSE(Tinted(picture, quiet, bottom, kOrange) || Tinted(picture, quiet, bottom - 1, kOrange));
+    const auto outlined = [&](int y) {
+        return Tinted(picture, quiet, y, kOrange) || Tinted(picture, quiet, y, kGreen);
+    };
+    EXPECT_TRUE(outlined(0) || outlined(1));
+    EXPECT_FALSE(outlined(bottom) || outlined(bottom - 1));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySpectrumViewsTest, TheToneButtonsHideTheSecondStreamAndShowItAgain)
+{
+    auto& spectrum = Shown<Spectrum>("Outlined Spectrum");
+    const int tone = juce::roundToInt(spectrum.FrequencyToPosition(110.0f));
+    // Whether the second stream's outline crosses the tone's column: pixels of about its colour.
+    const auto toneOutlined = [&] {
+        const juce::Image picture = spectrum.createComponentSnapshot(spectrum.getLocalBounds());
+        const auto [first, last] =
+            InkColumns(picture, juce::Colour(kGreen), 0, picture.getHeight(), tone - 1, tone + 2);
+        return first <= last;
+    };
+    const auto analysed = [&] {
+        return RunUntil([&] {
+            mClock.Advance(spectrum.GetPullPeriod());
+            return spectrum.GetAnalysis().HasData(1);
+        });
+    };
+    ASSERT_TRUE(analysed());
+    EXPECT_TRUE(toneOutlined());
+
+    ASSERT_TRUE(PointerClick(PageComponent("Hide Tone"))) << PointerState();
+    EXPECT_FALSE(spectrum.GetAnalysis().IsDisplayed(1));
+    EXPECT_TRUE(spectrum.GetAnalysis().IsDisplayed(0));
+    EXPECT_FALSE(toneOutlined());
+
+    ASSERT_TRUE(PointerClick(PageComponent("Show Tone"))) << PointerState();
+    EXPECT_TRUE(spectrum.GetAnalysis().IsDisplayed(1));
+    ASSERT_TRUE(analysed());
+    EXPECT_TRUE(toneOutlined());
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -401,7 +401,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"SourceEditorBase", "SetSrcColor", kHookForGuiFiles},
     {"SourceEditorBase", "SetSrcIsBipolar", kHookForGuiFiles},
     {"SourceEditorBase", "SetSrcTooltip", kHookForGuiFiles},
-    {"Spectrum", "DisplaySpectrum", kHookForGuiFiles},
     {"Spectrum", "SetSpectrumColor", kHookForGuiFiles},
     {"Spectrum", "SetSpectrumColorForIndex", kHookForGuiFiles},
     {"Spectrum", "SetSpectrumOutlineColorForIndex", kHookForGuiFiles},
