@@ -1,6 +1,8 @@
 // The equalisers and scales page driven by mouse events through the window: a band point of the
 // parametric equaliser dragged up raises its gain and dragged with the right button changes its
-// Q; the multi-band equaliser's point does the same through its band's parameters.
+// Q; the multi-band equaliser's point does the same through its band's parameters; the drive bar
+// turned with the X server's pointer redraws the distortion screen.
+#include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/model/ParameterHost.h"
@@ -63,6 +65,26 @@ TEST_F(GalleryEqualisersTest, AMultiBandPointDraggedUpRaisesItsGainAndARightDrag
     Drag(eq, centre, centre - juce::Point<int>(0, 40), kLeftButton, 4);
     const double step = 1.0 / (eq.getHeight() - 1);
     EXPECT_NEAR(Plain("MB Mid Gain"), gain + 40.0 * step, 3.0 * step);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// Under the X server's pointer: the drive bar turned redraws the distortion screen's curve.
+class GalleryDistortionTest : public GalleryPointerTest {
+protected:
+    GalleryDistortionTest() : GalleryPointerTest(kEqualisersPage) {}
+};
+
+TEST_F(GalleryDistortionTest, TheDriveBarTurnedRedrawsTheDistortionCurve)
+{
+    juce::Component& screen = PageComponent("Distortion");
+    juce::Component& bar = PageComponent("Drive Bar");
+    const juce::Image before = screen.createComponentSnapshot(screen.getLocalBounds());
+    const float drive = Value("Drive");
+    const juce::Point<int> middle = bar.getLocalBounds().getCentre();
+    DragPointer(bar, middle, {bar.getWidth() - 2, middle.y});
+    EXPECT_GT(Value("Drive"), drive);
+    EXPECT_GT(DifferentPixels(before, screen.createComponentSnapshot(screen.getLocalBounds())), 100)
+        << "a steeper curve";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -18,15 +18,6 @@ protected:
     {
         return component.createComponentSnapshot(component.getLocalBounds());
     }
-    // How many pixels differ between two pictures of one size.
-    static int Changed(const juce::Image& a, const juce::Image& b)
-    {
-        int count = 0;
-        for (int y = 0; y < a.getHeight(); ++y)
-            for (int x = 0; x < a.getWidth(); ++x)
-                count += a.getPixelAt(x, y) != b.getPixelAt(x, y) ? 1 : 0;
-        return count;
-    }
     // Drags a horizontal bar from its middle to `fraction` of its width.
     void TurnBar(const std::string& title, float fraction)
     {
@@ -49,8 +40,8 @@ TEST_F(GalleryFilterScreensTest, TurningTheCutoffMovesEveryFilterCurve)
     const float cutoff = Normalised("Cutoff");
     TurnBar("Cutoff Bar", 0.2f);
     EXPECT_LT(Normalised("Cutoff"), cutoff);
-    EXPECT_GT(Changed(biquadBefore, Picture(biquad)), 100);
-    EXPECT_GT(Changed(rageBefore, Picture(rage)), 100);
+    EXPECT_GT(DifferentPixels(biquadBefore, Picture(biquad)), 100);
+    EXPECT_GT(DifferentPixels(rageBefore, Picture(rage)), 100);
 }
 
 TEST_F(GalleryFilterScreensTest, DraggingAScreenAcrossMovesItsCutoff)
@@ -63,7 +54,7 @@ TEST_F(GalleryFilterScreensTest, DraggingAScreenAcrossMovesItsCutoff)
     Drag(screen, {20, y}, {170, y}, juce::ModifierKeys::leftButtonModifier, 10);
     // The first 15 pixels are the dead zone, the move that leaves it only locks the axis.
     EXPECT_NEAR(Normalised("Cutoff"), cutoff + 120.0f / 750.0f, 1e-3f);
-    EXPECT_GT(Changed(before, Picture(screen)), 100);
+    EXPECT_GT(DifferentPixels(before, Picture(screen)), 100);
 }
 
 TEST_F(GalleryFilterScreensTest, TheShapeScreensFollowTheirKnobs)
@@ -77,7 +68,7 @@ TEST_F(GalleryFilterScreensTest, TheShapeScreensFollowTheirKnobs)
         juce::Component& screen = PageComponent(screenTitle);
         const juce::Image before = Picture(screen);
         TurnBar(barTitle, 0.95f);
-        EXPECT_GT(Changed(before, Picture(screen)), 50);
+        EXPECT_GT(DifferentPixels(before, Picture(screen)), 50);
     }
 }
 

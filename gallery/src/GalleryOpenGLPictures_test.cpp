@@ -151,7 +151,7 @@ const PictureCase kPictureCases[] = {
      "Filter and LFO screens",
      {"Multi-mode eBP24 Screen", "Comb Screen", "Phaser Screen", "Rage Screen", "LFO Screen", "Grain Screen",
       "Gate Screen"}},
-    {"small editors: the OpenGL knob", "Slots, pedals and presets", {"Balance Knob"}},
+    {"small editors: the OpenGL knobs", "Slots, pedals and presets", {"Balance Knob", "Level Knob"}},
     {"small editors: the animated image", "Pedals, cables and images", {"Animated Image"}},
     {"envelope editors: the function tracer", "Function and curve editors", {"Function"}},
     {"OpenGL-rendered components", "Effects", {"Texture Layer"}},

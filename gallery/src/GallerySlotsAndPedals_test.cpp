@@ -2,8 +2,9 @@
 // the mouse reorders the row and writes the order block and the positions, the preset arrows step
 // through the gallery's envelope presets, and a preset saved from the drop-down's menu lands in a
 // temporary user data folder and becomes the current one. Under the X server's pointer, Save Global
-// keeps the tone in the "Global" user preset and Load Global brings it back, and a module chosen in
-// one rack column and then in the other moves there and back, emptying the column it leaves.
+// keeps the tone in the "Global" user preset and Load Global brings it back, a module chosen in one
+// rack column and then in the other moves there and back, emptying the column it leaves, and a stomp
+// slot left empty by a preset load takes the first free effect.
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryRealMenus.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
@@ -222,6 +223,46 @@ TEST_F(GalleryModuleRackTest, AModuleChosenInOneColumnThenTheOtherMovesBackAndFo
         EXPECT_EQ(delay.getX(), rack.getWidth() / 2 * step.delayColumn) << "the chosen column";
         EXPECT_FALSE(PageComponent("Module Filter").isVisible()) << "left by column 1 at the first choice";
     }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The stomps under a preset load that the page's two buttons bracket: a slot left empty takes the
+// first free effect at the end, whose controls are back at their defaults.
+class GalleryStompLoadTest : public GalleryModuleRackTest {
+protected:
+    void Press(const std::string& button)
+    {
+        ASSERT_TRUE(PointerClick(PageComponent(button))) << PointerState();
+    }
+};
+
+TEST_F(GalleryStompLoadTest, ASlotLeftEmptyByALoadTakesTheFirstFreeEffectWithItsControlsReset)
+{
+    juce::Component& amount = PageComponent("Drive Amount 1");
+    const juce::Point<int> middle = amount.getLocalBounds().getCentre();
+    DragPointer(amount, middle, {amount.getWidth() - 2, middle.y});
+    ASSERT_GT(Value("Drive Amount"), 0.7f);
+
+    Press("Start Loading Button");
+    Choose("Stomp 1 Chooser", "Echo");
+    Choose("Stomp 2 Chooser", "Empty");
+    EXPECT_TRUE(PageComponent("Effect Empty 2").isVisible()) << "empty while the preset loads";
+    Press("Stop Loading Button");
+
+    EXPECT_EQ(Text("Stomp 1 Chooser"), "Echo");
+    EXPECT_EQ(Text("Stomp 2 Chooser"), "Drive") << "the first effect no slot holds";
+    EXPECT_TRUE(PageComponent("Effect Drive 2").isVisible());
+    EXPECT_TRUE(PageComponent("Effect Echo 1").isVisible());
+    EXPECT_FLOAT_EQ(Value("Drive Amount"), 0.5f) << "the drive's controls at their defaults";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryStompLoadTest, ASlotEmptiedOutsideALoadStaysEmpty)
+{
+    Choose("Stomp 2 Chooser", "Empty");
+    EXPECT_EQ(Text("Stomp 2 Chooser"), "Empty");
+    EXPECT_EQ(Text("Stomp 1 Chooser"), "Drive") << "the other slot keeps its effect";
+    EXPECT_TRUE(PageComponent("Effect Empty 2").isVisible());
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

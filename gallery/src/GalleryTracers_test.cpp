@@ -3,12 +3,11 @@
 // screen's Nyquist marker follows the effect's rate and its buttons switch its display mode; the
 // OpenGL scope reads its stream.
 #include "gallery/src/testing/GalleryClockedTest.h"
+#include "gallery/src/testing/InkColumns.h"
 
 #include "gallery/src/FakeLevelDriver.h"
 #include "gallery/src/model/FakeLevels.h"
 #include "gallery/src/model/ParameterHost.h"
-#include "jucevelmaralib/src/graphics/opengl/testing/PixelCompare.h"
-#include "jucevelmaralib/src/graphics/testing/ImagePixels.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/EnvFollowerVisualizer.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/FeedbackTracer.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/LoFiFilterScreen.h"
@@ -17,11 +16,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace Velmara::Gallery::Testing {
@@ -92,20 +89,6 @@ TEST_F(GalleryTracersTest, TheLoFiMarkerFollowsTheRateAndItsButtonsSwitchTheDisp
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
-// The columns [first, last] of the label's ink on the screen: pixels near the label colour in the
-// rows of its text; none (first > last) when the rows hold none.
-std::pair<int, int> InkColumns(const juce::Image& shown, juce::Colour colour, int top, int height, int right)
-{
-    const JuceVelmaraLib::Testing::ImagePixels pixels(shown);
-    std::pair<int, int> ink{right, -1};
-    for (int y = std::max(top, 0); y < std::min(top + height, shown.getHeight()); ++y)
-        for (int x = 2; x < right; ++x)  // inside the panel's corners
-            if (JuceVelmaraLib::Testing::LargestColourDifference(pixels.At(x, y).getPixelARGB(),
-                                                                 colour.getPixelARGB()) <= 48)
-                ink = {std::min(ink.first, x), std::max(ink.second, x)};
-    return ink;
-}
-
 TEST_F(GalleryTracersTest, TheLoFiScreensDbLabelsShowTheirWholeTexts)
 {
     auto& screen = Shown<JuceVelmaraLib::LoFiFilterScreen>("LoFi Screen");
@@ -128,8 +111,9 @@ TEST_F(GalleryTracersTest, TheLoFiScreensDbLabelsShowTheirWholeTexts)
         juce::Path outline;
         glyphs.createPath(outline);
         const int top = static_cast<int>(y - 0.5f * size);
+        // Inside the panel's corners.
         const auto [first, last] = InkColumns(shown, screen.GetAmplitudeLabelColour(), top,
-                                              static_cast<int>(y) - 2 - top,
+                                              static_cast<int>(y) - 2 - top, 2,
                                               static_cast<int>(4.0f * screen.Text().GetFontSize()));
         ASSERT_LE(first, last) << "no label shows";
         EXPECT_NEAR(last - first + 1, outline.getBounds().getWidth(), 3.0)

@@ -6,6 +6,10 @@
 
 #include <juce_opengl/juce_opengl.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 namespace Velmara::JuceVelmaraLib {
 
 using namespace juce::gl;
@@ -286,11 +290,15 @@ void EQSpectrum::Draw(juce::Graphics& g)
     g.setFont(Text().GetFont());
     for (const int level : LabelLevels()) {
         const float y = (mFilterMaxDb - static_cast<float>(level)) / (mFilterMaxDb - mFilterMinDb) * height;
-        if (y > 1.1f * fontSize)
-            g.drawText(std::to_string(level) + "dB",
-                       juce::Rectangle<float>(static_cast<float>(getWidth()) - 3.0f * fontSize,
-                                              y - fontSize / 2.0f, 3.0f * fontSize, fontSize),
-                       juce::Justification::centredRight, false);
+        if (y <= 1.1f * fontSize)
+            continue;
+        // The box widens leftwards to a label wider than three font sizes, which drawText would cut.
+        const std::string label = std::to_string(level) + "dB";
+        const float box = std::max(3.0f * fontSize, std::ceil(g.getCurrentFont().getStringWidthFloat(label)));
+        g.drawText(
+            label,
+            juce::Rectangle<float>(static_cast<float>(getWidth()) - box, y - fontSize / 2.0f, box, fontSize),
+            juce::Justification::centredRight, false);
     }
 }
 
