@@ -20,11 +20,14 @@
 namespace Velmara::Gallery::Testing {
 namespace {
 
-// Whether the editor has told its listeners of Return: it posts that to the message loop after the key.
-class ReturnSeen : public juce::TextEditor::Listener {
+// What the editor has told its listeners: it posts each change and Return to the message loop after
+// the key.
+class EditorTold : public juce::TextEditor::Listener {
 public:
-    void textEditorReturnKeyPressed(juce::TextEditor&) override { seen = true; }
-    bool seen = false;
+    void textEditorTextChanged(juce::TextEditor& editor) override { text = editor.getText(); }
+    void textEditorReturnKeyPressed(juce::TextEditor&) override { returned = true; }
+    juce::String text;
+    bool returned = false;
 };
 
 class GalleryPresetSearchKeysTest : public GalleryPointerTest {
@@ -51,27 +54,28 @@ protected:
         ASSERT_TRUE(
             RunUntil([this] { return mView->getPeer()->isFocused() && Editor().hasKeyboardFocus(false); }));
     }
-    // Each character typed on the keyboard (its key named as X names it), seen by the field; then
+    // Each character typed on the keyboard (its key named as X names it), told to the field; then
     // the delayed search.
     void Type(const std::string& text)
     {
-        for (const char character : text) {
-            const juce::String before = Editor().getText();
+        EditorTold told;
+        Editor().addListener(&told);
+        const juce::String expected = Editor().getText() + juce::String(text);
+        for (const char character : text)
             mKeyboard.TypeChord({std::string(1, character)});
-            ASSERT_TRUE(RunUntil([&] {
-                return Editor().getText() == before + juce::String::charToString(character);
-            })) << Editor().getText();
-        }
+        const bool arrived = RunUntil([&] { return told.text == expected; });
+        Editor().removeListener(&told);
+        ASSERT_TRUE(arrived) << Editor().getText();
         mClock.Advance(static_cast<std::uint32_t>(SearchBar().GetRefreshDelay()));
     }
     // Return typed on the keyboard and told to the field's listeners, then the field's wait for the
     // search.
     void TypeReturn()
     {
-        ReturnSeen told;
+        EditorTold told;
         Editor().addListener(&told);
         mKeyboard.TypeChord({"Return"});
-        const bool arrived = RunUntil([&] { return told.seen; });
+        const bool arrived = RunUntil([&] { return told.returned; });
         Editor().removeListener(&told);
         ASSERT_TRUE(arrived);
         mClock.Advance(static_cast<std::uint32_t>(SearchBar().GetRefreshDelay() + 5));

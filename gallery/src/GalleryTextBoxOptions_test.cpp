@@ -39,13 +39,24 @@ protected:
             return mView->getPeer()->isFocused() && Box(title).GetEditor().hasKeyboardFocus(true);
         })) << title;
     }
-    // Letters and digits typed one key each; the editor shows them.
+    // Letters and digits typed one key each, until the editor has told its listeners of the last
+    // one (it posts each change to the message loop).
     void Type(const std::string& title, const std::string& text)
     {
+        struct TextSeen : juce::TextEditor::Listener {
+            void textEditorTextChanged(juce::TextEditor& editor) override
+            {
+                seen = editor.getText().toStdString();
+            }
+            std::string seen;
+        } told;
+        juce::TextEditor& editor = Box(title).GetEditor();
         const std::string before = EditorText(title);
+        editor.addListener(&told);
         for (char key : text)
             mKeyboard.TypeChord({std::string(1, key)});
-        EXPECT_TRUE(RunUntil([&] { return EditorText(title) == before + text; })) << EditorText(title);
+        EXPECT_TRUE(RunUntil([&] { return told.seen == before + text; })) << EditorText(title);
+        editor.removeListener(&told);
     }
     void PressReturn() { mKeyboard.TypeChord({"Return"}); }
     std::string Bytes(const std::string& parameter)
