@@ -1,7 +1,8 @@
-// The rack's routing matrix on its simulated unit, driven by mouse events: a press on a cell routes
-// its source to its destination on the unit, also when the pointer moves a little before the
+// The rack's routing matrix on its simulated unit under the X server's pointer: a press on a cell
+// routes its source to its destination on the unit, also when the pointer moves a little before the
 // release, and a drag down and to the right routes the diagonal run of cells it covers.
 
+#include "jucevelmaralib/src/RealPointer/testing/ServerPointer.h"
 #include "simulator/models/Rack16Layout.h"
 #include "simulator/models/Rack16Panel.h"
 #include "tscc/src/Application/testing/DeviceViewFixture.h"
@@ -20,7 +21,6 @@ namespace Velmara::Tessaro {
 namespace {
 
 using ::testing::IsEmpty;
-using Testing::SyntheticMouse;
 namespace Rack = Simulator::Rack16;
 
 // The unit's words of the sources "AuxSend1" and "AuxSend2", the third and fourth columns.
@@ -35,6 +35,7 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(DeviceViewFixture::SetUp());
         ASSERT_NO_FATAL_FAILURE(OpenPage("Audio Matrix Button", "Audio Matrix Page"));
+        pointer.Park();
     }
 
     // The entry cell of the source and destination, by their running numbers.
@@ -49,27 +50,49 @@ protected:
         return Rack::GetValue(harness.Sim(), serial, Rack::MainState, Ts16Fw::iOUTPUTSOURCESELECTION,
                               destination);
     }
+    // The pointer pressed at the screen point `from`, moved to `to` and released there, each step
+    // taken by JUCE before the next.
+    void PressMoveRelease(juce::Point<int> from, juce::Point<int> to)
+    {
+        const juce::MouseInputSource source = juce::Desktop::getInstance().getMainMouseSource();
+        const auto reaches = [&](juce::Point<int> at) {
+            pointer.MoveTo(at);
+            return pointer.RunUntil([&] { return source.getScreenPosition().roundToInt() == at; });
+        };
+        ASSERT_TRUE(reaches(from)) << pointer.State();
+        const juce::Time pressedBefore = source.getLastMouseDownTime();
+        pointer.Press();
+        ASSERT_TRUE(pointer.RunUntil([&] { return source.getLastMouseDownTime() != pressedBefore; }))
+            << pointer.State();
+        ASSERT_TRUE(reaches(to)) << pointer.State();
+        pointer.Release();
+        ASSERT_TRUE(pointer.RunUntil([&] { return !source.getCurrentModifiers().isAnyMouseButtonDown(); }))
+            << pointer.State();
+    }
+    static juce::Point<int> ScreenCentre(juce::Component& component)
+    {
+        return component.getScreenBounds().getCentre();
+    }
     bool Routes(std::uint16_t destination, std::uint16_t source)
     {
         return harness.PumpUntil([&] { return RoutedTo(destination) == source; });
     }
+
+    const JuceVelmaraLib::Testing::ServerPointer pointer;
 };
 
 TEST_F(RackRoutingCells, APressOnACellRoutesItsSourceEvenWhenThePointerMovesWithinIt)
 {
     const struct {
         const char* name;
-        juce::Point<float> moved;  // from the cell's centre before the release
-    } presses[] = {{"still", {0.0f, 0.0f}}, {"moved within the cell", {6.0f, 3.0f}}};
+        juce::Point<int> moved;  // from the cell's centre before the release
+    } presses[] = {{"still", {0, 0}}, {"moved within the cell", {6, 3}}};
     std::uint16_t destination = 0;  // "SpeakersL", then "SpeakersR"
     for (const auto& press : presses) {
         MatrixButton& cell = Cell(2, destination);
         ASSERT_FALSE(cell.GetToggleState()) << press.name;
-        const juce::Point<float> centre = SyntheticMouse::Centre(cell);
-        harness.Mouse().Press(cell, centre);
-        if (press.moved != juce::Point<float>())
-            harness.Mouse().MoveWhilePressed(cell, centre + press.moved);
-        harness.Mouse().Release(cell, centre + press.moved);
+        const juce::Point<int> centre = ScreenCentre(cell);
+        ASSERT_NO_FATAL_FAILURE(PressMoveRelease(centre, centre + press.moved)) << press.name;
         EXPECT_TRUE(Routes(destination, kAuxSend1))
             << press.name << ": " << RoutedTo(destination).value_or(0);
         EXPECT_TRUE(cell.GetToggleState()) << press.name;
@@ -84,9 +107,7 @@ TEST_F(RackRoutingCells, ADiagonalDragRoutesTheRunOfCellsItCovers)
     // "SpeakersR".
     MatrixButton& first = Cell(2, 0);
     MatrixButton& second = Cell(3, 1);
-    const juce::Point<float> to =
-        first.getLocalPoint(&second, SyntheticMouse::Centre(second).roundToInt()).toFloat();
-    harness.Mouse().Drag(first, SyntheticMouse::Centre(first), to);
+    ASSERT_NO_FATAL_FAILURE(PressMoveRelease(ScreenCentre(first), ScreenCentre(second)));
     EXPECT_TRUE(Routes(0, kAuxSend1)) << RoutedTo(0).value_or(0);
     EXPECT_TRUE(Routes(1, kAuxSend2)) << RoutedTo(1).value_or(0);
     EXPECT_TRUE(first.GetToggleState());
