@@ -52,6 +52,30 @@ TEST_F(ProgressionTest, RepeatedOrUnknownStatusLogsOrMovesNothing)
     EXPECT_FLOAT_EQ(listener.overalls[1], 0.2f);  // kept, listeners still told
 }
 
+// The progress lines name each status in words.
+TEST_F(ProgressionTest, ProgressLinesNameTheStatus)
+{
+    const struct {
+        UpdateStatus status;
+        const char* text;
+    } cases[] = {
+        {UpdateStatus::Checking, "Status: Checking, "},
+        {UpdateStatus::Uploading, "Status: Uploading, "},
+        {UpdateStatus::Installing, "Status: Installing, "},
+        {UpdateStatus::InstallingWithoutDetails, "Status: Installing without details, "},
+        {UpdateStatus::Done, "Status: Done, "},
+        {UpdateStatus::Unknown, "Status: Unknown status, "},
+    };
+    progression.AddPackage({"a", 1, 0, 0, 1});
+    progression.SelectPackage(0);
+    float fraction = 0.0f;
+    for (const auto& c : cases) {
+        fraction += 0.1f;
+        progression.SetStatus(fraction, c.status);
+        EXPECT_EQ(log.LinesWith(c.text).size(), 1u) << c.text << "\n" << log.Text();
+    }
+}
+
 TEST_F(ProgressionTest, PackageProgressByStatus)
 {
     EXPECT_EQ(progression.PackageProgress(), Progression::NoFigure);

@@ -15,6 +15,7 @@
 #include "tscc/src/Controller/core/ScreenshotPng.h"
 #include "tscc/src/Controller/core/TessaroController.h"
 #include "tscc/src/Controller/core/TessaroPresetFileManager.h"
+#include "tscc/src/Controller/params/AppConstants.h"
 #include "tscc/src/StateControllers/Tessaro2/Tessaro2StateController.h"
 #include "tscc/src/StateControllers/Tessaro4/Tessaro4StateController.h"
 #include "tscc/src/StateControllers/TessaroEx/TessaroExStateController.h"
@@ -32,7 +33,6 @@
 namespace Velmara::Tessaro {
 namespace {
 
-const std::set<std::uint16_t> kSupportedProductIds = {0x0000, 0xE502, 0xE504, 0xE50E, 0xE520, 0xE521};
 constexpr int kFullPreferences = 0;
 constexpr int kMinimiseAndCloseButtons = juce::DocumentWindow::minimiseButton |
                                          juce::DocumentWindow::closeButton;
@@ -183,7 +183,7 @@ void TessaroApplication::initialise(const juce::String& commandLine)
         [] { juce::MessageManager::callAsync([] { juce::JUCEApplication::quit(); }); });
 
     mController = std::make_unique<TessaroController>(
-        kSupportedProductIds, kFullPreferences,
+        SupportedProductIds(), kFullPreferences,
         TessaroController::Services{std::make_unique<JuceGuiDispatcher>(), mProcesses, mPrompts}, true);
     mView = std::make_unique<TessaroView>();
     RegisterStateControllers(*mController, *mView);

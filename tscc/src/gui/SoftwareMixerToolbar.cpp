@@ -12,6 +12,7 @@
 #include "jucevelmaralib/src/windows/Flex.h"
 #include "jucevelmaralib/src/windows/TopLevelComponent.h"
 #include "localization/src/RuntimeTextTranslation.h"
+#include "tscc/src/Controller/params/AppConstants.h"
 #include "tscc/src/Controller/params/MixerPresetFile.h"
 #include "tscc/src/Controller/params/MixerPresetWatch.h"
 
@@ -411,7 +412,7 @@ void SoftwareMixerToolbar::ExportPreset()
         (documents.empty() ? fs::path(mCurrentName) : fs::path(documents) / mCurrentName).string() +
         kMixerPresetExtension;
     const std::string chosen =
-        mServices.host->ChooseFileToSave(Tr("Export preset to file"), initial, FilePattern());
+        mServices.host->ChooseFileToSave(Tr(std::string(kExportPresetTitle)), initial, FilePattern());
     if (chosen.empty())
         return;
     Guarded("Export preset", [this, &chosen] {
@@ -422,8 +423,8 @@ void SoftwareMixerToolbar::ExportPreset()
 
 void SoftwareMixerToolbar::ImportPresetFromFileDialog()
 {
-    const std::string chosen =
-        mServices.host->ChooseFileToOpen(Tr("Import preset from file"), DocumentsFolder(), FilePattern());
+    const std::string chosen = mServices.host->ChooseFileToOpen(Tr(std::string(kImportPresetTitle)),
+                                                                DocumentsFolder(), FilePattern());
     if (!chosen.empty())
         ImportPresetFile(chosen);
 }

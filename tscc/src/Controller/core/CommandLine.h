@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basictools/platform/OpenGLChoice.h"
+#include "tscc/src/Controller/params/AppConstants.h"
 
 #include <array>
 #include <string>
@@ -26,7 +27,7 @@ struct CommandLineOption {
 inline constexpr CommandLineOption kSerialOption{"--serial", "<serial>",
                                                  "select the unit with this serial number"};
 inline constexpr CommandLineOption kSettingsOption{"--settings", "", "open the settings at start-up"};
-inline constexpr CommandLineOption kDisableAutoUpdateOption{"--disable-auto-update", "",
+inline constexpr CommandLineOption kDisableAutoUpdateOption{kDisableAutoUpdateSwitch, "",
                                                             "accepted; has no effect yet"};
 inline constexpr CommandLineOption kNoOpenGLOption{Velmara::Platform::kNoOpenGLSwitch, "",
                                                    "paint the window in software, without OpenGL"};

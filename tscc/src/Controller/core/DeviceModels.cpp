@@ -1,5 +1,6 @@
 #include "tscc/src/Controller/core/DeviceModels.h"
 
+#include "tscc/src/Controller/params/AppConstants.h"
 #include "velmarausblib/src/devices/LegacyDevice.h"
 #include "velmarausblib/src/devices/ProductIds.h"
 #include "velmarausblib/src/protocol/Tessaro2Protocol.h"
@@ -9,6 +10,8 @@
 #include "velmarausblib/src/protocol/VendorRequests.h"
 
 #include <array>
+#include <chrono>
+#include <optional>
 #include <vector>
 
 namespace Velmara::Tessaro {
@@ -81,6 +84,24 @@ std::string ReadRackName(TessaroLib::LegacyDevice& device)
     return status == USB::DeviceStatus::Success ? TextOf(buffer) : std::string();
 }
 
+// The pauses of a preset import, none for a model without preset files.
+std::optional<PresetImportPauses> PresetImportPausesOf(std::uint16_t productId)
+{
+    using std::chrono::milliseconds;
+    switch (productId) {
+        case TS2:
+            return PresetImportPauses{milliseconds(60), milliseconds(2000), milliseconds(6000)};
+        case TS4:
+        case TSEX:
+            return PresetImportPauses{milliseconds(12), milliseconds(900), milliseconds(3000)};
+        case TSSS:
+        case TSSSComm:
+            return PresetImportPauses{milliseconds(7), milliseconds(600), milliseconds(1000)};
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 std::string ReadDeviceName(TessaroLib::LegacyDevice& device)
@@ -111,20 +132,7 @@ std::string DeviceListEntry(const std::string& modelFolder, const std::string& d
 
 PresetFileModel PresetFileModelOf(std::uint16_t productId)
 {
-    using std::chrono::milliseconds;
-    switch (productId) {
-        case TS2:
-            return {"TS2", PresetImportPauses{milliseconds(60), milliseconds(2000), milliseconds(6000)}};
-        case TS4:
-            return {"TSLoft", PresetImportPauses{milliseconds(12), milliseconds(900), milliseconds(3000)}};
-        case TSEX:
-            return {"TSOctavo", PresetImportPauses{milliseconds(12), milliseconds(900), milliseconds(3000)}};
-        case TSSS:
-        case TSSSComm:
-            return {"TSRack16", PresetImportPauses{milliseconds(7), milliseconds(600), milliseconds(1000)}};
-        default:
-            return {"???", std::nullopt};
-    }
+    return {GetModelName(productId), PresetImportPausesOf(productId)};
 }
 
 float SelectionValue(std::size_t index, std::size_t count)

@@ -3,6 +3,7 @@
 
 #include "basictools/log/CLog.h"
 #include "basictools/system/PathTools.h"
+#include "tscc/src/Controller/params/AppConstants.h"
 #include "velmarausblib/src/devices/LegacyDevice.h"
 #include "velmarausblib/src/devices/ProductIds.h"
 #include "velmarausblib/src/driverapi/DriverBackends.h"
@@ -159,7 +160,7 @@ USB::UniqueDeviceIdentifier TessaroController::ChooseStartDevice(const std::stri
     }
     const PreferenceEntries entries = mPreferences->GetEntries();
     const auto last = std::find_if(entries.begin(), entries.end(), [](const PreferenceEntry& entry) {
-        return entry.name == "LastConnectedDevice";
+        return entry.name == kLastConnectedDevicePref;
     });
     if (last != entries.end()) {
         LOG_NOTICE("init", "Last device serial number connected is ", last->value);

@@ -8,9 +8,11 @@
 #include "tscc/src/Controller/core/FirmwareVersions.h"
 #include "tscc/src/Controller/core/SaveFilePath.h"
 #include "tscc/src/Controller/core/TessaroController.h"
+#include "tscc/src/Controller/params/AppConstants.h"
 #include "velmarausblib/src/devices/LegacyDevice.h"
 #include "velmarausblib/src/devices/ProductIds.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -318,15 +320,8 @@ bool FirmwareFlow::IsFirmwareFileValid(const std::string& path) const
 {
     if (!mController.LockCurrentDevice())
         return false;
-    switch (mController.GetCurrentIdentifier().pid) {
-        case TessaroLib::ProductId::TS2:
-            return fs::path(path).filename().string().rfind("tessaro_", 0) == 0;
-        case TessaroLib::ProductId::TS4:
-        case TessaroLib::ProductId::TSEX:
-            return true;
-        default:
-            return false;
-    }
+    return IsFirmwareFileAccepted(static_cast<std::uint16_t>(mController.GetCurrentIdentifier().pid),
+                                  fs::path(path).filename().string());
 }
 
 std::optional<std::string> FirmwareFlow::PrepareFirmwareUpgrade(bool upgrade, std::string path,

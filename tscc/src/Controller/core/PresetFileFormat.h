@@ -21,7 +21,6 @@ struct PresetFileHeader {
 };
 
 inline constexpr int kPresetFileVersion = 1;
-inline constexpr const char* kPresetFileExtension = "tsp";
 inline constexpr const char* kUnreadablePresetFileHeader = "The header of the selected file is not readable.";
 
 // The five header lines, each ended by a line feed.

@@ -4,11 +4,13 @@
 #include "basictools/system/Resources.h"
 #include "ipc/IPCServer.h"
 #include "localization/src/RuntimeTextTranslation.h"
+#include "tscc/src/Controller/params/AppConstants.h"
 #include "tscc/src/Controller/params/USBParameter.h"
 #include "velmarausblib/src/devices/LegacyDevice.h"
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace Velmara::Tessaro {
@@ -58,7 +60,7 @@ TessaroController::~TessaroController()
         mDeviceManager->RemoveListener(this);
     mIpcServer->Stop();
     DetachStateController(LockCurrentDevice());
-    mPreferences->Set("LastConnectedDevice", GetCurrentIdentifier().uid);
+    mPreferences->Set(std::string(kLastConnectedDevicePref), GetCurrentIdentifier().uid);
     mPreferences->Save();
     // The worker may be handing a record to the state controller: it ends before that goes.
     mWorker.Stop();

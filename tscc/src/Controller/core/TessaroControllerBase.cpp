@@ -7,6 +7,7 @@
 #include "basictools/system/Resources.h"
 #include "tscc/src/Controller/core/AgentLauncher.h"
 #include "tscc/src/Controller/core/ITessaroView.h"
+#include "tscc/src/Controller/params/AppConstants.h"
 #include "tscc/src/Controller/params/USBParameterLoader.h"
 #include "tscc/src/Controller/preferences/NoPreferences.h"
 #include "tscc/src/Controller/preferences/Preferences.h"
@@ -17,23 +18,19 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 namespace Velmara::Tessaro {
-namespace {
-
-constexpr const char* kPreferencesFile = "tmp/ts.pref.xml";
-
-}  // namespace
 
 std::unique_ptr<IPreferences> CreatePreferences(int kind)
 {
     switch (kind) {
         case 0:
-            return std::make_unique<Preferences>(kPreferencesFile);
+            return std::make_unique<Preferences>(std::string(kPreferencesFileName));
         case 1:
             return std::make_unique<NoPreferences>();
         case 2:
-            return std::make_unique<LoadOnlyPreferences>(kPreferencesFile);
+            return std::make_unique<LoadOnlyPreferences>(std::string(kPreferencesFileName));
         default:
             VELMARA_THROW("Unknown PreferencesType received in factory.");
     }

@@ -3,19 +3,18 @@
 #include "basictools/log/CLog.h"
 #include "basictools/system/PathTools.h"
 #include "localization/src/RuntimeTextTranslation.h"
-#include "tscc/src/Controller/core/PresetFileFormat.h"
 #include "tscc/src/Controller/core/SaveFilePath.h"
 #include "tscc/src/Controller/core/StateControllerDelivery.h"
+#include "tscc/src/Controller/params/AppConstants.h"
 #include "velmarausblib/src/devices/LegacyDevice.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 namespace Velmara::Tessaro {
 namespace {
-
-constexpr const char* kPresetPattern = "*.tsp";
 
 std::string PrintedValue(float value)
 {
@@ -193,8 +192,8 @@ bool TessaroController::OnInternalParameterChanged(const USBParameter& parameter
         return false;
     if (name == "Show Import") {
         mPendingImportPath.clear();
-        const std::string path = mPrompts.ChooseFileToOpen(TranslateText("Import preset from file"),
-                                                           DocumentsFolder(), kPresetPattern);
+        const std::string path = mPrompts.ChooseFileToOpen(TranslateText(std::string(kImportPresetTitle)),
+                                                           DocumentsFolder(), DevicePresetPattern());
         if (!path.empty() && mPresetFiles != nullptr && mPresetFiles->CheckFile(path)) {
             mPendingImportPath = path;
             mGui->Post([this] {
@@ -204,10 +203,10 @@ bool TessaroController::OnInternalParameterChanged(const USBParameter& parameter
             });
         }
     } else if (name == "Show Export") {
-        const std::string chosen = mPrompts.ChooseFileToSave(TranslateText("Export preset to file"),
-                                                             DocumentsFolder(), kPresetPattern);
-        const std::string path =
-            SaveFilePath(mPrompts, chosen, kPresetFileExtension, TranslateText("Export preset to file"));
+        const std::string chosen = mPrompts.ChooseFileToSave(TranslateText(std::string(kExportPresetTitle)),
+                                                             DocumentsFolder(), DevicePresetPattern());
+        const std::string path = SaveFilePath(mPrompts, chosen, std::string(kDevicePresetExtension),
+                                              TranslateText(std::string(kExportPresetTitle)));
         if (!path.empty() && mPresetFiles != nullptr && mView != nullptr)
             mView->RunWithLoadingScreen([this, path] { mPresetFiles->Export(path); });
     } else if (name == "LaunchImport") {

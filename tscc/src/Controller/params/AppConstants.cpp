@@ -3,7 +3,6 @@
 #include "velmarausblib/src/devices/ProductIds.h"
 
 #include <cmath>
-#include <unordered_map>
 
 namespace Velmara::Tessaro {
 
@@ -32,13 +31,9 @@ const std::set<std::uint16_t>& SupportedProductIds()
     return ids;
 }
 
-const std::string& FirmwareUpdateStatusText(int status)
+std::string DevicePresetPattern()
 {
-    static const std::unordered_map<int, std::string> texts = {
-        {0, "Checking"}, {1, "Uploading"},      {2, "Installing"}, {3, "Installing without details"},
-        {4, "Done"},     {5, "Unknown status"},
-    };
-    return texts.at(status);
+    return "*." + std::string(kDevicePresetExtension);
 }
 
 bool IsFirmwareFileAccepted(std::uint16_t productId, std::string_view fileName)

@@ -27,16 +27,14 @@ inline constexpr std::string_view kPreferencesFileName = "tmp/ts.pref.xml";
 inline constexpr std::string_view kLastConnectedDevicePref = "LastConnectedDevice";
 
 // Command line.
-inline constexpr std::string_view kDisableAutoUpdateOption = "--disable-auto-update";
-
-// The text shown after "Status: " in the firmware-update progress lines; throws
-// std::out_of_range for a number outside the table (0 to 5).
-const std::string& FirmwareUpdateStatusText(int status);
+inline constexpr std::string_view kDisableAutoUpdateSwitch = "--disable-auto-update";
 
 // Device preset files.
 inline constexpr std::string_view kDevicePresetExtension = "tsp";
 inline constexpr std::string_view kImportPresetTitle = "Import preset from file";
 inline constexpr std::string_view kExportPresetTitle = "Export preset to file";
+// The file filter of the import and export dialogs: "*." and the extension.
+std::string DevicePresetPattern();
 
 // Whether a chosen firmware file ("*.bin") suits the model: for 0xE502 only names beginning
 // with "tessaro_", for 0xE504 and 0xE50E any name, for other models none.

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 namespace Velmara::Tessaro {
 namespace {
 
@@ -15,10 +13,11 @@ TEST(AppConstants, ModelNames)
     EXPECT_EQ(GetModelName(0x1234), "???");
 }
 
-TEST(AppConstants, FirmwareStatusTexts)
+TEST(AppConstants, SupportedProductsAndPresetFilter)
 {
-    EXPECT_EQ(FirmwareUpdateStatusText(3), "Installing without details");
-    EXPECT_THROW(FirmwareUpdateStatusText(6), std::out_of_range);
+    EXPECT_EQ(SupportedProductIds(),
+              (std::set<std::uint16_t>{0x0000, 0xE502, 0xE504, 0xE50E, 0xE520, 0xE521}));
+    EXPECT_EQ(DevicePresetPattern(), "*.tsp");
 }
 
 TEST(AppConstants, FaderSnapsToTheNearestPoint)
