@@ -8,5 +8,7 @@ namespace Velmara::UpdateManager {
 inline constexpr const char* kUpdateManagerCategory = "update_manager";
 // The install steps and the install thread.
 inline constexpr const char* kInstallCategory = "install";
+// How long the update manager's requests took.
+inline constexpr const char* kTimingCategory = "timing";
 
 }  // namespace Velmara::UpdateManager

@@ -10,11 +10,34 @@
 
 #include <boost/algorithm/string/join.hpp>
 
+#include <chrono>
 #include <stdexcept>
 
 namespace Velmara::UpdateManager {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Logs "<label> : <elapsed> ms" on the timing category when it goes.
+class ScopedTiming {
+public:
+    explicit ScopedTiming(const char* label) : mLabel(label) {}
+    ~ScopedTiming()
+    {
+        const auto elapsed = std::chrono::steady_clock::now() - mStart;
+        LOG_INFO(kTimingCategory, mLabel, " : ",
+                 std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), " ms");
+    }
+    ScopedTiming(const ScopedTiming&) = delete;
+    ScopedTiming& operator=(const ScopedTiming&) = delete;
+
+private:
+    const char* mLabel;
+    const std::chrono::steady_clock::time_point mStart = std::chrono::steady_clock::now();
+};
+
+}  // namespace
 
 struct UpdateManager::GroupAnswer {
     std::string type;
@@ -182,6 +205,7 @@ std::map<std::string, std::vector<std::string>> UpdateManager::RequestGroups(
 
 void UpdateManager::ProcessProductInfo(const std::vector<LocalProductInfo>& items)
 {
+    const ScopedTiming timing("ProcessProductInfo");
     LOG_INFO(kUpdateManagerCategory, " Getting descriptions for all products");
     std::map<std::string, std::vector<std::string>> groups;
     {

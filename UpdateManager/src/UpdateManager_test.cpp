@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace Velmara::UpdateManager {
 namespace {
@@ -84,7 +88,7 @@ protected:
         m.UpdateProductStates();
     }
 
-    Velmara::Testing::LogCapture log{"update_manager", "download", "web", "install"};
+    Velmara::Testing::LogCapture log{"update_manager", "download", "web", "install", "timing"};
     Velmara::Testing::TempFolder folder;
     const fs::path downloads = folder.Path() / "downloads";
     Testing::UpdateServer server;
@@ -265,6 +269,16 @@ TEST_F(UpdateManagerTest, GroupsAreAskedOnceWithTheirKeysPlatformAndHeaders)
     EXPECT_EQ(server.server.Requests()[0].headers.at("X-Affinity"), "blue");
     EXPECT_EQ(soft.GetProduct(a.key).latestVersion, "2.0");
     EXPECT_EQ(soft.GetProduct(a.key).name, "a name");
+    // The request's time is logged once it has been answered.
+    const std::vector<std::string> lines = log.Lines();
+    const auto timing = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return std::regex_search(line, std::regex("ProcessProductInfo : [0-9]+ ms"));
+    });
+    ASSERT_NE(timing, lines.end()) << log.Text();
+    const auto asked = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("Request URI: /api/resources/soft/") != std::string::npos;
+    });
+    EXPECT_LT(asked, timing) << log.Text();
 }
 
 TEST_F(UpdateManagerTest, UnknownProductsAndFailuresAreLogged)
@@ -295,17 +309,26 @@ TEST_F(UpdateManagerTest, WithoutServerTheCheckIsOff)
     EXPECT_TRUE(server.server.Requests().empty());
 }
 
-TEST_F(UpdateManagerTest, SequentialDownloadsWaitForTheFirst)
-{
-    server.Publish("soft", {{"a", "2.0", "a.run", package, ""}});
-    server.Publish("soft", {{"b", "2.0", "b.run", "B", ""}});
-    manager->SetSequentialDownloads(true);
+// Two software products a and b, one downloading at a time.
+class SequentialDownloadsTest : public UpdateManagerTest {
+protected:
+    SequentialDownloadsTest()
+    {
+        server.Publish("soft", {{"a", "2.0", "a.run", package, ""}});
+        server.Publish("soft", {{"b", "2.0", "b.run", "B", ""}});
+        manager->SetSequentialDownloads(true);
+        a.key = {"a", "soft", "0"};
+        b.key = {"b", "soft", "0"};
+        manager->AddProduct(a);
+        manager->AddProduct(b);
+    }
+
     LocalProductInfo a;
-    a.key = {"a", "soft", "0"};
-    LocalProductInfo b = a;
-    b.key.sku = "b";
-    manager->AddProduct(a);
-    manager->AddProduct(b);
+    LocalProductInfo b;
+};
+
+TEST_F(SequentialDownloadsTest, WaitForTheFirst)
+{
     ASSERT_TRUE(manager->LaunchDownload(a.key, 0, "", ""));
     ASSERT_TRUE(manager->LaunchDownload(b.key, 0, "", ""));
     EXPECT_EQ(StateOf(*manager, b.key), ProductState::WaitingForOtherDownloads);
@@ -314,6 +337,23 @@ TEST_F(UpdateManagerTest, SequentialDownloadsWaitForTheFirst)
     EXPECT_EQ(StateOf(*manager, b.key), ProductState::DownloadInProgress) << "launched when a completed";
     FinishDownload(*manager, b.key);
     EXPECT_EQ(StateOf(*manager, b.key), ProductState::InstallerAvailable);
+}
+
+TEST_F(SequentialDownloadsTest, ALaunchFirstInTheQueueStartsAtOnceAndTheStoppedProductGoesOnAfterIt)
+{
+    server.server.Serve("/files/a.run", package, Testing::Fault::CutMidBody);
+    ASSERT_TRUE(manager->LaunchDownload(a.key, 0, "", ""));
+    manager->GetProduct(a.key).downloader->Wait();  // cut halfway: a is still first in the queue
+    server.server.Serve("/files/a.run", package);
+
+    ASSERT_TRUE(manager->LaunchDownload(b.key, LaunchFirst, "", ""));
+    EXPECT_EQ(StateOf(*manager, b.key), ProductState::DownloadInProgress) << "not queued behind a";
+    FinishDownload(*manager, b.key);
+    EXPECT_EQ(StateOf(*manager, b.key), ProductState::InstallerAvailable);
+    EXPECT_EQ(StateOf(*manager, a.key), ProductState::DownloadInProgress) << "launched when b completed";
+    FinishDownload(*manager, a.key);
+    EXPECT_EQ(StateOf(*manager, a.key), ProductState::InstallerAvailable) << log.Text();
+    EXPECT_TRUE(ReadFile(manager->GetProduct(a.key).installer.installerPath.string()) == package);
 }
 
 TEST_F(UpdateManagerTest, RequestedInstallRunsOnTheInstallThread)

@@ -493,5 +493,40 @@ TEST_F(FirmwareFlowTest, DecliningTheProgramUpdateKeepsTheFirmwareChecksAndLater
     EXPECT_EQ(mFirmwarePrompts.asked.back(), offer);
 }
 
+TEST_F(FirmwareFlowTest, AcceptingTheProgramUpdateHandsOverToTheUpdaterCopiedOutOfTheProgramFolder)
+{
+    mServer.Publish("soft", {{"tscc", "9.0.0", "tscc.run", "new program", ""}}, "linux");
+    mHome.root.WriteFile("bin/updater", "the updater program");
+    CreateController();
+    const std::string dataFolder = mHome.root.MakeFolder("data/Velmara/" + mController->GetApplicationName());
+    std::vector<std::vector<std::string>> started;
+    FirmwareFlowServices services = Services();
+    // An exec that comes back is one whose replacement failed.
+    services.autoUpdate.exec = [&](const std::string&, const std::vector<std::string>& argv) {
+        started.push_back(argv);
+    };
+    mFirmwarePrompts.acceptSoftwareUpdate = true;
+    mController->SetFirmwareServices(std::move(services));
+    Initialise();
+    ASSERT_TRUE(mGui->DrainUntil([&] { return !mFirmwarePrompts.failures.empty(); }));
+
+    const std::string copied = dataFolder + "/temp/updater";
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0],
+              (std::vector<std::string>{copied, "--product-sku", "tscc", "--server", mServer.Address(), "--",
+                                        mHome.root / "bin/TessaroCenter"}));
+    EXPECT_EQ(::Velmara::Testing::ReadFile(copied), "the updater program");
+    EXPECT_EQ(
+        mFirmwarePrompts.failures,
+        (std::vector<std::string>{"Software update available: The auto update failed. Please download the "
+                                  "latest version from the Velmara website."}));
+
+    // The program goes on running: its unit's firmware is checked and offered as before.
+    RunFirstCheck();
+    ASSERT_TRUE(mGui->DrainUntil([&] { return mFirmwarePrompts.asked.size() == 2u; }));
+    EXPECT_EQ(mFirmwarePrompts.asked.back().rfind("New Firmware Available: ", 0), 0u)
+        << mFirmwarePrompts.asked.back();
+}
+
 }  // namespace
 }  // namespace Velmara::Tessaro
