@@ -70,7 +70,7 @@ void BasicMultiPointEnvelopEditor::OnEditedPointChanged(std::uint32_t paramId)
 {
     const int m = FindBoundController(static_cast<int>(paramId))->GetDiscreteIndex();
     const bool inside = m >= 0 && m < mValues.count;
-    IMultiPointEnvelopeEditor::SelectPoint(inside ? m : std::clamp(m - 1, 0, mValues.count - 1), false);
+    SelectPoint(inside ? m : std::clamp(m - 1, 0, mValues.count - 1), false);
     if (!inside)
         WriteEditedPoint();
 }

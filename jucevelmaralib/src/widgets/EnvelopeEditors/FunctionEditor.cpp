@@ -6,6 +6,7 @@
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/CopyBlockComponent.h"
 
 #include "basictools/core/CException.h"
+#include "basictools/log/CLog.h"
 #include "declarativecore/IParameterController.h"
 
 #include <algorithm>
@@ -154,10 +155,29 @@ void FunctionEditor::WriteCurrentPresetPath(const std::string& path)
     SetParamValueWithSource(id, record, false);
 }
 
+juce::Colour FunctionEditor::SlotColour(const std::string& text) const
+{
+    if (mShared == nullptr)
+        return AColour::HexToColourOrTransparent(text);
+    try {
+        return AColour::ParseColourString(*mShared, text);
+    } catch (const CException& error) {
+        LOG_ERROR("gui", getName().toStdString(), ": ", error.what());
+        return juce::Colour(0x00ffffffu);
+    }
+}
+
+void FunctionEditor::ReadExtraAttributes(const XmlNode& element, const XmlNode* style,
+                                         DeclarativeUI::SShared& shared)
+{
+    SmartComponent::ReadExtraAttributes(element, style, shared);
+    mShared = &shared;
+}
+
 void FunctionEditor::RegisterColourSlot(const std::string& name, juce::Colour& colour)
 {
     RegisterSlot<void(const std::string&)>(name, [this, &colour](const std::string& text) {
-        colour = AColour::HexToColourOrTransparent(text);
+        colour = SlotColour(text);
         for (const auto& segment : mSegmentViews)
             segment->SetColour(mAttributes.curveColour);
         UpdatePointColours();

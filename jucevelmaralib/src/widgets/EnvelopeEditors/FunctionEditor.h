@@ -113,6 +113,9 @@ public:
     // square; none for index 0 or past the points.
     std::optional<juce::Rectangle<float>> GetFeedbackRect(bool main) const;
     void UpdateAfterChildrenLoading() override;
+    // Keeps the build's shared context: the colour slots read its constants.
+    void ReadExtraAttributes(const XmlNode& element, const XmlNode* style,
+                             DeclarativeUI::SShared& shared) override;
     void mouseDown(const juce::MouseEvent& e) override;
     void mouseDrag(const juce::MouseEvent& e) override;
     void mouseUp(const juce::MouseEvent& e) override;
@@ -147,6 +150,8 @@ protected:
 private:
     void RegisterEditorSlots();
     void RegisterColourSlot(const std::string& name, juce::Colour& colour);
+    // A colour text as in XML (constants, mixes, alphas, hex); the unset colour when it does not parse.
+    juce::Colour SlotColour(const std::string& text) const;
     // The root folder followed by the path, as text to "current-preset-path" when given.
     void WriteCurrentPresetPath(const std::string& path);
     void ApplyRole(std::size_t role, float value);
@@ -201,6 +206,7 @@ private:
     FunctionTracerFrame TracerFrame() const;
 
     FunctionEditorAttributes mAttributes;
+    DeclarativeUI::SShared* mShared = nullptr;  // the build's, which outlives its components
     FunctionPoints mPoints;
     FunctionScreen mScreen;
     std::vector<std::unique_ptr<DraggablePoint>> mPointViews;
