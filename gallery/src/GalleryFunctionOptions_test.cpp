@@ -221,5 +221,48 @@ TEST_F(GalleryFunctionOptionsTest, TheCurrentPresetPathIsWrittenBelowTheSamplesF
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+// The hard scanner: the line in the feedback colour over 40 pixels around the playing position, on
+// the default function's one segment (from its point at (0.5, 0) round to itself).
+TEST_F(GalleryFunctionOptionsTest, TheHardScannerIsABandAroundThePlayingPosition)
+{
+    auto& scanner = dynamic_cast<JuceVelmaraLib::FunctionEditor&>(PageComponent("Scanner Function"));
+    const JuceVelmaraLib::FunctionScreen& screen = scanner.GetScreen();
+    Set("Scanner Position", 0.25f);
+    const float centre = screen.PixelX(0.75f);
+    const int row = juce::roundToInt(screen.PixelY(0.0f)) - 1;  // the top row of the line
+    const juce::Colour band = Palette("COLOR_SOLO");
+    const auto shows = [&](float x) {
+        const std::optional<juce::Colour> shown =
+            JuceVelmaraLib::Testing::ShownAt(mScreen, scanner, {static_cast<int>(x), row});
+        return shown && JuceVelmaraLib::Testing::LargestColourDifference(shown->getPixelARGB(),
+                                                                         band.getPixelARGB()) <= 24;
+    };
+    EXPECT_TRUE(RunUntil([&] { return shows(centre - 15.0f) && shows(centre + 15.0f); }));
+    EXPECT_FALSE(shows(centre - 25.0f));
+    EXPECT_FALSE(shows(centre + 25.0f));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryFunctionOptionsTest, ADisabledEditorThatReactsWhenDisabledStillTakesAPointAndTellsItsReset)
+{
+    auto& scanner = dynamic_cast<JuceVelmaraLib::FunctionEditor&>(PageComponent("Scanner Function"));
+    ASSERT_TRUE(PointerClick(PageComponent("Scanner Disable"))) << PointerState();
+    ASSERT_FALSE(scanner.isEnabled());
+    const JuceVelmaraLib::FunctionScreen& screen = scanner.GetScreen();
+    PointerTo(scanner, juce::Point<float>(screen.PixelX(0.25f), screen.PixelY(0.75f)).roundToInt());
+    ClickPointer();
+    EXPECT_EQ(scanner.GetFunction().Count(), 2u) << "the press added a point";
+
+    juce::Component& told = PageComponent("Scanner Reset Told");
+    EXPECT_FALSE(told.isVisible());
+    mMenus.Choose({"Reset"});
+    PointerTo(scanner, juce::Point<float>(screen.PixelX(0.75f), screen.PixelY(0.25f)).roundToInt());
+    ClickPointer(3);
+    ASSERT_TRUE(mMenus.chosen) << PointerState();
+    EXPECT_EQ(scanner.GetFunction().Count(), 1u);
+    EXPECT_TRUE(RunUntil([&] { return told.isVisible(); })) << "FunctionReset reached the label";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace Velmara::Gallery::Testing
