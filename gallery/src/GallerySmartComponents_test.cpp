@@ -67,6 +67,31 @@ TEST_F(GallerySmartComponentsTest, TheLooksTurnLeaveOutAndClip)
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+TEST_F(GallerySmartComponentsTest, ImagesPlaceInsetAndTileAndTheDisabledLookHasItsColours)
+{
+    SmartComponent& logo = Smart("Scaled Logo");
+    int imageWidth = 0;
+    int imageHeight = 0;
+    ASSERT_TRUE(logo.GetImageSizeFromAttribute("bg-image", imageWidth, imageHeight));
+    EXPECT_EQ(logo.getWidth(), 90 * imageWidth / imageHeight) << "the width follows the height and the image";
+
+    const juce::Colour accent = PageColour("COLOR_ACCENT");
+    EXPECT_EQ(PixelOf("Inset Image", {18, 18}), accent) << "inset by twice the margin";
+    EXPECT_NE(CentreOf("Inset Image"), accent);
+
+    const juce::Colour panel = PageColour("COLOR_PANEL_ALT");
+    int noisy = 0;
+    for (int x = 2; x < 148; x += 6)
+        noisy += PixelOf("Noise Tile", {x, 8}) != panel ? 1 : 0;
+    EXPECT_GT(noisy, 0) << "the texture is tiled over the background";
+
+    EXPECT_EQ(PixelOf("Disabled Tile", {6, 6}).getARGB(), 0xFF803030u);
+
+    juce::Component& centred = PageComponent("Centred Tile");
+    EXPECT_EQ(centred.getX() + centred.getWidth() / 2, 32 + 4 * 166 + 75);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 TEST_F(GallerySmartComponentsTest, SetTextFitsTheLabelsWidthToItsText)
 {
     SmartComponent& label = Smart("Fitted Label");
