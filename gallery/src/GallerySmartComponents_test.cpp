@@ -125,5 +125,26 @@ TEST_F(GallerySmartComponentsTest, ResetParamPutsTheBarsParameterBackToItsDefaul
     EXPECT_FLOAT_EQ(Value("Reset Level"), 0.25f);
 }
 
+// The bar binds Multi 1 and Multi 2; the first is active until the slots say otherwise.
+TEST_F(GallerySmartComponentsTest, TheBoundParametersSlotsChooseWhichOfThemTheBarSets)
+{
+    ASSERT_TRUE(PointerClick(PageComponent("Half Button"))) << PointerState();
+    EXPECT_FLOAT_EQ(Value("Multi 1"), 0.5f);
+    EXPECT_FLOAT_EQ(Value("Multi 2"), 0.0f);
+
+    Set("Multi 1", 0.0f);
+    ASSERT_TRUE(PointerClick(PageComponent("Switch Button"))) << PointerState();
+    ASSERT_TRUE(PointerClick(PageComponent("Half Button"))) << PointerState();
+    EXPECT_FLOAT_EQ(Value("Multi 1"), 0.0f);
+    EXPECT_FLOAT_EQ(Value("Multi 2"), 0.5f);
+
+    Set("Multi 2", 0.0f);
+    ASSERT_TRUE(PointerClick(PageComponent("Notify All Button"))) << PointerState();
+    ASSERT_TRUE(PointerClick(PageComponent("Half Button"))) << PointerState();
+    EXPECT_FLOAT_EQ(Value("Multi 1"), 0.5f);
+    EXPECT_FLOAT_EQ(Value("Multi 2"), 0.5f);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace Velmara::Gallery::Testing
