@@ -45,8 +45,6 @@ public:
             return false;
         }
     };
-    // The current product's description (a JSON object), false when there is none.
-    using ProductInfoLookup = std::function<bool(juce::var& info)>;
 
     explicit ViewComp(const std::string& name = "View Component");
     ~ViewComp() override;
@@ -113,7 +111,6 @@ public:
     int GetInitialWidth() const { return mInitialWidth; }
     // The presenter of the fallback alert (JUCE's unless set; not owned).
     void SetAlertPresenter(IGuiAlertPresenter* presenter) { mAlertPresenter = presenter; }
-    void SetProductInfoLookup(ProductInfoLookup lookup) { mProductInfo = std::move(lookup); }
 
     static constexpr const char* kLoadErrorTitle = "Error while loading the plugin interface";
     static constexpr const char* kLoadErrorMessage =
@@ -151,7 +148,6 @@ private:
     juce::Component::SafePointer<juce::Component> mOpenGLBackgroundComponent;
     std::unique_ptr<IOpenGLAttachment> mOpenGL;
     IGuiAlertPresenter* mAlertPresenter = nullptr;
-    ProductInfoLookup mProductInfo;
 };
 
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI
