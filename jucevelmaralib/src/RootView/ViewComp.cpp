@@ -130,14 +130,10 @@ void ViewComp::SetSize(int width, int height)
 
 int ViewComp::GetAvailableHeightBelow() const
 {
-    const juce::Displays::Display* display =
-        juce::Desktop::getInstance().getDisplays().getDisplayForPoint(getScreenPosition());
-    if (!display)
-        return INT_MAX;
-    int available = display->userArea.getHeight() - getY();
-    if (getParentComponent())
-        available -= WindowFrameHeight(*this);
-    return available;
+    const int available = SmartComponent::GetAvailableHeightBelow();
+    if (available == INT_MAX || !getParentComponent())
+        return available;
+    return available - WindowFrameHeight(*this);
 }
 
 void ViewComp::ResizeRendererTarget()

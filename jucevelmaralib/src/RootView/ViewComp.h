@@ -64,7 +64,7 @@ public:
     void SetSize(int width, int height) override;
     // The user area's height of the display holding the top-left point, minus the position in
     // the parent and, inside a window, its frame; INT_MAX when no display holds that point.
-    virtual int GetAvailableHeightBelow() const;
+    int GetAvailableHeightBelow() const override;
     // The view takes this component's size.
     void ResizeRendererTarget();
     void LayoutOwnedChildren() override;
