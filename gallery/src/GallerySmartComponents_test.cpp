@@ -63,6 +63,8 @@ TEST_F(GallerySmartComponentsTest, TheLooksTurnLeaveOutAndClip)
     EXPECT_EQ(CentreOf("Holed Tile"), background) << "the excluded region is not painted";
     EXPECT_EQ(PixelOf("Clipped Child", {75, 10}), accent) << "inside the outline, above the text";
     EXPECT_NE(PixelOf("Clipped Child", {1, 1}), accent) << "the corner lies outside the rounded outline";
+    EXPECT_EQ(PixelOf("Rounded Image", {6, 6}), background) << "the image is clipped to the rounded outline";
+    EXPECT_NE(PixelOf("Rounded Image", {20, 45}), background);
     SaveWhenAsked("Smart components");
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
