@@ -36,7 +36,7 @@ LIBRARIES = [
     ("jucevelmaralib/src/graphics/effects", "effects", ["glgraphics", "uibuilder"]),
     ("jucevelmaralib/src/RealPointer", "realpointer", []),
     ("jucevelmaralib/src/widgets/sliders", "sliders", ["tooltips", "effects", "uibuilder"]),
-    ("jucevelmaralib/src/RootView", "rootview", ["uibuilder", "windows", "glgraphics"]),
+    ("jucevelmaralib/src/RootView", "rootview", ["uibuilder", "presetmanager", "windows", "glgraphics"]),
     ("jucevelmaralib/src/Preset", "presets", ["basictools", "ziptool", "declarativecore"]),
     ("jucevelmaralib/src/PresetDatabase", "presetdatabase", ["presets"]),
     ("jucevelmaralib/src/UserPresets", "userpresets", ["presetdatabase"]),

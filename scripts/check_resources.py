@@ -51,7 +51,7 @@ BOUND_BY_PLACE = [re.compile(r".+ Buttons [1-3]"),  # a popup's buttons, by the 
                   re.compile(r".+_(LoadAs|SaveAs)")]  # a preset component's buttons open its dropdowns
 CPP_STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 IMAGE_EXTENSIONS = (".png", ".jpg", ".jpeg", ".gif", ".svg", ".astr")
-CONTROL_ELEMENTS = {"if", "elseif", "else", "for", "with", "message", "attribute"}
+CONTROL_ELEMENTS = {"if", "elseif", "else", "for", "with", "message", "attribute", "replace"}
 # Children a parent element reads itself: their own names are not elements of the builders.
 PARENT_READ = {"multiple_params", "params", "graphics", "content", "signals", "point", "submenu",
                "input-submenu", "output-submenu", "lookandfeel", "item-constants", "project-save-popup",
@@ -338,6 +338,9 @@ class GuiCheck:
         elif name == "for":
             for scope in self.loop(node, context):
                 self.children(node, scope, where, mode, style)
+        elif name == "array":
+            for source, scope in self.array(node, context):
+                self.children(source, scope, where, mode, style)
         elif name in ("if", "elseif"):
             value = evaluate(context.resolve(node.attributes.get("constant", "0")), context.numbers)
             if value is None or value == 1:
@@ -516,6 +519,51 @@ class GuiCheck:
                 else:
                     strings[source] = value
             yield context.scoped(strings, numbers)
+
+    def array(self, node, context):
+        """The copies of an array's content: (source, scope) per value of each replace counter."""
+        groups = [child for child in node.children if child.name == "group"]
+        for source in [node] + groups:
+            replaces = [child for child in source.children if child.name == "replace"]
+            if not replaces:
+                yield source, context
+            for replace in replaces:
+                names = [replace.attributes.get("src", "")]
+                starts = [replace.attributes.get("from", "0")]
+                index = 2
+                while "src" + str(index) in replace.attributes:
+                    names.append(replace.attributes["src" + str(index)])
+                    starts.append(replace.attributes.get("from" + str(index), "0"))
+                    index += 1
+                first = self.counter_start(starts[0], context)
+                last = self.counter_start(replace.attributes.get("to", "0"), context)
+                if first is None or last is None:
+                    self.fault(self.path, f"line {replace.line}: cannot read the range of <replace>")
+                    return
+                step = 1 if last >= first else -1
+                for value in range(first, last + step, step):
+                    strings = {}
+                    for name, start in zip(names, starts):
+                        begin = self.counter_start(start, context)
+                        if name and begin is not None:
+                            strings[name] = self.counter_text(start, begin + value - first)
+                    items = [item for item in replace.children if item.name == "item"]
+                    for item in items:
+                        strings[item.attributes.get("src", "")] = item.attributes.get("dest", "")
+                    yield source, context.scoped(strings, {})
+
+    @staticmethod
+    def counter_start(text, context):
+        if len(text) == 1 and text.isalpha():
+            return ord(text.lower()) - ord("a")
+        number = evaluate(context.resolve(text), context.numbers)
+        return None if number is None else int(number)
+
+    @staticmethod
+    def counter_text(start, value):
+        if len(start) == 1 and start.isalpha():
+            return chr((ord("a") if start.islower() else ord("A")) + value)
+        return str(value)
 
     def with_scope(self, node, context):
         strings, numbers = {}, {}

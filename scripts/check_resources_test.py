@@ -173,6 +173,12 @@ class ResourcesCheck(unittest.TestCase):
                 '<panel title="M${M}" x="0" y="0" w="1" h="1" param="In ${M} Level"/></for></for>'
                 '<panel title="Caption"')},
              'parameter "In 3 Level" is not in the model\'s parameters'),
+            ("array copy", {"resources/devices/TS/gui.xml": DEVICE_GUI.replace(
+                '<panel title="Caption"',
+                '<array><replace src="R" from="2" to="3"/>'
+                '<panel title="R${R}" x="0" y="0" w="1" h="1" param="In ${R} Level"/></array>'
+                '<panel title="Caption"')},
+             'parameter "In 3 Level" is not in the model\'s parameters'),
             ("unknown constant", {"resources/devices/TS/gui.xml": DEVICE_GUI.replace("${BLOCK_IDX}", "${BLOCK}")},
              'line 12: block-start-param="In ${BLOCK} Level" names an unknown constant'),
             ("image of one size folder", {"resources/images/200%/cap.png": None},

@@ -1,3 +1,4 @@
+#include "jucevelmaralib/src/PresetManager/testing/PresetManagerFakes.h"
 #include "jucevelmaralib/src/RootView/BaseView.h"
 #include "jucevelmaralib/src/RootView/ViewComp.h"
 #include "jucevelmaralib/src/RootView/ViewOpenGL.h"
@@ -10,6 +11,7 @@
 #include "jucevelmaralib/src/graphics/opengl/SmartComponentGLRenderer.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/GLViewFixture.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
+#include "jucevelmaralib/src/midi/BasicMidiAssignmentManager.h"
 #include "jucevelmaralib/src/windows/WindowComponents.h"
 
 #include "basictools/system/Resources.h"
@@ -127,10 +129,11 @@ protected:
         viewComponent.SetSize(200, 100);
         return gl;
     }
-    // A builder of the view component whose last build failed.
+    // A builder of the view component, with the test's preset manager, whose last build failed.
     void FailBuild()
     {
-        builder = std::make_unique<Testing::TestBuilder>(&viewComponent);
+        builder = std::make_unique<Testing::TestBuilder>(&viewComponent, &presets,
+                                                         BasicMidiAssignmentManager::GetInstance());
         ASSERT_FALSE(builder->BuildUI((folder.Path() / "absent.xml").string()));
         view->SetBuilder(builder.get());
     }
@@ -139,6 +142,7 @@ protected:
     juce::ScopedJuceInitialiser_GUI juce;
     ::Velmara::Testing::TempFolder folder;
     RecordingAlert alert;
+    JuceVelmaraLib::Testing::TestPresetManager presets;
     ViewComp viewComponent;
     std::unique_ptr<CountingView> view;
     std::unique_ptr<UIBuilder> builder;
@@ -245,13 +249,8 @@ TEST_F(RootView, WithoutAPopupTheAlertOffersToReinstall)
     auto other = std::make_unique<SmartComponent>("MessagePopup");  // not a popup
     viewComponent.addChildComponent(*other);
     viewComponent.AddOwnedChild(std::move(other));
+    presets.productLinks = {{"ResourcesUrl", "https://example.invalid/reinstall"}};
     FailBuild();
-    viewComponent.SetProductInfoLookup([](juce::var& info) {
-        auto* object = new juce::DynamicObject;
-        object->setProperty("ResourcesUrl", "https://example.invalid/reinstall");
-        info = juce::var(object);
-        return true;
-    });
 
     viewComponent.AttachToBaseView(view.get());
     EXPECT_THAT(alert.shown, ElementsAre(std::string(ViewComp::kLoadErrorTitle) + "|" +
@@ -269,17 +268,18 @@ TEST_F(RootView, ReinstallOpensNothingWithoutAResourcesAddress)
     MakeView();
     FailBuild();
     viewComponent.AttachToBaseView(view.get());
-    viewComponent.Reinstall();  // no product lookup
-    viewComponent.SetProductInfoLookup([](juce::var& info) {
-        auto* object = new juce::DynamicObject;
-        object->setProperty("Name", "x");
-        info = juce::var(object);
-        return true;
-    });
+    viewComponent.Reinstall();  // the manager has no product description
+    presets.productLinks = {{"Name", "x"}};
     viewComponent.Reinstall();
-    viewComponent.SetProductInfoLookup([](juce::var&) { return false; });
+    presets.productLinks = {{"ResourcesUrl", ""}};
     viewComponent.Reinstall();
     EXPECT_THAT(launcher.opened, IsEmpty());
+    Testing::TestBuilder withoutPresets(&viewComponent);
+    view->SetBuilder(&withoutPresets);
+    presets.productLinks = {{"ResourcesUrl", "https://example.invalid/reinstall"}};
+    viewComponent.Reinstall();  // a builder without a preset manager
+    EXPECT_THAT(launcher.opened, IsEmpty());
+    view->SetBuilder(builder.get());
 }
 
 TEST_F(RootView, AGoodBuildShowsNothing)

@@ -1,9 +1,12 @@
 #include "jucevelmaralib/src/RootView/ViewComp.h"
 
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/RootView/BaseView.h"
 #include "jucevelmaralib/src/SmartComponent/IGuiLoadErrorPopup.h"
 #include "jucevelmaralib/src/SmartComponent/LinkLauncher.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+
+#include <nlohmann/json.hpp>
 
 #include <climits>
 
@@ -84,12 +87,17 @@ void ViewComp::ReportGuiLoadError(const std::string& error)
 
 void ViewComp::Reinstall()
 {
-    if (!mView || !mView->GetBuilder() || !mProductInfo)
+    UIBuilder* builder = mView ? mView->GetBuilder() : nullptr;
+    IPresetManager* presets = builder ? builder->GetPresetManager() : nullptr;
+    if (presets == nullptr)
         return;
-    juce::var info;
-    if (!mProductInfo(info) || !info.isObject() || !info.hasProperty("ResourcesUrl"))
+    nlohmann::json info;
+    if (!presets->GetProductInfo(presets->GetProductId(), info) || !info.is_object() ||
+        !info.contains("ResourcesUrl"))
         return;
-    const juce::URL url(info["ResourcesUrl"].toString());
+    const nlohmann::json& address = info["ResourcesUrl"];
+    const juce::URL url(
+        juce::String::fromUTF8((address.is_string() ? address.get<std::string>() : address.dump()).c_str()));
     if (!url.isEmpty())
         GetLinkLauncher().OpenLink(url.toString(true).toStdString());
 }
@@ -122,14 +130,10 @@ void ViewComp::SetSize(int width, int height)
 
 int ViewComp::GetAvailableHeightBelow() const
 {
-    const juce::Displays::Display* display =
-        juce::Desktop::getInstance().getDisplays().getDisplayForPoint(getScreenPosition());
-    if (!display)
-        return INT_MAX;
-    int available = display->userArea.getHeight() - getY();
-    if (getParentComponent())
-        available -= WindowFrameHeight(*this);
-    return available;
+    const int available = SmartComponent::GetAvailableHeightBelow();
+    if (available == INT_MAX || !getParentComponent())
+        return available;
+    return available - WindowFrameHeight(*this);
 }
 
 void ViewComp::ResizeRendererTarget()

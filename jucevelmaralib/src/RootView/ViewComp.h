@@ -45,8 +45,6 @@ public:
             return false;
         }
     };
-    // The current product's description (a JSON object), false when there is none.
-    using ProductInfoLookup = std::function<bool(juce::var& info)>;
 
     explicit ViewComp(const std::string& name = "View Component");
     ~ViewComp() override;
@@ -66,7 +64,7 @@ public:
     void SetSize(int width, int height) override;
     // The user area's height of the display holding the top-left point, minus the position in
     // the parent and, inside a window, its frame; INT_MAX when no display holds that point.
-    virtual int GetAvailableHeightBelow() const;
+    int GetAvailableHeightBelow() const override;
     // The view takes this component's size.
     void ResizeRendererTarget();
     void LayoutOwnedChildren() override;
@@ -113,7 +111,6 @@ public:
     int GetInitialWidth() const { return mInitialWidth; }
     // The presenter of the fallback alert (JUCE's unless set; not owned).
     void SetAlertPresenter(IGuiAlertPresenter* presenter) { mAlertPresenter = presenter; }
-    void SetProductInfoLookup(ProductInfoLookup lookup) { mProductInfo = std::move(lookup); }
 
     static constexpr const char* kLoadErrorTitle = "Error while loading the plugin interface";
     static constexpr const char* kLoadErrorMessage =
@@ -151,7 +148,6 @@ private:
     juce::Component::SafePointer<juce::Component> mOpenGLBackgroundComponent;
     std::unique_ptr<IOpenGLAttachment> mOpenGL;
     IGuiAlertPresenter* mAlertPresenter = nullptr;
-    ProductInfoLookup mProductInfo;
 };
 
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

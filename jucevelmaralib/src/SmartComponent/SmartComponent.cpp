@@ -5,6 +5,7 @@
 #include "basictools/log/CLog.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -266,6 +267,16 @@ void SmartComponent::SetHeight(int height)
 void SmartComponent::SetWidth(int width)
 {
     setBounds(getX(), getY(), width, getHeight());
+}
+
+int SmartComponent::GetAvailableHeightBelow() const
+{
+    // JUCE's getDisplayForPoint answers the nearest display: only one that holds the point counts.
+    const juce::Point<int> topLeft = getScreenPosition();
+    for (const juce::Displays::Display& display : juce::Desktop::getInstance().getDisplays().displays)
+        if (display.totalArea.contains(topLeft))
+            return display.userArea.getHeight() - getY();
+    return INT_MAX;
 }
 
 void SmartComponent::SetLink(const std::string& url)

@@ -245,6 +245,9 @@ public:
     virtual void SetSize(int width, int height);
     virtual void SetHeight(int height);
     virtual void SetWidth(int width);
+    // The user area's height of the display holding the top-left point, minus the position in the
+    // parent; INT_MAX when no display holds that point.
+    virtual int GetAvailableHeightBelow() const;
     virtual void SetLink(const std::string& url);
     const std::string& GetLink() const { return mLink; }
     const std::string& GetTooltip() const { return mTooltip; }

@@ -78,6 +78,14 @@ TEST_F(SmartComponentInput, ReturnSimulatesOneClick)
     EXPECT_THAT(journal, ElementsAre("first:down:widget", "first:clicked:widget", "first:up:widget"));
 }
 
+TEST_F(SmartComponentInput, AnAccessibilityPressActsAsTheReturnKey)
+{
+    const auto handler = component.createAccessibilityHandler();
+    ASSERT_TRUE(handler->getActions().invoke(juce::AccessibilityActionType::press));
+    EXPECT_THAT(signals, ElementsAre("MouseClick(1)", "MouseClick(0)"));
+    EXPECT_THAT(journal, ElementsAre("first:down:widget", "first:clicked:widget", "first:up:widget"));
+}
+
 TEST_F(SmartComponentInput, ReturnWithoutClicksTellsTheListeners)
 {
     component.SetReturnKeyClicks(false);

@@ -1,9 +1,11 @@
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/SmartComponent/testing/NeedsDisplay.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
@@ -71,6 +73,21 @@ TEST_F(SmartComponentLayout, ListenersHearResizeAfterTheChildrenWereLaidOut)
     parent.AddListener(&listener);
     parent.setSize(200, 50);
     EXPECT_THAT(journal, ::testing::ElementsAre("l:moved:child", "l:resized:child", "l:resized:parent"));
+}
+
+TEST_F(SmartComponentLayout, TheHeightAvailableBelowIsTheDisplaysUserAreaLessThePlaceInTheParent)
+{
+    if (!JuceVelmaraLib::Testing::HasDisplay())
+        GTEST_SKIP() << JuceVelmaraLib::Testing::kNeedsDisplay;
+    const juce::Displays::Display& main = *juce::Desktop::getInstance().getDisplays().getPrimaryDisplay();
+    SmartComponent parent("parent");
+    parent.setBounds(main.totalArea.getX(), main.totalArea.getY(), 100, 100);
+    SmartComponent* child = AddChildAt(parent, {0, 30, 50, 20});
+    EXPECT_EQ(child->GetAvailableHeightBelow(), main.userArea.getHeight() - 30);
+
+    SmartComponent nowhere("nowhere");
+    nowhere.setBounds(-100000, -100000, 10, 10);
+    EXPECT_EQ(nowhere.GetAvailableHeightBelow(), INT_MAX);
 }
 
 }  // namespace

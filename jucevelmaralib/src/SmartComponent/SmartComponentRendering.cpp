@@ -2,6 +2,8 @@
 
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 
+#include <utility>
+
 namespace Velmara::JuceVelmaraLib::DeclarativeUI {
 
 namespace {
@@ -48,7 +50,12 @@ void SmartComponent::SetAccessibilityTexts(const std::string& title, const std::
 
 std::unique_ptr<juce::AccessibilityHandler> SmartComponent::createAccessibilityHandler()
 {
-    return std::make_unique<juce::AccessibilityHandler>(*this, juce::AccessibilityRole::unspecified);
+    // An accessibility client's press acts as the Return key on the component.
+    juce::AccessibilityActions actions;
+    actions.addAction(juce::AccessibilityActionType::press,
+                      [this] { keyPressed(juce::KeyPress(juce::KeyPress::returnKey)); });
+    return std::make_unique<juce::AccessibilityHandler>(*this, juce::AccessibilityRole::unspecified,
+                                                        std::move(actions));
 }
 
 }  // namespace Velmara::JuceVelmaraLib::DeclarativeUI

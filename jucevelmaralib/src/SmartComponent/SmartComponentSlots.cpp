@@ -288,8 +288,13 @@ bool SmartComponent::RegisterGenericSetSlot(const std::string& name)
         rest.resize(rest.size() - 3);
     const std::string attribute = CamelCaseToAttributeName(rest);
     const AttributeDescriptor* descriptor = GetAttributesTable().FindAttribute(attribute);
-    if (descriptor == nullptr || (descriptor->flags & ReadOnly) != 0)
+    if (descriptor == nullptr)
         return false;
+    if ((descriptor->flags & ReadOnly) != 0) {
+        LOG_ERROR("gui", "Slot ", name, ": attribute '", attribute, "' is read only in component '",
+                  GetName(), "'");
+        return false;
+    }
     switch (descriptor->kind) {
         case AttributeKind::Double:
             RegisterSlot<void(double)>(name,

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -187,6 +188,36 @@ TEST_F(SmartComponentSlots, UnknownSetNamesAreNotSlots)
 {
     for (const char* name : {"Set", "SetNoSuchThing", "NoSuchSlot", "SetTitleRGB2"})
         EXPECT_FALSE(component.RegisterSlotOnDemand(name)) << name;
+}
+
+// A widget with a read-only row, as a widget's constant attribute is.
+class WidgetWithConstant : public SmartComponent {
+public:
+    using SmartComponent::SmartComponent;
+    const AttributeTable& GetAttributesTable() const override
+    {
+        static const AttributeTable table = [this] {
+            AttributeTable built(SmartComponent::GetAttributesTable(), "withconstant");
+            built.AddConstantAttribute("fixed-size", AttributeValue(std::int64_t{7}));
+            return built;
+        }();
+        return table;
+    }
+};
+
+TEST_F(SmartComponentSlots, AReadOnlyAttributeGetsNoSlotAndIsNotSetByName)
+{
+    WidgetWithConstant widget{"constant"};
+    EXPECT_FALSE(widget.RegisterSlotOnDemand("SetFixedSize"));
+    EXPECT_THAT(log.LinesWith("read only"),
+                ElementsAre(::testing::HasSubstr(
+                    "Slot SetFixedSize: attribute 'fixed-size' is read only in component 'constant'")));
+    CallSlot<void(const std::string&, int)>(widget, "SetAttributeInt", std::string("fixed-size"), 3);
+    EXPECT_EQ(widget.GetAttributeValue("fixed-size").ToInt(), 7);
+    EXPECT_EQ(log.LinesWith("read only").size(), 2u);
+    EXPECT_THAT(log.LinesWith("read only").back(),
+                ::testing::HasSubstr(
+                    "Slot SetAttributeInt: attribute 'fixed-size' is read only in component constant"));
 }
 
 // A widget that reads where the simulated presses and hovers land, as a zoomable view does.
