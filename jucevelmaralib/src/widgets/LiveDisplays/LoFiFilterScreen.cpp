@@ -1,5 +1,7 @@
 #include "jucevelmaralib/src/widgets/LiveDisplays/LoFiFilterScreen.h"
 
+#include "jucevelmaralib/src/SmartComponent/WarpMousePosition.h"
+
 #include "jucevelmaralib/src/DeclarativeUI/ParametersAttributes.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/widgets/LiveDisplays/LiveDrawing.h"
@@ -180,8 +182,8 @@ void LoFiFilterScreen::mouseDrag(const juce::MouseEvent& e)
 void LoFiFilterScreen::mouseUp(const juce::MouseEvent& e)
 {
     SmartComponent::mouseUp(e);
-    e.source.enableUnboundedMouseMovement(false);
-    juce::Desktop::setMousePosition(e.getMouseDownScreenPosition());
+    const juce::Point<int> press = e.getMouseDownScreenPosition();
+    DeclarativeUI::WarpMousePosition(e, press.x, press.y, true);
 }
 
 // Curves follow the layout, the Nyquist frequency and the filters' positions.

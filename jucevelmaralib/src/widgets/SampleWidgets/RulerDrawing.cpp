@@ -1,5 +1,7 @@
 #include "jucevelmaralib/src/widgets/SampleWidgets/RulerDrawing.h"
 
+#include "jucevelmaralib/src/SmartComponent/WarpMousePosition.h"
+
 #include <cmath>
 #include <string>
 
@@ -36,9 +38,7 @@ void HidePointerForDrag(const juce::MouseEvent& e)
 
 void RestorePointerAfterDrag(const juce::MouseEvent& e, juce::Point<int> screenPosition)
 {
-    e.source.enableUnboundedMouseMovement(false);
-    const float scale = juce::Desktop::getInstance().getGlobalScaleFactor();
-    juce::Desktop::setMousePosition((screenPosition.toFloat() * scale).roundToInt());
+    DeclarativeUI::WarpMousePosition(e, screenPosition.x, screenPosition.y, true);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

@@ -1,5 +1,7 @@
 #include "jucevelmaralib/src/widgets/ShapeScreens/AmountShapeScreen.h"
 
+#include "jucevelmaralib/src/SmartComponent/WarpMousePosition.h"
+
 #include "jucevelmaralib/src/widgets/ShapeScreens/AmountShapes.h"
 #include "jucevelmaralib/src/widgets/ShapeScreens/AxisDrag.h"
 #include "jucevelmaralib/src/widgets/ShapeScreens/ScreenDrawing.h"
@@ -186,8 +188,7 @@ void AmountShapeScreen::mouseDrag(const juce::MouseEvent& e)
 
 void AmountShapeScreen::mouseUp(const juce::MouseEvent& e)
 {
-    e.source.enableUnboundedMouseMovement(false);
-    juce::Desktop::setMousePosition(e.getScreenPosition());
+    DeclarativeUI::WarpMousePosition(e, 0, 0, false);
 }
 
 void AmountShapeScreen::Draw(juce::Graphics& g)

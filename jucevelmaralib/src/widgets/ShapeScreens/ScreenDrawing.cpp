@@ -1,5 +1,7 @@
 #include "jucevelmaralib/src/widgets/ShapeScreens/ScreenDrawing.h"
 
+#include "jucevelmaralib/src/SmartComponent/WarpMousePosition.h"
+
 namespace Velmara::JuceVelmaraLib {
 
 juce::Path UpwardPolyline(const std::vector<juce::Point<float>>& points, float height, float xScale,
@@ -50,8 +52,8 @@ void StartUnboundedDrag(const juce::MouseEvent& e)
 
 void EndUnboundedDrag(const juce::MouseEvent& e)
 {
-    e.source.enableUnboundedMouseMovement(false);
-    juce::Desktop::setMousePosition(e.getMouseDownScreenPosition());
+    const juce::Point<int> press = e.getMouseDownScreenPosition();
+    DeclarativeUI::WarpMousePosition(e, press.x, press.y, true);
 }
 
 }  // namespace Velmara::JuceVelmaraLib

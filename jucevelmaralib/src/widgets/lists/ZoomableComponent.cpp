@@ -1,5 +1,7 @@
 #include "jucevelmaralib/src/widgets/lists/ZoomableComponent.h"
 
+#include "jucevelmaralib/src/SmartComponent/WarpMousePosition.h"
+
 #include "declarativecore/SShared.h"
 #include "declarativecore/XMLUtils.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
@@ -435,10 +437,8 @@ void ZoomableComponent::mouseUp(const juce::MouseEvent& e)
     SmartComponent::mouseUp(e);
     if (mZoomDragActive) {
         mZoomDragActive = false;
-        juce::MouseInputSource source = e.source;
-        source.enableUnboundedMouseMovement(false);
-        const float desktopScale = juce::Desktop::getInstance().getGlobalScaleFactor();
-        source.setScreenPosition(desktopScale != 1.0f ? mPressScreen * desktopScale : mPressScreen);
+        const juce::Point<int> press = mPressScreen.roundToInt();
+        DeclarativeUI::WarpMousePosition(e, press.x, press.y, true);
     }
     mEdgeScrollTimer->Stop();
 }

@@ -1,5 +1,7 @@
 #include "jucevelmaralib/src/widgets/sliders/PointerControl.h"
 
+#include "jucevelmaralib/src/SmartComponent/WarpMousePosition.h"
+
 namespace Velmara::JuceVelmaraLib {
 
 namespace {
@@ -13,9 +15,7 @@ public:
 
     void EndUnboundedMovement(const juce::MouseEvent& e, juce::Point<int> screenPosition) override
     {
-        e.source.enableUnboundedMouseMovement(false);
-        const float scale = juce::Desktop::getInstance().getGlobalScaleFactor();
-        juce::Desktop::setMousePosition((screenPosition.toFloat() * scale).roundToInt());
+        DeclarativeUI::WarpMousePosition(e, screenPosition.x, screenPosition.y, true);
     }
 };
 
