@@ -144,7 +144,11 @@ TEST_F(GalleryComboboxModesTest, TheModePanelStaysOpenOnAClickAndClosesOnADouble
 
 TEST_F(GalleryComboboxModesTest, APanelOpensAboveItsComboboxOrWhereItsReferenceAttributesPlaceIt)
 {
-    enum class Place { Above, Below, At };  // Below: "rf-alignment" BOC; At: "rf-x" 560, "rf-y" 120
+    enum class Place {
+        Above,
+        Below,
+        At
+    };  // Below: "rf-alignment" BOC, padding -4; At: "rf-x" 560, "rf-y" 120
     struct Case {
         const char* combo;
         const char* panel;
@@ -161,7 +165,7 @@ TEST_F(GalleryComboboxModesTest, APanelOpensAboveItsComboboxOrWhereItsReferenceA
         const juce::Rectangle<int> at = combo.getScreenBounds();
         const juce::Rectangle<int> opened = panel.getScreenBounds();
         if (c.place == Place::Below) {
-            EXPECT_EQ(opened.getY(), at.getBottom());
+            EXPECT_EQ(opened.getY(), at.getBottom() + 4) << "its padding, -4, away from it";
             EXPECT_NEAR(opened.getCentreX(), at.getCentreX(), 1);
         } else if (c.place == Place::Above) {
             EXPECT_EQ(opened.getBottom(), at.getY());
