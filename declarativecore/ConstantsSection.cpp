@@ -42,11 +42,16 @@ std::string CurrentLanguage()
 
 }  // namespace
 
+void ResetGeometryConstants(ConstantTable& constants)
+{
+    for (const char* name : kGeometryConstants)
+        constants.Set(name, 0.0);
+}
+
 ConstantsSection::ConstantsSection(SShared& shared, IConstantsBuilder& builder)
     : mShared(shared), mBuilder(builder)
 {
-    for (const char* name : kGeometryConstants)
-        mShared.numericConstants.Set(name, 0.0);
+    ResetGeometryConstants(mShared.numericConstants);
 }
 
 ConstantsSection::~ConstantsSection() = default;
@@ -71,8 +76,7 @@ bool ConstantsSection::BuildConstantsAndMacrosNode(XmlNode* constants, bool main
 
 void ConstantsSection::DefineMacros()
 {
-    for (const char* name : kGeometryConstants)
-        mShared.numericConstants.Set(name, 0.0);
+    ResetGeometryConstants(mShared.numericConstants);
     if (const auto entries = mBuilder.GetMultiPartLoaderEntries()) {
         mShared.numericConstants.Set("INSTRUMENTS_NB", static_cast<double>(entries->size() + 1));
         std::set<int> variations = {0};

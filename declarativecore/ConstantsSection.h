@@ -1,5 +1,6 @@
 #pragma once
 
+#include "declarativecore/ConstantTable.h"
 #include "declarativecore/ParsedXmlFile.h"
 #include "declarativecore/SShared.h"
 
@@ -31,6 +32,11 @@ public:
     // The owning view copies its GUI files again and rebuilds; nothing without a view.
     virtual void RefreshView() = 0;
 };
+
+// Sets the geometry constants "PW", "PH", "PXB", "PXE", "PYB", "PYE" and "FILL" to 0 (not "PXC" and
+// "PYC"): at the start of a main "constants" section and before a new component reads its
+// attributes, so that the first child of a component sees no sibling.
+void ResetGeometryConstants(ConstantTable& constants);
 
 // Fills the build context's constant tables from "constants" sections, defines the builder's
 // macros and binds the "__LANGUAGE__" and "__SIZE__" constants to their parameters.

@@ -51,7 +51,9 @@ BOUND_BY_PLACE = [re.compile(r".+ Buttons [1-3]"),  # a popup's buttons, by the 
                   re.compile(r".+_(LoadAs|SaveAs)")]  # a preset component's buttons open its dropdowns
 CPP_STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 IMAGE_EXTENSIONS = (".png", ".jpg", ".jpeg", ".gif", ".svg", ".astr")
-CONTROL_ELEMENTS = {"if", "elseif", "else", "for", "with", "message", "attribute", "replace"}
+CONTROL_ELEMENTS = {"if", "elseif", "else", "for", "with", "message", "attribute"}
+# The older repetition: an element with "replace" or "group" children, or an "array", repeats its children.
+ALIAS_ELEMENTS = {"replace", "group"}
 # Children a parent element reads itself: their own names are not elements of the builders.
 PARENT_READ = {"multiple_params", "params", "graphics", "content", "signals", "point", "submenu",
                "input-submenu", "output-submenu", "lookandfeel", "item-constants", "project-save-popup",
@@ -327,8 +329,60 @@ class GuiCheck:
                 self.context.templates[identifier] = (body, declared, where)
 
     def children(self, node, context, where, mode, style=None):
-        for child in node.children:
-            self.element(child, context, where, mode, style or {})
+        for child, scope in self.alias_walk(node, context):
+            self.element(child, scope, where, mode, style or {})
+
+    def alias_walk(self, node, context):
+        """The children of the node with the constants in force for each: once each, or, when the node has
+        "replace" or "group" children, those of every group (the node, then its "group" children) once per
+        value of its aliases."""
+        if not any(child.name in ALIAS_ELEMENTS for child in node.children):
+            for child in node.children:
+                yield child, context
+            return
+        for group in [node] + [child for child in node.children if child.name == "group"]:
+            for scope in self.alias_scopes(group, context):
+                for child in group.children:
+                    if child.name not in ALIAS_ELEMENTS:
+                        yield child, scope
+
+    def alias_scopes(self, group, context):
+        """One scope per instance of the group's "replace" children (one without any)."""
+        replaces = [child for child in group.children if child.name == "replace"]
+        if not replaces:
+            yield context
+        for replace in replaces:
+            first, last = (replace.attributes.get(key, "0") for key in ("from", "to"))
+            counter = [self.alias_position(value, context) for value in (first, last)]
+            if None in counter:
+                self.fault(self.path, f"line {replace.line}: cannot read the range of <replace>")
+                return
+            step = 1 if counter[1] >= counter[0] else -1
+            for position in range(counter[0], counter[1] + step, step):
+                strings, numbers = {}, {}
+                index = 1
+                while "src" + ("" if index == 1 else str(index)) in replace.attributes:
+                    suffix = "" if index == 1 else str(index)
+                    start = replace.attributes.get("from" + suffix, "0")
+                    offset = self.alias_position(start, context)
+                    if offset is None:
+                        break
+                    value = offset + position - counter[0]
+                    text = (chr(ord("A" if start.isupper() else "a") + value) if len(start) == 1 and start.isalpha()
+                            else str(value))
+                    strings[replace.attributes["src" + suffix]] = text
+                    if not start.isalpha():
+                        numbers[replace.attributes["src" + suffix]] = float(value)
+                    index += 1
+                yield context.scoped(strings, numbers)
+
+    @staticmethod
+    def alias_position(value, context):
+        """A letter's distance from a, or the number the value evaluates to."""
+        if len(value) == 1 and value.isalpha():
+            return ord(value.lower()) - ord("a")
+        number = evaluate(context.resolve(value), context.numbers)
+        return None if number is None else int(number)
 
     def element(self, node, context, where, mode, style=None):
         """One child in a walk of mode "components", "actions" or "parent" (children a parent reads)."""
@@ -338,9 +392,6 @@ class GuiCheck:
         elif name == "for":
             for scope in self.loop(node, context):
                 self.children(node, scope, where, mode, style)
-        elif name == "array":
-            for source, scope in self.array(node, context):
-                self.children(source, scope, where, mode, style)
         elif name in ("if", "elseif"):
             value = evaluate(context.resolve(node.attributes.get("constant", "0")), context.numbers)
             if value is None or value == 1:
@@ -349,7 +400,9 @@ class GuiCheck:
             self.children(node, context, where, mode, style)
         elif name == "with":
             self.children(node, self.with_scope(node, context), where, mode, style)
-        elif name in CONTROL_ELEMENTS:
+        elif name == "array":
+            self.children(node, context, where, mode, style)
+        elif name in CONTROL_ELEMENTS or name in ALIAS_ELEMENTS:
             return
         elif mode == "parent":
             self.read_by_parent(node, style or {}, context, where)
@@ -378,10 +431,10 @@ class GuiCheck:
         if node.name == "mixer-tab-button":
             self.mix_patterns(node, context, where)
         else:
-            for child in node.children:
+            for child, scope in self.alias_walk(node, context):
                 read_by_parent = (child.name in PARENT_READ or child.name in PARENT_READ_BY.get(node.name, ())
                                   or (actions and node.name != "actions"))
-                self.element(child, context, where, "parent" if read_by_parent else mode, style)
+                self.element(child, scope, where, "parent" if read_by_parent else mode, style)
         self.owners.pop()
 
     def is_control(self, node, style, context):
@@ -520,60 +573,16 @@ class GuiCheck:
                     strings[source] = value
             yield context.scoped(strings, numbers)
 
-    def array(self, node, context):
-        """The copies of an array's content: (source, scope) per value of each replace counter."""
-        groups = [child for child in node.children if child.name == "group"]
-        for source in [node] + groups:
-            replaces = [child for child in source.children if child.name == "replace"]
-            if not replaces:
-                yield source, context
-            for replace in replaces:
-                names = [replace.attributes.get("src", "")]
-                starts = [replace.attributes.get("from", "0")]
-                index = 2
-                while "src" + str(index) in replace.attributes:
-                    names.append(replace.attributes["src" + str(index)])
-                    starts.append(replace.attributes.get("from" + str(index), "0"))
-                    index += 1
-                first = self.counter_start(starts[0], context)
-                last = self.counter_start(replace.attributes.get("to", "0"), context)
-                if first is None or last is None:
-                    self.fault(self.path, f"line {replace.line}: cannot read the range of <replace>")
-                    return
-                step = 1 if last >= first else -1
-                for value in range(first, last + step, step):
-                    strings = {}
-                    for name, start in zip(names, starts):
-                        begin = self.counter_start(start, context)
-                        if name and begin is not None:
-                            strings[name] = self.counter_text(start, begin + value - first)
-                    items = [item for item in replace.children if item.name == "item"]
-                    for item in items:
-                        strings[item.attributes.get("src", "")] = item.attributes.get("dest", "")
-                    yield source, context.scoped(strings, {})
-
-    @staticmethod
-    def counter_start(text, context):
-        if len(text) == 1 and text.isalpha():
-            return ord(text.lower()) - ord("a")
-        number = evaluate(context.resolve(text), context.numbers)
-        return None if number is None else int(number)
-
-    @staticmethod
-    def counter_text(start, value):
-        if len(start) == 1 and start.isalpha():
-            return chr((ord("a") if start.islower() else ord("A")) + value)
-        return str(value)
-
     def with_scope(self, node, context):
         strings, numbers = {}, {}
         index = 1
-        while "src" + str(index) in node.attributes:
-            name = node.attributes["src" + str(index)]
-            if "string" + str(index) in node.attributes:
-                strings[name] = context.resolve(node.attributes["string" + str(index)])
-            elif "double" + str(index) in node.attributes:
-                number = evaluate(context.resolve(node.attributes["double" + str(index)]), context.numbers)
+        while "src" + ("" if index == 1 else str(index)) in node.attributes:
+            suffix = "" if index == 1 else str(index)
+            name = node.attributes["src" + suffix]
+            if "string" + suffix in node.attributes:
+                strings[name] = context.resolve(node.attributes["string" + suffix])
+            elif "double" + suffix in node.attributes:
+                number = evaluate(context.resolve(node.attributes["double" + suffix]), context.numbers)
                 if number is not None:
                     numbers[name] = number
                     strings[name] = str(int(number))

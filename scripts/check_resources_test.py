@@ -179,6 +179,21 @@ class ResourcesCheck(unittest.TestCase):
                 '<panel title="R${R}" x="0" y="0" w="1" h="1" param="In ${R} Level"/></array>'
                 '<panel title="Caption"')},
              'parameter "In 3 Level" is not in the model\'s parameters'),
+            ("with constant", {"resources/devices/TS/gui.xml": DEVICE_GUI.replace(
+                '<panel title="Caption"',
+                '<with src="A" string="x" src2="W" string2="3"><panel title="W" x="0" y="0" w="1" h="1" '
+                'param="In ${W} Level"/></with><panel title="Caption"')},
+             'parameter "In 3 Level" is not in the model\'s parameters'),
+            ("replace alias", {"resources/devices/TS/gui.xml": DEVICE_GUI.replace(
+                '<panel title="Caption"',
+                '<panel title="Row" x="0" y="0" w="1" h="1"><replace src="N" from="1" to="2" src2="M" from2="2"/>'
+                '<panel title="R${N}" x="0" y="0" w="1" h="1" param="In ${M} Level"/></panel><panel title="Caption"')},
+             'parameter "In 3 Level" is not in the model\'s parameters'),
+            ("array alias", {"resources/devices/TS/gui.xml": DEVICE_GUI.replace(
+                '<panel title="Caption"',
+                '<array><group><replace src="N" from="C" to="B"/><panel title="R${N}" x="0" y="0" w="1" h="1" '
+                'param="In ${N} Level"/></group></array><panel title="Caption"')},
+             'parameter "In B Level" is not in the model\'s parameters'),
             ("unknown constant", {"resources/devices/TS/gui.xml": DEVICE_GUI.replace("${BLOCK_IDX}", "${BLOCK}")},
              'line 12: block-start-param="In ${BLOCK} Level" names an unknown constant'),
             ("image of one size folder", {"resources/images/200%/cap.png": None},

@@ -1,6 +1,8 @@
 // The combo boxes page's combobox modes, their menus shown on the desktop and chosen with the X
 // server's pointer: a cut text under a named header, a fixed text, component rows, an additional
-// parameter's item and a menu opening at the bottom-right corner.
+// parameter's item, a menu opening at the bottom-right corner, and the panels of the panel
+// comboboxes, opened above them, placed by "rf-alignment" under them or by "rf-x" and "rf-y" at a
+// place of the page.
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryRealMenus.h"
 
@@ -137,6 +139,45 @@ TEST_F(GalleryComboboxModesTest, TheModePanelStaysOpenOnAClickAndClosesOnADouble
     EXPECT_TRUE(RunUntil([&] { return !panel.isShowing(); })) << "a double click closes it";
     EXPECT_FALSE(combo.IsOpen());
     EXPECT_EQ(Text("Mode Panel Combo"), "Max");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryComboboxModesTest, APanelOpensAboveItsComboboxOrWhereItsReferenceAttributesPlaceIt)
+{
+    enum class Place {
+        Above,
+        Below,
+        At
+    };  // Below: "rf-alignment" BOC, padding -4; At: "rf-x" 560, "rf-y" 120
+    struct Case {
+        const char* combo;
+        const char* panel;
+        Place place;
+    };
+    for (const Case& c : {Case{"Colour Combo", "Colour Panel", Place::Above},
+                          Case{"Below Combo", "Below Panel", Place::Below},
+                          Case{"Placed Combo", "Placed Panel", Place::At}}) {
+        SCOPED_TRACE(c.combo);
+        auto& combo = dynamic_cast<JuceVelmaraLib::ComboboxCustom&>(PageComponent(c.combo));
+        juce::Component& panel = PageComponent(c.panel);
+        ASSERT_TRUE(PointerClick(combo)) << PointerState();
+        ASSERT_TRUE(RunUntil([&] { return panel.isShowing(); }));
+        const juce::Rectangle<int> at = combo.getScreenBounds();
+        const juce::Rectangle<int> opened = panel.getScreenBounds();
+        if (c.place == Place::Below) {
+            EXPECT_EQ(opened.getY(), at.getBottom() + 4) << "its padding, -4, away from it";
+            EXPECT_NEAR(opened.getCentreX(), at.getCentreX(), 1);
+        } else if (c.place == Place::Above) {
+            EXPECT_EQ(opened.getBottom(), at.getY());
+            EXPECT_EQ(opened.getX(), at.getX());
+        } else {
+            EXPECT_EQ(panel.getPosition(), juce::Point<int>(560, 120)) << "in the page";
+        }
+        ASSERT_TRUE(PointerClick(PageComponent(std::string(c.panel) + "3_Item"))) << PointerState();
+        EXPECT_EQ(Value("Colour"), 1.0f) << "Blue";
+        EXPECT_TRUE(RunUntil([&] { return !panel.isShowing(); })) << "a choice closes the panel";
+        EXPECT_EQ(Text(c.combo), "Blue");
+    }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -3,6 +3,7 @@
 // tooltip text colour, fades it out 50 ms after the pointer leaves, and shows none for a widget
 // without a tooltip.
 #include "gallery/src/testing/GalleryPointerTest.h"
+#include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "jucevelmaralib/src/graphics/testing/ImagePixels.h"
 #include "jucevelmaralib/src/widgets/Tooltips/Tooltip.h"
@@ -27,14 +28,7 @@ protected:
     GalleryTooltipBubbleTest() : GalleryPointerTest("Tooltip bubble") {}
 
     // The bubble once it is on the desktop; null before.
-    static Tooltip* Bubble()
-    {
-        juce::Desktop& desktop = juce::Desktop::getInstance();
-        for (int i = 0; i < desktop.getNumComponents(); ++i)
-            if (auto* bubble = dynamic_cast<Tooltip*>(desktop.getComponent(i)))
-                return bubble;
-        return nullptr;
-    }
+    static Tooltip* Bubble() { return FindOnTheDesktop<Tooltip>(); }
     static bool ShowsText(const std::string& text)
     {
         const Tooltip* bubble = Bubble();

@@ -65,6 +65,18 @@ inline bool HoldsMoreThanOneColour(const juce::Image& image, int step)
     return false;
 }
 
+// The first component of that type on the desktop (a bubble, a window a page opened); null when
+// there is none.
+template <typename T>
+T* FindOnTheDesktop()
+{
+    juce::Desktop& desktop = juce::Desktop::getInstance();
+    for (int i = 0; i < desktop.getNumComponents(); ++i)
+        if (auto* found = dynamic_cast<T*>(desktop.getComponent(i)))
+            return found;
+    return nullptr;
+}
+
 // Writes the image as a PNG file, replacing the file.
 inline void SavePng(const juce::Image& image, const std::filesystem::path& file)
 {

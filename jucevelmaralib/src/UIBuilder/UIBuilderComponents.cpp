@@ -7,6 +7,7 @@
 #include "jucevelmaralib/src/UIBuilder/ScopedTimer.h"
 
 #include "basictools/log/CLog.h"
+#include "declarativecore/ConstantsSection.h"
 #include "declarativecore/ControlNodes.h"
 #include "declarativecore/XMLUtils.h"
 #include "declarativecore/XmlErrors.h"
@@ -131,6 +132,7 @@ SmartComponent* UIBuilder::AddComponent(SmartComponent* parent, std::unique_ptr<
     SmartComponent* added = component.get();
     parent->addAndMakeVisible(added, -1);
     added->AttachToView();
+    ResetGeometryConstants(mShared.numericConstants);
     SmartComponent::GetSmartComponentAttribute(element, *added, mShared);
     const std::string name = added->GetName();
     parent->AddOwnedChild(std::move(component));

@@ -217,6 +217,21 @@ TEST_F(BuilderTest, SiblingConstantsDescribeThePreviousSibling)
     EXPECT_EQ(Component("Third").getParentComponent(), root.get());
 }
 
+TEST_F(BuilderTest, TheFirstChildOfAComponentSeesNoSibling)
+{
+    ASSERT_TRUE(Build(GuiFile(R"(<components>
+        <smartcomponent title="Before" x="10" y="20" w="31" h="11"/>
+        <smartcomponent title="Box" x="PXE" y="PYE" w="100" h="50">
+            <smartcomponent title="Inner" x="PXE+2" y="PYB+3" w="PW/2" h="PH-10"/>
+            <smartcomponent title="Next" x="PXE" y="PYE" w="4" h="4"/>
+        </smartcomponent>
+    </components>)")));
+    EXPECT_EQ(Component("Box").getBounds(), juce::Rectangle<int>(41, 31, 100, 50));
+    EXPECT_EQ(Component("Inner").getBounds(), juce::Rectangle<int>(2, 3, 50, 40))
+        << "not the edges of the component before its parent";
+    EXPECT_EQ(Component("Next").getBounds(), juce::Rectangle<int>(52, 43, 4, 4));
+}
+
 TEST_F(BuilderTest, ASiblingLeavesItsEdgesAndCentreForTheNext)
 {
     ASSERT_TRUE(Build(GuiFile(R"(<components>
