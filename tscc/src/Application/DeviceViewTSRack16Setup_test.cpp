@@ -366,13 +366,13 @@ TEST_F(RackSetupView, ALearnSwitchArmsLearningOfItsControlOnTheUnit)
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 
-TEST_F(RackSetupView, TheBankSizeIsTypedAsANumberAndShownWithItsUnit)
+TEST_F(RackSetupView, TheBankSizeIsTypedAsANumberAndShownBetweenItsNameAndItsUnit)
 {
     ASSERT_NO_FATAL_FAILURE(OpenPage("Midi Button", "Midi Page"));
     JuceVelmaraLib::TextBox& box = BankSizeBox();
     const auto shows = [&](const std::string& text) { return Shows(box, text); };
-    // The unit starts with no count: the nearest choice shows.
-    EXPECT_TRUE(shows("1 ch")) << box.GetEditor().getText();
+    // The unit starts with no count: the nearest choice shows, after the box's name.
+    EXPECT_TRUE(shows("Bank size 1 ch")) << box.GetEditor().getText();
 
     // A click puts the box into editing with the bare value, the caret after it; a digit typed after
     // the 1 asks for 15 strips per bank, which the box holds to the largest choice.
@@ -385,7 +385,7 @@ TEST_F(RackSetupView, TheBankSizeIsTypedAsANumberAndShownWithItsUnit)
         << harness.LogText();
     EXPECT_TRUE(harness.PumpUntil([this] { return harness.ValueOf("MidiMixCtlChannelsPerBank") == 8.0f; }));
     box.getPeer()->handleKeyPress(juce::KeyPress(juce::KeyPress::returnKey));
-    EXPECT_TRUE(shows("8 ch")) << box.GetEditor().getText();
+    EXPECT_TRUE(shows("Bank size 8 ch")) << box.GetEditor().getText();
 
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
@@ -399,7 +399,7 @@ TEST_F(RackSetupView, TheBankSizeTypedIntoTheEmptiedBoxReachesTheUnit)
     ASSERT_NO_FATAL_FAILURE(OpenPage("Midi Button", "Midi Page"));
     JuceVelmaraLib::TextBox& box = BankSizeBox();
     const auto shows = [&](const std::string& text) { return Shows(box, text); };
-    ASSERT_TRUE(shows("1 ch")) << box.GetEditor().getText();
+    ASSERT_TRUE(shows("Bank size 1 ch")) << box.GetEditor().getText();
     Click("Midi Bank Size");
     ASSERT_TRUE(harness.PumpUntil([&] { return box.IsEditing() && box.GetEditor().hasKeyboardFocus(true); }));
     // The caret after the 1: Backspace empties the box, and 4 is typed into it.
@@ -415,7 +415,7 @@ TEST_F(RackSetupView, TheBankSizeTypedIntoTheEmptiedBoxReachesTheUnit)
         << "the box shows " << box.GetEditor().getText();
     EXPECT_TRUE(box.IsEditing());
     box.getPeer()->handleKeyPress(juce::KeyPress(juce::KeyPress::returnKey));
-    ASSERT_TRUE(shows("4 ch")) << box.GetEditor().getText();
+    ASSERT_TRUE(shows("Bank size 4 ch")) << box.GetEditor().getText();
     EXPECT_EQ(harness.ValueOf("MidiMixCtlChannelsPerBank"), 4.0f);
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
