@@ -8,6 +8,8 @@
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBoxControlled.h"
+#include "jucevelmaralib/src/widgets/lists/ZoomableComponent.h"
+#include "jucevelmaralib/src/widgets/lists/ZoomableComponent.h"
 #include "simulator/models/Rack16Layout.h"
 #include "simulator/models/Rack16Panel.h"
 #include "tscc/src/Application/testing/DeviceViewFixture.h"
@@ -363,6 +365,35 @@ TEST_F(RackSetupView, ALearnSwitchArmsLearningOfItsControlOnTheUnit)
     // Learning on (bit 8), strip 2 (section 2), solo (control 3).
     EXPECT_TRUE(WaitForLast({kSetParam + Rack::VolatilesState, kMidiLearnField, 0, {0x23, 0x01}}))
         << harness.LogText();
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+// The MIDI controller's bank buttons move the unit to the third bank of eight strips: the main
+// mixer, opened after, shows strips 17 to 24, which the controller now drives.
+TEST_F(RackSetupView, TheUnitsMidiBankScrollsTheMainMixerToItsStrips)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPage("Midi Button", "Midi Page"));
+    harness.Choose("Midi Source 4", "DIN");
+    ASSERT_TRUE(harness.PumpUntil([this] { return harness.ValueOf("MidiMixCtlEnabled") == 1.0f; }));
+    ASSERT_TRUE(Rack::SetPanelValue(harness.Sim(), serial, Rack::GlobalsState,
+                                    Ts16Fw::iMIDIMIXCTLCHANNELSPERBANK, 0, 8));
+    ASSERT_TRUE(harness.PumpUntil([this] { return harness.ValueOf("MidiMixCtlChannelsPerBank") == 8.0f; }))
+        << harness.ValueOf("MidiMixCtlChannelsPerBank");
+    ASSERT_TRUE(
+        Rack::SetPanelValue(harness.Sim(), serial, Rack::GlobalsState, Ts16Fw::iMIDIMIXCTLBANKINDEX, 0, 2));
+    ASSERT_TRUE(harness.PumpUntil([this] { return harness.ValueOf("MidiMixCtlBankIndex") == 2.0f; }))
+        << harness.ValueOf("MidiMixCtlBankIndex");
+
+    ASSERT_NO_FATAL_FAILURE(OpenPage("Main Mixer Button", "Main Mixer Page"));
+    auto& scroll = dynamic_cast<JuceVelmaraLib::ZoomableComponent&>(harness.Get("Main Mixer Scroll"));
+    juce::Viewport& viewport = scroll.GetViewport();
+    const auto area = [&](const std::string& strip) {
+        juce::Component& component = harness.Get(strip);
+        return viewport.getViewedComponent()->getLocalArea(&component, component.getLocalBounds());
+    };
+    const juce::Rectangle<int> shown = viewport.getViewArea();
+    EXPECT_TRUE(shown.contains(area("Main 33 Strip").getTopLeft())) << shown.toString() << " strip 17";
+    EXPECT_FALSE(shown.intersects(area("Main 1 Strip"))) << "strip 1 scrolled out of view";
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 
