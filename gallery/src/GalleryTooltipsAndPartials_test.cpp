@@ -1,8 +1,9 @@
 // Through the window: the tooltips page's histogram names the bar under the pointer in the
 // description line and the tooltip popup (under the X server's pointer too, one text however often
-// it moves within a bar), and the partials page's image-mode partial selector shows each partial's
-// state by its image and follows a click, and its "uses-alphas" selector lights the last active
-// partial in its own colour, following a click of the X server's pointer.
+// it moves within a bar) and a knob's tooltip shows in its tooltip container, and the partials page's
+// image-mode partial selector shows each partial's state by its image and follows a click, and its
+// "uses-alphas" selector lights the last active partial in its own colour, following a click of the X
+// server's pointer.
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
@@ -10,6 +11,7 @@
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/GLViewFixture.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -82,6 +84,42 @@ TEST_F(GalleryTooltipsPointerTest, MovesWithinABarKeepTheBarsTextInTheDescriptio
     }
     EXPECT_THAT(shown, ElementsAre()) << "the line keeps the bar's text";
     EXPECT_EQ(description.GetText(), "Harmonic 6 Level: 0.150");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The third knob names "Knob Tip Template" as its "tooltip-container": hovered, its tooltip is that
+// template, beside it, with the parameter's name and value in the template's two labels; the plain
+// knob beside it shows its tooltip in the bubble again.
+TEST_F(GalleryTooltipsPointerTest, AKnobsTooltipContainerShowsItsNameAndValueBesideIt)
+{
+    juce::Component& knob = PageComponent("Templated Knob");
+    auto& tip = dynamic_cast<SmartComponent&>(PageComponent("Knob Tip Template"));
+    const auto text = [this](const std::string& title) {
+        return dynamic_cast<SmartComponent&>(PageComponent(title)).GetText();
+    };
+    ASSERT_FALSE(tip.isShowing());
+    PointerTo(knob, knob.getLocalBounds().getCentre());
+    ASSERT_TRUE(RunUntil([&] {
+        mClock.Advance(20);
+        return tip.isShowing();
+    })) << "the template is the tooltip";
+    EXPECT_EQ(text("Knob Tip Template_param_name"), "Gain");
+    EXPECT_EQ(text("Knob Tip Template_param_value"), text("Gain Text")) << "the value text";
+    EXPECT_FALSE(knob.getScreenBounds().intersects(tip.getScreenBounds())) << "beside the knob";
+    EXPECT_LT(knob.getScreenBounds().getCentre().getDistanceFrom(tip.getScreenBounds().getCentre()),
+              knob.getWidth() + tip.getWidth());
+    const JuceVelmaraLib::Testing::ScreenPixels screen;
+    EXPECT_TRUE(RunUntil([&] {
+        return JuceVelmaraLib::Testing::ShownDistanceAt(screen, tip, {2, 2}, tip.Background().GetColour()) <=
+               8;
+    })) << "drawn on the screen";
+
+    juce::Component& plain = PageComponent("Gain Knob");
+    PointerTo(plain, plain.getLocalBounds().getCentre());
+    EXPECT_TRUE(RunUntil([&] {
+        mClock.Advance(20);
+        return !tip.isShowing();
+    })) << "the plain knob's tooltip has no template";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

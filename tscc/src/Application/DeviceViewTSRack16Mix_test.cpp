@@ -7,6 +7,7 @@
 // "TSRack16AuxMix.png" with the page shown, and as "TSRack16-MixWarning.png" with the line lit.
 
 #include "jucevelmaralib/src/graphics/ADrawable.h"
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/widgets/VuMeters/IVuMeter.h"
 #include "jucevelmaralib/src/widgets/VuMeters/VuMeterClip.h"
 #include "simulator/models/Rack16Layout.h"
@@ -292,6 +293,26 @@ TEST_F(RackMixWarningLine, StandsAtTheUnitsWarningLevelAndLightsWhileAMeterReach
     Click("Main Mix Warning Level");
     EXPECT_TRUE(harness.PumpUntil([this] { return !Line().IsPeaking(); }));
     EXPECT_EQ(MarkColour(), unlit);
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+// "Warning Line Off" holds the line unlit while a meter reaches its level; switched off again, the
+// next level that reaches it lights the line.
+TEST_F(RackMixWarningLine, StaysUnlitWhileItsOffButtonIsOn)
+{
+    const juce::Colour unlit = MarkColour();
+    auto& off = dynamic_cast<JuceVelmaraLib::Button&>(harness.Get("Main Mix Warning Off Button"));
+    Click("Main Mix Warning Off Button");
+    ASSERT_TRUE(harness.PumpUntil([&] { return off.GetToggleState(); }));
+    ASSERT_TRUE(SetMainLeftMeter(-4.0));
+    EXPECT_TRUE(harness.PumpUntil([this] { return Line().IsPeaking(); })) << "the level is reached";
+    EXPECT_EQ(MarkColour(), unlit) << "but the line stays unlit";
+
+    Click("Main Mix Warning Off Button");
+    ASSERT_TRUE(harness.PumpUntil([&] { return !off.GetToggleState(); }));
+    EXPECT_FALSE(Line().IsPeaking()) << "switching it back clears the held peak";
+    ASSERT_TRUE(SetMainLeftMeter(-2.0));
+    EXPECT_TRUE(harness.PumpUntil([&] { return Line().IsPeaking() && MarkColour() != unlit; }));
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 

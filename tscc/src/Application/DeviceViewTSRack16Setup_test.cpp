@@ -8,6 +8,8 @@
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBoxControlled.h"
+#include "jucevelmaralib/src/widgets/lists/ZoomableComponent.h"
+#include "jucevelmaralib/src/widgets/lists/ZoomableComponent.h"
 #include "simulator/models/Rack16Layout.h"
 #include "simulator/models/Rack16Panel.h"
 #include "tscc/src/Application/testing/DeviceViewFixture.h"
@@ -366,13 +368,42 @@ TEST_F(RackSetupView, ALearnSwitchArmsLearningOfItsControlOnTheUnit)
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 
-TEST_F(RackSetupView, TheBankSizeIsTypedAsANumberAndShownWithItsUnit)
+// The MIDI controller's bank buttons move the unit to the third bank of eight strips: the main
+// mixer, opened after, shows strips 17 to 24, which the controller now drives.
+TEST_F(RackSetupView, TheUnitsMidiBankScrollsTheMainMixerToItsStrips)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPage("Midi Button", "Midi Page"));
+    harness.Choose("Midi Source 4", "DIN");
+    ASSERT_TRUE(harness.PumpUntil([this] { return harness.ValueOf("MidiMixCtlEnabled") == 1.0f; }));
+    ASSERT_TRUE(Rack::SetPanelValue(harness.Sim(), serial, Rack::GlobalsState,
+                                    Ts16Fw::iMIDIMIXCTLCHANNELSPERBANK, 0, 8));
+    ASSERT_TRUE(harness.PumpUntil([this] { return harness.ValueOf("MidiMixCtlChannelsPerBank") == 8.0f; }))
+        << harness.ValueOf("MidiMixCtlChannelsPerBank");
+    ASSERT_TRUE(
+        Rack::SetPanelValue(harness.Sim(), serial, Rack::GlobalsState, Ts16Fw::iMIDIMIXCTLBANKINDEX, 0, 2));
+    ASSERT_TRUE(harness.PumpUntil([this] { return harness.ValueOf("MidiMixCtlBankIndex") == 2.0f; }))
+        << harness.ValueOf("MidiMixCtlBankIndex");
+
+    ASSERT_NO_FATAL_FAILURE(OpenPage("Main Mixer Button", "Main Mixer Page"));
+    auto& scroll = dynamic_cast<JuceVelmaraLib::ZoomableComponent&>(harness.Get("Main Mixer Scroll"));
+    juce::Viewport& viewport = scroll.GetViewport();
+    const auto area = [&](const std::string& strip) {
+        juce::Component& component = harness.Get(strip);
+        return viewport.getViewedComponent()->getLocalArea(&component, component.getLocalBounds());
+    };
+    const juce::Rectangle<int> shown = viewport.getViewArea();
+    EXPECT_TRUE(shown.contains(area("Main 33 Strip").getTopLeft())) << shown.toString() << " strip 17";
+    EXPECT_FALSE(shown.intersects(area("Main 1 Strip"))) << "strip 1 scrolled out of view";
+    EXPECT_THAT(harness.ErrorLines(), IsEmpty());
+}
+
+TEST_F(RackSetupView, TheBankSizeIsTypedAsANumberAndShownBetweenItsNameAndItsUnit)
 {
     ASSERT_NO_FATAL_FAILURE(OpenPage("Midi Button", "Midi Page"));
     JuceVelmaraLib::TextBox& box = BankSizeBox();
     const auto shows = [&](const std::string& text) { return Shows(box, text); };
-    // The unit starts with no count: the nearest choice shows.
-    EXPECT_TRUE(shows("1 ch")) << box.GetEditor().getText();
+    // The unit starts with no count: the nearest choice shows, after the box's name.
+    EXPECT_TRUE(shows("Bank size 1 ch")) << box.GetEditor().getText();
 
     // A click puts the box into editing with the bare value, the caret after it; a digit typed after
     // the 1 asks for 15 strips per bank, which the box holds to the largest choice.
@@ -385,7 +416,7 @@ TEST_F(RackSetupView, TheBankSizeIsTypedAsANumberAndShownWithItsUnit)
         << harness.LogText();
     EXPECT_TRUE(harness.PumpUntil([this] { return harness.ValueOf("MidiMixCtlChannelsPerBank") == 8.0f; }));
     box.getPeer()->handleKeyPress(juce::KeyPress(juce::KeyPress::returnKey));
-    EXPECT_TRUE(shows("8 ch")) << box.GetEditor().getText();
+    EXPECT_TRUE(shows("Bank size 8 ch")) << box.GetEditor().getText();
 
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
@@ -399,7 +430,7 @@ TEST_F(RackSetupView, TheBankSizeTypedIntoTheEmptiedBoxReachesTheUnit)
     ASSERT_NO_FATAL_FAILURE(OpenPage("Midi Button", "Midi Page"));
     JuceVelmaraLib::TextBox& box = BankSizeBox();
     const auto shows = [&](const std::string& text) { return Shows(box, text); };
-    ASSERT_TRUE(shows("1 ch")) << box.GetEditor().getText();
+    ASSERT_TRUE(shows("Bank size 1 ch")) << box.GetEditor().getText();
     Click("Midi Bank Size");
     ASSERT_TRUE(harness.PumpUntil([&] { return box.IsEditing() && box.GetEditor().hasKeyboardFocus(true); }));
     // The caret after the 1: Backspace empties the box, and 4 is typed into it.
@@ -415,7 +446,7 @@ TEST_F(RackSetupView, TheBankSizeTypedIntoTheEmptiedBoxReachesTheUnit)
         << "the box shows " << box.GetEditor().getText();
     EXPECT_TRUE(box.IsEditing());
     box.getPeer()->handleKeyPress(juce::KeyPress(juce::KeyPress::returnKey));
-    ASSERT_TRUE(shows("4 ch")) << box.GetEditor().getText();
+    ASSERT_TRUE(shows("Bank size 4 ch")) << box.GetEditor().getText();
     EXPECT_EQ(harness.ValueOf("MidiMixCtlChannelsPerBank"), 4.0f);
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }

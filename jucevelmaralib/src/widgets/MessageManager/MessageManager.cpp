@@ -137,7 +137,7 @@ void MessageManager::StopPopupDelay()
     mPopupDelay.Stop();
 }
 
-void MessageManager::ShowTooltips(const std::vector<TooltipItem>& items, SmartComponent* source)
+void MessageManager::ShowTooltips(const std::vector<TooltipItem>& items, SmartComponent* container)
 {
     if (!mParent || !(mPopupActive || mTextPopupActive) || !mTooltipAllowed || items.empty())
         return;
@@ -147,8 +147,7 @@ void MessageManager::ShowTooltips(const std::vector<TooltipItem>& items, SmartCo
             mPopup.setVisible(true);
             mTooltipRoot->addChildComponent(mPopup, -1);
         }
-        if (source != nullptr)
-            SetTooltipSource(source);
+        mPopup.SetTemplate(container);
         mPopup.setAlwaysOnTop(true);
         mPopup.toFront(false);
         // Laid out while it had no place, an unchanged text would leave it in the root's corner.

@@ -63,9 +63,10 @@ public:
     // Shows the text in the description bar and tells "is-showing-tooltip" 1; nothing without a
     // parent or while the hold timer runs.
     void ShowText(const std::string& text) override;
-    // Shows the items in the popup, next to the source (null: the last tooltip source), once its
-    // show delay has passed.
-    void ShowTooltips(const std::vector<TooltipItem>& items, SmartComponent* source) override;
+    // Shows the items in the popup, next to the last tooltip source, once its show delay has passed;
+    // shown anew, the popup takes the container (the widget's "tooltip-container", may be null) as
+    // its template.
+    void ShowTooltips(const std::vector<TooltipItem>& items, SmartComponent* container) override;
     // Hides the popup, clears the description bar and tells "is-showing-tooltip" 0; nothing while
     // the hold timer runs.
     void HideAll() override;

@@ -118,16 +118,16 @@ void MessageManagerControlled::UpdateViewFromModel(std::uint32_t paramId)
     }
 }
 
-void MessageManagerControlled::ShowTooltips(const std::vector<TooltipItem>& items, SmartComponent* source)
+void MessageManagerControlled::ShowTooltips(const std::vector<TooltipItem>& items, SmartComponent* container)
 {
     if (StatusIsPending()) {
         std::vector<TooltipItem> merged{MakeItem(mStatus.substr(0, mStatus.size() - 1))};
         merged.insert(merged.end(), items.begin(), items.end());
-        MessageManager::ShowTooltips(merged, source);
+        MessageManager::ShowTooltips(merged, container);
         return;
     }
     if (mHovered == nullptr || mStatus.empty())
-        MessageManager::ShowTooltips(items, source);
+        MessageManager::ShowTooltips(items, container);
 }
 
 void MessageManagerControlled::ShowText(const std::string& text)

@@ -26,7 +26,7 @@ public:
     bool IsControlled() const override { return true; }
     // Starts (a new parameter) or ends (null) the description of a hovered control.
     void SetHoveredControl(IViewControlled* control) override;
-    void ShowTooltips(const std::vector<TooltipItem>& items, SmartComponent* source) override;
+    void ShowTooltips(const std::vector<TooltipItem>& items, SmartComponent* container) override;
     void ShowText(const std::string& text) override;
     void UpdateViewFromModel(std::uint32_t paramId) override;
 

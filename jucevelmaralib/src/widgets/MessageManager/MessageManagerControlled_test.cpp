@@ -107,7 +107,7 @@ TEST_F(MessageManagerControlledTest, AnAnswerEndingWithAtIsMergedIntoTheNextDesc
     EXPECT_EQ(Description(), "");
     EXPECT_FALSE(manager.GetPopup().isVisible());
 
-    manager.ShowTooltips({Item("-3 dB")}, &knob);
+    manager.ShowTooltips({Item("-3 dB")}, nullptr);
     EXPECT_EQ(manager.GetPopup().GetShownText(), "Input gain");
 
     manager.ShowText("-3 dB");
@@ -130,7 +130,7 @@ TEST_F(MessageManagerControlledTest, WhileAnAnswerIsShownOtherTooltipsAreNot)
 {
     manager.SetHoveredControl(&knob);
     model.SetText(kAnswerParam, "Input gain");
-    manager.ShowTooltips({Item("-3 dB")}, &knob);
+    manager.ShowTooltips({Item("-3 dB")}, nullptr);
     EXPECT_EQ(manager.GetPopup().GetShownText(), "Input gain");
 }
 

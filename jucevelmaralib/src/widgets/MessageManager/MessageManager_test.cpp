@@ -167,19 +167,18 @@ TEST_F(MessageManagerTest, ThePopupShowsOnlyAllowedItemsOnceItsDelayHasPassed)
 {
     ASSERT_TRUE(BuildShared(R"(<messagemanager tooltip-root="Panel"/>)")) << builder->GetLastError();
     MessageManager& manager = Manager();
-    SmartComponent& mute = Component("Mute");
-    manager.ShowTooltips({Item("-3 dB")}, &mute);
+    manager.ShowTooltips({Item("-3 dB")}, nullptr);
     EXPECT_FALSE(manager.GetPopup().isVisible()) << "not allowed";
 
     manager.SetTooltipAllowed(true);
-    manager.ShowTooltips({}, &mute);
+    manager.ShowTooltips({}, nullptr);
     EXPECT_FALSE(manager.GetPopup().isVisible()) << "no items";
 
     manager.StartPopupDelay(350);
-    manager.ShowTooltips({Item("-3 dB")}, &mute);
+    manager.ShowTooltips({Item("-3 dB")}, nullptr);
     EXPECT_FALSE(manager.GetPopup().isVisible()) << "delay running";
     clock.Advance(350);
-    manager.ShowTooltips({Item("-3 dB")}, &mute);
+    manager.ShowTooltips({Item("-3 dB")}, nullptr);
     EXPECT_TRUE(manager.GetPopup().isVisible());
     EXPECT_EQ(manager.GetPopup().getParentComponent(), &Component("Panel"));
     EXPECT_EQ(manager.GetPopup().GetShownText(), "-3 dB");
@@ -216,7 +215,7 @@ TEST_F(MessageManagerTest, ThePopupShowsItsItemsInTheManagersFont)
         << builder->GetLastError();
     MessageManager& manager = Manager();
     manager.SetTooltipAllowed(true);
-    manager.ShowTooltips({Item("-3 dB")}, &Component("Mute"));
+    manager.ShowTooltips({Item("-3 dB")}, nullptr);
     ASSERT_TRUE(manager.GetPopup().isVisible());
     const juce::Font shown = manager.GetPopup().Text().GetFont();
     EXPECT_EQ(shown.getTypefaceName(), "Inter");
@@ -229,7 +228,7 @@ TEST_F(MessageManagerTest, WithBothPopupFlagsOffNothingShows)
     ASSERT_TRUE(BuildShared(R"(<messagemanager popup-active="false" text-popup-active="false"/>)"))
         << builder->GetLastError();
     Manager().SetTooltipAllowed(true);
-    Manager().ShowTooltips({Item("-3 dB")}, &Component("Mute"));
+    Manager().ShowTooltips({Item("-3 dB")}, nullptr);
     EXPECT_FALSE(Manager().GetPopup().isVisible());
 }
 

@@ -35,9 +35,9 @@ public:
     virtual juce::Colour GetPopupTextColour() const = 0;
     // The description line.
     virtual void ShowText(const std::string& text) = 0;
-    // The popup's items next to the source (the widget's tooltip container, may be null).
+    // The popup's items, shown in the container (the widget's tooltip container, may be null).
     virtual void ShowTooltips(const std::vector<TooltipItem>& items,
-                              DeclarativeUI::SmartComponent* source) = 0;
+                              DeclarativeUI::SmartComponent* container) = 0;
     virtual void HideAll() = 0;
 };
 

@@ -68,6 +68,8 @@ void TooltipComponent::SetTemplate(SmartComponent* templateComponent)
         mCurrentTemplate = nullptr;
         return;
     }
+    // Shown before its labels are looked up: a hidden container's children are built once it shows.
+    templateComponent->setVisible(true);
     const std::string& name = templateComponent->GetName();
     auto found = mTemplates.find(name);
     if (found == mTemplates.end())
@@ -76,7 +78,6 @@ void TooltipComponent::SetTemplate(SmartComponent* templateComponent)
                                             templateComponent->FindOwnedChild(name + "_param_name", true),
                                             templateComponent->FindOwnedChild(name + "_param_value", true)})
                     .first;
-    templateComponent->setVisible(true);
     if (templateComponent->getParentComponent() != this)
         addAndMakeVisible(*templateComponent);
     mCurrentTemplate = &found->second;

@@ -20,6 +20,12 @@ const std::string& SecondText(const ParameterDescription& item)
     return item.valueText.empty() ? item.shortName : item.valueText;
 }
 
+// The template the widget's popup shows in ("tooltip-container"), none without a widget.
+SmartComponent* TooltipContainer(const SmartComponent* widget)
+{
+    return widget != nullptr ? widget->GetTooltipSettings().container : nullptr;
+}
+
 }  // namespace
 
 Tooltip* TextTooltipManager::GetBubble() const
@@ -59,7 +65,7 @@ void TextTooltipManager::ShowTooltip(SmartComponent* widget)
             TooltipItem item;
             item.text = text;
             item.colour = manager->GetPopupTextColour();
-            manager->ShowTooltips({item}, nullptr);
+            manager->ShowTooltips({item}, TooltipContainer(widget));
         }
         return;
     }
@@ -195,7 +201,7 @@ void ParamTooltipManager::ShowTooltip(IViewControlled* view)
             if (rich->GetAttributedTooltip().getNumAttributes() > 0)
                 for (TooltipItem& item : items)
                     item.attributed = rich->GetAttributedTooltip();
-        manager->ShowTooltips(items, nullptr);
+        manager->ShowTooltips(items, TooltipContainer(GetCurrent()));
     }
 }
 

@@ -267,12 +267,24 @@ int MixerComponent::GetChannelSideIndex(MixerChannel& channel, int half)
 
 void MixerComponent::ScrollToBank(int first, int size)
 {
-    const float scale = GetScaleFactor();
-    const float centre = scale * static_cast<float>(size) * kStripWidth * 0.5f;
-    const auto x = static_cast<int>(scale * static_cast<float>(first) * kStripWidth + centre);
-    const auto w = static_cast<int>(scale * 2.0f * kBorder + centre);
-    if (auto* scroller = dynamic_cast<IBankScroller*>(getParentComponent()))
-        scroller->ScrollIntoView(x, 0, w, 10000);
+    if (mChannels.empty())
+        return;
+    // A strip's width is the mixer's share of each of its channels, as the GUI file lays them out.
+    const float strip = static_cast<float>(getWidth()) / static_cast<float>(mChannels.size());
+    const float centre = static_cast<float>(size) * strip * 0.5f;
+    const auto x = static_cast<int>(static_cast<float>(first) * strip + centre);
+    const auto w = static_cast<int>(GetScaleFactor() * 2.0f * kBorder + centre);
+    // The scrolled view the mixer sits in brings the range centred on x with half-width w into view.
+    auto* viewport = findParentComponentOfClass<juce::Viewport>();
+    if (viewport == nullptr || viewport->getViewedComponent() == nullptr)
+        return;
+    const int left = viewport->getViewedComponent()->getLocalPoint(this, juce::Point<int>(x - w, 0)).x;
+    const int right = left + 2 * w;
+    const juce::Point<int> shown = viewport->getViewPosition();
+    if (left < shown.x)
+        viewport->setViewPosition(left, shown.y);
+    else if (right > shown.x + viewport->getViewWidth())
+        viewport->setViewPosition(std::min(left, right - viewport->getViewWidth()), shown.y);
 }
 
 }  // namespace Velmara::Tessaro

@@ -12,21 +12,12 @@ namespace Velmara::Tessaro {
 
 class MixerChannel;
 
-// What a container of a mixer does when the mixer asks it to bring the strips of a MIDI bank into
-// view: the range centred on x with half-width w, at most at the given speed.
-class IBankScroller {
-public:
-    virtual ~IBankScroller() = default;
-    virtual void ScrollIntoView(int x, int y, int w, int speed) = 0;
-};
-
 // The container of one software mixer ("mixer"): its channels, which join it when they are
 // created, and the selection of channel halves (Shift extends, Ctrl toggles). It repeats a master
 // fader move relatively and a pan move absolutely on the other selected channels, resets faders,
 // copies a whole mix to another mixer and gives strip positions for the MIDI bank display.
 class MixerComponent : public JuceVelmaraLib::DeclarativeUI::SmartComponent, public IMixerSelection {
 public:
-    static constexpr int kStripWidth = 160;
     static constexpr int kBorder = 29;
     static constexpr std::int64_t kCopyQuietMs = 500;
 

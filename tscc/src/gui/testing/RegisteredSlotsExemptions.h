@@ -209,7 +209,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"ParamCopier", "PasteFirst", kHookForGuiFiles},
     {"ParamCopier", "PasteLast", kHookForGuiFiles},
     {"ParamLinker", "EnableOrDisableParam", kHookForGuiFiles},
-    {"ParameterPositioningComponent", "PeakDetectionEnabled", kHookForGuiFiles},
     {"PartialSelector", "PartialSelect_Blink", kHookForGuiFiles},
     {"PartialSelector", "PartialSelect_BlinkActive", kHookForGuiFiles},
     {"PartialSelector", "PartialSelect_SendAllStatus", kHookForGuiFiles},

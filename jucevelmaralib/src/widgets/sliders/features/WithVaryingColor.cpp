@@ -81,7 +81,8 @@ juce::Colour WithVaryingColor::AlphaColour(float value) const
     float t = std::abs(value - mAlphaOrigin) / mAlphaSpan;
     t = std::isnan(t) ? 0.0f : std::clamp(t, 0.0f, 1.0f);
     const float alpha = mMinAlpha + t * (mMaxAlpha - mMinAlpha);
-    const juce::Colour base = mLastColour ? *mLastColour : GetSlider()->Background().GetColour();
+    // The drawable's colour now: the builder's "bg-color" or a colour slot may have replaced ours.
+    const juce::Colour base = GetSlider()->Background().GetColour();
     juce::uint8 byte = 0;
     if (alpha >= 1.0f)
         byte = 255;
@@ -99,8 +100,8 @@ void WithVaryingColor::OnParameterChanged(int paramId)
     const bool colourMode = !mPositiveColour.isTransparent() || !mNeutralColour.isTransparent() ||
                             !mNegativeColour.isTransparent();
     const juce::Colour colour = colourMode ? BlendedColour(value) : AlphaColour(value);
-    if (!mLastColour || *mLastColour != colour) {
-        mLastColour = colour;
+    if (!mColourSet || slider.Background().GetColour() != colour) {
+        mColourSet = true;
         slider.Background().SetColour(colour);
     }
     slider.repaint();

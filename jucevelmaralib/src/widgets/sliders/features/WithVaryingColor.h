@@ -7,7 +7,6 @@
 
 #include "declarativecore/SShared.h"
 
-#include <optional>
 #include <string>
 
 namespace Velmara::JuceVelmaraLib {
@@ -37,7 +36,7 @@ private:
     juce::Colour mPositiveColour{0x00FFFFFFu};
     juce::Colour mNeutralColour{0x00FFFFFFu};
     juce::Colour mNegativeColour{0x00FFFFFFu};
-    std::optional<juce::Colour> mLastColour;
+    bool mColourSet = false;
 };
 
 template <>
