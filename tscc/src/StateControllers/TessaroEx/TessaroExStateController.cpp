@@ -177,12 +177,20 @@ void TessaroExStateController::ApplyImagePart(std::size_t first, std::size_t cou
     if (std::equal(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(count), image.begin() + first))
         return;
     std::copy_n(data.begin(), count, image.begin() + first);
+    // A field the part does not hold is left alone: before the first whole read its word is not
+    // the unit's, and a value posted from it would land after the refresh's.
+    const auto inPart = [first, count](const ImageBinding& binding) {
+        const auto word = static_cast<std::size_t>(binding.address);
+        return word >= first / 2 && word < (first + count) / 2;
+    };
     if (mixer)
         for (const ImageBinding& binding : mTables.mixer)
-            UpdateFromImage(binding);
+            if (inPart(binding))
+                UpdateFromImage(binding);
     if (inputs)
         for (const ImageBinding& binding : mTables.inputs)
-            UpdateFromImage(binding);
+            if (inPart(binding))
+                UpdateFromImage(binding);
     std::copy_n(image.begin() + first, count, mShadow.Raw().begin() + first);
 }
 

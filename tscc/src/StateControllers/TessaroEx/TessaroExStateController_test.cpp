@@ -136,6 +136,21 @@ TEST_F(TessaroExControllerTest, DeliveredPartsPublishOnlyWhatChanged)
     EXPECT_TRUE(host.published.empty());
 }
 
+// The unit delivers its inputs part on its own, also before the controller read the whole image
+// (a unit just opened again after it restarted in another device mode).
+TEST_F(TessaroExControllerTest, APartDeliveredBeforeTheFirstReadPostsOnlyTheFieldsItHolds)
+{
+    ASSERT_TRUE(Sim::SetPanelValue(*sim, Serial, 102, 0, 1));  // the device mode, outside the part
+    ASSERT_TRUE(Sim::SetPanelValue(*sim, Serial, 19, 0, 1));   // phantom on input 1, inside it
+    const Bytes image = UnitImage();
+    Deliver(13, 0, Bytes(image.begin() + 6, image.begin() + 62));
+    EXPECT_TRUE(host.ValuesOf(IdOf("Device Mode")).empty());
+    EXPECT_EQ(host.ValuesOf(IdOf("Input 1 Phantom")), std::vector<float>{1.0f});
+
+    controller->RefreshAll();
+    EXPECT_EQ(host.ValuesOf(IdOf("Device Mode")), std::vector<float>{0.5f});
+}
+
 TEST_F(TessaroExControllerTest, MixerGainsFollowThePanLawInTwoWrites)
 {
     Refresh();  // the unit holds every input centred at 0 dB
