@@ -9,7 +9,6 @@
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBoxControlled.h"
 #include "jucevelmaralib/src/widgets/lists/ZoomableComponent.h"
-#include "jucevelmaralib/src/widgets/lists/ZoomableComponent.h"
 #include "simulator/models/Rack16Layout.h"
 #include "simulator/models/Rack16Panel.h"
 #include "tscc/src/Application/testing/DeviceViewFixture.h"
@@ -368,8 +367,8 @@ TEST_F(RackSetupView, ALearnSwitchArmsLearningOfItsControlOnTheUnit)
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 
-// The MIDI controller's bank buttons move the unit to the third bank of eight strips: the main
-// mixer, opened after, shows strips 17 to 24, which the controller now drives.
+// The MIDI controller's bank buttons move the unit to the third bank of eight positions: the main
+// mixer, opened after, shows the eight halves 17 to 24 that the controller now drives, each marked.
 TEST_F(RackSetupView, TheUnitsMidiBankScrollsTheMainMixerToItsStrips)
 {
     ASSERT_NO_FATAL_FAILURE(OpenPage("Midi Button", "Midi Page"));
@@ -392,8 +391,16 @@ TEST_F(RackSetupView, TheUnitsMidiBankScrollsTheMainMixerToItsStrips)
         return viewport.getViewedComponent()->getLocalArea(&component, component.getLocalBounds());
     };
     const juce::Rectangle<int> shown = viewport.getViewArea();
-    EXPECT_TRUE(shown.contains(area("Main 33 Strip").getTopLeft())) << shown.toString() << " strip 17";
+    // Positions count the shown halves: the bank is halves 17 to 24, strips 9 to 12.
+    EXPECT_TRUE(shown.contains(area("Main 17 Strip"))) << shown.toString() << " strip 9";
+    EXPECT_TRUE(shown.contains(area("Main 23 Strip"))) << shown.toString() << " strip 12";
     EXPECT_FALSE(shown.intersects(area("Main 1 Strip"))) << "strip 1 scrolled out of view";
+    // The halves of the driven bank show their mark, the others not.
+    for (const auto& [half, driven] : {std::pair{"Main 17", true}, std::pair{"Main 24", true},
+                                       std::pair{"Main 16", false}, std::pair{"Main 25", false}}) {
+        SCOPED_TRACE(half);
+        EXPECT_EQ(harness.Get(std::string(half) + " Midi Mark").isVisible(), driven);
+    }
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 

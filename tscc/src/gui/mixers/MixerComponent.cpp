@@ -248,11 +248,17 @@ int MixerComponent::WalkToPosition(MixerChannel& channel, int half, bool stereoO
             if (!stereoOnly && half >= 0 && half < 2 && (half == 0 ? show0 : show1))
                 return half == 0 ? position : position + (show0 ? 1 : 0);
         }
-        position += (stereo || show0) ? 1 : 0;
-        position += show1 ? 1 : 0;
+        position += PositionsOf(*other);
     }
     LOG_ERROR("gui", "Cannot find channel" + channel.GetName() + "in Mixer");
     return -1;
+}
+
+int MixerComponent::PositionsOf(MixerChannel& channel)
+{
+    const MixerChannelParams& params = channel.Params();
+    const bool show1 = channel.Value(params.show[1]) > 0;
+    return ((channel.IsStereo() || channel.Value(params.show[0]) > 0) ? 1 : 0) + (show1 ? 1 : 0);
 }
 
 int MixerComponent::GetChannelIndex(MixerChannel& channel)
@@ -267,10 +273,14 @@ int MixerComponent::GetChannelSideIndex(MixerChannel& channel, int half)
 
 void MixerComponent::ScrollToBank(int first, int size)
 {
-    if (mChannels.empty())
+    int positions = 0;
+    for (MixerChannel* channel : mChannels)
+        positions += PositionsOf(*channel);
+    if (positions == 0)
         return;
-    // A strip's width is the mixer's share of each of its channels, as the GUI file lays them out.
-    const float strip = static_cast<float>(getWidth()) / static_cast<float>(mChannels.size());
+    // A position's width is the mixer's share of each position (a shown half, or a joined channel),
+    // as the GUI file lays the strips out.
+    const float strip = static_cast<float>(getWidth()) / static_cast<float>(positions);
     const float centre = static_cast<float>(size) * strip * 0.5f;
     const auto x = static_cast<int>(static_cast<float>(first) * strip + centre);
     const auto w = static_cast<int>(GetScaleFactor() * 2.0f * kBorder + centre);

@@ -46,6 +46,8 @@ public:
 private:
     int PositionOf(const MixerChannel* channel) const;
     void SelectRange(int lo, int hi, int startHalf, int endHalf);
+    // The strip positions a channel takes: one per shown half, one for a joined channel.
+    static int PositionsOf(MixerChannel& channel);
     int WalkToPosition(MixerChannel& channel, int half, bool stereoOnly);
 
     std::vector<MixerChannel*> mChannels;
