@@ -38,12 +38,6 @@ protected:
                     darkest = std::max(darkest, LargestColourDifference(pixels.At(x, y), page));
         return darkest >= 4;
     }
-    void ClickButton(const std::string& title)
-    {
-        juce::Component& button = PageComponent(title);
-        PointerTo(button, button.getLocalBounds().getCentre());
-        ClickPointer();
-    }
 };
 
 TEST_F(GalleryShadowersTest, EachShadowFollowsItsToggleButtonByItsMode)
@@ -58,11 +52,11 @@ TEST_F(GalleryShadowersTest, EachShadowFollowsItsToggleButtonByItsMode)
         auto& button = dynamic_cast<JuceVelmaraLib::IButton&>(PageComponent(c.button));
         ASSERT_FALSE(button.GetToggleState()) << c.button;
         EXPECT_EQ(ShowsShadow(c.shadower), c.shadowWhileOff) << c.shadower << " off";
-        ClickButton(c.button);
+        ASSERT_TRUE(PointerClick(PageComponent(c.button))) << PointerState();
         ASSERT_TRUE(button.GetToggleState()) << c.button;
         EXPECT_TRUE(RunUntil([&] { return ShowsShadow(c.shadower) != c.shadowWhileOff; }))
             << c.shadower << " on";
-        ClickButton(c.button);
+        ASSERT_TRUE(PointerClick(PageComponent(c.button))) << PointerState();
         ASSERT_FALSE(button.GetToggleState()) << c.button;
         EXPECT_TRUE(RunUntil([&] { return ShowsShadow(c.shadower) == c.shadowWhileOff; }))
             << c.shadower << " off again";
