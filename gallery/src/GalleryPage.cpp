@@ -10,6 +10,7 @@
 #include "gallery/src/GalleryPresetInfo.h"
 #include "gallery/src/GalleryPresetSource.h"
 #include "gallery/src/GalleryPresetToolbars.h"
+#include "gallery/src/GalleryResizablePage.h"
 #include "gallery/src/GallerySamples.h"
 #include "gallery/src/GalleryStore.h"
 #include "gallery/src/GalleryStreams.h"
@@ -82,7 +83,7 @@ const std::vector<std::string>& PageSizes()
 GalleryPage::GalleryPage(const std::string& file, const PageLook& look, GalleryPresetSource* presets,
                          const std::string& filesFolder, const JuceVelmaraLib::IScaleProvider* view,
                          const PageValues& kept)
-    : mRoot(std::make_unique<JuceVelmaraLib::DeclarativeUI::SmartComponent>("Gallery Page"))
+    : mRoot(std::make_unique<GalleryResizablePage>("Gallery Page"))
 {
     // Before the builder, which keeps the root's own provider under its scale.
     mRoot->SetScaleProvider(view);
