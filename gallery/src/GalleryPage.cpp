@@ -2,6 +2,7 @@
 
 #include "gallery/src/FakeLevelDriver.h"
 #include "gallery/src/GalleryBuilder.h"
+#include "gallery/src/GalleryEngineDescriber.h"
 #include "gallery/src/GalleryFileFolder.h"
 #include "gallery/src/GalleryFilterGrids.h"
 #include "gallery/src/GalleryMultiLoader.h"
@@ -134,6 +135,7 @@ void GalleryPage::Build(const std::string& file, const PageLook& look, const Pag
         mBuilder->GetShared().samplesProvider = mSamples.get();
     }
     mStreams = std::make_unique<GalleryStreams>(mHost);
+    mEngine = GalleryEngineDescriber::FromPage(mHost, *parsed->GetRoot());
     if (!mBuilder->BuildUI(file, {}, {}, false))
         return Fail(file, mBuilder->GetLastError());
     mBuilder->SetResolution(look.size);
