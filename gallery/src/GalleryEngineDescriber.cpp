@@ -1,6 +1,7 @@
 #include "gallery/src/GalleryEngineDescriber.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
