@@ -1,6 +1,6 @@
 // The windows page under the X server's pointer: its window resizer buttons grow and shrink the
-// page's root view, and its growing row's width glides to its cells' end as "More" shows its third
-// cell, and back as it hides it.
+// page's root view, its growing row's width glides to its cells' end as "More" shows its third
+// cell, and back as it hides it, and its resizable corners follow their modes.
 
 #include "gallery/src/GalleryPage.h"
 #include "gallery/src/GalleryView.h"
@@ -82,6 +82,34 @@ TEST_F(GalleryWindowsResizingTest, TheResizerButtonsGrowAndShrinkThePagesView)
     ASSERT_TRUE(PointerClick(PageComponent("Wide View Button"))) << PointerState();
     EXPECT_TRUE(RunUntil([&] { return root.getLocalBounds() == start; })) << root.getLocalBounds().toString();
     EXPECT_EQ(Value("Wide View"), 0.0f);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// Dragged 40 right and 30 down, the vertical corner only heightens its panel and the uniform one
+// keeps its panel's ratio; each corner stays at its panel's bottom right.
+TEST_F(GalleryWindowsResizingTest, TheCornerModesResizeTheirPanelsByTheirRule)
+{
+    for (const std::string mode : {"Vertical", "Uniform"}) {
+        juce::Component& panel = PageComponent(mode + " Panel");
+        juce::Component& corner = PageComponent(mode + " Corner");
+        const juce::Rectangle<int> start = panel.getBounds();
+        // Aimed in the page's still coordinates: the corner moves with its panel while dragged.
+        juce::Component& page = *panel.getParentComponent();
+        const juce::Point<int> grip = page.getLocalPoint(&corner, corner.getLocalBounds().getCentre());
+        DragPointer(page, grip, grip + juce::Point<int>(40, 30));
+        EXPECT_TRUE(RunUntil([&] { return panel.getHeight() > start.getHeight(); })) << mode;
+        if (mode == "Vertical") {
+            EXPECT_EQ(panel.getWidth(), start.getWidth()) << mode;
+            EXPECT_EQ(panel.getHeight(), start.getHeight() + 30) << mode;
+        } else {
+            EXPECT_GT(panel.getWidth(), start.getWidth()) << mode;
+            EXPECT_NEAR(static_cast<double>(panel.getWidth()) / panel.getHeight(),
+                        static_cast<double>(start.getWidth()) / start.getHeight(), 0.05)
+                << mode << " " << panel.getBounds().toString();
+        }
+        EXPECT_EQ(panel.getPosition(), start.getPosition()) << mode;
+        EXPECT_EQ(corner.getBounds().getBottomRight(), panel.getLocalBounds().getBottomRight()) << mode;
+    }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
