@@ -2,6 +2,7 @@
 
 #include "gallery/src/FakeLevelDriver.h"
 #include "gallery/src/GalleryBuilder.h"
+#include "gallery/src/GalleryEngineDescriber.h"
 #include "gallery/src/GalleryFileFolder.h"
 #include "gallery/src/GalleryFilterGrids.h"
 #include "gallery/src/GalleryMultiLoader.h"
@@ -10,6 +11,7 @@
 #include "gallery/src/GalleryPresetInfo.h"
 #include "gallery/src/GalleryPresetSource.h"
 #include "gallery/src/GalleryPresetToolbars.h"
+#include "gallery/src/GalleryResizablePage.h"
 #include "gallery/src/GallerySamples.h"
 #include "gallery/src/GalleryStore.h"
 #include "gallery/src/GalleryStreams.h"
@@ -82,7 +84,7 @@ const std::vector<std::string>& PageSizes()
 GalleryPage::GalleryPage(const std::string& file, const PageLook& look, GalleryPresetSource* presets,
                          const std::string& filesFolder, const JuceVelmaraLib::IScaleProvider* view,
                          const PageValues& kept)
-    : mRoot(std::make_unique<JuceVelmaraLib::DeclarativeUI::SmartComponent>("Gallery Page"))
+    : mRoot(std::make_unique<GalleryResizablePage>("Gallery Page"))
 {
     // Before the builder, which keeps the root's own provider under its scale.
     mRoot->SetScaleProvider(view);
@@ -133,6 +135,7 @@ void GalleryPage::Build(const std::string& file, const PageLook& look, const Pag
         mBuilder->GetShared().samplesProvider = mSamples.get();
     }
     mStreams = std::make_unique<GalleryStreams>(mHost);
+    mEngine = GalleryEngineDescriber::FromPage(mHost, *parsed->GetRoot());
     if (!mBuilder->BuildUI(file, {}, {}, false))
         return Fail(file, mBuilder->GetLastError());
     mBuilder->SetResolution(look.size);

@@ -22,6 +22,7 @@ class SmartComponent;
 namespace Velmara::Gallery {
 
 class FakeLevelDriver;
+class GalleryEngineDescriber;
 class GalleryBuilder;
 class GalleryPresetSource;
 class GallerySamples;
@@ -104,6 +105,8 @@ private:
     // Moves the page's fake levels and refreshes its fake feedbacks (ReadFakeLevels,
     // ReadFakeFeedbacks) once it is built.
     std::unique_ptr<FakeLevelDriver> mLevels;
+    // Answers a controlled message manager's questions (GalleryEngineDescriber::FromPage).
+    std::unique_ptr<GalleryEngineDescriber> mEngine;
     std::string mError;
 };
 

@@ -33,6 +33,7 @@ void GalleryPageFrame::ShowPage(JuceVelmaraLib::DeclarativeUI::SmartComponent* p
     mPage = page;
     if (mPage != nullptr) {
         mViewComp.addAndMakeVisible(*mPage);
+        mPage->addComponentListener(&mPageSize);
         // A page built after the context's creation gets its OpenGL resources now; one built before
         // gets them with the view's tree when the context comes.
         mViewComp.RunWithOpenGLContextCurrent([page] { page->OnOpenGLContextCreated(); });
@@ -46,6 +47,7 @@ void GalleryPageFrame::ReleasePage()
     if (mPage == nullptr)
         return;
     mViewComp.RunWithOpenGLContextCurrent([page = mPage] { page->OnOpenGLContextClosing(); });
+    mPage->removeComponentListener(&mPageSize);
     mViewComp.removeChildComponent(mPage);
     mPage = nullptr;
 }

@@ -22,7 +22,8 @@ namespace Velmara::Gallery {
 // content, which only stands in for the page's size: scrolling moves the page inside the view.
 // With OpenGL the view's context (ViewOpenGLAttachment) therefore covers only what shows, and the
 // page's OpenGL-rendered widgets draw through it. Wheel moves over the page reach the viewport.
-// A rebuild the page asks its view for (GalleryPageView) goes to SetRebuild's callback.
+// A rebuild the page asks its view for (GalleryPageView) goes to SetRebuild's callback. The space
+// scrolled follows every size the page takes.
 class GalleryPageFrame : public juce::Viewport {
 public:
     // With openGL, the view attaches an OpenGL context once it is on the screen.
@@ -53,12 +54,23 @@ public:
 
 private:
     void ReleasePage();
+    // The page resized itself (a window resizer button, an adapting layout): the scrolled space follows.
+    struct PageSizeListener : juce::ComponentListener {
+        explicit PageSizeListener(GalleryPageFrame& owner) : frame(owner) {}
+        void componentMovedOrResized(juce::Component&, bool, bool resized) override
+        {
+            if (resized)
+                frame.PageResized();
+        }
+        GalleryPageFrame& frame;
+    };
 
     GalleryPageView mView;
     JuceVelmaraLib::DeclarativeUI::ViewComp mViewComp{"Gallery Page Frame"};
     // The page's size in the viewport.
     juce::Component mSpace;
     JuceVelmaraLib::DeclarativeUI::SmartComponent* mPage = nullptr;
+    PageSizeListener mPageSize{*this};
     // Owned by the view component; null without OpenGL.
     JuceVelmaraLib::DeclarativeUI::ViewOpenGLAttachment* mOpenGL = nullptr;
 };

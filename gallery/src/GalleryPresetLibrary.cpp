@@ -16,6 +16,7 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetManagerBrowserHost.h"
 #include "jucevelmaralib/src/SoundStore/SoundStoreController.h"
 #include "jucevelmaralib/src/UserPresets/PlaylistController.h"
+#include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
 #include "jucevelmaralib/src/sounddesign/ValidationFixPolicy.h"
 
 #include "basictools/log/CLog.h"
@@ -156,6 +157,11 @@ GalleryPresetLibrary::GalleryPresetLibrary(GalleryUndoSystem& undo, Tessaro::IPr
     browser->SetCurrentInstrument(kProduct);
     browser->SetTemporaryDirectory(mFolder / "store");
     browser->SetSamplesFolder(mFolder / "samples");
+    // A bank's image that goes or moves leaves the image cache, so a bank of that name made later
+    // does not show it.
+    browser->onForgetImage = [](const std::filesystem::path& image) {
+        JuceVelmaraLib::VelmaraImageManager::GetInstance()->ForgetImage(image.generic_string());
+    };
     mBrowser = browser.get();
     mStore = browser.get();
     std::filesystem::create_directories(GetSoundDesignExportFolder() / "recommendation");

@@ -7,12 +7,15 @@
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/UserPresets/PlaylistController.h"
+#include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
 
 #include "basictools/testing/LogCapture.h"
 
 #include <juce_events/juce_events.h>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace Velmara::Gallery {
 namespace {
@@ -61,6 +64,33 @@ TEST(GalleryPresetLibraryTest, TheBrowserListsTheFixtureWithTagsAndAPlaylist)
     }
     EXPECT_FALSE(std::filesystem::exists(folder));
     EXPECT_FALSE(JuceVelmaraLib::InstrumentRegistry::Contains(GalleryPresetLibrary::kProduct));
+}
+
+// Deleting a bank drops its image from the image cache as well as from the disk.
+TEST(GalleryPresetLibraryTest, ADeletedBanksImageLeavesTheImageCache)
+{
+    const juce::ScopedJuceInitialiser_GUI juce;
+    GalleryUndoSystem undo;
+    GalleryPresetLibrary library(undo);
+    PresetBrowserController& browser = library.GetBrowser();
+    const std::filesystem::path image = browser.BankImagePath("Pads");
+    std::filesystem::create_directories(image.parent_path());
+    {
+        juce::Image picture(juce::Image::ARGB, 4, 4, true);
+        picture.clear(picture.getBounds(), juce::Colours::red);
+        juce::MemoryOutputStream png;
+        juce::PNGImageFormat().writeImageToStream(picture, png);
+        std::ofstream(image, std::ios::binary)
+            .write(static_cast<const char*>(png.getData()), static_cast<std::streamsize>(png.getDataSize()));
+    }
+    auto& images = *JuceVelmaraLib::VelmaraImageManager::GetInstance();
+    images.ReloadImage(image.generic_string());
+    ASSERT_TRUE(images.FindImage(image.generic_string()).isValid());
+
+    ASSERT_TRUE(browser.DeleteBank("Pads"));
+    EXPECT_FALSE(std::filesystem::exists(image));
+    EXPECT_FALSE(images.FindImage(image.generic_string()).isValid());
+    JuceVelmaraLib::VelmaraImageManager::DestroyInstance();
 }
 
 }  // namespace

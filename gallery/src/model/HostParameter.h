@@ -31,6 +31,8 @@ public:
     bool IsDiscrete() const override { return !mSpec.items.empty(); }
     int GetNbItems() const override { return static_cast<int>(mSpec.items.size()); }
     bool IsResetable() const override { return true; }
+    // The host's id: what a controlled message manager asks the engine about.
+    int GetIntValue() const override { return static_cast<int>(mId); }
     float GetDefaultValue() const override { return ParameterHost::ToNormalised(mSpec, mSpec.defaultValue); }
     const std::string& GetName() const override { return mSpec.name; }
     const std::string& GetDisplayName() const override { return mSpec.name; }

@@ -152,7 +152,6 @@ void VelmaraImageManager::ReloadImageStrip(const std::string& stripKey)
     StripEntry& entry = mStrips[stripKey];
     entry.path = Substitute(stripKey);
     entry.frames.clear();
-    entry.failedFrames.clear();
 }
 
 bool VelmaraImageManager::StripFileExists(const std::string& stripFile) const
@@ -168,8 +167,6 @@ const juce::Image& VelmaraImageManager::GetImageFromStrip(const std::string& str
     StripEntry& entry = mStrips.at(stripKey);
     if (const auto frame = entry.frames.find(index); frame != entry.frames.end())
         return frame->second;
-    if (entry.failedFrames.contains(index))
-        return NullImage();
 
     const std::string stripFile = GetStripFileName(entry.path);
     std::string tried;
@@ -183,7 +180,6 @@ const juce::Image& VelmaraImageManager::GetImageFromStrip(const std::string& str
     }
     if (!frame.isValid()) {
         LOG_LOCATED(ELogLevel::error, "gui", "image was not found : ", tried, "(", stripKey, ")");
-        entry.failedFrames.insert(index);
         return NullImage();
     }
     return entry.frames[index] = frame;
@@ -340,7 +336,6 @@ void VelmaraImageManager::ReloadVariableImages()
         if (HasPlaceholder(key)) {
             entry.path = Substitute(key);
             entry.frames.clear();
-            entry.failedFrames.clear();
         }
     juce::ImageCache::releaseUnusedImages();
 }
@@ -407,9 +402,13 @@ bool VelmaraImageManager::IsSvgName(const std::string& name)
 
 bool VelmaraImageManager::IsFullyTransparent(const juce::Image& image)
 {
+    if (!image.isValid())
+        return true;
+    // One bitmap access for the whole image (getPixelAt makes one per pixel).
+    const juce::Image::BitmapData pixels(image, juce::Image::BitmapData::readOnly);
     for (int y = 0; y < image.getHeight(); ++y)
         for (int x = 0; x < image.getWidth(); ++x)
-            if (image.getPixelAt(x, y).getAlpha() != 0)
+            if (pixels.getPixelColour(x, y).getAlpha() != 0)
                 return false;
     return true;
 }

@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -35,8 +34,8 @@ public:
     bool FindImageFile(const std::string& name, std::string& path, bool asStrip, bool warn);
     const juce::Image& FindImage(const std::string& key) const;
     void ReloadImage(const std::string& key);
-    // Frame `index` (1-based) of a strip, loaded on first use. A frame that failed to load is
-    // remembered and not tried again until the strip is reloaded.
+    // Frame `index` (1-based) of a strip, loaded on first use. A frame that failed to load is not
+    // kept: the next call tries again.
     const juce::Image& GetImageFromStrip(const std::string& stripKey, int index);
     void ReloadImageStrip(const std::string& stripKey);
     juce::Drawable* GetDrawable(const std::string& name);
@@ -65,7 +64,6 @@ private:
     struct StripEntry {
         std::string path;
         std::map<int, juce::Image> frames;
-        std::set<int> failedFrames;
     };
 
     std::string Substitute(const std::string& name) const;

@@ -103,16 +103,16 @@ TEST_F(ImageManagerTest, StripFramesComeFromTheStripFileOrTheNumberedSeries)
     EXPECT_EQ(CentreOf(manager->GetImageFromStrip("knobs.png", 2)), kFrameColours[1].getARGB());
 }
 
-TEST_F(ImageManagerTest, AFrameThatFailedIsNotTriedAgainUntilTheStripIsReloaded)
+TEST_F(ImageManagerTest, AFrameThatFailedIsTriedAgainOnTheNextCall)
 {
     Testing::LogCapture log({"gui"});
     const std::string notFound = "image was not found : knob5.png(knob.png)";
     EXPECT_FALSE(manager->GetImageFromStrip("knob.png", 5).isValid());
     EXPECT_FALSE(manager->GetImageFromStrip("knob.png", 5).isValid());
-    EXPECT_EQ(log.LinesWith(notFound).size(), 1u);
-    manager->ReloadImageStrip("knob.png");
-    EXPECT_FALSE(manager->GetImageFromStrip("knob.png", 5).isValid());
     EXPECT_EQ(log.LinesWith(notFound).size(), 2u);
+    // Once the file is there, the next call loads it.
+    folder.WriteFile("knob5.png", Png(kFrameColours[2]));
+    EXPECT_EQ(CentreOf(manager->GetImageFromStrip("knob.png", 5)), kFrameColours[2].getARGB());
 }
 
 TEST_F(ImageManagerTest, LoadImageReadsAFrameSuffix)

@@ -1,22 +1,9 @@
 #include "jucevelmaralib/src/widgets/Buttons/ButtonLearnHighlight.h"
 
 #include "jucevelmaralib/src/SmartComponent/LearnHighlight.h"
+#include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
 
 namespace Velmara::JuceVelmaraLib {
-
-namespace {
-
-bool IsFullyTransparent(const juce::Image& image)
-{
-    const juce::Image::BitmapData pixels(image, juce::Image::BitmapData::readOnly);
-    for (int y = 0; y < image.getHeight(); ++y)
-        for (int x = 0; x < image.getWidth(); ++x)
-            if (pixels.getPixelColour(x, y).getAlpha() != 0)
-                return false;
-    return true;
-}
-
-}  // namespace
 
 bool PaintButtonLearnHighlight(juce::Graphics& g, DeclarativeUI::SmartComponent& button,
                                DeclarativeUI::IViewControlled& view, const juce::Image& image,
@@ -25,7 +12,7 @@ bool PaintButtonLearnHighlight(juce::Graphics& g, DeclarativeUI::SmartComponent&
     if (view.GetParams().empty() ||
         !DeclarativeUI::PaintLearnHighlight(view.GetMidiAssignable(view.GetParams().front().paramId), g))
         return false;
-    if (image.isValid() && !IsFullyTransparent(image))
+    if (image.isValid() && !VelmaraImageManager::IsFullyTransparent(image))
         g.drawImage(image, button.getLocalBounds().toFloat(), juce::RectanglePlacement::stretchToFit, true);
     else if (!outline.isEmpty())
         g.fillPath(outline);

@@ -1,5 +1,6 @@
 // The classic slider's element: its reader and its creator.
 
+#include "jucevelmaralib/src/Utils/TextChecks.h"
 #include "jucevelmaralib/src/widgets/classicsliders/ClassicSlider.h"
 #include "jucevelmaralib/src/widgets/classicsliders/FrameCount.h"
 
@@ -49,7 +50,7 @@ int ReadImageNb(const XmlNode* node, const XmlNode* style, DeclarativeUI::SShare
 {
     if (const XmlAttribute* count = FindStyledAttribute(style, node, "image-nb")) {
         const std::string text(ValueOf(*count));
-        return std::stoi(IsIntegerText(text) ? text : shared.ResolveConstants(text));
+        return std::stoi(IsInteger(text) ? text : shared.ResolveConstants(text));
     }
     if (const std::optional<int> fromName = FrameCountFromFileName(image))
         return *fromName;

@@ -1,19 +1,11 @@
 #include "jucevelmaralib/src/widgets/classicsliders/FrameCount.h"
 
-#include <algorithm>
-#include <cctype>
+#include "jucevelmaralib/src/Utils/TextChecks.h"
+
 #include <filesystem>
 #include <stdexcept>
 
 namespace Velmara::JuceVelmaraLib {
-
-bool IsIntegerText(std::string_view text)
-{
-    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
-        text.remove_prefix(1);
-    return !text.empty() && std::all_of(text.begin(), text.end(),
-                                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
-}
 
 std::optional<int> FrameCountFromFileName(const std::string& path)
 {
@@ -22,7 +14,7 @@ std::optional<int> FrameCountFromFileName(const std::string& path)
     if (underscore == std::string::npos)
         return std::nullopt;
     const std::string number = stem.substr(underscore + 1);
-    if (!IsIntegerText(number))
+    if (!IsInteger(number))
         return std::nullopt;
     try {
         return std::stoi(number);

@@ -2,12 +2,8 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace Velmara::JuceVelmaraLib {
-
-// Whether the text is an integer: an optional sign, then one or more digits and nothing else.
-bool IsIntegerText(std::string_view text);
 
 // The frame count an image strip's file name carries after its last "_" and before its extension
 // ("knob_64.png" gives 64); nothing when there is no such number or it does not fit an int.
