@@ -427,8 +427,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"VocalFilterComponentXY", "initcurrentxy", kHookForGuiFiles},
     {"VuMeterClip", "ResetClip", kHookForGuiFiles},
     {"WithAutoFade", "SetForceFadeIn", kHookForGuiFiles},
-    {"WithCustomResetValue", "UseCustomReset", kHookForGuiFiles},
-    {"WithDiscretization", "SetNbDiscretizationSteps", kHookForGuiFiles},
     {"WithFader", "SetFaderBorderColor", kHookForGuiFiles},
     {"WithFader", "SetFaderColor", kHookForGuiFiles},
     {"WithFader", "SetFaderHoverBorderColor", kHookForGuiFiles},
