@@ -2,6 +2,7 @@
 // past the maximum, the steps and their slot, the custom reset and its slot, both parameters shown.
 #include "gallery/src/testing/GalleryPointerTest.h"
 
+#include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,42 @@ TEST_F(GallerySliderFeatureSettingsTest, ADoubleClickResetsToTheCustomValueUnles
     ASSERT_TRUE(PointerClick(PageComponent("Custom Reset Button"))) << PointerState();
     DoubleClick("Half Reset Bar");
     EXPECT_TRUE(RunUntil([&] { return Value("Half Reset") == 0.5f; })) << Value("Half Reset");
+}
+
+TEST_F(GallerySliderFeatureSettingsTest, ZonesNameTheirValuesAndHoldTheDragOverTheirDeadZones)
+{
+    ISlider& zoned = Slider("Zone Bar");
+    EXPECT_EQ(zoned.GetValueText(0.25f), "Low");
+    EXPECT_EQ(zoned.GetValueText(0.5f), "Centre");
+    EXPECT_EQ(zoned.GetValueText(0.8f), "High");
+    // From 0.25, 0.24 of drag: on the magnet once the 1.2 long zones are spread over 1 (0.49 else).
+    DragBar("Zone Bar", 60);
+    EXPECT_EQ(Value("Zoned"), 0.5f);
+    // From 0.4, the same drag ends inside a dead zone of 0.3 (past one of 0.1, at 0.54).
+    DragBar("Dead Zone Bar", 60);
+    EXPECT_EQ(Value("Dead Zoned"), 0.5f);
+}
+
+TEST_F(GallerySliderFeatureSettingsTest, AStillFaderMovesOnlyByItsCapWhosePopupAndColourFollow)
+{
+    ISlider& fader = Slider("Still Fader");
+    const auto capCentre = [&] {
+        return fader.GetValueBounds(Value("Still"), 12.0f * fader.GetScaleFactor()).getCentre().roundToInt();
+    };
+    // A click beside the cap hits nothing: no jump.
+    PointerTo(fader, {4, fader.getHeight() / 2});
+    ClickPointer();
+    EXPECT_EQ(Value("Still"), 0.5f);
+    const int popupBefore = fader.GetPopupPosition().x;
+    DragPointer(fader, capCentre(), capCentre() + juce::Point<int>(40, 0));
+    EXPECT_GT(Value("Still"), 0.5f) << "dragged by its cap";
+    EXPECT_GT(fader.GetPopupPosition().x, popupBefore) << "the popup follows the cap";
+
+    ASSERT_TRUE(PointerClick(PageComponent("Red Cap"))) << PointerState();
+    const JuceVelmaraLib::Testing::ScreenPixels screen;
+    EXPECT_TRUE(RunUntil([&] {
+        return JuceVelmaraLib::Testing::ShownDistanceAt(screen, fader, capCentre(), juce::Colours::red) <= 8;
+    })) << "SetFaderColor";
 }
 
 TEST_F(GallerySliderFeatureSettingsTest, BothParametersShowAndOnlyTheMainOneIsInTheTooltip)

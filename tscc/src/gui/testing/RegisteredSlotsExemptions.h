@@ -428,7 +428,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"VuMeterClip", "ResetClip", kHookForGuiFiles},
     {"WithAutoFade", "SetForceFadeIn", kHookForGuiFiles},
     {"WithFader", "SetFaderBorderColor", kHookForGuiFiles},
-    {"WithFader", "SetFaderColor", kHookForGuiFiles},
     {"WithFader", "SetFaderHoverBorderColor", kHookForGuiFiles},
     {"WithFader", "SetFaderHoverColor", kHookForGuiFiles},
     {"WithFader", "SetFaderImage", kHookForGuiFiles},
