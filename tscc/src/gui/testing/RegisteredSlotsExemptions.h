@@ -411,8 +411,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"TessaroView", "OpenShortcuts", kConnectedByCode},
     {"TextBox", "OpenEditor", kHookForGuiFiles},
     {"TextBox", "SetEditable", kHookForGuiFiles},
-    {"TextSlider", "DisplayMapping", kHookForGuiFiles},
-    {"TextSlider", "SetArrowsColor", kHookForGuiFiles},
     {"TimeRuler", "NewZoom", kHookForGuiFiles},
     {"TimeRuler", "ResetZoom", kHookForGuiFiles},
     {"TimeRuler", "SetMaxValueInt", kHookForGuiFiles},
