@@ -1,0 +1,75 @@
+// The soft knob settings page under the X server's pointer: the smaller reacting disc, and the slots
+// that recolour the needle and retitle and recolour the centre text, read on the screen.
+#include "gallery/src/testing/GalleryPointerTest.h"
+
+#include "jucevelmaralib/src/widgets/sliders/SoftKnob.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Velmara::Gallery::Testing {
+namespace {
+
+using JuceVelmaraLib::SoftKnob;
+
+class GallerySoftKnobSettingsTest : public GalleryPointerTest {
+protected:
+    GallerySoftKnobSettingsTest() : GalleryPointerTest("Soft knob settings") {}
+
+    SoftKnob& Knob(const std::string& title) { return dynamic_cast<SoftKnob&>(PageComponent(title)); }
+    // The knob's pixels on the screen that are plainly red.
+    int RedPixels(const std::string& title)
+    {
+        const juce::Image picture = ScreenPicture(Knob(title));
+        int red = 0;
+        for (int y = 0; y < picture.getHeight(); ++y)
+            for (int x = 0; x < picture.getWidth(); ++x) {
+                const juce::Colour pixel = picture.getPixelAt(x, y);
+                red += pixel.getRed() > 200 && pixel.getGreen() < 70 && pixel.getBlue() < 70 ? 1 : 0;
+            }
+        return red;
+    }
+    // The knob's screen picture once the display has shown its latest paint.
+    juce::Image Picture(const std::string& title) { return ScreenPicture(Knob(title)); }
+    static bool Same(const juce::Image& a, const juce::Image& b)
+    {
+        for (int y = 0; y < a.getHeight(); ++y)
+            for (int x = 0; x < a.getWidth(); ++x)
+                if (a.getPixelAt(x, y) != b.getPixelAt(x, y))
+                    return false;
+        return true;
+    }
+};
+
+TEST_F(GallerySoftKnobSettingsTest, OnlyTheInnerHalfOfTheHitKnobReactsToThePointer)
+{
+    SoftKnob& knob = Knob("Hit Knob");
+    const juce::Point<int> centre = knob.getLocalBounds().getCentre();
+    // A corner lies outside half the radius: the drag from there leaves the value.
+    DragPointer(knob, {3, 3}, {3, -37});
+    EXPECT_EQ(Value("Hit Value"), 0.5f);
+    DragPointer(knob, centre, centre - juce::Point<int>(0, 40));
+    EXPECT_GT(Value("Hit Value"), 0.5f) << "dragged from inside it";
+}
+
+TEST_F(GallerySoftKnobSettingsTest, TheSlotsRecolourTheNeedleAndRetitleAndRecolourTheText)
+{
+    for (const char* title : {"Centre Knob", "Text Knob"})
+        ASSERT_EQ(RedPixels(title), 0) << title;
+
+    ASSERT_TRUE(PointerClick(PageComponent("Red Needle"))) << PointerState();
+    EXPECT_TRUE(RunUntil([&] { return RedPixels("Centre Knob") > 0; })) << "SetCenterValueColor";
+
+    const juce::Image titled = Picture("Text Knob");
+    ASSERT_TRUE(PointerClick(PageComponent("Say Hi"))) << PointerState();
+    EXPECT_TRUE(RunUntil([&] { return !Same(Picture("Text Knob"), titled); })) << "SetCenterText";
+    ASSERT_TRUE(PointerClick(PageComponent("Red Text"))) << PointerState();
+    EXPECT_TRUE(RunUntil([&] { return RedPixels("Text Knob") > 0; })) << "SetCenterTextColor";
+
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery::Testing
