@@ -1,6 +1,7 @@
 // The soft knob settings page under the X server's pointer: the smaller reacting disc, and the slots
 // that recolour the needle and retitle and recolour the centre text, read on the screen.
 #include "gallery/src/testing/GalleryPointerTest.h"
+#include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "jucevelmaralib/src/widgets/sliders/SoftKnob.h"
 
@@ -20,27 +21,9 @@ protected:
 
     SoftKnob& Knob(const std::string& title) { return dynamic_cast<SoftKnob&>(PageComponent(title)); }
     // The knob's pixels on the screen that are plainly red.
-    int RedPixels(const std::string& title)
-    {
-        const juce::Image picture = ScreenPicture(Knob(title));
-        int red = 0;
-        for (int y = 0; y < picture.getHeight(); ++y)
-            for (int x = 0; x < picture.getWidth(); ++x) {
-                const juce::Colour pixel = picture.getPixelAt(x, y);
-                red += pixel.getRed() > 200 && pixel.getGreen() < 70 && pixel.getBlue() < 70 ? 1 : 0;
-            }
-        return red;
-    }
+    int RedPixels(const std::string& title) { return Testing::RedPixels(Picture(title)); }
     // The knob's screen picture once the display has shown its latest paint.
     juce::Image Picture(const std::string& title) { return ScreenPicture(Knob(title)); }
-    static bool Same(const juce::Image& a, const juce::Image& b)
-    {
-        for (int y = 0; y < a.getHeight(); ++y)
-            for (int x = 0; x < a.getWidth(); ++x)
-                if (a.getPixelAt(x, y) != b.getPixelAt(x, y))
-                    return false;
-        return true;
-    }
 };
 
 TEST_F(GallerySoftKnobSettingsTest, OnlyTheInnerHalfOfTheHitKnobReactsToThePointer)
@@ -64,7 +47,8 @@ TEST_F(GallerySoftKnobSettingsTest, TheSlotsRecolourTheNeedleAndRetitleAndRecolo
 
     const juce::Image titled = Picture("Text Knob");
     ASSERT_TRUE(PointerClick(PageComponent("Say Hi"))) << PointerState();
-    EXPECT_TRUE(RunUntil([&] { return !Same(Picture("Text Knob"), titled); })) << "SetCenterText";
+    EXPECT_TRUE(RunUntil([&] { return DifferentPixels(Picture("Text Knob"), titled) > 0; }))
+        << "SetCenterText";
     ASSERT_TRUE(PointerClick(PageComponent("Red Text"))) << PointerState();
     EXPECT_TRUE(RunUntil([&] { return RedPixels("Text Knob") > 0; })) << "SetCenterTextColor";
 
