@@ -20,8 +20,7 @@ class GalleryRandomFaderSettingsTest : public GalleryPointerTest {
 protected:
     GalleryRandomFaderSettingsTest() : GalleryPointerTest("Random fader settings") {}
 
-    ISlider& Slider(const std::string& title) { return dynamic_cast<ISlider&>(PageComponent(title)); }
-    juce::Image Picture(const std::string& title) { return ScreenPicture(Slider(title)); }
+    juce::Image Picture(const std::string& title) { return ScreenPicture(PageWidget<ISlider>(title)); }
 };
 
 TEST_F(GalleryRandomFaderSettingsTest, TheBackgroundSlotHidesAndShowsTheRandomBand)
@@ -50,7 +49,7 @@ TEST_F(GalleryRandomFaderSettingsTest, ADragOrTheSlotResetsTheTooltipFadersDevia
     EXPECT_TRUE(RunUntil([&] { return Value("Tooltip Deviation") == 0.5f; })) << "ResetDeviation";
 
     Set("Tooltip Deviation", 0.8f);
-    ISlider& fader = Slider("Tooltip Random Fader");
+    ISlider& fader = PageWidget<ISlider>("Tooltip Random Fader");
     const juce::Point<int> cap =
         fader.GetValueBounds(Value("Tooltip Value"), 12.0f * fader.GetScaleFactor()).getCentre().roundToInt();
     DragPointer(fader, cap, cap + juce::Point<int>(20, 0));

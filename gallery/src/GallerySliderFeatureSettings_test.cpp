@@ -1,6 +1,7 @@
 // The slider feature settings page under the X server's pointer: the constraint's margins, the switch
 // past the maximum, the steps and their slot, the custom reset and its slot, both parameters shown.
 #include "gallery/src/testing/GalleryPointerTest.h"
+#include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
@@ -20,17 +21,16 @@ class GallerySliderFeatureSettingsTest : public GalleryPointerTest {
 protected:
     GallerySliderFeatureSettingsTest() : GalleryPointerTest("Slider feature settings") {}
 
-    ISlider& Slider(const std::string& title) { return dynamic_cast<ISlider&>(PageComponent(title)); }
     // The bar dragged from its centre by that many pixels along it.
     void DragBar(const std::string& title, int pixels)
     {
-        ISlider& bar = Slider(title);
+        ISlider& bar = PageWidget<ISlider>(title);
         const juce::Point<int> centre = bar.getLocalBounds().getCentre();
         DragPointer(bar, centre, centre + juce::Point<int>(pixels, 0), 8);
     }
     void DoubleClick(const std::string& title)
     {
-        ISlider& bar = Slider(title);
+        ISlider& bar = PageWidget<ISlider>(title);
         PointerTo(bar, bar.getLocalBounds().getCentre());
         ClickPointer();
         ClickPointer();
@@ -64,11 +64,11 @@ TEST_F(GallerySliderFeatureSettingsTest, PulledPastItsMaximumTheBarSwitchesOnUnt
     EXPECT_EQ(Value("Switched Value"), 1.0f) << "held at the maximum";
     EXPECT_EQ(Value("Switch"), 1.0f) << "switched on beyond it";
     std::vector<JuceVelmaraLib::DeclarativeUI::ParameterDescription> described;
-    Slider("Max Switch Bar").DescribeParameterWithValue(described);
+    PageWidget<ISlider>("Max Switch Bar").DescribeParameterWithValue(described);
     ASSERT_FALSE(described.empty());
     EXPECT_EQ(described.back().valueText, "Switch on");
 
-    ASSERT_TRUE(PointerClick(Slider("Max Switch Bar"))) << PointerState();
+    ASSERT_TRUE(PointerClick(PageWidget<ISlider>("Max Switch Bar"))) << PointerState();
     EXPECT_EQ(Value("Switch"), 0.0f) << "a click switches it off";
 }
 
@@ -110,7 +110,7 @@ TEST_F(GallerySliderFeatureSettingsTest, ADoubleClickResetsToTheCustomValueUnles
 
 TEST_F(GallerySliderFeatureSettingsTest, ZonesNameTheirValuesAndHoldTheDragOverTheirDeadZones)
 {
-    ISlider& zoned = Slider("Zone Bar");
+    ISlider& zoned = PageWidget<ISlider>("Zone Bar");
     EXPECT_EQ(zoned.GetValueText(0.25f), "Low");
     EXPECT_EQ(zoned.GetValueText(0.5f), "Centre");
     EXPECT_EQ(zoned.GetValueText(0.8f), "High");
@@ -124,7 +124,7 @@ TEST_F(GallerySliderFeatureSettingsTest, ZonesNameTheirValuesAndHoldTheDragOverT
 
 TEST_F(GallerySliderFeatureSettingsTest, AStillFaderMovesOnlyByItsCapWhosePopupAndColourFollow)
 {
-    ISlider& fader = Slider("Still Fader");
+    ISlider& fader = PageWidget<ISlider>("Still Fader");
     const auto capCentre = [&] {
         return fader.GetValueBounds(Value("Still"), 12.0f * fader.GetScaleFactor()).getCentre().roundToInt();
     };
@@ -147,7 +147,7 @@ TEST_F(GallerySliderFeatureSettingsTest, AStillFaderMovesOnlyByItsCapWhosePopupA
 TEST_F(GallerySliderFeatureSettingsTest, BothParametersShowAndOnlyTheMainOneIsInTheTooltip)
 {
     std::vector<JuceVelmaraLib::DeclarativeUI::ParameterDescription> described;
-    Slider("Both Bar").DescribeParameterWithValue(described);
+    PageWidget<ISlider>("Both Bar").DescribeParameterWithValue(described);
     ASSERT_EQ(described.size(), 1U) << "hide-secondary-tooltip";
     EXPECT_EQ(described.front().valueText, "30.00 %");
     EXPECT_EQ(Errors(), std::vector<std::string>{});

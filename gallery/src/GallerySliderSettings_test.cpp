@@ -1,6 +1,7 @@
 // The slider settings page under the X server's pointer and wheel: each slider's setting and the
 // sliders' slots as a user meets them.
 #include "gallery/src/testing/GalleryPointerTest.h"
+#include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
 
@@ -18,18 +19,17 @@ class GallerySliderSettingsTest : public GalleryPointerTest {
 protected:
     GallerySliderSettingsTest() : GalleryPointerTest("Slider settings") {}
 
-    ISlider& Slider(const std::string& title) { return dynamic_cast<ISlider&>(PageComponent(title)); }
     // The value text of the slider's tooltip; empty when it describes nothing.
     std::string TooltipText(const std::string& title)
     {
         std::vector<JuceVelmaraLib::DeclarativeUI::ParameterDescription> described;
-        Slider(title).DescribeParameterWithValue(described);
+        PageWidget<ISlider>(title).DescribeParameterWithValue(described);
         return described.empty() ? std::string() : described.front().valueText;
     }
     // One notch of the wheel over the slider's centre.
     void WheelOver(const std::string& title, unsigned int button)
     {
-        ISlider& slider = Slider(title);
+        ISlider& slider = PageWidget<ISlider>(title);
         PointerTo(slider, slider.getLocalBounds().getCentre());
         TurnWheel(button);
     }
@@ -71,13 +71,13 @@ TEST_F(GallerySliderSettingsTest, TheWheelMovesItsBarsInStepsOrAsADragUntilSwitc
 
 TEST_F(GallerySliderSettingsTest, ResetsGoToTheCustomValueOnADoubleClickAndBackToTheDefaultAfterARelease)
 {
-    ISlider& reset = Slider("Reset Bar");
+    ISlider& reset = PageWidget<ISlider>("Reset Bar");
     PointerTo(reset, reset.getLocalBounds().getCentre());
     ClickPointer();
     ClickPointer();
     EXPECT_TRUE(RunUntil([&] { return Value("Reset Value") == 0.25f; })) << Value("Reset Value");
 
-    ISlider& spring = Slider("Spring Bar");
+    ISlider& spring = PageWidget<ISlider>("Spring Bar");
     const juce::Point<int> centre = spring.getLocalBounds().getCentre();
     DragPointer(spring, centre, centre + juce::Point<int>(60, 0));
     EXPECT_TRUE(RunUntil([&] { return Value("Spring") == 0.5f; }))
@@ -86,7 +86,7 @@ TEST_F(GallerySliderSettingsTest, ResetsGoToTheCustomValueOnADoubleClickAndBackT
 
 TEST_F(GallerySliderSettingsTest, AValueWrapsPastItsEndAndAKnobMovesInItsParent)
 {
-    ISlider& wrap = Slider("Wrap Bar");
+    ISlider& wrap = PageWidget<ISlider>("Wrap Bar");
     const float start = Value("Phase");
     const juce::Point<int> centre = wrap.getLocalBounds().getCentre();
     // 0.004 a pixel: 250 pixels to the right are a whole turn plus what the drag overshoots.
@@ -94,9 +94,9 @@ TEST_F(GallerySliderSettingsTest, AValueWrapsPastItsEndAndAKnobMovesInItsParent)
     EXPECT_NEAR(Value("Phase"), start + 0.2f, 0.01f) << "round past the top";
 
     // The knob moves once its value does (the page places it at its first value).
-    ISlider& knob = Slider("Moving Knob");
+    ISlider& knob = PageWidget<ISlider>("Moving Knob");
     const juce::Component& track = *knob.getParentComponent();
-    ISlider& bar = Slider("Moving Bar");
+    ISlider& bar = PageWidget<ISlider>("Moving Bar");
     DragPointer(bar, bar.getLocalBounds().getCentre(),
                 bar.getLocalBounds().getCentre() + juce::Point<int>(50, 0));
     EXPECT_GT(Value("Moving"), 0.25f);
@@ -111,7 +111,7 @@ TEST_F(GallerySliderSettingsTest, TheSlotsRetuneTheTooltipTheDirectionAndThePain
     EXPECT_TRUE(RunUntil([&] { return TooltipText("Tooltip Bar") == "Trim: +3.00 dB"; }))
         << TooltipText("Tooltip Bar");
 
-    ISlider& reversed = Slider("Reverse Bar");
+    ISlider& reversed = PageWidget<ISlider>("Reverse Bar");
     ASSERT_TRUE(PointerClick(PageComponent("Reverse Toggle"))) << PointerState();
     EXPECT_TRUE(RunUntil([&] { return reversed.IsReversed(); }));
     const float before = Value("Reversed");
@@ -119,7 +119,7 @@ TEST_F(GallerySliderSettingsTest, TheSlotsRetuneTheTooltipTheDirectionAndThePain
     DragPointer(reversed, centre, centre + juce::Point<int>(40, 0));
     EXPECT_LT(Value("Reversed"), before) << "dragged to the right, a reversed bar lowers its value";
 
-    ISlider& painted = Slider("Painted Bar");
+    ISlider& painted = PageWidget<ISlider>("Painted Bar");
     ASSERT_TRUE(PointerClick(PageComponent("Paint B"))) << PointerState();
     EXPECT_TRUE(RunUntil([&] { return painted.mParamIdxToPaint == 1; }));
     EXPECT_EQ(painted.mLastPaintedValue, Value("Value B"));

@@ -19,16 +19,15 @@ class GallerySoftKnobSettingsTest : public GalleryPointerTest {
 protected:
     GallerySoftKnobSettingsTest() : GalleryPointerTest("Soft knob settings") {}
 
-    SoftKnob& Knob(const std::string& title) { return dynamic_cast<SoftKnob&>(PageComponent(title)); }
     // The knob's pixels on the screen that are plainly red.
     int RedPixels(const std::string& title) { return Testing::RedPixels(Picture(title)); }
     // The knob's screen picture once the display has shown its latest paint.
-    juce::Image Picture(const std::string& title) { return ScreenPicture(Knob(title)); }
+    juce::Image Picture(const std::string& title) { return ScreenPicture(PageWidget<SoftKnob>(title)); }
 };
 
 TEST_F(GallerySoftKnobSettingsTest, OnlyTheInnerHalfOfTheHitKnobReactsToThePointer)
 {
-    SoftKnob& knob = Knob("Hit Knob");
+    SoftKnob& knob = PageWidget<SoftKnob>("Hit Knob");
     const juce::Point<int> centre = knob.getLocalBounds().getCentre();
     // A corner lies outside half the radius: the drag from there leaves the value.
     DragPointer(knob, {3, 3}, {3, -37});

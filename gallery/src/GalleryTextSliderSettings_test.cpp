@@ -1,6 +1,7 @@
 // The text slider settings page under the X server's pointer: the texts its settings make and the
 // slots that change them.
 #include "gallery/src/testing/GalleryPointerTest.h"
+#include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "jucevelmaralib/src/widgets/sliders/TextSlider.h"
 
@@ -17,23 +18,21 @@ using JuceVelmaraLib::TextSlider;
 class GalleryTextSliderSettingsTest : public GalleryPointerTest {
 protected:
     GalleryTextSliderSettingsTest() : GalleryPointerTest("Text slider settings") {}
-
-    TextSlider& Slider(const std::string& title) { return dynamic_cast<TextSlider&>(PageComponent(title)); }
 };
 
 TEST_F(GalleryTextSliderSettingsTest, TheSettingsMakeTheTextsAndTheSlotsChangeThem)
 {
-    EXPECT_EQ(Slider("Named Text").GetText(), "Half") << "text-for-value at 0.5";
-    const std::string prefixed = Slider("Prefixed Text").GetText();
+    EXPECT_EQ(PageWidget<TextSlider>("Named Text").GetText(), "Half") << "text-for-value at 0.5";
+    const std::string prefixed = PageWidget<TextSlider>("Prefixed Text").GetText();
     EXPECT_TRUE(prefixed.starts_with("Cut ")) << prefixed;
     EXPECT_TRUE(prefixed.ends_with(" Hz")) << prefixed;
 
-    TextSlider& arrows = Slider("Arrow Text");
+    TextSlider& arrows = PageWidget<TextSlider>("Arrow Text");
     ASSERT_NE(arrows.GetArrowsColour(), juce::Colours::red);
     ASSERT_TRUE(PointerClick(PageComponent("Red Arrows"))) << PointerState();
     EXPECT_TRUE(RunUntil([&] { return arrows.GetArrowsColour() == juce::Colours::red; })) << "SetArrowsColor";
 
-    TextSlider& mapped = Slider("Mapped Text");
+    TextSlider& mapped = PageWidget<TextSlider>("Mapped Text");
     const std::string inDecibels = mapped.GetText();
     EXPECT_TRUE(inDecibels.ends_with(" dB")) << inDecibels;
     ASSERT_TRUE(PointerClick(PageComponent("Bare Numbers"))) << PointerState();

@@ -118,6 +118,12 @@ protected:
     juce::Component& DragImageParent() { return mView->GetPageFrame().GetViewComp(); }
     // The built component of the shown page with that title; fails the test when there is none.
     juce::Component& PageComponent(const std::string& title);
+    // The page's component of that title as the widget class it is (std::bad_cast when it is not).
+    template <typename Widget>
+    Widget& PageWidget(const std::string& title)
+    {
+        return dynamic_cast<Widget&>(PageComponent(title));
+    }
     // The colour constant of the shown page's skin; fails the test when there is none.
     juce::Colour PageColour(const char* constant);
     // A mouse event (the left button unless told) at a point of the component, handed to the peer
