@@ -25,14 +25,7 @@ protected:
     int RedPixels()
     {
         juce::Component& knob = PageComponent("Drive Knob");
-        const juce::Image picture = knob.createComponentSnapshot(knob.getLocalBounds());
-        int red = 0;
-        for (int y = 0; y < picture.getHeight(); ++y)
-            for (int x = 0; x < picture.getWidth(); ++x) {
-                const juce::Colour pixel = picture.getPixelAt(x, y);
-                red += pixel.getRed() > 200 && pixel.getGreen() < 60 && pixel.getBlue() < 60 ? 1 : 0;
-            }
-        return red;
+        return Testing::RedPixels(knob.createComponentSnapshot(knob.getLocalBounds()));
     }
     void ExpectShown(const std::string& drive, const std::string& limit)
     {

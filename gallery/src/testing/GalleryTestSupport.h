@@ -52,6 +52,19 @@ inline int DifferentPixels(const juce::Image& a, const juce::Image& b)
     return count;
 }
 
+// The image's pixels that are plainly red (red above 200, green and blue below 60).
+inline int RedPixels(const juce::Image& image)
+{
+    const JuceVelmaraLib::Testing::ImagePixels pixels(image);
+    int red = 0;
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x) {
+            const juce::Colour pixel = pixels.At(x, y);
+            red += pixel.getRed() > 200 && pixel.getGreen() < 60 && pixel.getBlue() < 60 ? 1 : 0;
+        }
+    return red;
+}
+
 // Whether the image holds more than one colour, looking at every step-th pixel of every step-th
 // row: a picture of nothing drawn is one fill.
 inline bool HoldsMoreThanOneColour(const juce::Image& image, int step)
@@ -117,6 +130,12 @@ protected:
     juce::Component& DragImageParent() { return mView->GetPageFrame().GetViewComp(); }
     // The built component of the shown page with that title; fails the test when there is none.
     juce::Component& PageComponent(const std::string& title);
+    // The page's component of that title as the widget class it is (std::bad_cast when it is not).
+    template <typename Widget>
+    Widget& PageWidget(const std::string& title)
+    {
+        return dynamic_cast<Widget&>(PageComponent(title));
+    }
     // The colour constant of the shown page's skin; fails the test when there is none.
     juce::Colour PageColour(const char* constant);
     // A mouse event (the left button unless told) at a point of the component, handed to the peer

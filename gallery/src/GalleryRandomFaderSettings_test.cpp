@@ -1,0 +1,67 @@
+// The random fader settings page under the X server's pointer: the random band drawn in its colour
+// and switched by its background slot, the locked fader, and the tooltip fader's deviation reset by
+// a drag and by its slot.
+#include "gallery/src/testing/GalleryPointerTest.h"
+#include "gallery/src/testing/GalleryTestSupport.h"
+
+#include "jucevelmaralib/src/widgets/sliders/ISlider.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Velmara::Gallery::Testing {
+namespace {
+
+using JuceVelmaraLib::ISlider;
+
+class GalleryRandomFaderSettingsTest : public GalleryPointerTest {
+protected:
+    GalleryRandomFaderSettingsTest() : GalleryPointerTest("Random fader settings") {}
+
+    juce::Image Picture(const std::string& title) { return ScreenPicture(PageWidget<ISlider>(title)); }
+};
+
+TEST_F(GalleryRandomFaderSettingsTest, TheBackgroundSlotHidesAndShowsTheRandomBand)
+{
+    const juce::Image shown = Picture("Random Fader");
+    ASSERT_TRUE(PointerClick(PageComponent("Background Off"))) << PointerState();
+    EXPECT_TRUE(RunUntil([&] { return DifferentPixels(Picture("Random Fader"), shown) > 0; }))
+        << "ShowRandomBackground 0";
+    ASSERT_TRUE(PointerClick(PageComponent("Background On"))) << PointerState();
+    EXPECT_TRUE(RunUntil([&] { return DifferentPixels(Picture("Random Fader"), shown) == 0; }))
+        << "ShowRandomBackground 1";
+}
+
+TEST_F(GalleryRandomFaderSettingsTest, ALockedFaderDrawsNoBandUntilUnlocked)
+{
+    const juce::Image locked = Picture("Locked Fader");
+    Set("Lock", 0.0f);
+    EXPECT_TRUE(RunUntil([&] { return DifferentPixels(Picture("Locked Fader"), locked) > 0; }))
+        << "unlocked, the band shows";
+}
+
+TEST_F(GalleryRandomFaderSettingsTest, ADragOrTheSlotResetsTheTooltipFadersDeviationAndItsOffLookShows)
+{
+    ASSERT_EQ(Value("Tooltip Deviation"), 0.8f);
+    ASSERT_TRUE(PointerClick(PageComponent("Reset Deviation"))) << PointerState();
+    EXPECT_TRUE(RunUntil([&] { return Value("Tooltip Deviation") == 0.5f; })) << "ResetDeviation";
+
+    Set("Tooltip Deviation", 0.8f);
+    ISlider& fader = PageWidget<ISlider>("Tooltip Random Fader");
+    const juce::Point<int> cap =
+        fader.GetValueBounds(Value("Tooltip Value"), 12.0f * fader.GetScaleFactor()).getCentre().roundToInt();
+    DragPointer(fader, cap, cap + juce::Point<int>(20, 0));
+    EXPECT_EQ(Value("Tooltip Deviation"), 0.5f) << "a drag of the main value resets it";
+    EXPECT_GT(Value("Tooltip Value"), 0.5f);
+
+    const juce::Image lit = Picture("Tooltip Random Fader");
+    ASSERT_TRUE(PointerClick(PageComponent("Off Look"))) << PointerState();
+    EXPECT_TRUE(RunUntil([&] { return DifferentPixels(Picture("Tooltip Random Fader"), lit) > 0; }))
+        << "SetOff 1";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery::Testing
