@@ -309,7 +309,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"SampleMarker", "LoopStartHover", kHookForGuiFiles},
     {"SampleMarker", "MarkerChanged", kHookForGuiFiles},
     {"SampleMarker", "NoHover", kHookForGuiFiles},
-    {"SampleMarker", "SampleLength", kHookForGuiFiles},
     {"SampleMarker", "SendOptimalZoom", kHookForGuiFiles},
     {"SampleMarker", "TrimEndHover", kHookForGuiFiles},
     {"SampleMarker", "TrimStartHover", kHookForGuiFiles},
