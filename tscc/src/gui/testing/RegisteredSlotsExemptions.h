@@ -294,7 +294,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"SCList", "SCList_UpdateLastActive", kHookForGuiFiles},
     {"SampleBrowser", "AddMultipleSamples", kHookForGuiFiles},
     {"SampleBrowser", "AdditionalParamTrigger", kHookForGuiFiles},
-    {"SampleBrowser", "FactoryButtonClicked", kHookForGuiFiles},
     {"SampleBrowser", "LoadInSampleRoot", kHookForGuiFiles},
     {"SampleBrowser", "LoadingFailed", kHookForGuiFiles},
     {"SampleBrowser", "ViewFactoryBankList", kHookForGuiFiles},
