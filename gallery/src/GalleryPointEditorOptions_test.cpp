@@ -1,14 +1,18 @@
 // The point editor options page under the X server's pointer: the envelope editor moves a dragged
 // point by half the pointer's travel, by a tenth with the right button, and its last point only
 // sideways ("y5-locked"); of two disabled modulation curves, the one that reacts to the mouse when
-// disabled follows a drag of its handle and the other stays.
+// disabled follows a drag of its handle and the other stays; the basic curve editor's line stops
+// short of its points.
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/ModulationCurvePixels.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/PixelCompare.h"
+#include "jucevelmaralib/src/widgets/EnvelopeEditors/BasicCurveEditor.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/EnvelopeEditor.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -85,6 +89,25 @@ TEST_F(GalleryPointEditorOptionsTest, OnlyTheDisabledCurveThatReactsToTheMouseFo
             EXPECT_FLOAT_EQ(Value(y), startY);
         }
     }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryPointEditorOptionsTest, TheBasicCurveStopsShortOfItsPoints)
+{
+    auto& editor = dynamic_cast<JuceVelmaraLib::BasicCurveEditor&>(PageComponent("Gapped Curve"));
+    const juce::Image picture = editor.createComponentSnapshot(editor.getLocalBounds());
+    const int w = picture.getWidth();
+    const int h = picture.getHeight();
+    // The line runs from the bottom-left corner to the top-right one; 30 pixels from the top-right
+    // point along it (past the point's picture, inside the 40-pixel gap) it is not drawn.
+    const auto onLine = [&](double fromEnd) {
+        const double length = std::hypot(w, h);
+        return picture.getPixelAt(static_cast<int>(w - fromEnd * w / length),
+                                  static_cast<int>(fromEnd * h / length));
+    };
+    const juce::Colour line = onLine(std::hypot(w, h) / 2);
+    EXPECT_GT(JuceVelmaraLib::Testing::LargestColourDifference(onLine(30), line), 48);
+
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
