@@ -127,8 +127,9 @@ void ShowFilterGrids(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder)
     if (auto* previews = FindPageGrid<JuceVelmaraLib::SmartFilledComponent>(builder, "Preview Types"))
         ShowPreviews(*previews, builder.FindComponent("Preview Shown"),
                      browser->GetFilterSet(FilterCategory::Type));
-    if (auto* titled = FindPageGrid<JuceVelmaraLib::SmartFilledComponent>(builder, "Title Banks"))
-        titled->SetFilterSet(&browser->GetFilterSet(FilterCategory::Bank));
+    for (const char* title : {"Title Banks", "Paged Banks"})
+        if (auto* banks = FindPageGrid<JuceVelmaraLib::SmartFilledComponent>(builder, title))
+            banks->SetFilterSet(&browser->GetFilterSet(FilterCategory::Bank));
 }
 
 }  // namespace Velmara::Gallery

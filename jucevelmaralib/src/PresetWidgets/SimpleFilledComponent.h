@@ -196,6 +196,8 @@ private:
     ButtonToggleAttributes ItemStateColours() const;
     void ApplyItemColours(Button& item);
     void ApplyItemBorder(EditableButton& item);
+    // Whether a paged grid's item lies outside the page shown (a refresh leaves it hidden).
+    bool IsPagedOut(int index) const;
     void UpdateItemState(int index, const std::string& text, bool selected, bool available);
     void UpdateTitle(int index, const std::string& text, bool selected, bool available);
     // A plain title, or with "is-title-button" a toggle button the grid listens to.
