@@ -115,8 +115,9 @@ void ShowFilterGrids(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder)
     if (browser == nullptr)
         return;
     browser->RefreshFilterViews();
-    if (types != nullptr)
-        types->SetNames(browser->GetFilterSet(FilterCategory::Type).Values(), false, true);
+    for (const char* title : {"Type Names", "Types And More"})
+        if (auto* grid = FindPageGrid<JuceVelmaraLib::SimpleFilledComponent>(builder, title))
+            grid->SetNames(browser->GetFilterSet(FilterCategory::Type).Values(), false, true);
     if (tags != nullptr)
         tags->SetNames(FixtureTagNames(*browser), false, true);
     const std::vector<std::string> bankPictures = BankPictures(*browser);

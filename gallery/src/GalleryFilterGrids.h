@@ -9,7 +9,8 @@ class UIBuilder;
 namespace Velmara::Gallery {
 
 // What a product's browser does with its other filter grids once their page is built: on a page
-// with the grids titled "Type Names" (a plain grid: the library's types), "Tag Names" (an
+// with the grids titled "Type Names" and "Types And More" (plain grids: the library's types, the
+// second behind its "last-element"), "Tag Names" (an
 // editable grid: the library's tags and the " + " that adds one), "Bank Icons" (an icon grid: the
 // banks' pictures), "Bank Pictures" (a grid bound to the browser's bank category, each bank's
 // picture above its name), "Preview Types" (a preview grid bound to the type category, whose

@@ -1,7 +1,8 @@
 // The filter grids page driven through the window over the gallery's fixture library: a type picked
 // in the plain grid, a tag added through the editable grid's " + ", the banks' pictures in the icon
 // grid and a bank picked in the picture grid, which filters the browser; a preview asked by the
-// preview grid and a bank picked by its title button; the paged grid's arrows and "Show all".
+// preview grid and a bank picked by its title button; the paged grid's arrows and "Show all"; the
+// additional last element.
 #include "gallery/src/testing/FilterGridTestSupport.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
@@ -107,6 +108,19 @@ TEST_F(GalleryFilterGridsTest, APreviewGridShowsAPreviewAndATitleButtonPicksItsB
     SaveWhenAsked("Filter grids previews and titles");
     Click(*title);
     EXPECT_TRUE(Browser().CurrentFilter().banks.empty());
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+// "last-element": the types are followed by "More...", whose click asks for more and is no name.
+TEST_F(GalleryFilterGridsTest, TheLastElementFollowsTheTypesAndItsClickAsksForMore)
+{
+    auto& grid = GridTitled<JuceVelmaraLib::SimpleFilledComponent>("Types And More");
+    EXPECT_EQ(ShownItems(grid), (Names{"Bass", "Keys", "Lead", "Pad", "More..."}));
+    Click(GridItem(grid, "More..."));
+    EXPECT_EQ(LabelText("More Asked"), "More asked");
+    EXPECT_TRUE(grid.GetSelectedNames().empty()) << "the last element is no name";
+    Click(GridItem(grid, "Keys"));
+    EXPECT_EQ(grid.GetSelectedNames(), Names{"Keys"}) << "the types pick as in a plain grid";
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
