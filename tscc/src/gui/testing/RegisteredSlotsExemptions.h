@@ -366,7 +366,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"SoftKnob", "SetCenterValueColor", kHookForGuiFiles},
     {"SoftKnob", "SetRingHoverColor", kHookForGuiFiles},
     {"SoftKnob", "ShowSpanOutline", kHookForGuiFiles},
-    {"SoundStore", "SoundStoreOpened", kHookForGuiFiles},
     {"SoundStore", "StopPlayingAudioDemo", kHookForGuiFiles},
     {"SourceEditorBase", "SetSrcColor", kHookForGuiFiles},
     {"SourceEditorBase", "SetSrcIsBipolar", kHookForGuiFiles},
