@@ -103,6 +103,18 @@ TEST_F(GallerySoundStoreTest, ASearchWithoutPacksSaysSoAndTheTitleFollowsTheSear
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
+// The badge counts the one new pack while the store is closed; opening the store hides it.
+TEST_F(GallerySoundStoreTest, TheNewPacksBadgeCountsUntilTheStoreOpens)
+{
+    SmartComponent& badge = dynamic_cast<SmartComponent&>(PageComponent("Toolbar_New_Packs"));
+    EXPECT_TRUE(badge.isShowing());
+    EXPECT_EQ(TextOf("Toolbar_New_Packs_Count"), "1");
+
+    Click(PageComponent("Store Open Button"));
+    EXPECT_FALSE(badge.isVisible());
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
 TEST_F(GallerySoundStoreTest, TheDownloadedPackInstallsFromItsPage)
 {
     Click(GridItem(Grid(), "Pack A"));
