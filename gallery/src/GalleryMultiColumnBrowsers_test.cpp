@@ -1,9 +1,9 @@
 // The multi-column browsers page driven through the window: clicks and the arrow keys move through
 // the file browser's columns over the gallery's "Samples" tree and the dispatcher passes the chosen
-// file on, and its Previous and Next step through the files; Save As writes the file the browser asks for and
-// selects it; a typed folder joins the first column; the dispatcher switches to the toolbar preset browser;
-// the pack popup hands back its default name. Under the X server's pointer, a button takes an added folder
-// out of the list.
+// file on, and its Previous and Next step through the files; Save As writes the file the browser
+// asks for and selects it; a typed folder joins the first column; the dispatcher switches to the
+// toolbar preset browser; the pack popup hands back its default name. Under the X server's pointer,
+// a button takes an added folder out of the list.
 #include "gallery/src/testing/ColumnTexts.h"
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"

@@ -1,8 +1,8 @@
 // The sound store page driven through the window over the gallery's catalogue: a search typed into
 // the bar narrows the pack grid (the page tells one that found nothing), an empty one shows every
-// pack again, a click on a pack shows its
-// page, and the downloaded "Pack A" installs into the library, after which its card and its page
-// show it installed; "Get" on a pack that cannot be downloaded says so in the page's popup.
+// pack again, a click on a pack shows its page, and the downloaded "Pack A" installs into the
+// library, after which its card and its page show it installed; "Get" on a pack that cannot be
+// downloaded says so in the page's popup; opening the store hides its new-packs badge.
 #include "gallery/src/GalleryPresetLibrary.h"
 #include "gallery/src/testing/FilterGridTestSupport.h"
 #include "gallery/src/testing/GalleryClockedTest.h"
