@@ -1,6 +1,6 @@
 // The multi-column browsers page driven through the window: clicks and the arrow keys move through
 // the file browser's columns over the gallery's "Samples" tree and the dispatcher passes the chosen
-// file on, and its Previous and Next step through the files; Save As writes the file the browser
+// file on, and its Previous, Next and Random step through the files; Save As writes the file the browser
 // asks for and selects it; a typed folder joins the first column; the dispatcher switches to the
 // toolbar preset browser; the pack popup hands back its default name. Under the X server's pointer,
 // a button takes an added folder out of the list.
@@ -121,6 +121,25 @@ TEST_F(GalleryMultiColumnBrowsersTest, PreviousAndNextStepTheActiveBrowserAndThe
     EXPECT_TRUE(presetsActive.isShowing());
     Click(PageComponent("Show Files"));
     EXPECT_FALSE(presetsActive.isVisible());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// From a folder, Random selects one of the file browser's files, whichever; the labels follow it.
+TEST_F(GalleryMultiColumnBrowsersTest, RandomSelectsOneOfTheFiles)
+{
+    JuceVelmaraLib::MCBFileBrowser& files = OpenPage();
+    ASSERT_FALSE(Columns(files).empty());
+    ClickRow(files, 0, "Drums");
+    ASSERT_EQ(TextOf("Item Path"), "-") << "a folder is no file";
+    const std::vector<std::string> listed = {
+        Sample("Factory/01 - Drums/Kick 2.wav"), Sample("Factory/01 - Drums/Kick 10.wav"),
+        Sample("Factory/01 - Drums/Snare.WAV"),  Sample("Factory/02 - Bass/Sub.wav"),
+        Sample("Factory/02 - Bass/Growl.aif"),   Sample("User/My Loops/Loop 1.wav")};
+    for (int pick = 0; pick < 5; ++pick) {
+        Click(PageComponent("Random Item"));
+        EXPECT_THAT(listed, ::testing::Contains(TextOf("Item Path")));
+        EXPECT_EQ(TextOf("Item Name"), std::filesystem::path(TextOf("Item Path")).stem().string());
+    }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

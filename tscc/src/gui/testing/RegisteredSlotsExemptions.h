@@ -171,7 +171,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"MCBDispatcher", "NavigateToPrevious", kHookForGuiFiles},
     {"MCBDispatcher", "OpenBrowser", kHookForGuiFiles},
     {"MCBDispatcher", "RefreshData", kHookForGuiFiles},
-    {"MCBDispatcher", "SelectRandom", kHookForGuiFiles},
     {"MCBDispatcher", "ToggleVisibleBrowser", kHookForGuiFiles},
     {"MCBDispatcher", "Validate", kHookForGuiFiles},
     {"MCBFileBrowser", "DeletePreSelected", kHookForGuiFiles},
