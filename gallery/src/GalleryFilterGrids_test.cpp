@@ -1,8 +1,8 @@
 // The filter grids page driven through the window over the gallery's fixture library: a type picked
-// in the plain grid, a tag added through the editable grid's " + ", the banks' pictures in the icon
-// grid and a bank picked in the picture grid, which filters the browser; a preview asked by the
-// preview grid and a bank picked by its title button; the paged grid's arrows and "Show all"; the
-// additional last element.
+// in the plain grid, which its buttons fill and clear, a tag added through the editable grid's " + ",
+// the banks' pictures in the icon grid and a bank picked in the picture grid, which filters the
+// browser; a preview asked by the preview grid and a bank picked by its title button; the paged
+// grid's arrows and "Show all"; the additional last element.
 #include "gallery/src/testing/FilterGridTestSupport.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
@@ -49,6 +49,25 @@ TEST_F(GalleryFilterGridsTest, ATypeClickedInThePlainGridIsPickedAndAnnounced)
     Click(GridItem(types, "Lead"));
     EXPECT_EQ(types.GetSelectedNames(), Names{"Lead"});
     EXPECT_EQ(LabelText("Picked Types"), "Lead");
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+// The buttons beside the plain grid fill it with two names, both picked, and clear its selection,
+// neither announced.
+TEST_F(GalleryFilterGridsTest, TheGridsSlotsFillItWithPickedNamesAndClearItsSelection)
+{
+    auto& types = GridTitled<JuceVelmaraLib::SimpleFilledComponent>("Type Names");
+    Click(GridItem(types, "Lead"));
+    ASSERT_EQ(LabelText("Picked Types"), "Lead");
+
+    Click(PageComponent("Fill Types"));
+    EXPECT_EQ(ShownItems(types), (Names{"Bass", "Pad"}));
+    EXPECT_EQ(types.GetSelectedNames(), (Names{"Bass", "Pad"}));
+    EXPECT_TRUE(GridItem(types, "Pad").GetToggleState());
+    Click(PageComponent("Clear Types"));
+    EXPECT_EQ(types.GetSelectedNames(), Names{});
+    EXPECT_FALSE(GridItem(types, "Pad").GetToggleState());
+    EXPECT_EQ(LabelText("Picked Types"), "Lead") << "neither is announced";
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
