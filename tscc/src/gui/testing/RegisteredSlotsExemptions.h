@@ -421,8 +421,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"TimeRuler", "NewZoom", kHookForGuiFiles},
     {"TimeRuler", "ResetZoom", kHookForGuiFiles},
     {"TimeRuler", "SetMaxValueInt", kHookForGuiFiles},
-    {"TranceGateSequencerEditor", "SetCurrentStepOnColor", kHookForGuiFiles},
-    {"TranceGateSequencerEditor", "SetStepOnColor", kHookForGuiFiles},
     {"TutorialAction", "CloseTuto", kHookForGuiFiles},
     {"ViewComp", "SetOpenGLRendering", kHookForGuiFiles},
     {"ViewLinked", "CheckLink", kHookForGuiFiles},
