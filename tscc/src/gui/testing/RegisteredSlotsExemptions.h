@@ -105,8 +105,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"DiscreteSignalConverter", "SetDisabled", kHookForGuiFiles},
     {"DropPresetComponent", "DisableDropPreset", kHookForGuiFiles},
     {"DynaList", "Resize", kHookForGuiFiles},
-    {"EQSpectrum", "DisplayFilter", kHookForGuiFiles},
-    {"EQSpectrum", "FillBetweenFilters", kHookForGuiFiles},
     {"EQSpectrum", "SetControlPointsColor", kHookForGuiFiles},
     {"EQSpectrum", "SetFillBetweenFiltersColor", kHookForGuiFiles},
     {"EQSpectrum", "SetFilterColor", kHookForGuiFiles},
