@@ -240,6 +240,24 @@ TEST_F(GallerySmartComponentSlotsTest, SimulatedPressesSendTheTargetsMouseSignal
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+// The group's enter and exit reach the readout through the message loop: a click elsewhere, whose
+// events come after them, lets them arrive.
+TEST_F(GallerySmartComponentSlotsTest, DisableMouseEventsSilencesTheMouseGroupUntilItIsCleared)
+{
+    juce::Component& group = PageComponent("Muted Group");
+    ClickButton("Mute Group");
+    PointerTo(group, group.getLocalBounds().getCentre());
+    ClickButton("Mute Group");
+    EXPECT_EQ(Text("Group Readout"), "-") << "neither the entry nor the exit while silenced";
+
+    ClickButton("Unmute Group");
+    PointerTo(group, group.getLocalBounds().getCentre());
+    EXPECT_TRUE(RunUntil([&] { return Text("Group Readout") == "in"; })) << Text("Group Readout");
+    ClickButton("Unmute Group");
+    EXPECT_EQ(Text("Group Readout"), "out");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 struct InterceptCase {
     const char* button;
     bool panelTakesClicks;

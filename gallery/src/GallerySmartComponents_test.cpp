@@ -148,5 +148,35 @@ TEST_F(GallerySmartComponentsTest, TheBoundParametersSlotsChooseWhichOfThemTheBa
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+// Each case clicks its buttons in order, then "SetParamValue" 0.5, and reads the three parameters.
+struct ActiveParamsCase {
+    const char* what;
+    std::vector<std::string> buttons;
+    float multi1;
+    float multi2;
+    float multi3;
+};
+
+TEST_F(GallerySmartComponentsTest, TheBarsParameterSlotsChooseAndRebindItsEntries)
+{
+    ASSERT_EQ(Host().FindId("Multi 3"), 6u) << "the id the rebinding button gives";
+    const std::vector<ActiveParamsCase> cases{
+        {"all, then the first only", {"Notify All", "Notify First"}, 0.5f, 0.0f, 0.0f},
+        {"the second made active too", {"Notify First", "Notify Second"}, 0.5f, 0.5f, 0.0f},
+        {"the second entry bound to Multi 3", {"Rebind", "Notify All"}, 0.5f, 0.0f, 0.5f},
+    };
+    for (const ActiveParamsCase& c : cases) {
+        for (const char* name : {"Multi 1", "Multi 2", "Multi 3"})
+            Set(name, 0.0f);
+        for (const std::string& button : c.buttons)
+            ASSERT_TRUE(PointerClick(PageComponent(button + " Button"))) << c.what << ": " << PointerState();
+        ASSERT_TRUE(PointerClick(PageComponent("Half Button"))) << PointerState();
+        EXPECT_FLOAT_EQ(Value("Multi 1"), c.multi1) << c.what;
+        EXPECT_FLOAT_EQ(Value("Multi 2"), c.multi2) << c.what;
+        EXPECT_FLOAT_EQ(Value("Multi 3"), c.multi3) << c.what;
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace Velmara::Gallery::Testing
