@@ -69,6 +69,35 @@ TEST_F(GallerySmartComponentsTest, TheLooksTurnLeaveOutAndClip)
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+// Both fills reach 20 pixels past their bounds (border-offset -20); the extended painting bounds
+// let the first show them beside the component, never above it.
+struct PaintedPastCase {
+    const char* title;
+    bool besideShows;
+};
+
+TEST_F(GallerySmartComponentsTest, ExtendedPaintingBoundsShowTheFillPastTheComponent)
+{
+    const juce::Colour accent = PageColour("COLOR_ACCENT");
+    for (const PaintedPastCase& c :
+         {PaintedPastCase{"Extended Fill", true}, PaintedPastCase{"Clipped Fill", false}}) {
+        EXPECT_EQ(PixelOf(c.title, {-10, 20}) == accent, c.besideShows) << c.title << ", on the left";
+        EXPECT_EQ(PixelOf(c.title, {89, 20}) == accent, c.besideShows) << c.title << ", on the right";
+        EXPECT_NE(PixelOf(c.title, {40, -6}), accent) << c.title << ", above";
+        EXPECT_EQ(CentreOf(c.title), accent) << c.title;
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The badge (40 x 20) fits the tile's width: a disc painted in the tile's text colour, a white square.
+TEST_F(GallerySmartComponentsTest, AnSvgBackgroundPaintsItsBlackInTheTextColour)
+{
+    EXPECT_EQ(PixelOf("SVG Badge", {37, 45}), PageColour("COLOR_ACCENT"));
+    EXPECT_EQ(PixelOf("SVG Badge", {112, 45}), juce::Colours::white);
+    EXPECT_EQ(PixelOf("SVG Badge", {75, 45}), PageColour("COLOR_PANEL_ALT")) << "between them";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 TEST_F(GallerySmartComponentsTest, ImagesPlaceInsetAndTileAndTheDisabledLookHasItsColours)
 {
     SmartComponent& logo = Smart("Scaled Logo");
