@@ -309,7 +309,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"Slider", "Reverse", kHookForGuiFiles},
     {"Slider", "SetImage", kHookForGuiFiles},
     {"Slider", "SetNbDiscretizationSteps", kHookForGuiFiles},
-    {"SmartComponent", "TooltipDisplayOnlyParamName", kHookForGuiFiles},
     {"SmartComponent", "UpdateOnColorChanged", kHookForGuiFiles},
     {"SoftBar", "SetBorderHoverColor", kHookForGuiFiles},
     {"SoftBar", "SetCenterColor", kHookForGuiFiles},
