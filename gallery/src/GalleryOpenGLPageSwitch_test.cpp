@@ -4,6 +4,7 @@
 // one texture draws it.
 #include "gallery/src/testing/GalleryClockedTest.h"
 
+#include "jucevelmaralib/src/RootView/ViewComp.h"
 #include "jucevelmaralib/src/SmartComponent/testing/RecordingJuceLogger.h"
 #include "jucevelmaralib/src/graphics/opengl/OpenGLRenderedSmartComponent.h"
 
@@ -47,6 +48,29 @@ TEST_F(GalleryOpenGLPageSwitch, APageShownAfterTheContextGetsItsTextureOnTheMess
     EXPECT_TRUE(ShowWithItsTexture("Effects"));
 
     EXPECT_THAT(mJuceLog.Assertions(), IsEmpty());
+    EXPECT_THAT(mLog.LinesWith("[OpenGL Error]"), IsEmpty());
+}
+
+// The slot page's buttons pause and resume the view's OpenGL frames; the next page shown starts
+// with them running.
+TEST_F(GalleryOpenGLPageSwitch, ThePagesButtonsPauseAndResumeTheViewsFramesUntilThePageGoes)
+{
+    GalleryView& view = OpenShipped({}, true);
+    ShowPageTitled(view, "Smart component slots");
+    ASSERT_TRUE(RenderFrames());
+    ASSERT_TRUE(view.GetPageFrame().DrawsThroughOpenGL());
+    const JuceVelmaraLib::DeclarativeUI::ViewComp& frame = view.GetPageFrame().GetViewComp();
+    Click(PageComponent("Pause Drawing Button"));
+    EXPECT_FALSE(frame.IsRenderingEnabled());
+    Click(PageComponent("Resume Drawing Button"));
+    EXPECT_TRUE(frame.IsRenderingEnabled());
+    EXPECT_TRUE(RenderFrames());
+
+    Click(PageComponent("Pause Drawing Button"));
+    ASSERT_FALSE(frame.IsRenderingEnabled());
+    ShowPageTitled(view, "Effects");
+    EXPECT_TRUE(frame.IsRenderingEnabled());
+    EXPECT_TRUE(RenderFrames());
     EXPECT_THAT(mLog.LinesWith("[OpenGL Error]"), IsEmpty());
 }
 

@@ -19,6 +19,7 @@
 #include "gallery/src/model/FakeLevels.h"
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
+#include "jucevelmaralib/src/RootView/ViewComp.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/Tutorials/TutorialAction.h"
 #include "jucevelmaralib/src/samplememory/MultiSampleMemory.h"
@@ -83,7 +84,7 @@ const std::vector<std::string>& PageSizes()
 
 GalleryPage::GalleryPage(const std::string& file, const PageLook& look, GalleryPresetSource* presets,
                          const std::string& filesFolder, const JuceVelmaraLib::IScaleProvider* view,
-                         const PageValues& kept)
+                         const PageValues& kept, JuceVelmaraLib::DeclarativeUI::ViewComp* viewComponent)
     : mRoot(std::make_unique<GalleryResizablePage>("Gallery Page"))
 {
     // Before the builder, which keeps the root's own provider under its scale.
@@ -92,6 +93,8 @@ GalleryPage::GalleryPage(const std::string& file, const PageLook& look, GalleryP
         mPreferences["__SKIN__"] = look.skin;
     mPreferences["__LANGUAGE__"] = look.language;
     mBuilder = std::make_unique<GalleryBuilder>(mRoot.get(), mHost, mPreferences, presets);
+    if (viewComponent != nullptr)
+        mBuilder->GetShared().components["View Component"] = {viewComponent, viewComponent, viewComponent};
     if (presets != nullptr)
         mBuilder->GetShared().guiFolder = presets->GetLocalPresetsFolder().string();
     if (!filesFolder.empty()) {

@@ -16,7 +16,8 @@ class IPresetManager;
 class IPresetUndoRecorder;
 namespace DeclarativeUI {
 class SmartComponent;
-}
+class ViewComp;
+}  // namespace DeclarativeUI
 }  // namespace Velmara::JuceVelmaraLib
 
 namespace Velmara::Gallery {
@@ -59,10 +60,12 @@ public:
     // view's scale provider (not owned; null: none), whose OpenGL render state its widgets draw with.
     // Never throws: a page that does not build keeps the reason in GetError, logged on the "gallery"
     // channel, and an empty root.
-    // Parameters named in kept start at those values instead of their defaults.
+    // Parameters named in kept start at those values instead of their defaults. The page's
+    // connections reach the view component it is shown in (not owned; null: none) as "View Component".
     GalleryPage(const std::string& file, const PageLook& look, GalleryPresetSource* presets = nullptr,
                 const std::string& filesFolder = {}, const JuceVelmaraLib::IScaleProvider* view = nullptr,
-                const PageValues& kept = {});
+                const PageValues& kept = {},
+                JuceVelmaraLib::DeclarativeUI::ViewComp* viewComponent = nullptr);
     ~GalleryPage();
     GalleryPage(const GalleryPage&) = delete;
     GalleryPage& operator=(const GalleryPage&) = delete;

@@ -90,7 +90,7 @@ void GalleryView::ShowPage(int index, const PageValues& kept)
     mDescription.setText(entry.description.description, juce::dontSendNotification);
     mPage = std::make_unique<GalleryPage>(entry.file, mLook, &mPresets,
                                           GetFileFolder().GetPath().generic_string(), mFrame.GetViewScale(),
-                                          kept);
+                                          kept, &mFrame.GetViewComp());
     mError.setText(mPage->IsBuilt() ? juce::String() : "This page did not build: " + mPage->GetError(),
                    juce::dontSendNotification);
     mError.setVisible(!mPage->IsBuilt());

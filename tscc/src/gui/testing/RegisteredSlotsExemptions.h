@@ -342,7 +342,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"TimeRuler", "ResetZoom", kHookForGuiFiles},
     {"TimeRuler", "SetMaxValueInt", kHookForGuiFiles},
     {"TutorialAction", "CloseTuto", kHookForGuiFiles},
-    {"ViewComp", "SetOpenGLRendering", kHookForGuiFiles},
     {"ViewLinked", "CheckLink", kHookForGuiFiles},
     {"ViewLinked", "Parameter_NotifyIdx", kHookForGuiFiles},
     {"ViewLinked", "ToggleLinkedViewActive", kHookForGuiFiles},
