@@ -47,6 +47,29 @@ TEST_F(GalleryKeyboardsTest, APressedKeyWritesItsHeightAsVelocityUntilReleased)
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+// An octave up the keys write and show the parameters twelve further on; back at 0 a lit key moves.
+TEST_F(GalleryKeyboardsTest, TheOctaveButtonsShiftTheParametersTheKeysPlayAndShow)
+{
+    OpenPage();
+    auto& keyboard = dynamic_cast<JuceVelmaraLib::SoftKeyboard&>(PageComponent("Soft Keys"));
+    Click(PageComponent("Soft Keys Octave Up"));
+    JuceVelmaraLib::IButton& key = *keyboard.GetKey(4);
+    const juce::Point<int> at{key.getWidth() / 2, key.getHeight() / 2};
+    Mouse(key, at, false);
+    Mouse(key, at, true);
+    EXPECT_GT(Value("Key 17"), 0.0f) << "key 4 plays the 17th parameter";
+    EXPECT_EQ(Value("Key 5"), 0.0f);
+    Mouse(key, at, false);
+    EXPECT_EQ(Value("Key 17"), 0.0f);
+
+    Host().SetNormalised(*Host().FindId("Key 20"), 1.0f);
+    ASSERT_TRUE(keyboard.GetKey(7)->GetToggleState()) << "the 20th parameter lights key 7";
+    Click(PageComponent("Soft Keys Octave Down"));
+    EXPECT_FALSE(keyboard.GetKey(7)->GetToggleState());
+    EXPECT_TRUE(keyboard.GetKey(19)->GetToggleState()) << "at offset 0 the 20th parameter is key 19's";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 // The selector tells its listeners at every move, press and drag: the release shows at the next move.
 TEST_F(GalleryKeyboardsTest, TheSelectorsLineSaysWhetherAButtonIsDownOnIt)
 {
