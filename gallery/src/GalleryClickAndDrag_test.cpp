@@ -1,5 +1,6 @@
 // The dispatchers page through the real window: one drag from the first fader sweeps the row and
-// sets all eight faders where the pointer passed; the Dock button switches the boxes' layout.
+// sets all eight faders where the pointer passed; the Dock button switches the boxes' layout, and
+// the C buttons put box C in the centre or the corner.
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/model/ParameterHost.h"
@@ -62,6 +63,14 @@ TEST_F(GalleryClickAndDragTest, TheDockButtonSwitchesTheLayoutOfTheBoxes)
     Click(PageComponent("Dock Switch"));
     EXPECT_EQ(place(a), "10, 10");
     EXPECT_EQ(place(b), "10, 100");
+
+    const juce::Component& c = PageComponent("Dock Box C");
+    Click(PageComponent("Dock C Centre"));
+    EXPECT_EQ(c.getBounds().getCentre(), panel.getLocalBounds().getCentre())
+        << "centred by center-x and center-y";
+    Click(PageComponent("Dock C Corner"));
+    EXPECT_EQ(place(c), "330, 150");
+    EXPECT_EQ(place(a), "10, 10") << "the other positionner's boxes stay";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
