@@ -56,6 +56,22 @@ TEST_F(GalleryFileDropTest, ThreeDroppedFilesAreSentOneByOneThenTogether)
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+// The target's "regex" takes audio files only, in any case, and a drag holding another file not at all.
+TEST_F(GalleryFileDropTest, OnlyAudioFilesAreTaken)
+{
+    OpenPage();
+    auto& drop = dynamic_cast<juce::FileDragAndDropTarget&>(PageComponent("Drop Target"));
+    const Velmara::Testing::TempFolder folder;
+    const juce::String upper = folder.WriteFile("KICK.WAV", "x");
+    const juce::String text = folder.WriteFile("notes.txt", "x");
+    const juce::String wavText = folder.WriteFile("take.wav.txt", "x");
+    EXPECT_TRUE(drop.isInterestedInFileDrag({upper}));
+    EXPECT_FALSE(drop.isInterestedInFileDrag({text}));
+    EXPECT_FALSE(drop.isInterestedInFileDrag({wavText})) << "the whole path must match";
+    EXPECT_FALSE(drop.isInterestedInFileDrag(juce::StringArray{upper, text}));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 TEST_F(GalleryFileDropTest, TheCursorFollowsTheMouseInSteps)
 {
     OpenPage();
