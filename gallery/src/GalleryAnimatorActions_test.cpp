@@ -268,23 +268,24 @@ TEST_F(GalleryAnimatorActionsTest, TheBadgeWaitsForPlayOnceCancelledSkipsOnePlay
         int afterMs;
         bool visible;
         int opacity;
+        bool playing;  // the lamp between the strip's "AnimationStarted" and "AnimationEnded"
     };
     const Case cases[] = {
-        {"Show waits for Play", click({"Badge Show"}), 500, false, 255},
-        {"Play plays the badge in from transparent", click({"Badge Play"}), 0, true, 0},
-        {"half-way", click({}), 250, true, 128},
-        {"faded in, the play over", click({}), 300, true, 255},
-        {"Hide hides at once", click({"Badge Hide"}), 0, false, 255},
+        {"Show waits for Play", click({"Badge Show"}), 500, false, 255, false},
+        {"Play plays the badge in from transparent", click({"Badge Play"}), 0, true, 0, true},
+        {"half-way", click({}), 250, true, 128, true},
+        {"faded in, the play over", click({}), 300, true, 255, false},
+        {"Hide hides at once", click({"Badge Hide"}), 0, false, 255, false},
         {"after Cancel one play is swallowed", click({"Badge Cancel", "Badge Show", "Badge Play"}), 500,
-         false, 255},
-        {"the next Play plays", click({"Badge Play"}), 0, true, 0},
-        {"faded in again", click({}), 550, true, 255},
+         false, 255, false},
+        {"the next Play plays", click({"Badge Play"}), 0, true, 0, true},
+        {"faded in again", click({}), 550, true, 255, false},
         {"Reset takes a Cancel back",
-         click({"Badge Hide", "Badge Cancel", "Badge Reset", "Badge Show", "Badge Play"}), 0, true, 0},
-        {"and the play goes on to its end", click({}), 550, true, 255},
+         click({"Badge Hide", "Badge Cancel", "Badge Reset", "Badge Show", "Badge Play"}), 0, true, 0, true},
+        {"and the play goes on to its end", click({}), 550, true, 255, false},
         {"Animate off: Show shows at once", click({"Badge Hide", "Badge Animate", "Badge Show"}), 0, true,
-         255},
-        {"and Play plays nothing", click({"Badge Play"}), 250, true, 255},
+         255, false},
+        {"and Play plays nothing", click({"Badge Play"}), 250, true, 255, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -292,6 +293,7 @@ TEST_F(GalleryAnimatorActionsTest, TheBadgeWaitsForPlayOnceCancelledSkipsOnePlay
         mClock.Advance(c.afterMs);
         EXPECT_EQ(PageComponent("Badge").isVisible(), c.visible);
         EXPECT_EQ(BadgeOpacity(), c.opacity);
+        EXPECT_EQ(PageComponent("Badge Playing").isVisible(), c.playing);
     }
     EXPECT_FLOAT_EQ(Value("Badge Animated"), 0.0f);
     EXPECT_TRUE(mView->GetReadoutText().contains("Badge Animated: Off")) << mView->GetReadoutText();

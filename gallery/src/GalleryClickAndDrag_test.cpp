@@ -1,5 +1,7 @@
 // The dispatchers page through the real window: one drag from the first fader sweeps the row and
-// sets all eight faders where the pointer passed; the Dock button switches the boxes' layout.
+// sets all eight faders where the pointer passed; the Dock button switches the boxes' layout, and
+// the C buttons put box C in the centre or the corner; the column of bars closes up when its middle
+// bar hides.
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/model/ParameterHost.h"
@@ -62,6 +64,34 @@ TEST_F(GalleryClickAndDragTest, TheDockButtonSwitchesTheLayoutOfTheBoxes)
     Click(PageComponent("Dock Switch"));
     EXPECT_EQ(place(a), "10, 10");
     EXPECT_EQ(place(b), "10, 100");
+
+    const juce::Component& c = PageComponent("Dock Box C");
+    Click(PageComponent("Dock C Centre"));
+    EXPECT_EQ(c.getBounds().getCentre(), panel.getLocalBounds().getCentre())
+        << "centred by center-x and center-y";
+    Click(PageComponent("Dock C Corner"));
+    EXPECT_EQ(place(c), "330, 150");
+    EXPECT_EQ(place(a), "10, 10") << "the other positionner's boxes stay";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryClickAndDragTest, TheColumnClosesUpWhenItsMiddleBarHides)
+{
+    OpenPage();
+    const juce::Component& panel = PageComponent("Stack Panel");
+    const juce::Component& middle = PageComponent("Stack Middle");
+    const juce::Component& bottom = PageComponent("Stack Bottom");
+    ASSERT_EQ(panel.getHeight(), 90) << "30 + 20 + 40";
+    EXPECT_EQ(bottom.getY(), 50);
+    Click(PageComponent("Stack Hide Middle"));
+    EXPECT_FALSE(middle.isVisible());
+    EXPECT_EQ(bottom.getY(), 30) << "the bottom bar moves up";
+    EXPECT_EQ(panel.getHeight(), 70) << "and the panel shrinks to the bars shown";
+    Click(PageComponent("Stack Show Middle"));
+    EXPECT_TRUE(middle.isVisible());
+    EXPECT_EQ(middle.getY(), 30);
+    EXPECT_EQ(bottom.getY(), 50);
+    EXPECT_EQ(panel.getHeight(), 90);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -67,14 +67,15 @@ TEST_F(GalleryDispatchersTest, TheGroupMenuAssignsAVoiceAndEditShowsTheVoicesOfA
 
     Click(PageComponent("Voice 3 Edit"));
     EXPECT_THAT(EditToggles(), testing::ElementsAre(false, false, true));
-    EXPECT_DOUBLE_EQ(Value("Edited Group"), 1.0) << "the edited group's combobox follows: G3";
+    EXPECT_DOUBLE_EQ(Value("Edited Group"), 1.0) << "the edited group's combobox follows: Group 3";
 
-    AssignFromMenu("Voice 2 Combo", "G3");
-    EXPECT_THAT(shown, testing::ElementsAre("Assign To", "G1", "G3", "---", "Create New group"));
+    AssignFromMenu("Voice 2 Combo", "Group 3");
+    EXPECT_THAT(shown, testing::ElementsAre("Assign To", "Group 1", "Group 3", "---", "Create New group"))
+        << "named with the page's group-prefix";
     EXPECT_DOUBLE_EQ(Value("Voice 2 Group"), 1.0);
     EXPECT_THAT(EditToggles(), testing::ElementsAre(false, true, true));
 
-    AssignFromMenu("Voice 3 Combo", "G1");
+    AssignFromMenu("Voice 3 Combo", "Group 1");
     EXPECT_DOUBLE_EQ(Value("Voice 3 Group"), 0.0);
     EXPECT_DOUBLE_EQ(Value("Edited Group"), 0.0);
     EXPECT_THAT(EditToggles(), testing::ElementsAre(true, false, true));

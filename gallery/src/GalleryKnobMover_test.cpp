@@ -1,6 +1,6 @@
 // The UI actions page on the widget clock: the Glide button sweeps a stand-in of the knob in from
 // the middle over the real one, which keeps its value, and Stop holds the stand-in where it is; the
-// Flash button tints a box and fades it back.
+// Flash button tints a box and fades it back, and Finish puts it back at once.
 #include "gallery/src/testing/GalleryClockedTest.h"
 #include "gallery/src/testing/GalleryRealClicks.h"
 
@@ -82,6 +82,20 @@ TEST_F(GalleryKnobMoverTest, FlashTintsTheBoxAndFadesItBack)
     EXPECT_EQ(Background("Flasher Box"), flashed) << "held";
     mClock.Advance(700);
     EXPECT_EQ(Background("Flasher Box"), rest);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryKnobMoverTest, FinishPutsTheFlashedBoxBackAtOnce)
+{
+    OpenPage();
+    const juce::Colour rest = Background("Flasher Box");
+    Click(PageComponent("Flasher Flash"));
+    mClock.Advance(100);
+    ASSERT_NE(Background("Flasher Box"), rest);
+    Click(PageComponent("Flasher Finish"));
+    EXPECT_EQ(Background("Flasher Box"), rest);
+    mClock.Advance(300);
+    EXPECT_EQ(Background("Flasher Box"), rest) << "the flash does not go on";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -1,6 +1,7 @@
 // The panels and positions page through the window: a tab slides its page in on the widget clock,
-// a tab fits the frame to its page, the panel managers show the edited envelope's panel (the
-// listener names the first one shown) and the tip follows the bar that is shown.
+// "Last page" and "Default" write its parameter, a tab fits the frame to its page, the panel
+// managers show the edited envelope's panel (the listener names the first one shown) and the tip
+// follows the bar that is shown.
 #include "gallery/src/testing/GalleryPageTest.h"
 
 #include <gmock/gmock.h>
@@ -47,6 +48,30 @@ struct PanelStep {
     std::vector<const char*> hidden;
     const char* firstShown;  // the listener's label
 };
+
+// "Last page" writes the group's parameter for page 3 and "Default" its default value back.
+TEST_F(GalleryPanelActionsTest, LastPageAndDefaultWriteTheSlideGroupsParameter)
+{
+    const struct {
+        const char* button;
+        float value;
+        const char* shown;
+        const char* hidden;
+    } steps[] = {
+        {"Slide Last", 1.0f, "Slide Page 3", "Slide Page 1"},
+        {"Slide Default", 0.0f, "Slide Page 1", "Slide Page 3"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.button);
+        Click(PageComponent(step.button));
+        EXPECT_FLOAT_EQ(Value("Slide Page"), step.value);
+        mClock.Advance(400);
+        EXPECT_TRUE(Shown(step.shown));
+        EXPECT_EQ(PageComponent(step.shown).getPosition(), juce::Point<int>(0, 0)) << "slid in";
+        EXPECT_FALSE(Shown(step.hidden));
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
 
 TEST_F(GalleryPanelActionsTest, ThePanelManagersShowTheEditedEnvelopesPanel)
 {
