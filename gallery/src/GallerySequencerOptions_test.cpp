@@ -184,7 +184,10 @@ TEST_F(GallerySequencerOptionsTest, TheSignedShiftedHistogramShowsThePointersLev
     EXPECT_TRUE(ShowsOtherThan(phase, {x5, middle - 20}, accent));
 
     PointerTo(phase, BarAt(phase, 2, 0.5f));
-    EXPECT_EQ(phase.GetAttributeValue("tooltip").AsString(), "Harmonic 2 Phase: 0.800");
+    // The pointer's position is the X server's at once; the move reaches the histogram with its event.
+    EXPECT_TRUE(RunUntil([&] {
+        return phase.GetAttributeValue("tooltip").AsString() == "Harmonic 2 Phase: 0.800";
+    })) << phase.GetAttributeValue("tooltip").AsString();
 
     EXPECT_EQ(Text("Phase Status"), "at rest");
     Click("Phase Rise");

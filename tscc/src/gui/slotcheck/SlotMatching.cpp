@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <string_view>
+#include <utility>
 
 namespace Velmara::Tessaro::SlotCheck {
 namespace {
@@ -148,11 +149,19 @@ std::set<std::string> SlotMatcher::WithBases(const std::set<std::string>& classe
     return all;
 }
 
+// The components that the programs' code puts in a build's registry by name, with their class:
+// the view component that a unit's GUI (the control center) and a gallery page are shown in.
+constexpr std::pair<const char*, const char*> kComponentsNamedInCode[] = {{"View Component", "ViewComp"}};
+
 std::set<std::string> SlotMatcher::DestinationClasses(const GuiConnection& connection) const
 {
     std::set<std::string> classes;
     for (const TitledElement* element : connection.broadcast ? Broadcast(connection) : Named(connection))
         classes.merge(mProgram.elements.ClassesOf(element->element, element->type, element->view));
+    if (classes.empty() && !connection.broadcast)
+        for (const auto& [name, owner] : kComponentsNamedInCode)
+            if (connection.destination == name)
+                classes.insert(owner);
     return classes;
 }
 
