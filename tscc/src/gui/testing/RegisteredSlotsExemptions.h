@@ -334,7 +334,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"SmartComponent", "SetInterceptMouseClick", kHookForGuiFiles},
     {"SmartComponent", "SetInterceptMouseClickAllowClickOnChildren", kHookForGuiFiles},
     {"SmartComponent", "SetNotInterceptMouseClickAllowClickOnChildren", kHookForGuiFiles},
-    {"SmartComponent", "SetTextColor", kHookForGuiFiles},
     {"SmartComponent", "SetTextDisableColor", kHookForGuiFiles},
     {"SmartComponent", "SetTextUpperCase", kHookForGuiFiles},
     {"SmartComponent", "SetUnderlined", kHookForGuiFiles},
