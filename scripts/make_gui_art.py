@@ -278,6 +278,16 @@ def noise_tile():
     return image
 
 
+# A vector badge, twice as wide as high: a black disc, which a component paints in its text colour,
+# beside a white square, which keeps its colour.
+BADGE_SVG = (
+    '<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">'
+    '<circle cx="10" cy="10" r="8" fill="#000000"/>'
+    '<rect x="22" y="2" width="16" height="16" fill="#FFFFFF"/>'
+    '</svg>\n'
+)
+
+
 def png_bytes(image):
     stream = io.BytesIO()
     image.save(stream, "PNG", optimize=False)
@@ -316,6 +326,7 @@ def main(argv):
     shared = os.path.join(root, "Shared")
     os.makedirs(shared, exist_ok=True)
     pack_astr.write_atomically(os.path.join(shared, "noise.png"), png_bytes(noise_tile()))
+    pack_astr.write_atomically(os.path.join(shared, "badge.svg"), BADGE_SVG.encode("utf-8"))
     picture_keyboard(os.path.join(shared, "keyboard"))
     eight_positions_keyboard(os.path.join(shared, "eightkeys"))
     return 0

@@ -216,6 +216,25 @@ TEST_F(AgentControllerTest, TheUnitsButtonStartsTheControlCenterOnIt)
     EXPECT_EQ(launched.get(), "TS2SIM0001");
 }
 
+// An unplugged unit's button watch goes with it; plugged in again, its button is watched once.
+TEST_F(AgentControllerTest, AUnitPluggedInAgainHasOneButtonWatchThatStartsTheControlCenter)
+{
+    AddUnit("TS2", "TS2SIM0001");
+    WriteConfig(R"({"enabled": false})");
+    Start();
+    ASSERT_EQ(mController->ButtonWatcherCount(), 1u);
+
+    Settle([&] { return mSim->Unplug("TS2SIM0001"); });
+    EXPECT_EQ(mController->ButtonWatcherCount(), 0u);
+    Settle([&] { return mSim->Plug("TS2SIM0001"); });
+    EXPECT_EQ(mController->ButtonWatcherCount(), 1u);
+
+    std::future<std::string> launched = mLauncher->launched.get_future();
+    ASSERT_TRUE(Simulator::Tessaro2::PressControlCenterButton(*mSim, "TS2SIM0001"));
+    ASSERT_EQ(launched.wait_for(10s), std::future_status::ready);
+    EXPECT_EQ(launched.get(), "TS2SIM0001");
+}
+
 // The poll thread that found the press goes on polling: the rule runs on the agent's own thread.
 TEST_F(AgentControllerTest, TheButtonRuleNeverRunsOnTheDevicesPollThread)
 {

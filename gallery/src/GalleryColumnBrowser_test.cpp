@@ -1,7 +1,7 @@
 // The column browser page driven through the window, over the gallery's "Sounds" tree: clicks
-// focus folders column by column, a double click selects a sound, and the arrow keys and Return
-// move and select in the real window; the labels take the names of the selection's first-column
-// folder and of its parent.
+// focus folders column by column, a double click selects a sound, Previous and Next select its
+// siblings, and the arrow keys and Return move and select in the real window; the labels take the
+// names of the selection's first-column folder and of its parent.
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "jucevelmaralib/src/Browser/Browser.h"
@@ -76,6 +76,23 @@ TEST_F(GalleryColumnBrowserTest, ClicksOpenAColumnPerFolderAndADoubleClickSelect
     DoubleClick(Row(2, "Wide"));
     EXPECT_EQ(Columns(), (std::vector<std::string>{"Bass* Keys Pads Lead", "Sub* Fat", "Deep Wide*"}));
     EXPECT_EQ(TextOf("First Column Name"), "Bass");
+    EXPECT_EQ(TextOf("Parent Name"), "Sub");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// Previous and Next select the selected sound's siblings, folder or leaf alike.
+TEST_F(GalleryColumnBrowserTest, PreviousAndNextSelectTheSelectedItemsSiblings)
+{
+    OpenBrowser();
+    Click(Row(0, "Bass"));
+    Click(Row(1, "Sub"));
+    DoubleClick(Row(2, "Wide"));
+    ASSERT_EQ(Columns(), (std::vector<std::string>{"Bass* Keys Pads Lead", "Sub* Fat", "Deep Wide*"}));
+
+    Click(PageComponent("Previous Sibling"));
+    EXPECT_EQ(Columns(), (std::vector<std::string>{"Bass* Keys Pads Lead", "Sub* Fat", "Deep* Wide"}));
+    Click(PageComponent("Next Sibling"));
+    EXPECT_EQ(Columns(), (std::vector<std::string>{"Bass* Keys Pads Lead", "Sub* Fat", "Deep Wide*"}));
     EXPECT_EQ(TextOf("Parent Name"), "Sub");
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }

@@ -4,13 +4,13 @@
 // the sequencers page jumps its nearest handle to the pointer and lets it follow one to one, its start only
 // vertically.
 #include "gallery/src/testing/GalleryPointerTest.h"
+#include "gallery/src/testing/ModulationCurvePixels.h"
 
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/BasicCurveEditor.h"
 #include "jucevelmaralib/src/widgets/classicsliders/DraggablePoint.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -78,17 +78,9 @@ class GalleryModulationCurveTest : public GalleryPointerTest {
 protected:
     GalleryModulationCurveTest() : GalleryPointerTest("Sequencers and envelopes") {}
     juce::Component& Curve() { return PageComponent("Curve"); }
-    // A point in curve units on the widget, as the widget maps it.
-    juce::Point<int> PixelOf(double x, double y)
-    {
-        const double w = Curve().getWidth() - 1;
-        const double h = Curve().getHeight() - 1;
-        return {static_cast<int>(std::lround((x + 0.055) / 1.1 * w)),
-                static_cast<int>(std::lround((1.1 - y) / 1.2 * h))};
-    }
-    // A pointer position on the widget in curve units.
-    double CurveX(int px) { return px / static_cast<double>(Curve().getWidth()) * 1.1 - 0.055; }
-    double CurveY(int py) { return 1.1 - py / static_cast<double>(Curve().getHeight()) * 1.2; }
+    juce::Point<int> PixelOf(double x, double y) { return ModulationCurvePixel(Curve(), x, y); }
+    double CurveX(int px) { return ModulationCurveX(Curve(), px); }
+    double CurveY(int py) { return ModulationCurveY(Curve(), py); }
 };
 
 TEST_F(GalleryModulationCurveTest, TheNearestHandleJumpsToThePointerAndFollowsItTheStartOnlyUpAndDown)

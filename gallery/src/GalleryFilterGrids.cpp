@@ -115,8 +115,9 @@ void ShowFilterGrids(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder)
     if (browser == nullptr)
         return;
     browser->RefreshFilterViews();
-    if (types != nullptr)
-        types->SetNames(browser->GetFilterSet(FilterCategory::Type).Values(), false, true);
+    for (const char* title : {"Type Names", "Types And More"})
+        if (auto* grid = FindPageGrid<JuceVelmaraLib::SimpleFilledComponent>(builder, title))
+            grid->SetNames(browser->GetFilterSet(FilterCategory::Type).Values(), false, true);
     if (tags != nullptr)
         tags->SetNames(FixtureTagNames(*browser), false, true);
     const std::vector<std::string> bankPictures = BankPictures(*browser);
@@ -127,8 +128,9 @@ void ShowFilterGrids(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder)
     if (auto* previews = FindPageGrid<JuceVelmaraLib::SmartFilledComponent>(builder, "Preview Types"))
         ShowPreviews(*previews, builder.FindComponent("Preview Shown"),
                      browser->GetFilterSet(FilterCategory::Type));
-    if (auto* titled = FindPageGrid<JuceVelmaraLib::SmartFilledComponent>(builder, "Title Banks"))
-        titled->SetFilterSet(&browser->GetFilterSet(FilterCategory::Bank));
+    for (const char* title : {"Title Banks", "Paged Banks"})
+        if (auto* banks = FindPageGrid<JuceVelmaraLib::SmartFilledComponent>(builder, title))
+            banks->SetFilterSet(&browser->GetFilterSet(FilterCategory::Bank));
 }
 
 }  // namespace Velmara::Gallery

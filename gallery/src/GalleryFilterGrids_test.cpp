@@ -1,7 +1,8 @@
 // The filter grids page driven through the window over the gallery's fixture library: a type picked
-// in the plain grid, a tag added through the editable grid's " + ", the banks' pictures in the icon
-// grid and a bank picked in the picture grid, which filters the browser; a preview asked by the
-// preview grid and a bank picked by its title button.
+// in the plain grid, which its buttons fill and clear, a tag added through the editable grid's " + ",
+// the banks' pictures in the icon grid and a bank picked in the picture grid, which filters the
+// browser; a preview asked by the preview grid and a bank picked by its title button; the paged
+// grid's arrows and "Show all"; the additional last element.
 #include "gallery/src/testing/FilterGridTestSupport.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
@@ -48,6 +49,25 @@ TEST_F(GalleryFilterGridsTest, ATypeClickedInThePlainGridIsPickedAndAnnounced)
     Click(GridItem(types, "Lead"));
     EXPECT_EQ(types.GetSelectedNames(), Names{"Lead"});
     EXPECT_EQ(LabelText("Picked Types"), "Lead");
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+// The buttons beside the plain grid fill it with two names, both picked, and clear its selection,
+// neither announced.
+TEST_F(GalleryFilterGridsTest, TheGridsSlotsFillItWithPickedNamesAndClearItsSelection)
+{
+    auto& types = GridTitled<JuceVelmaraLib::SimpleFilledComponent>("Type Names");
+    Click(GridItem(types, "Lead"));
+    ASSERT_EQ(LabelText("Picked Types"), "Lead");
+
+    Click(PageComponent("Fill Types"));
+    EXPECT_EQ(ShownItems(types), (Names{"Bass", "Pad"}));
+    EXPECT_EQ(types.GetSelectedNames(), (Names{"Bass", "Pad"}));
+    EXPECT_TRUE(GridItem(types, "Pad").GetToggleState());
+    Click(PageComponent("Clear Types"));
+    EXPECT_EQ(types.GetSelectedNames(), Names{});
+    EXPECT_FALSE(GridItem(types, "Pad").GetToggleState());
+    EXPECT_EQ(LabelText("Picked Types"), "Lead") << "neither is announced";
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
@@ -107,6 +127,52 @@ TEST_F(GalleryFilterGridsTest, APreviewGridShowsAPreviewAndATitleButtonPicksItsB
     SaveWhenAsked("Filter grids previews and titles");
     Click(*title);
     EXPECT_TRUE(Browser().CurrentFilter().banks.empty());
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+// "last-element": the types are followed by "More...", whose click asks for more and is no name.
+TEST_F(GalleryFilterGridsTest, TheLastElementFollowsTheTypesAndItsClickAsksForMore)
+{
+    auto& grid = GridTitled<JuceVelmaraLib::SimpleFilledComponent>("Types And More");
+    EXPECT_EQ(ShownItems(grid), (Names{"Bass", "Keys", "Lead", "Pad", "More..."}));
+    Click(GridItem(grid, "More..."));
+    EXPECT_EQ(LabelText("More Asked"), "More asked");
+    EXPECT_TRUE(grid.GetSelectedNames().empty()) << "the last element is no name";
+    Click(GridItem(grid, "Keys"));
+    EXPECT_EQ(grid.GetSelectedNames(), Names{"Keys"}) << "the types pick as in a plain grid";
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+// "max-rows" 1 over three columns: a pick leaves the other page's bank hidden, the arrows page by
+// two banks, each disabled at its end, and "Show all" lays every bank out in rows.
+TEST_F(GalleryFilterGridsTest, ThePagedGridsArrowsPageThroughTheBanksAndShowAllShowsThemAll)
+{
+    auto& paged = GridTitled<JuceVelmaraLib::SmartFilledComponent>("Paged Banks");
+    auto& previous = PageComponent("Paged Previous");
+    auto& next = PageComponent("Paged Next");
+    EXPECT_EQ(ShownItems(paged), (Names{"Basses", "Keys", "Leads"}));
+    EXPECT_FALSE(previous.isEnabled());
+    EXPECT_TRUE(next.isEnabled());
+    const int oneRow = paged.getHeight();
+    Click(GridItem(paged, "Leads"));
+    EXPECT_EQ(Browser().CurrentFilter().banks, Names{"Leads"});
+    EXPECT_EQ(ShownItems(paged), (Names{"Basses", "Keys", "Leads"})) << "a pick keeps the page's banks alone";
+    Click(GridItem(paged, "Leads"));
+
+    Click(next);
+    EXPECT_EQ(ShownItems(paged), (Names{"Keys", "Leads", "Pads"}));
+    EXPECT_EQ(GridItem(paged, "Keys").getX(), 0) << "the page starts at the grid's left";
+    EXPECT_TRUE(previous.isEnabled());
+    EXPECT_FALSE(next.isEnabled());
+    Click(previous);
+    EXPECT_EQ(ShownItems(paged), (Names{"Basses", "Keys", "Leads"}));
+    EXPECT_FALSE(previous.isEnabled());
+    EXPECT_TRUE(next.isEnabled());
+
+    Click(PageComponent("Paged Show All"));
+    EXPECT_EQ(ShownItems(paged), (Names{"Basses", "Keys", "Leads", "Pads"}));
+    EXPECT_GT(paged.getHeight(), oneRow) << "two rows";
+    EXPECT_EQ(GridItem(paged, "Pads").getX(), 0) << "the fourth bank begins the second row";
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 

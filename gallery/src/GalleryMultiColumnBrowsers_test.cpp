@@ -1,8 +1,9 @@
 // The multi-column browsers page driven through the window: clicks and the arrow keys move through
 // the file browser's columns over the gallery's "Samples" tree and the dispatcher passes the chosen
-// file on; Save As writes the file the browser asks for and selects it; a typed folder joins the
-// first column; the dispatcher switches to the toolbar preset browser; the pack popup hands back
-// its default name. Under the X server's pointer, a button takes an added folder out of the list.
+// file on, and its Previous, Next and Random step through the files; Save As writes the file the browser
+// asks for and selects it; a typed folder joins the first column; the dispatcher switches to the
+// toolbar preset browser; the pack popup hands back its default name. Under the X server's pointer,
+// a button takes an added folder out of the list.
 #include "gallery/src/testing/ColumnTexts.h"
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
@@ -93,6 +94,52 @@ TEST_F(GalleryMultiColumnBrowsersTest, ClicksAndArrowKeysMoveThroughTheColumnsAn
     Press(juce::KeyPress::downKey);
     Press(juce::KeyPress::returnKey);
     EXPECT_EQ(TextOf("Item Name"), "Snare");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The dispatcher's Previous and Next step its active browser through the leaves; switching the
+// active browser tells its index (the label shows while it is the preset browser's, 1).
+TEST_F(GalleryMultiColumnBrowsersTest, PreviousAndNextStepTheActiveBrowserAndTheSwitchTellsItsIndex)
+{
+    JuceVelmaraLib::MCBFileBrowser& files = OpenPage();
+    ASSERT_FALSE(Columns(files).empty());
+    ClickRow(files, 0, "Drums");
+    ClickRow(files, 1, "Kick 10.wav");
+
+    Click(PageComponent("Next Item"));
+    EXPECT_EQ(TextOf("Item Path"), Sample("Factory/01 - Drums/Snare.WAV"));
+    EXPECT_EQ(TextOf("Item Name"), "Snare");
+    Click(PageComponent("Previous Item"));
+    Click(PageComponent("Previous Item"));
+    EXPECT_EQ(TextOf("Item Name"), "Kick 2");
+    EXPECT_EQ(Columns(files),
+              (std::vector<std::string>{"[Drums] Bass My Loops", "[Kick 2.wav] Kick 10.wav Snare.WAV"}));
+
+    const juce::Component& presetsActive = PageComponent("Presets Active");
+    EXPECT_FALSE(presetsActive.isVisible());
+    Click(PageComponent("Show Presets"));
+    EXPECT_TRUE(presetsActive.isShowing());
+    Click(PageComponent("Show Files"));
+    EXPECT_FALSE(presetsActive.isVisible());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// From a folder, Random selects one of the file browser's files, whichever; the labels follow it.
+TEST_F(GalleryMultiColumnBrowsersTest, RandomSelectsOneOfTheFiles)
+{
+    JuceVelmaraLib::MCBFileBrowser& files = OpenPage();
+    ASSERT_FALSE(Columns(files).empty());
+    ClickRow(files, 0, "Drums");
+    ASSERT_EQ(TextOf("Item Path"), "-") << "a folder is no file";
+    const std::vector<std::string> listed = {
+        Sample("Factory/01 - Drums/Kick 2.wav"), Sample("Factory/01 - Drums/Kick 10.wav"),
+        Sample("Factory/01 - Drums/Snare.WAV"),  Sample("Factory/02 - Bass/Sub.wav"),
+        Sample("Factory/02 - Bass/Growl.aif"),   Sample("User/My Loops/Loop 1.wav")};
+    for (int pick = 0; pick < 5; ++pick) {
+        Click(PageComponent("Random Item"));
+        EXPECT_THAT(listed, ::testing::Contains(TextOf("Item Path")));
+        EXPECT_EQ(TextOf("Item Name"), std::filesystem::path(TextOf("Item Path")).stem().string());
+    }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

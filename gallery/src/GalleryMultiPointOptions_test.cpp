@@ -35,8 +35,20 @@ protected:
         return dynamic_cast<BasicMultiPointEnvelopEditor&>(PageComponent(name));
     }
     // The pointer on a point's centre, pressed, moved by `by` in steps and released.
+    // The pointer over the point, once the page's layout has placed it where the pointer is.
+    void PointerOntoPoint(BasicMultiPointEnvelopEditor& editor, int index)
+    {
+        juce::Component& point = editor.GetPoint(index);
+        EXPECT_TRUE(RunUntil([&] {
+            const juce::Rectangle<int> shown =
+                point.getScreenBounds().getIntersection(editor.getScreenBounds());
+            Pointer().MoveTo(shown.getCentre());
+            return point.isMouseOver();
+        })) << PointerState();
+    }
     void DragPoint(BasicMultiPointEnvelopEditor& editor, int index, juce::Point<int> by)
     {
+        PointerOntoPoint(editor, index);
         // Inside the editor: the last point's centre is on its right edge.
         const juce::Point<int> centre = editor.GetPointCentre(index);
         const juce::Point<int> from(std::min(centre.x, editor.getWidth() - 3), centre.y);
@@ -82,25 +94,6 @@ protected:
     GalleryRealMenus mMenus{Pointer()};
     const JuceVelmaraLib::Testing::ScreenPixels mScreen;
 };
-
-TEST_F(GalleryMultiPointOptionsTest, ADraggedPointReachesItsParametersOnlyOnRelease)
-{
-    BasicMultiPointEnvelopEditor& editor = Editor();
-    ASSERT_EQ(editor.GetPointCount(), 4);
-    const juce::Point<int> from = editor.GetPointCentre(1);
-    PointerTo(editor, from);
-    PressPointer();
-    PointerTo(editor, from + juce::Point<int>(20, 30));
-    PointerTo(editor, from + juce::Point<int>(40, 60));
-    EXPECT_LT(Y(editor, 1), 0.7f) << "the point moved";
-    EXPECT_FLOAT_EQ(Value("Opt Y2"), 0.8f) << "its parameter waits for the release";
-    EXPECT_FLOAT_EQ(Value("Opt X2"), 0.25f);
-    ReleasePointer();
-    EXPECT_NEAR(Value("Opt Y2"), Y(editor, 1), 1e-4);
-    EXPECT_NEAR(Value("Opt X2"), X(1), 1e-4);
-    EXPECT_GT(Value("Opt X2"), 0.25f);
-    EXPECT_EQ(Errors(), std::vector<std::string>{});
-}
 
 TEST_F(GalleryMultiPointOptionsTest, PointsAddedAndRemovedAreToldBetweenTheMinimumAndTheMaximum)
 {
@@ -269,6 +262,28 @@ TEST_F(GalleryMultiPointOptionsTest, TheRandomnessMarkersComeAndGoWithTheirSlot)
     EXPECT_TRUE(editor.GetMarker(1)->isShowing());
     ASSERT_TRUE(PointerClick(PageComponent("Opt Hide Random"))) << PointerState();
     EXPECT_EQ(editor.GetMarker(1), nullptr);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryMultiPointOptionsTest, ADraggedPointReachesItsParametersOnlyOnRelease)
+{
+    BasicMultiPointEnvelopEditor& editor = Editor();
+    ASSERT_EQ(editor.GetPointCount(), 4);
+    PointerOntoPoint(editor, 1);
+    const juce::Point<int> from = editor.GetPointCentre(1);
+    PointerTo(editor, from);
+    PressPointer();
+    ASSERT_TRUE(RunUntil([&] { return editor.GetPoint(1).isMouseButtonDown(); })) << PointerState();
+    PointerTo(editor, from + juce::Point<int>(20, 30));
+    PointerTo(editor, from + juce::Point<int>(40, 60));
+    // The pointer's position is the X server's at once; the drag reaches the point with its event.
+    EXPECT_TRUE(RunUntil([&] { return Y(editor, 1) < 0.7f; })) << "the point moved: " << Y(editor, 1);
+    EXPECT_FLOAT_EQ(Value("Opt Y2"), 0.8f) << "its parameter waits for the release";
+    EXPECT_FLOAT_EQ(Value("Opt X2"), 0.25f);
+    ReleasePointer();
+    EXPECT_NEAR(Value("Opt Y2"), Y(editor, 1), 1e-4);
+    EXPECT_NEAR(Value("Opt X2"), X(1), 1e-4);
+    EXPECT_GT(Value("Opt X2"), 0.25f);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

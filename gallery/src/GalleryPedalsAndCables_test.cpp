@@ -1,12 +1,18 @@
 // The pedals, cables and images page driven through the window: a handle of the envelope mixer
 // dragged by the mouse moves its point and writes the four corner weights of where it went, and
-// the pedal board's cables follow the pedal and effects switched on and the routing.
+// the pedal board's cables follow the pedal and effects switched on and the routing; under the X
+// server's pointer, Show opens the second OpenGL image and the digits strip plays on it frame by
+// frame.
+#include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "gallery/src/model/ParameterHost.h"
+#include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/EffectPedals.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/EnvelopeMixer.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/PointEditing.h"
+
+#include <numeric>
 
 namespace Velmara::Gallery::Testing {
 namespace {
@@ -93,6 +99,56 @@ TEST_F(GalleryPedalsAndCablesTest, TheCablesJoinThePedalAndEffectsSwitchedOn)
     EXPECT_TRUE(PageComponent("Pedal Volume").isVisible());
     EXPECT_TRUE(PageComponent("Effect Reverb").isVisible());
     SaveWhenAsked(kPedalsPage);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+class GalleryAnimatedImageTest : public GalleryPointerTest {
+protected:
+    GalleryAnimatedImageTest() : GalleryPointerTest(kPedalsPage) {}
+    // How many pixels of the image differ from the picture (counted from 0) of the digits strip
+    // stretched over it.
+    int ImageDiffersFrom(int picture)
+    {
+        juce::Component& image = PageComponent("Digits Image");
+        const juce::Image& frame = JuceVelmaraLib::VelmaraImageManager::GetInstance()->GetImageFromStrip(
+            "images/__SIZE__/digits_14.png", picture + 1);
+        juce::Image expected(juce::Image::ARGB, image.getWidth(), image.getHeight(), true);
+        juce::Graphics(expected).drawImage(frame, image.getLocalBounds().toFloat());
+        return DifferentPixels(image.createComponentSnapshot(image.getLocalBounds()), expected);
+    }
+    // The picture of the strip the image shows; -1 for none.
+    int ShownPicture()
+    {
+        for (int picture = 0; picture < 14; ++picture)
+            if (ImageDiffersFrom(picture) == 0)
+                return picture;
+        return -1;
+    }
+};
+
+TEST_F(GalleryAnimatedImageTest, ShowPlaysTheStripOnTheImageFrameByFrame)
+{
+    juce::Component& image = PageComponent("Digits Image");
+    EXPECT_FALSE(image.isVisible());
+    ASSERT_TRUE(PointerClick(PageComponent("Digits Show"))) << PointerState();
+    EXPECT_TRUE(image.isVisible());
+    // The pictures shown, one a tick of 50 ms (700 ms for 14), each once in order.
+    std::vector<int> shown;
+    for (int tick = 0; tick <= 14; ++tick) {
+        const int picture = ShownPicture();
+        if (shown.empty() || shown.back() != picture)
+            shown.push_back(picture);
+        mClock.Advance(50);
+    }
+    std::vector<int> strip(14);
+    std::iota(strip.begin(), strip.end(), 0);
+    EXPECT_EQ(shown, strip);
+    mClock.Advance(100);
+    const juce::Image blank(juce::Image::ARGB, image.getWidth(), image.getHeight(), true);
+    EXPECT_EQ(DifferentPixels(image.createComponentSnapshot(image.getLocalBounds()), blank), 0)
+        << "the strip's end leaves no picture";
+    ASSERT_TRUE(PointerClick(PageComponent("Digits Hide"))) << PointerState();
+    EXPECT_FALSE(image.isVisible());
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -1,6 +1,7 @@
 // The preset drops page over the gallery's fixture library, through the window: the zone lights
 // while a dragged preset row is over it and goes dark when the drag leaves it, and so does the
-// parts' panel when a drag reaches a part inside it; a part at rest shows its caption; the parts
+// parts' panel when a drag reaches a part inside it; a drag-only target tells of a drag and loads
+// nothing; a part at rest shows its caption; the parts
 // refuse a file that is no preset; a bank picked in the bank list filters the results, and one
 // deleted from its menu leaves the toolbar browser's columns too; the column separators are copied
 // after each row of their columns.
@@ -137,6 +138,27 @@ TEST_F(GalleryPresetDropsTest, TheZoneLightsWhileADraggedRowIsOverItAndTheRowLan
             .GetText(),
         ValueText("Part 1 Preset"));
     SaveWhenAsked("Preset drops");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// "drag_only": the target tells of a drag over it and leaving it, and a row dropped there loads
+// nothing.
+TEST_F(GalleryPresetDropsTest, ADragOnlyTargetTellsOfADragOverItAndLoadsNothingDroppedOnIt)
+{
+    Mouse(Results(), RowPoint(1), false);
+    Mouse(Results(), RowPoint(1), true);
+    Mouse(Results(), RowPoint(1).translated(0, 10), true);
+    const int childrenDuringDrag = DragImageParent().getNumChildComponents();
+    MoveTo("Drag Only Drop");
+    EXPECT_EQ(ValueText("Drag Only Told"), "On");
+    MoveTo("Separators Caption");
+    EXPECT_EQ(ValueText("Drag Only Told"), "Off");
+    MoveTo("Drag Only Drop");
+    MoveTo("Drag Only Drop", false);
+    WaitForTheDragImageToGo(childrenDuringDrag);
+    EXPECT_EQ(ValueText("Part 2 Preset"), "") << "the target's slot loaded nothing";
+    EXPECT_EQ(ValueText("Part 1 Preset"), "");
+    EXPECT_THAT(mLog.LinesWith("drop on slot"), ::testing::IsEmpty());
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

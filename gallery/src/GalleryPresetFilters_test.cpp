@@ -10,6 +10,8 @@
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledTypes.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 
+#include <cstdlib>
+
 namespace Velmara::Gallery::Testing {
 namespace {
 
@@ -64,6 +66,32 @@ TEST_F(GalleryPresetFiltersTest, TheGridsShowTheFixtureLibrarysBanksAndTypes)
     EXPECT_TRUE(types.GetTitle(0)->isShowing());
     EXPECT_EQ(Shown(GridTitled<JuceVelmaraLib::ActiveFiltersComponent>("Active Filters")), Names{});
     EXPECT_EQ(Errors(), Names{});
+}
+
+// The page's "title-justification" puts a type's title at the left of its bounds, not centred.
+TEST_F(GalleryPresetFiltersTest, ATypesTitleStartsAtTheLeftOfItsBounds)
+{
+    auto& types = GridTitled<JuceVelmaraLib::SmartFilledTypes>("Type Filter");
+    JuceVelmaraLib::DeclarativeUI::SmartComponent* title = types.GetTitle(0);
+    ASSERT_NE(title, nullptr);
+    ASSERT_EQ(title->GetText(), "Bass");
+    const juce::Image picture = ScreenPicture(*title);
+    ASSERT_TRUE(picture.isValid());
+    const juce::Colour ink = title->Text().GetTextColour();
+    const auto isInk = [&](juce::Colour pixel) {
+        return std::abs(pixel.getRed() - ink.getRed()) + std::abs(pixel.getGreen() - ink.getGreen()) +
+                   std::abs(pixel.getBlue() - ink.getBlue()) <
+               90;
+    };
+    int firstInk = -1;
+    for (int x = 0; x < picture.getWidth() && firstInk < 0; ++x)
+        for (int y = 0; y < picture.getHeight(); ++y)
+            if (isInk(picture.getPixelAt(x, y))) {
+                firstInk = x;
+                break;
+            }
+    ASSERT_GE(firstInk, 0) << "the title shows its text";
+    EXPECT_LT(firstInk, picture.getWidth() / 8) << "of a title " << picture.getWidth() << " pixels wide";
 }
 
 TEST_F(GalleryPresetFiltersTest, PickedFiltersBecomeChipsAndAClickOnAChipRemovesItsFilter)

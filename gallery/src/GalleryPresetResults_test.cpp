@@ -47,6 +47,21 @@ protected:
         Mouse(component, at, true, button);
         Mouse(component, at, false, button);
     }
+    // A click with Shift held: the release, where the list selects, still carries the key.
+    void ShiftClickAt(juce::Component& component, juce::Point<int> at)
+    {
+        Mouse(component, at, false);
+        Mouse(component, at, true,
+              juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::shiftModifier);
+        juce::ComponentPeer& peer = *component.getPeer();
+        const juce::ModifierKeys shift(juce::ModifierKeys::shiftModifier);
+        juce::ModifierKeys::currentModifiers = shift;
+        peer.handleMouseEvent(juce::MouseInputSource::InputSourceType::mouse,
+                              peer.globalToLocal(component.localPointToGlobal(at.toFloat())), shift,
+                              juce::MouseInputSource::defaultPressure,
+                              juce::MouseInputSource::defaultOrientation, mTime += 20);
+        juce::ModifierKeys::currentModifiers = {};
+    }
 };
 
 TEST_F(GalleryPresetResultsTest, ATitleSortsAClickSelectsAndTheHeartLikes)
@@ -84,6 +99,34 @@ TEST_F(GalleryPresetResultsTest, ARightClickOffersTheTagsAndThePlaylist)
                                      "Live Set", "+ New Playlist"}));
     EXPECT_EQ(list.GetSelection(), std::vector<int>{1});
     EXPECT_EQ(TextOf("Result Count"), std::to_string(list.GetRowCount()) + " presets");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The header's two count texts and the list's own follow the selection and the favourites filter.
+TEST_F(GalleryPresetResultsTest, TheCountsFollowTheSelectionAndTheFavouritesFilter)
+{
+    JuceVelmaraLib::PresetsResultList& list = OpenList();
+    const std::string all = std::to_string(list.GetRowCount());
+    EXPECT_EQ(TextOf("List Count"), all + " presets");
+    EXPECT_EQ(TextOf("Show Results"), "Show results (" + all + ")");
+
+    ClickAt(list, NameOf(list, 1));
+    EXPECT_EQ(TextOf("Result Count"), all + " presets");
+    ShiftClickAt(list, NameOf(list, 3));
+    ASSERT_EQ(list.GetSelection(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(TextOf("Result Count"), all + " presets ( 3 selected )");
+    EXPECT_EQ(TextOf("Show Results"), "Show results (" + all + ")");
+
+    // One favourite shown alone: the singular count, in the list's text and the header's.
+    ClickAt(list, NameOf(list, 0));
+    for (int row = 0; row < list.GetRowCount(); ++row)
+        if (list.GetRows()[static_cast<std::size_t>(row)].isLiked != (row == 0))
+            ClickAt(list, HeartOf(list, row));
+    Click(PageComponent("PRL Header Favorites Button"));
+    ASSERT_EQ(list.GetRowCount(), 1);
+    EXPECT_EQ(TextOf("List Count"), "1 preset");
+    EXPECT_EQ(TextOf("Result Count"), "1 preset");
+    EXPECT_EQ(TextOf("Show Results"), "Show results (1)");
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

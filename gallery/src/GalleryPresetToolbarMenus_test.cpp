@@ -1,7 +1,7 @@
 // The preset toolbars' menus driven through the window, over the gallery's fixture library: the
-// settings button's menu exports a bank and rebuilds the page in the theme chosen, the preset
-// button's menu loads a preset once the delay passed, and the reduced toolbar's menu filters the
-// browser by a bank.
+// settings button's menu offers saving and transfers only with "enable-save", exports a bank and
+// rebuilds the page in the theme chosen, the preset button's menu loads a preset once the delay
+// passed, and the reduced toolbar's menu filters the browser by a bank.
 #include "gallery/src/GalleryPageView.h"
 #include "gallery/src/GalleryPresetLibrary.h"
 #include "gallery/src/testing/GalleryPresetResults.h"
@@ -31,6 +31,7 @@ using JuceVelmaraLib::DeclarativeUI::SmartComponent;
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsSupersetOf;
+using ::testing::Not;
 namespace Menus = JuceVelmaraLib::Testing;
 
 class GalleryPresetToolbarMenusTest : public GalleryTest {
@@ -59,6 +60,27 @@ protected:
     JuceVelmaraLib::DeclarativeUI::Testing::ManualWidgetClock mClock;
     Menus::MenuChooser mMenus;
 };
+
+// The preset browser page's toolbar has "enable-save" off: its settings menu keeps the rest but
+// offers no saving, opening preset, import or export, which the preset toolbar page's offers.
+TEST_F(GalleryPresetToolbarMenusTest, WithoutEnableSaveTheSettingsMenuOffersNoSavingImportOrExport)
+{
+    const std::vector<std::string> saving{"Save Preset", "Save Preset As...", "Save as Opening Preset",
+                                          "Import...", "Export"};
+    OpenPage("Preset toolbar", "Preset Toolbar");
+    Click(PageComponent("Toolbar_Settings_Button"));
+    ASSERT_EQ(mMenus.menusShown, 1);
+    EXPECT_THAT(Menus::MenuTexts(mMenus.shown), IsSupersetOf(saving));
+
+    OpenPage("Preset browser", "Preset Toolbar");
+    Click(PageComponent("Toolbar_Settings_Button"));
+    ASSERT_EQ(mMenus.menusShown, 2);
+    const std::vector<std::string> shown = Menus::MenuTexts(mMenus.shown);
+    for (const std::string& entry : saving)
+        EXPECT_THAT(shown, Not(Contains(entry)));
+    EXPECT_THAT(shown, Contains("Help"));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
 
 TEST_F(GalleryPresetToolbarMenusTest, TheSettingsButtonsMenuExportsTheBankChosen)
 {

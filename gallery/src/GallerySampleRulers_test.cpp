@@ -4,8 +4,6 @@
 // than its own "max-zoom-factor".
 #include "gallery/src/testing/SampleWidgetsPointerTest.h"
 
-#include "jucevelmaralib/src/widgets/SampleWidgets/ISampleViewer.h"
-
 #include <string>
 #include <vector>
 
@@ -16,17 +14,7 @@ class GallerySampleRulersTest : public SampleWidgetsPointerTest {
 protected:
     double VisibleRange(const std::string& viewerTitle = "Bar Viewer")
     {
-        const auto& viewer = dynamic_cast<JuceVelmaraLib::ISampleViewer&>(PageComponent(viewerTitle));
-        return viewer.GetVisibleEnd() - viewer.GetVisibleStart();
-    }
-    // The held pointer moved onto the point of the component. The ruler under it moves as it zooms,
-    // so the window reports the drag where the ruler was: any new position reported will do.
-    void MoveHeld(juce::Component& component, juce::Point<int> at)
-    {
-        const juce::Point<int> before = mEvents.At();
-        mPointer.MoveTo(component.localPointToGlobal(at));
-        EXPECT_TRUE(mPointer.RunUntil([&] { return mEvents.At() != before; })) << mPointer.State();
-        JuceVelmaraLib::DeclarativeUI::Testing::DeliverPostedCalls();
+        return SampleWidgetsPointerTest::VisibleRange(viewerTitle);
     }
 };
 
@@ -34,20 +22,10 @@ TEST_F(GallerySampleRulersTest, ALongDragZoomsSixteenTimesAtMostAndADoubleClickS
 {
     // The ruler moves and widens inside its frame as it zooms: the pointer goes by the frame.
     juce::Component& frame = PageComponent("Time Ruler Frame");
-    const juce::Point<int> press = frame.getLocalBounds().getCentre();
-    // Eight steps of 50 pixels: the first leaves the dead zone, the others zoom 1.5 times each.
-    PointAt(frame, press);
-    Press(true);
-    for (int step = 1; step <= 8; ++step)
-        MoveHeld(frame, press + juce::Point<int>(0, 50 * step));
-    Press(false);
+    ZoomByLongDrag(frame);
     EXPECT_NEAR(VisibleRange(), 1.0 / 16.0, 1e-6);
 
-    PointAt(frame, press);
-    for (int click = 0; click < 2; ++click) {
-        Press(true);
-        Press(false);
-    }
+    DoubleClickCentre(frame);
     EXPECT_NEAR(VisibleRange(), 1.0, 1e-6);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }

@@ -69,6 +69,35 @@ TEST_F(GallerySmartComponentsTest, TheLooksTurnLeaveOutAndClip)
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+// Both fills reach 20 pixels past their bounds (border-offset -20); the extended painting bounds
+// let the first show them beside the component, never above it.
+struct PaintedPastCase {
+    const char* title;
+    bool besideShows;
+};
+
+TEST_F(GallerySmartComponentsTest, ExtendedPaintingBoundsShowTheFillPastTheComponent)
+{
+    const juce::Colour accent = PageColour("COLOR_ACCENT");
+    for (const PaintedPastCase& c :
+         {PaintedPastCase{"Extended Fill", true}, PaintedPastCase{"Clipped Fill", false}}) {
+        EXPECT_EQ(PixelOf(c.title, {-10, 20}) == accent, c.besideShows) << c.title << ", on the left";
+        EXPECT_EQ(PixelOf(c.title, {89, 20}) == accent, c.besideShows) << c.title << ", on the right";
+        EXPECT_NE(PixelOf(c.title, {40, -6}), accent) << c.title << ", above";
+        EXPECT_EQ(CentreOf(c.title), accent) << c.title;
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The badge (40 x 20) fits the tile's width: a disc painted in the tile's text colour, a white square.
+TEST_F(GallerySmartComponentsTest, AnSvgBackgroundPaintsItsBlackInTheTextColour)
+{
+    EXPECT_EQ(PixelOf("SVG Badge", {37, 45}), PageColour("COLOR_ACCENT"));
+    EXPECT_EQ(PixelOf("SVG Badge", {112, 45}), juce::Colours::white);
+    EXPECT_EQ(PixelOf("SVG Badge", {75, 45}), PageColour("COLOR_PANEL_ALT")) << "between them";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 TEST_F(GallerySmartComponentsTest, ImagesPlaceInsetAndTileAndTheDisabledLookHasItsColours)
 {
     SmartComponent& logo = Smart("Scaled Logo");
@@ -145,6 +174,36 @@ TEST_F(GallerySmartComponentsTest, TheBoundParametersSlotsChooseWhichOfThemTheBa
     ASSERT_TRUE(PointerClick(PageComponent("Half Button"))) << PointerState();
     EXPECT_FLOAT_EQ(Value("Multi 1"), 0.5f);
     EXPECT_FLOAT_EQ(Value("Multi 2"), 0.5f);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// Each case clicks its buttons in order, then "SetParamValue" 0.5, and reads the three parameters.
+struct ActiveParamsCase {
+    const char* what;
+    std::vector<std::string> buttons;
+    float multi1;
+    float multi2;
+    float multi3;
+};
+
+TEST_F(GallerySmartComponentsTest, TheBarsParameterSlotsChooseAndRebindItsEntries)
+{
+    ASSERT_EQ(Host().FindId("Multi 3"), 6u) << "the id the rebinding button gives";
+    const std::vector<ActiveParamsCase> cases{
+        {"all, then the first only", {"Notify All", "Notify First"}, 0.5f, 0.0f, 0.0f},
+        {"the second made active too", {"Notify First", "Notify Second"}, 0.5f, 0.5f, 0.0f},
+        {"the second entry bound to Multi 3", {"Rebind", "Notify All"}, 0.5f, 0.0f, 0.5f},
+    };
+    for (const ActiveParamsCase& c : cases) {
+        for (const char* name : {"Multi 1", "Multi 2", "Multi 3"})
+            Set(name, 0.0f);
+        for (const std::string& button : c.buttons)
+            ASSERT_TRUE(PointerClick(PageComponent(button + " Button"))) << c.what << ": " << PointerState();
+        ASSERT_TRUE(PointerClick(PageComponent("Half Button"))) << PointerState();
+        EXPECT_FLOAT_EQ(Value("Multi 1"), c.multi1) << c.what;
+        EXPECT_FLOAT_EQ(Value("Multi 2"), c.multi2) << c.what;
+        EXPECT_FLOAT_EQ(Value("Multi 3"), c.multi3) << c.what;
+    }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

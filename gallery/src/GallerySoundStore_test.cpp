@@ -1,7 +1,8 @@
 // The sound store page driven through the window over the gallery's catalogue: a search typed into
-// the bar narrows the pack grid, an empty one shows every pack again, a click on a pack shows its
-// page, and the downloaded "Pack A" installs into the library, after which its card and its page
-// show it installed; "Get" on a pack that cannot be downloaded says so in the page's popup.
+// the bar narrows the pack grid (the page tells one that found nothing), an empty one shows every
+// pack again, a click on a pack shows its page, and the downloaded "Pack A" installs into the
+// library, after which its card and its page show it installed; "Get" on a pack that cannot be
+// downloaded says so in the page's popup; opening the store hides its new-packs badge.
 #include "gallery/src/GalleryPresetLibrary.h"
 #include "gallery/src/testing/FilterGridTestSupport.h"
 #include "gallery/src/testing/GalleryClockedTest.h"
@@ -77,6 +78,40 @@ TEST_F(GallerySoundStoreTest, ASearchNarrowsTheGridAndAClickedPackShowsItsPage)
     EXPECT_EQ(TextOf("Pack Info Name"), "Airy Pads");
     EXPECT_EQ(TextOf("Pack Info Baseline"), "Slow pads that breathe");
     EXPECT_EQ(TextOf("Pack Info Count"), "18 Sounds");
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+// Once opened, the store's signals title the grid and tell a search that found no pack.
+TEST_F(GallerySoundStoreTest, ASearchWithoutPacksSaysSoAndTheTitleFollowsTheSearch)
+{
+    SmartComponent& message = dynamic_cast<SmartComponent&>(PageComponent("Store No Results"));
+    Click(PageComponent("Store Open Button"));
+    ASSERT_TRUE(mView->GetPresetLibrary().GetStore().IsStoreOpen());
+    EXPECT_EQ(TextOf("Store Collection Title"), "LATEST BANKS");
+    Search("o'h");
+    EXPECT_EQ(TextOf("Store Collection Title"), "SEARCH RESULTS");
+    EXPECT_FALSE(message.isVisible());
+
+    Search("nothing like it");
+    EXPECT_TRUE(message.isShowing());
+    EXPECT_EQ(message.GetText(), "No results found for \"nothing like it\"");
+
+    Search("");
+    EXPECT_FALSE(message.isVisible());
+    EXPECT_EQ(message.GetText(), "");
+    EXPECT_EQ(TextOf("Store Collection Title"), "LATEST BANKS");
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+// The badge counts the one new pack while the store is closed; opening the store hides it.
+TEST_F(GallerySoundStoreTest, TheNewPacksBadgeCountsUntilTheStoreOpens)
+{
+    SmartComponent& badge = dynamic_cast<SmartComponent&>(PageComponent("Toolbar_New_Packs"));
+    EXPECT_TRUE(badge.isShowing());
+    EXPECT_EQ(TextOf("Toolbar_New_Packs_Count"), "1");
+
+    Click(PageComponent("Store Open Button"));
+    EXPECT_FALSE(badge.isVisible());
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 

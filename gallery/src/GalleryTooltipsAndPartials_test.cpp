@@ -3,7 +3,7 @@
 // it moves within a bar) and a knob's tooltip shows in its tooltip container, and the partials page's
 // image-mode partial selector shows each partial's state by its image and follows a click, and its
 // "uses-alphas" selector lights the last active partial in its own colour, following a click of the X
-// server's pointer.
+// server's pointer; a knob given "TooltipDisplayOnlyParamName" is described by its parameter's name.
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
@@ -120,6 +120,25 @@ TEST_F(GalleryTooltipsPointerTest, AKnobsTooltipContainerShowsItsNameAndValueBes
         mClock.Advance(20);
         return !tip.isShowing();
     })) << "the plain knob's tooltip has no template";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The description line names the hovered knob's parameter followed by its short name ("Pan: Pan"),
+// and by its name only once the button gave the knob "TooltipDisplayOnlyParamName" 1.
+TEST_F(GalleryTooltipsPointerTest, TooltipDisplayOnlyParamNameLeavesTheValueOutOfTheKnobsDescription)
+{
+    juce::Component& knob = PageComponent("Pan Knob");
+    auto& description = dynamic_cast<SmartComponent&>(PageComponent("Toolbar_bottom_Description"));
+    const auto describedAs = [&](const std::string& text) {
+        PointerTo(knob, knob.getLocalBounds().getCentre());
+        return RunUntil([&] {
+            mClock.Advance(20);
+            return description.GetText() == text;
+        });
+    };
+    EXPECT_TRUE(describedAs("Pan: Pan")) << description.GetText();
+    ASSERT_TRUE(PointerClick(PageComponent("Names Only Button"))) << PointerState();
+    EXPECT_TRUE(describedAs("Pan")) << description.GetText();
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -2,6 +2,7 @@
 #include "jucevelmaralib/src/PresetWidgets/FilterGridLayout.h"
 #include "jucevelmaralib/src/PresetWidgets/SimpleFilledComponent.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
+#include "jucevelmaralib/src/graphics/TextFormat.h"
 
 #include "declarativecore/XMLUtils.h"
 
@@ -54,6 +55,12 @@ public:
     {
         return XMLUtils::GetAttributeString(mShared, name, &mNode, mStyle, defaultText);
     }
+    int Justification(const char* name) const
+    {
+        const std::string text = Text(name);
+        return text.empty() ? juce::Justification::centred
+                            : GetJustificationFromAttribute(text, Text("title"));
+    }
     std::optional<std::array<int, 4>> Bounds(const char* name) const
     {
         const std::string text = Text(name);
@@ -86,6 +93,7 @@ void ReadGridLayout(const GridAttributeReader& read, SimpleFilledComponent::Attr
     a.titleOutside = read.Flag("display-title-out-of-element", false);
     a.titleBounds = read.Bounds("title-bounds");
     a.titleFontRatio = read.Real("title-fontsize-ratio", 1.0f);
+    a.titleJustification = read.Justification("title-justification");
     a.elementResize = read.Flag("element-resize", false);
     a.elementBounds = read.Bounds("element-bounds");
     a.separator = read.Expression("separator", 0) > 0;

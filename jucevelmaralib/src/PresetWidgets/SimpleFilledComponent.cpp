@@ -289,21 +289,29 @@ void SimpleFilledComponent::UpdateItem(int index)
     JoinAccessibilityLayer(item);
 }
 
+bool SimpleFilledComponent::IsPagedOut(int index) const
+{
+    if (mAttributes.perRow <= 0 || mAttributes.maxRows <= 0 || mFirstVisible == -1 || mShowAll)
+        return false;
+    return index < mFirstVisible || index >= mFirstVisible + mAttributes.perRow * mAttributes.maxRows;
+}
+
 void SimpleFilledComponent::UpdateItemState(int index, const std::string&, bool selected, bool available)
 {
     EditableButton& item = GetItem(index);
+    const bool inUse = index < mCount && !IsPagedOut(index);
     switch (mAttributes.notMatching) {
         case NotMatching::Show:
-            item.setVisible(index < mCount);
+            item.setVisible(inUse);
             item.SetToggleState(selected);
             item.Background().SetColour(GetItemBackgroundColour(index, selected));
             break;
         case NotMatching::Hide:
-            item.setVisible(available && index < mCount);
+            item.setVisible(available && inUse);
             item.SetToggleState(selected && available);
             break;
         case NotMatching::Obscure: {
-            item.setVisible(index < mCount);
+            item.setVisible(inUse);
             item.SetToggleState(selected);
             juce::Colour text = GridTextColour();
             if (!available && !selected)

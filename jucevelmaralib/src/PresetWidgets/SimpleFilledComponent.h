@@ -30,11 +30,12 @@ namespace Velmara::JuceVelmaraLib {
 // "default-selected", "not-matching" (show, obscure, hide), "multiple-selection-using-command",
 // "nb-char-before-ellipsize", the item images "item-bg-img-on", "-off", "-on-hover", "-off-hover",
 // "-disable", "last-element", "last-element-name", "dynamic-width",
-// "display-title-out-of-element", "title-bounds", "title-fontsize-ratio", "element-resize",
-// "element-bounds", "image-path", "image-type", "separator", "separator-color", "cross",
-// "highlight-alpha", "adapt-to-children-width", "preview-panel", "close-on-click" and "is-title-button"
-// (titles beside items are toggle buttons that select their item's name). Items stay alive when the names
-// shrink (hidden beyond the count). The arrow keys move between items, Home and End to the ends.
+// "display-title-out-of-element", "title-bounds", "title-fontsize-ratio", "title-justification"
+// (centred unless set), "element-resize", "element-bounds", "image-path", "image-type", "separator",
+// "separator-color", "cross", "highlight-alpha", "adapt-to-children-width", "preview-panel", "close-on-click"
+// and "is-title-button" (titles beside items are toggle buttons that select their item's name). Items stay
+// alive when the names shrink (hidden beyond the count). The arrow keys move between items, Home and End to
+// the ends.
 class SimpleFilledComponent : public DeclarativeUI::SmartComponent,
                               public DeclarativeUI::ISmartComponentListener {
 public:
@@ -63,6 +64,7 @@ public:
         bool dynamicWidth = false, titleOutside = false, elementResize = false;
         std::optional<std::array<int, 4>> titleBounds, elementBounds;
         float titleFontRatio = 1.0f;
+        int titleJustification = juce::Justification::centred;
         std::string imagePath;
         std::string imageType = "png";
         bool separator = false;
@@ -194,6 +196,8 @@ private:
     ButtonToggleAttributes ItemStateColours() const;
     void ApplyItemColours(Button& item);
     void ApplyItemBorder(EditableButton& item);
+    // Whether a paged grid's item lies outside the page shown (a refresh leaves it hidden).
+    bool IsPagedOut(int index) const;
     void UpdateItemState(int index, const std::string& text, bool selected, bool available);
     void UpdateTitle(int index, const std::string& text, bool selected, bool available);
     // A plain title, or with "is-title-button" a toggle button the grid listens to.

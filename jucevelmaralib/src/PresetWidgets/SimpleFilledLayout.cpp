@@ -48,12 +48,14 @@ std::unique_ptr<SmartComponent> SimpleFilledComponent::MakeTitle(int index, cons
         title->setInterceptsMouseClicks(false, false);
         title->SetFont(font, true);
         title->Text().SetFitMode(1);
+        title->Text().SetJustification(mAttributes.titleJustification);
         return title;
     }
     auto button = std::make_unique<Button>(name, true);
     ApplyItemColours(*button);
     button->SetTextDisplay(true);  // a title shows its text where the items may show none
     button->SetFont(font, true);
+    button->Text().SetJustification(mAttributes.titleJustification);
     if (HasItemBorder()) {
         ButtonToggleAttributes toggle = ItemStateColours();
         toggle.borderActive = juce::Colour(mAttributes.borderActive);

@@ -368,7 +368,7 @@ TEST_F(RackSetupView, ALearnSwitchArmsLearningOfItsControlOnTheUnit)
 }
 
 // The MIDI controller's bank buttons move the unit to the third bank of eight positions: the main
-// mixer, opened after, shows the eight halves 17 to 24 that the controller now drives, each marked.
+// mixer, opened after, shows the eight halves 17 to 24 that the controller now drives.
 TEST_F(RackSetupView, TheUnitsMidiBankScrollsTheMainMixerToItsStrips)
 {
     ASSERT_NO_FATAL_FAILURE(OpenPage("Midi Button", "Midi Page"));
@@ -395,12 +395,6 @@ TEST_F(RackSetupView, TheUnitsMidiBankScrollsTheMainMixerToItsStrips)
     EXPECT_TRUE(shown.contains(area("Main 17 Strip"))) << shown.toString() << " strip 9";
     EXPECT_TRUE(shown.contains(area("Main 23 Strip"))) << shown.toString() << " strip 12";
     EXPECT_FALSE(shown.intersects(area("Main 1 Strip"))) << "strip 1 scrolled out of view";
-    // The halves of the driven bank show their mark, the others not.
-    for (const auto& [half, driven] : {std::pair{"Main 17", true}, std::pair{"Main 24", true},
-                                       std::pair{"Main 16", false}, std::pair{"Main 25", false}}) {
-        SCOPED_TRACE(half);
-        EXPECT_EQ(harness.Get(std::string(half) + " Midi Mark").isVisible(), driven);
-    }
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 

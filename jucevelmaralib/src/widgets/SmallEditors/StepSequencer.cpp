@@ -192,6 +192,9 @@ void StepSequencer::UpdateAfterChildrenLoading()
     mStepBackground = first.Background().GetColour();
     mStepBar = first.Foreground().GetColour();
     mInactiveOverlay = first.GetDisabledColour();
+    // The layout before the children were loaded had no steps to place.
+    if (mSettings.autoLayout)
+        PlaceStepsEvenly();
     for (const Step& step : mSteps) {
         step.component->AddListener(this);
         mRecordedWidths.push_back(step.component->getWidth());
@@ -218,19 +221,23 @@ void StepSequencer::LayoutOwnedChildren()
     SmartComponent::LayoutOwnedChildren();
     if (mSteps.empty())
         return;
-    if (mSettings.autoLayout) {
-        const int margin = static_cast<int>(mSettings.stepMargin * GetScaleFactor());
-        const float border = IsBorderVisible() ? std::max(0.1f, Border().GetThickness()) : 0.0f;
-        const auto places = EvenStepPlaces(static_cast<float>(getWidth()), mSettings.steps, margin, border);
-        for (std::size_t i = 0; i < places.size(); ++i) {
-            juce::Component& step = *mSteps[i].component;
-            step.setBounds(places[i].first, step.getY(), places[i].second, step.getHeight());
-        }
-    }
+    if (mSettings.autoLayout)
+        PlaceStepsEvenly();
     if (mSettings.links) {
         for (std::size_t i = 0; i < mSteps.size(); ++i)
             mRecordedWidths[i] = mSteps[i].component->getWidth();
         UpdateStepLooks();
+    }
+}
+
+void StepSequencer::PlaceStepsEvenly()
+{
+    const int margin = static_cast<int>(mSettings.stepMargin * GetScaleFactor());
+    const float border = IsBorderVisible() ? std::max(0.1f, Border().GetThickness()) : 0.0f;
+    const auto places = EvenStepPlaces(static_cast<float>(getWidth()), mSettings.steps, margin, border);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        juce::Component& step = *mSteps[i].component;
+        step.setBounds(places[i].first, step.getY(), places[i].second, step.getHeight());
     }
 }
 

@@ -85,6 +85,7 @@ private:
     void RegisterSequencerSlots();
     void ReadGridChoices();
     void ReadParameters();
+    void PlaceStepsEvenly();
     void UpdateStepLooks();
     void SetSequencerDriven(bool driven);
     void WriteStep(std::size_t step, float value);

@@ -27,8 +27,8 @@ struct CommandLineOption {
 inline constexpr CommandLineOption kSerialOption{"--serial", "<serial>",
                                                  "select the unit with this serial number"};
 inline constexpr CommandLineOption kSettingsOption{"--settings", "", "open the settings at start-up"};
-inline constexpr CommandLineOption kDisableAutoUpdateOption{kDisableAutoUpdateSwitch, "",
-                                                            "accepted; has no effect yet"};
+inline constexpr CommandLineOption kDisableAutoUpdateOption{
+    kDisableAutoUpdateSwitch, "", "offer no software update (the updater adds it after a failed update)"};
 inline constexpr CommandLineOption kNoOpenGLOption{Velmara::Platform::kNoOpenGLSwitch, "",
                                                    "paint the window in software, without OpenGL"};
 inline constexpr CommandLineOption kHelpOption{"--help", "", "print this text and exit"};

@@ -47,6 +47,7 @@ TEST(CommandLineHelp, ListsEveryOptionWithItsArgument)
     const std::string help = CommandLineHelp("TessaroCenter");
     EXPECT_EQ(help.rfind("Usage: TessaroCenter [options]\n", 0), 0u) << help;
     EXPECT_NE(help.find("  --serial <serial>  "), std::string::npos) << help;
+    EXPECT_NE(help.find("  --disable-auto-update  offer no software update"), std::string::npos) << help;
     for (const CommandLineOption& option : kCommandLineOptions)
         EXPECT_NE(help.find(std::string(option.name) + " "), std::string::npos) << option.name;
 }
