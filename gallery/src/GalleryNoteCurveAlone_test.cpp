@@ -4,6 +4,7 @@
 #include "gallery/src/testing/GalleryPointerTest.h"
 
 #include "gallery/src/model/ParameterHost.h"
+#include "jucevelmaralib/src/widgets/Buttons/IButton.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/NoteCurveBlock.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/NoteCurveEditor.h"
 #include "jucevelmaralib/src/widgets/Keyboard/SoftKeyboard.h"
