@@ -7,6 +7,8 @@
 #include "jucevelmaralib/src/PresetWidgets/MsegPresetBrowser.h"
 #include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 namespace Velmara::Gallery::Testing {
@@ -39,6 +41,12 @@ protected:
         for (const SmartComponent* button : shown)
             captions.push_back(button->GetText());
         return captions;
+    }
+    // Attack, decay and release of an envelope of the page.
+    std::vector<double> Envelope(int envelope)
+    {
+        const std::string prefix = "Env " + std::to_string(envelope) + " ";
+        return {Value(prefix + "Attack"), Value(prefix + "Decay"), Value(prefix + "Release")};
     }
     double Value(const std::string& name)
     {
@@ -87,6 +95,35 @@ TEST_F(GalleryEnvelopePresetsTest, TheArrowsScrollTheStripAndAClickLoadsIntoTheC
     Click(StripChild("Preset4"));
     EXPECT_NEAR(Value("Env 2 Decay"), 0.2, 1e-6) << "no envelope chosen: nothing loads";
     EXPECT_FALSE(PageComponent("MessagePopup").isVisible());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryEnvelopePresetsTest, TheManagersStepsLoadThePresetsIntoTheEnvelopeLoadedLast)
+{
+    using ::testing::DoubleNear;
+    using ::testing::ElementsAre;
+    JuceVelmaraLib::MsegPresetBrowser& strip = OpenPage();
+    const std::vector<double> envelope2 = Envelope(2);
+    Click(PageComponent("Envelope Next"));
+    EXPECT_THAT(Envelope(1), ElementsAre(DoubleNear(0.7, 1e-6), DoubleNear(0.5, 1e-6), DoubleNear(0.8, 1e-6)))
+        << "from the first preset into envelope 1: Pad";
+    Click(PageComponent("Envelope Previous"));
+    EXPECT_NEAR(Value("Env 1 Release"), 1.0, 1e-6) << "Drone";
+    Click(PageComponent("Envelope Previous"));
+    EXPECT_NEAR(Value("Env 1 Attack"), 0.9, 1e-6) << "back past the first: Swell";
+    EXPECT_EQ(Envelope(2), envelope2) << "envelope 2 keeps its values";
+
+    ChooseEnvelope("Envelope 2");
+    ASSERT_EQ(strip.GetTargetBlock(), 1);
+    Click(StripChild("Preset3"));
+    Click(PageComponent("Envelope Next"));
+    EXPECT_THAT(Envelope(2),
+                ElementsAre(DoubleNear(0.0, 1e-6), DoubleNear(0.1, 1e-6), DoubleNear(0.05, 1e-6)))
+        << "after Pluck from the strip, into envelope 2: Stab";
+    Click(PageComponent("Envelope First"));
+    EXPECT_THAT(Envelope(2), ElementsAre(DoubleNear(0.5, 1e-6), DoubleNear(0.9, 1e-6), DoubleNear(1.0, 1e-6)))
+        << "Drone";
+    EXPECT_NEAR(Value("Env 1 Attack"), 0.9, 1e-6) << "envelope 1 keeps Swell";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

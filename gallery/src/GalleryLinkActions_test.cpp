@@ -81,6 +81,24 @@ TEST_F(GalleryLinkActionsTest, LinkedChannelsFollowTheLeadByItsStep)
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+TEST_F(GalleryLinkActionsTest, AnAbsoluteFollowerTakesTheLeadsValueAndAKeptOffsetOutlivesTheEnd)
+{
+    Click(PageComponent("Abs2 Link"));
+    DragBar("Abs1 Bar", 60);
+    ASSERT_GT(Value("Abs1 Level"), 0.6f);
+    EXPECT_FLOAT_EQ(Value("Abs2 Level"), Value("Abs1 Level")) << "the lead's value, not its step";
+
+    Click(PageComponent("Diff2 Link"));
+    DragBar("Diff1 Bar", -300);
+    ASSERT_FLOAT_EQ(Value("Diff1 Level"), 0.0f);
+    EXPECT_FLOAT_EQ(Value("Diff2 Level"), 0.0f) << "held at the end";
+    DragBar("Diff1 Bar", 100);
+    ASSERT_GT(Value("Diff1 Level"), 0.3f);
+    EXPECT_THAT(Value("Diff2 Level"), FloatNear(Value("Diff1 Level") - 0.2f, 1e-5f))
+        << "0.2 below the lead again, as when it was linked";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 struct LinkStep {
     const char* what;
     std::function<void()> input;

@@ -1,8 +1,9 @@
 // The panels and positions page through the window: a tab slides its page in on the widget clock,
 // "Last page" and "Default" write its parameter, a tab fits the frame to its page, the panel
-// managers show the edited envelope's panel (the listener names the first one shown) and the tip
-// follows the bar that is shown.
+// managers show the edited envelope's panel (the listener names the first one shown, in that
+// panel's colour) and the tip follows the bar that is shown.
 #include "gallery/src/testing/GalleryPageTest.h"
+#include "gallery/src/testing/InkColumns.h"
 
 #include <gmock/gmock.h>
 
@@ -15,7 +16,24 @@ class GalleryPanelActionsTest : public GalleryPageTest {
 protected:
     GalleryPanelActionsTest() : GalleryPageTest("Panels and positions") {}
     bool Shown(const std::string& name) { return PageComponent(name).isVisible(); }
+    // Whether the window shows ink of that colour on the label.
+    bool InkOnLabel(const std::string& name, juce::Colour colour)
+    {
+        const juce::Rectangle<int> label =
+            mView->getLocalArea(&PageComponent(name), PageComponent(name).getLocalBounds());
+        const auto [first, last] =
+            InkColumns(Snapshot(), colour, label.getY(), label.getHeight(), label.getX(), label.getRight());
+        return first <= last;
+    }
 };
+
+// The colour the page's converter gives the name of the first panel shown.
+juce::Colour PanelNameColour(const std::string& panel)
+{
+    if (panel == "ADSR")
+        return juce::Colour(0xff28c897u);
+    return panel == "Multi" ? juce::Colour(0xff46c6f5u) : juce::Colour(0xffff9187u);
+}
 
 TEST_F(GalleryPanelActionsTest, ATabSlidesItsPageInAndAnotherFitsTheFrameToItsPage)
 {
@@ -122,6 +140,8 @@ TEST_F(GalleryPanelActionsTest, ThePanelManagersShowTheEditedEnvelopesPanel)
         for (const char* name : step.hidden)
             EXPECT_FALSE(Shown(name)) << name;
         EXPECT_EQ(Text("Panel First Shown"), step.firstShown);
+        EXPECT_TRUE(InkOnLabel("Panel First Shown", PanelNameColour(step.firstShown)))
+            << "the name is written in its panel's colour";
     }
     EXPECT_FLOAT_EQ(Value("Mseg Env1 Segments"), 1.0f);
     EXPECT_FLOAT_EQ(Value("Mseg Env2 Segments"), 0.0f);

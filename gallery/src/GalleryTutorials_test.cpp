@@ -4,6 +4,7 @@
 // step. The welcome popup the page's runner offers on the window's first showing of the page, and
 // after an update, answered with the pointer.
 #include "gallery/src/testing/GalleryTutorialsTest.h"
+#include "gallery/src/testing/InkColumns.h"
 
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/GLViewFixture.h"
@@ -36,6 +37,34 @@ protected:
         return shown;
     }
     void Next() { PointerClick(PageComponent("tuto_TextBox_Next")); }
+    // The last step's "header2" and "body2" items (after its title and its body): under the body,
+    // the header in the accent colour on the screen, the body in the small font.
+    void ExpectTheSecondLevelStylesShown()
+    {
+        SmartComponent& display = Smart("Tutorial_TextDisplay");
+        SmartComponent* body = display.FindOwnedChild("TutoTextDisplay_body_1");
+        SmartComponent* header2 = display.FindOwnedChild("TutoTextDisplay_header2_2");
+        SmartComponent* body2 = display.FindOwnedChild("TutoTextDisplay_body2_3");
+        ASSERT_TRUE(body != nullptr && header2 != nullptr && body2 != nullptr);
+        EXPECT_EQ(header2->GetText(), "Keys");
+        EXPECT_EQ(body2->GetText(), "The counter under the text tells the step and the steps.");
+        EXPECT_GE(header2->getY(), body->getBottom());
+        EXPECT_GE(body2->getY(), header2->getBottom());
+        EXPECT_FLOAT_EQ(header2->Text().GetFont().getHeight(), body->Text().GetFont().getHeight());
+        EXPECT_LT(body2->Text().GetFont().getHeight(), body->Text().GetFont().getHeight());
+        EXPECT_EQ(body2->Text().GetTextColour(), body->Text().GetTextColour());
+        const juce::Colour accent = header2->Text().GetTextColour();
+        EXPECT_NE(accent, body->Text().GetTextColour());
+        juce::Image shown;
+        const bool inked = JuceVelmaraLib::Testing::PumpMessagesUntil([&] {
+            shown = mScreen.Grab(*header2);
+            if (!shown.isValid())
+                return false;
+            const auto [first, last] = InkColumns(shown, accent, 0, shown.getHeight(), 0, shown.getWidth());
+            return first <= last;
+        });
+        EXPECT_TRUE(inked) << "the screen shows the header in its colour";
+    }
 
     const JuceVelmaraLib::Testing::ScreenPixels mScreen;
 };
@@ -69,6 +98,7 @@ TEST_F(GalleryTourTest, TheToursStepsShowWithTheirCounterAndNextPastTheLastClose
     EXPECT_EQ(Counter(), "3/3");
     EXPECT_GT(DifferentPixels(second, CounterOnScreen(second)), 0);
     EXPECT_EQ(Smart("tuto_TextBox_Next").GetText(), "Close");
+    ExpectTheSecondLevelStylesShown();
     Next();
     EXPECT_FALSE(PageComponent("Tutorial_Focus").isVisible());
     EXPECT_FALSE(PageComponent("Tutorial_Main").isVisible());
