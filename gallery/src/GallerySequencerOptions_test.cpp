@@ -232,7 +232,9 @@ TEST_F(GallerySequencerOptionsTest, AColumnSlotIsReorderedByItsGripOnly)
     PressPointer();
     for (int step = 1; step <= 8; ++step)
         PointerTo(column, onGrip + down * step / 8);
-    EXPECT_EQ(a.GetBackgroundImageAttribute(), "bg-image-hover") << "the slots' drag look";
+    // The pointer's position is the X server's at once; the drag reaches the slot with its event.
+    EXPECT_TRUE(RunUntil([&] { return a.GetBackgroundImageAttribute() == "bg-image-hover"; }))
+        << "the slots' drag look: " << a.GetBackgroundImageAttribute();
     ReleasePointer();
     EXPECT_EQ(Data("Grip Order"), (std::vector<std::uint8_t>{1, 2, 0})) << "over B, then over C";
     ASSERT_TRUE(RunUntil([&] { return a.isVisible(); })) << "shown again after the drop";
