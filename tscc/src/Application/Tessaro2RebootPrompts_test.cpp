@@ -113,9 +113,10 @@ TEST_P(AdatRebootPrompt, TheAnswerDecidesWhetherTheUnitEntersTheAdatMode)
     EXPECT_TRUE(clicked);
     EXPECT_TRUE(harness.PumpUntil([&] { return UnitAdatMode() == GetParam().adatMode; }))
         << "the unit's ADAT mode is " << int{UnitAdatMode()};
-    if (GetParam().adatMode == Simulator::Tessaro2::AdatModeOff)
+    if (GetParam().adatMode == Simulator::Tessaro2::AdatModeOff) {
         EXPECT_TRUE(harness.PumpUntil([&] { return harness.TextOf("Digital In Combo") == before; }))
             << harness.TextOf("Digital In Combo");
+    }
 }
 
 TEST_F(Tessaro2Prompts, APowerSupplyChangeAsksToTurnTheSpeakersOffThenSwitches)
