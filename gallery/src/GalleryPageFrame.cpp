@@ -1,12 +1,8 @@
 #include "gallery/src/GalleryPageFrame.h"
 
-#include "jucevelmaralib/src/DeclarativeUI/SignalSlotRegistries.h"
 #include "jucevelmaralib/src/RootView/ViewOpenGL.h"
 #include "jucevelmaralib/src/graphics/opengl/SmartComponentGLRenderer.h"
 
-#include <boost/any.hpp>
-
-#include <functional>
 #include <memory>
 
 namespace Velmara::Gallery {
@@ -55,9 +51,7 @@ void GalleryPageFrame::ReleasePage()
     mViewComp.removeChildComponent(mPage);
     mPage = nullptr;
     // A page may have paused the view's OpenGL frames: the next one starts with them running.
-    JuceVelmaraLib::DeclarativeUI::SignalSlotEntry rendering;
-    if (mViewComp.GetSlot(rendering, "SetOpenGLRendering"))
-        boost::any_cast<std::function<void(int)>>(rendering.value)(0);
+    mViewComp.SetRenderingEnabled(true);
 }
 
 void GalleryPageFrame::PageResized()

@@ -36,7 +36,7 @@ JuceAlertPresenter& DefaultAlertPresenter()
 ViewComp::ViewComp(const std::string& name) : SmartComponent(name)
 {
     RegisterSignal<void()>("GuiWillRebuild", &mGuiWillRebuild);
-    RegisterSlot<void(int)>("SetOpenGLRendering", [this](int off) { mRenderingEnabled = off == 0; });
+    RegisterSlot<void(int)>("SetOpenGLRendering", [this](int off) { SetRenderingEnabled(off == 0); });
     SetFillColour(juce::Colour(0xee2a2a2a));
     setOpaque(true);
     SetScaleProvider(&mViewScale);

@@ -84,6 +84,8 @@ public:
     }
 
     bool IsRenderingEnabled() const { return mRenderingEnabled; }
+    // What the slot "SetOpenGLRendering" sets: frames are rendered only while it is on.
+    void SetRenderingEnabled(bool on) { mRenderingEnabled = on; }
     // The OpenGL frames per second while the per-frame callback is set (0: as fast as the display
     // allows); both take effect when the context attaches. With the callback the context repaints
     // continuously and calls it on the render thread before each frame.
