@@ -196,6 +196,10 @@ public:
     // The application's own action names; empty when it has none for the element.
     virtual RegisteredListener CreateCustomAction(XmlNode& node, const std::string& title);
     bool BuildConnectNode(XmlNode& element);
+    // A connection from an action that resends its state to a component still waiting for its
+    // page: made once that component is built; false when the connection is not of that kind.
+    bool ConnectWhenBuilt(Signals* signals, const std::string& signal, const std::string& source,
+                          const std::string& slot, const std::string& destination);
     bool BuildMultiConnectNode(XmlNode& element);
     ActionFactory& GetActionFactory() { return mActionFactory; }
 

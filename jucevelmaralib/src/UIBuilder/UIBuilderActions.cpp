@@ -4,6 +4,7 @@
 
 #include "jucevelmaralib/src/DeclarativeUI/SignalConnector.h"
 #include "jucevelmaralib/src/SmartComponent/ISmartComponentListener.h"
+#include "jucevelmaralib/src/UIBuilder/IResendsSignals.h"
 
 #include "basictools/log/CLog.h"
 #include "declarativecore/ConnectorAttributes.h"
@@ -201,14 +202,40 @@ bool UIBuilder::BuildConnectNode(XmlNode& element)
     if (!signals)
         THROW_UIBUILDER_ERROR("connect: Attribute (src) required not defined");
     const XmlAttribute* subname = Attribute(element, "subname");
-    // A source built already may send at once: what it reaches is built now.
-    const DeferredChildren::LookupMode building(mDeferred, false);
     if (destination == "*" || (subname && xml_tools::GetAttributeBool("connect", subname))) {
+        const DeferredChildren::LookupMode building(mDeferred, false);
         BroadcastConnection(signals, signal, source, slot, destination);
         return true;
     }
+    if (ConnectWhenBuilt(signals, signal, source, slot, destination))
+        return true;
+    // A source built already may send at once: what it reaches is built now.
+    const DeferredChildren::LookupMode building(mDeferred, false);
     if (!SignalConnector(signals, mShared.GetSlotsByName(destination)).Connect(signal, slot))
         THROW_UIBUILDER_ERROR(CannotConnectText(signal, source, slot, destination));
+    return true;
+}
+
+bool UIBuilder::ConnectWhenBuilt(Signals* signals, const std::string& signal, const std::string& source,
+                                 const std::string& slot, const std::string& destination)
+{
+    const auto listener = mShared.listeners.find(source);
+    if (listener == mShared.listeners.end() || !mDeferred.Holds(destination))
+        return false;
+    auto* resends = dynamic_cast<IResendsSignals*>(listener->second.listener.get());
+    if (resends == nullptr)
+        return false;
+    WhenBuilt(destination,
+              [this, signals, resends, signal, source, slot, destination](SmartComponent& built) {
+                  // The source may have gone with a later build that failed.
+                  if (FindSignals(source) != signals)
+                      return;
+                  if (!SignalConnector(signals, &built.GetSlots()).Connect(signal, slot)) {
+                      LOG_ERROR("gui", CannotConnectText(signal, source, slot, destination));
+                      return;
+                  }
+                  resends->ResendSignals();
+              });
     return true;
 }
 

@@ -368,7 +368,8 @@ TEST_F(RackSetupView, ALearnSwitchArmsLearningOfItsControlOnTheUnit)
 }
 
 // The MIDI controller's bank buttons move the unit to the third bank of eight positions: the main
-// mixer, opened after, shows the eight halves 17 to 24 that the controller now drives.
+// mixer, opened after (its strips built then), shows the eight halves 17 to 24 that the controller
+// now drives, each marked; the marks follow the next bank.
 TEST_F(RackSetupView, TheUnitsMidiBankScrollsTheMainMixerToItsStrips)
 {
     ASSERT_NO_FATAL_FAILURE(OpenPage("Midi Button", "Midi Page"));
@@ -395,6 +396,19 @@ TEST_F(RackSetupView, TheUnitsMidiBankScrollsTheMainMixerToItsStrips)
     EXPECT_TRUE(shown.contains(area("Main 17 Strip"))) << shown.toString() << " strip 9";
     EXPECT_TRUE(shown.contains(area("Main 23 Strip"))) << shown.toString() << " strip 12";
     EXPECT_FALSE(shown.intersects(area("Main 1 Strip"))) << "strip 1 scrolled out of view";
+    const auto marked = [this](int first, int last) {
+        for (int half = first - 1; half <= last + 1; ++half) {
+            const bool driven = first <= half && half <= last;
+            if (harness.Get("Main " + std::to_string(half) + " Midi Mark").isShowing() != driven)
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(marked(17, 24));
+
+    ASSERT_TRUE(
+        Rack::SetPanelValue(harness.Sim(), serial, Rack::GlobalsState, Ts16Fw::iMIDIMIXCTLBANKINDEX, 0, 1));
+    EXPECT_TRUE(harness.PumpUntil([&] { return marked(9, 16); }));
     EXPECT_THAT(harness.ErrorLines(), IsEmpty());
 }
 

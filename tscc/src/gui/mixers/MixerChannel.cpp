@@ -553,6 +553,13 @@ void MixerChannel::UpdateMidiHalf(int half, int position, int bankStart)
         mMixer->ScrollToBank(bankStart, mMidiBankSize);
 }
 
+void MixerChannel::ResendSignals()
+{
+    mMidiSelectedStereoSignal(mMidiSelectedStereo ? 1 : 0);
+    mMidiSelectedMonoLSignal(mMidiSelected[0] ? 1 : 0);
+    mMidiSelectedMonoRSignal(mMidiSelected[1] ? 1 : 0);
+}
+
 void MixerChannel::UpdateMidiSelection()
 {
     if (!mMidiMixCtlEnabled) {

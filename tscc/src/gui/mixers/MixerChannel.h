@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
 #include "jucevelmaralib/src/SmartComponent/ActionRegistries.h"
 #include "jucevelmaralib/src/SmartComponent/ISmartComponentListener.h"
+#include "jucevelmaralib/src/UIBuilder/IResendsSignals.h"
 
 #include "declarativecore/SShared.h"
 
@@ -49,7 +50,8 @@ struct MixerChannelParams {
 // writes go through a FilteredNotifier. GUI thread only.
 class MixerChannel : public JuceVelmaraLib::ActionRegistries,
                      public JuceVelmaraLib::DeclarativeUI::IViewControlled,
-                     public JuceVelmaraLib::DeclarativeUI::ISmartComponentListener {
+                     public JuceVelmaraLib::DeclarativeUI::ISmartComponentListener,
+                     public JuceVelmaraLib::DeclarativeUI::IResendsSignals {
 public:
     static constexpr float kNoOffset = -3.0f;
 
@@ -86,6 +88,8 @@ public:
     void CopyTo(MixerChannel& other);
     void SetActive(bool active) { mActive = active; }
     void UpdateMidiSelection();
+    // Sends the MIDI selection it holds again (for marks connected once their strips are built).
+    void ResendSignals() override;
 
 private:
     // Whether a shown half of any channel of the mixer is soloed.
