@@ -18,6 +18,7 @@
 #include "jucevelmaralib/src/UIBuilder/ActionFactory.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 #include "jucevelmaralib/src/WidgetFamilies/WidgetFamilies.h"
+#include "tscc/src/gui/routing/ParameterPositioningComponent.h"
 #include "tscc/src/gui/sliders/TessaroSliders.h"
 
 namespace Velmara::Gallery {
@@ -29,6 +30,8 @@ void RegisterGalleryWidgets()
         JuceVelmaraLib::RegisterWidgetFamilies(factory,
                                                JuceVelmaraLib::DeclarativeUI::ActionFactory::Standard(),
                                                Tessaro::ApplicationSliderTagSet());
+        factory.Register("parameter-positioning-component",
+                         JuceVelmaraLib::ParameterPositioningComponent::Create);
         factory.Register("modulation-edit-switch", ModulationEditSwitch::Create);
         factory.Register("midi-learn-switch", MidiLearnSwitch::Create);
         factory.Register("keyboard-selector-readout", KeyboardSelectorReadout::Create);
