@@ -12,7 +12,9 @@ namespace Velmara::Gallery {
 // "More Samples" folder to add to it; kDecayingTone, a real sound file for the sample widgets;
 // kSampleBanks, the sample browsers' root of short real sounds in factory banks "Drums" and "Keys"
 // and the user bank "My Samples", with "Sample Imports" (two sounds and a text file) to import and
-// "Sample Explorer" (two sounds) to add to the explorer; at the root of kSampleBanks, kVoiceMiniPreset,
+// "Sample Explorer" (two sounds) to add to the explorer; the multi-column browser settings' "Sorted
+// Sounds" tree (sounds whose names the page's content files merge, move, regroup and drop, a text
+// file and an "Archive" folder it does not list); at the root of kSampleBanks, kVoiceMiniPreset,
 // a mini preset of the copies page's voice 1.
 // Written when the object is made and removed with it. The
 // pages reach it as the string constant kConstant.
