@@ -5,8 +5,8 @@
 namespace Velmara::Gallery {
 
 // The files the compact file browser page browses: a temporary folder with "Factory Curves" (three
-// curve files, the page's read-only folder) and "My Curves" (two curve files and a text file the
-// page does not list); the column browser page's "Sounds" tree (sound files in nested folders
+// curve files, the page's read-only folder), "My Curves" (two curve files and a text file the
+// page does not list) and "Spare Curves" (a curve file its menu does not list); the column browser page's "Sounds" tree (sound files in nested folders
 // and a text file it does not list); the multi-column browsers' "Samples" tree ("Factory" and
 // "User" folders of .wav and .aif files, beside an .mp3 and a text file they do not list) and a
 // "More Samples" folder to add to it; kDecayingTone, a real sound file for the sample widgets;
