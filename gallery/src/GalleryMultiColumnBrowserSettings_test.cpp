@@ -2,10 +2,12 @@
 // the file browser's "Sorted Sounds" tree, its legacy parameter brings the legacy entry back, its
 // random choice stays in the restricted folders, its rows carry the icon texts, its buttons call its
 // slots; the dispatcher's buttons switch and drive its browsers, one pre-selecting and rotating with
-// its columns scrolled at once, one listing only files below the first column.
+// its columns scrolled at once, one listing only files below the first column, one over the user's
+// own sample folder.
 #include "gallery/src/testing/ColumnTexts.h"
 #include "gallery/src/testing/GalleryPointerTest.h"
 
+#include "jucevelmaralib/src/Preset/AudioSample.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/IMCBBrowser.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/IMCBBrowserItem.h"
@@ -241,6 +243,18 @@ TEST_F(GalleryMultiColumnBrowserSettingsTest, TheDispatcherSwitchesToTheFilesOnl
     EXPECT_TRUE(Browser("Rotating Browser").isShowing());
     EXPECT_FALSE(Browser("Files Browser").isVisible());
     SaveWhenAsked("Multi-column browser settings");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// "uses-sample-folder": "Your samples" lists the user's own sample folder, read when it is shown.
+TEST_F(GalleryMultiColumnBrowserSettingsTest, YourSamplesListsTheUsersSampleFolder)
+{
+    const std::filesystem::path hits = JuceVelmaraLib::ISamplesManager::GetSamplesFolder("") / "My Hits";
+    std::filesystem::create_directories(hits);
+    std::ofstream(hits / "Clap.wav") << "<curve/>\n";
+    ASSERT_TRUE(ClickButton("Samples Pair")) << PointerState();
+    ASSERT_TRUE(Browser("Samples Browser").isShowing());
+    EXPECT_EQ(Columns(Browser("Samples Browser")), (std::vector<std::string>{"[My Hits]", "[Clap.wav]"}));
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
