@@ -2,11 +2,13 @@
 // "Sorted Sounds" tree, the legacy parameter brings the legacy sound back, the random choice stays in
 // the restricted folders, the focused item reaches its path parameter, the rows carry the accent
 // colour and the item constant, Open and Close show and hide the browser; the browser without focus
-// selects a sound it moves onto and scrolls its columns at once.
+// selects a sound it moves onto and scrolls its columns at once; the last one lists the user's own
+// sample folder.
 #include "gallery/src/testing/BrowserColumnTexts.h"
 #include "gallery/src/testing/GalleryPointerTest.h"
 
 #include "jucevelmaralib/src/Browser/Browser.h"
+#include "jucevelmaralib/src/Preset/AudioSample.h"
 #include "jucevelmaralib/src/SmartComponent/testing/SmartComponentTestSupport.h"
 #include "jucevelmaralib/src/widgets/lists/ZoomableComponent.h"
 
@@ -15,6 +17,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -195,6 +198,22 @@ TEST_F(GalleryColumnBrowserSettingsTest, TheBrowserWithoutFocusSelectsWhereItMov
     EXPECT_GT(zoomable.GetViewport().getViewPositionX(), 0);
     EXPECT_EQ(zoomable.GetViewport().getViewPositionX(), third.getRight() - zoomable.getWidth());
     SaveWhenAsked("Column browser settings");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// "uses-sample-folder": the last browser lists the user's own sample folder; Refresh
+// ("RefreshData") reads it again.
+TEST_F(GalleryColumnBrowserSettingsTest, RefreshListsTheSoundsAddedToTheUsersSampleFolder)
+{
+    JuceVelmaraLib::Browser& samples = PageWidget<JuceVelmaraLib::Browser>("Samples Browser");
+    ASSERT_EQ(BrowserColumns(samples), std::vector<std::string>{""}) << "an empty first column";
+    const std::filesystem::path hits = JuceVelmaraLib::ISamplesManager::GetSamplesFolder("") / "My Hits";
+    std::filesystem::create_directories(hits);
+    std::ofstream(hits / "Clap.wav") << "<curve/>\n";
+    ASSERT_TRUE(ClickButton("Refresh Samples")) << PointerState();
+    EXPECT_EQ(BrowserColumns(samples), std::vector<std::string>{"My Hits"});
+    ASSERT_TRUE(ClickRow(samples, 0, "My Hits"));
+    EXPECT_EQ(BrowserColumns(samples), (std::vector<std::string>{"My Hits+", "Clap"}));
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -30,7 +30,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"BasicMultiPointEnvelopEditor", "LastPtPositionAsked", kHookForGuiFiles},
     {"BasicMultiPointEnvelopEditor", "UpdatingParamBlock", kConnectedByCode},
     {"Browser", "Back", kHookForGuiFiles},
-    {"Browser", "RefreshData", kHookForGuiFiles},
     {"Browser", "Save", kHookForGuiFiles},
     {"Browser", "SaveAs", kHookForGuiFiles},
     {"Browser", "ToggleVisibleBrowser", kHookForGuiFiles},
