@@ -246,7 +246,7 @@ TEST_F(GalleryMultiColumnBrowserSettingsTest, TheDispatcherSwitchesToTheFilesOnl
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
-// "uses-sample-folder": "Your samples" lists the user's own sample folder, read when it is shown.
+// "uses-sample-folder": "Samples" lists the user's own sample folder, read when it is shown.
 TEST_F(GalleryMultiColumnBrowserSettingsTest, YourSamplesListsTheUsersSampleFolder)
 {
     const std::filesystem::path hits = JuceVelmaraLib::ISamplesManager::GetSamplesFolder("") / "My Hits";
@@ -255,6 +255,38 @@ TEST_F(GalleryMultiColumnBrowserSettingsTest, YourSamplesListsTheUsersSampleFold
     ASSERT_TRUE(ClickButton("Samples Pair")) << PointerState();
     ASSERT_TRUE(Browser("Samples Browser").isShowing());
     EXPECT_EQ(Columns(Browser("Samples Browser")), (std::vector<std::string>{"[My Hits]", "[Clap.wav]"}));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The picture browser's rows: the item conversion file maps Bass to the pictures "low" and Keys to
+// "tone" of gallery/browser-rows ("image-folder", "image-extension", "image-is-background"), the
+// "_on" picture while a row is selected or pre-selected, the "_off" one else; their icons are the SVG
+// files of the same names ("icon-folder").
+TEST_F(GalleryMultiColumnBrowserSettingsTest, ThePictureRowsShowTheImagesTheConversionFileNames)
+{
+    IMCBBrowser& pictures = Browser("Picture Browser");
+    ASSERT_TRUE(RunUntil([&] { return !Columns(pictures).empty(); }));
+    const auto colourOf = [&](const char* row) {
+        const IMCBBrowserItem& item = ColumnRow(pictures, 0, row);
+        const juce::Point<int> at = mView->getLocalPoint(&item, juce::Point<int>(item.getWidth() - 8, 3));
+        return Snapshot().getPixelAt(at.x, at.y);
+    };
+    const auto iconOf = [&](const char* row) {
+        const IMCBBrowserItem& item = ColumnRow(pictures, 0, row);
+        for (int at = 0; at < item.getNumChildComponents(); ++at)
+            if (const auto* icon = dynamic_cast<const JuceVelmaraLib::DeclarativeUI::SmartComponent*>(
+                    item.getChildComponent(at));
+                icon != nullptr && icon->GetName().ends_with("_ItemIcon"))
+                return std::filesystem::path(icon->GetBackgroundImageName()).filename().string();
+        return std::string();
+    };
+    const juce::Colour lowOn(0xFF32A05Au), toneOff(0xFF46285Au), toneOn(0xFF8C50B4u);
+    EXPECT_EQ(colourOf("Bass"), lowOn) << "selected";
+    EXPECT_EQ(colourOf("Keys"), toneOff);
+    EXPECT_EQ(iconOf("Bass"), "low.svg");
+    EXPECT_EQ(iconOf("Keys"), "tone.svg");
+    ASSERT_TRUE(ClickRow("Picture Browser", 0, "Keys")) << PointerState();
+    EXPECT_EQ(colourOf("Keys"), toneOn) << "pre-selected";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
