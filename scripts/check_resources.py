@@ -460,7 +460,8 @@ class GuiCheck:
             if "${" in value.replace("${BLOCK_IDX}", "") and key not in ("title",):
                 self.fault(where, f"line {line}: {key}=\"{raw}\" names an unknown constant")
                 continue
-            if value.lower().split("[")[0].endswith(IMAGE_EXTENSIONS):
+            # "image-extension" is the ending the browser rows add to their image names, no image.
+            if key != "image-extension" and value.lower().split("[")[0].endswith(IMAGE_EXTENSIONS):
                 self.image(value, where, line)
             translated = TRANSLATION.match(value)
             if translated:

@@ -2,6 +2,7 @@
 // focus folders column by column, a double click selects a sound, Previous and Next select its
 // siblings, and the arrow keys and Return move and select in the real window; the labels take the
 // names of the selection's first-column folder and of its parent.
+#include "gallery/src/testing/BrowserColumnTexts.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "jucevelmaralib/src/Browser/Browser.h"
@@ -20,35 +21,11 @@ protected:
         ShowPageTitled(view, "Column browser");
         return dynamic_cast<JuceVelmaraLib::Browser&>(PageComponent("Sound Browser"));
     }
-    // The row of that text in the column.
     SmartComponent& Row(std::size_t column, const std::string& text)
     {
-        const auto& lists = Browser().GetAdapter().GetLists();
-        for (const auto& [node, item] : lists.at(column)->items)
-            if (node->name == text)
-                return *item.component;
-        throw std::runtime_error("no row " + text + " in column " + std::to_string(column));
+        return BrowserRow(Browser(), column, text);
     }
-    // The rows' texts of the visible columns, "*" after a selected one and "+" after a focused one.
-    std::vector<std::string> Columns()
-    {
-        std::vector<std::string> columns;
-        for (const auto& list : Browser().GetAdapter().GetLists()) {
-            if (!list->container->isVisible())
-                continue;
-            std::string text;
-            for (std::size_t at = 0; at < list->container->GetOwnedChildCount(); ++at) {
-                SmartComponent& row = *list->container->GetOwnedChildAt(at);
-                const std::string& state = row.GetCurrentState();
-                text += (text.empty() ? "" : " ") + row.GetOwnedChildAt(0)->GetText() +
-                        (state == "selected"  ? "*"
-                         : state == "focused" ? "+"
-                                              : "");
-            }
-            columns.push_back(text);
-        }
-        return columns;
-    }
+    std::vector<std::string> Columns() { return BrowserColumns(Browser()); }
     std::string TextOf(const std::string& title)
     {
         return dynamic_cast<SmartComponent&>(PageComponent(title)).GetText();

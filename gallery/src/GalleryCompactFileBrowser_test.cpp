@@ -1,7 +1,8 @@
 // The compact file browser page driven through the window, over the gallery's file folder: Next
 // steps into the first curve, a click opens the menu of both folders (its choice run by a menu
 // presenter), Save As asks for a name in the page's popup and tells where to save, and Delete asks
-// before it removes the file.
+// before it removes the file; Previous reaches the spare folder the menu leaves out, Pluck makes a
+// curve current by its path and Reset clears the name shown.
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "jucevelmaralib/src/PresetWidgets/MiniFileBrowser.h"
@@ -10,6 +11,8 @@
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextInputPopup.h"
+
+#include <gmock/gmock.h>
 
 #include <filesystem>
 
@@ -97,6 +100,32 @@ TEST_F(GalleryCompactFileBrowserTest, DeleteRemovesAWritableCurveAfterOk)
     EXPECT_EQ(browser.GetShownItemText(), "No curve");
     EXPECT_EQ(ChooseInMenu(""), (std::vector<std::string>{"Long Release", "Pluck", "Soft Attack", "Wobble",
                                                           "Save as...", "Open..."}));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// "dont-show-in-list": Previous wraps round to the spare folder's curve, which the menu never lists.
+// "SetFilePath" makes Pluck current by its path; "ResetFileName" empties the name and shows the
+// empty-selection text, while the current path stays for the next step.
+TEST_F(GalleryCompactFileBrowserTest, TheSpareFolderIsSteppedNotListedAndThePathAndResetButtonsWork)
+{
+    JuceVelmaraLib::MiniFileBrowser& browser = OpenBrowser();
+    Click(PageComponent("Previous Curve"));
+    EXPECT_EQ(TextOf("Current Path"), Curve("Spare Curves/Spare.xml"));
+    EXPECT_EQ(browser.GetShownItemText(), "Spare");
+    EXPECT_THAT(ChooseInMenu(""), ::testing::AllOf(::testing::Contains("Wobble"),
+                                                   ::testing::Not(::testing::Contains("Spare"))));
+
+    Click(PageComponent("Pluck Path"));
+    EXPECT_EQ(TextOf("Current Path"), Curve("Factory Curves/Pluck.xml"));
+    EXPECT_EQ(TextOf("Current Name"), "Pluck.xml");
+    EXPECT_EQ(browser.GetShownItemText(), "Pluck");
+
+    Click(PageComponent("Reset Name"));
+    EXPECT_EQ(TextOf("Current Name"), "");
+    EXPECT_EQ(browser.GetShownItemText(), "No curve");
+    EXPECT_EQ(TextOf("Current Path"), Curve("Factory Curves/Pluck.xml"));
+    Click(PageComponent("Next Curve"));
+    EXPECT_EQ(TextOf("Current Path"), Curve("Factory Curves/Soft Attack.xml"));
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -22,6 +22,7 @@ constexpr const char* kFiles[] = {"Factory Curves/Soft Attack.xml",
                                   "My Curves/Wobble.xml",
                                   "My Curves/Ramp Up.xml",
                                   "My Curves/notes.txt",
+                                  "Spare Curves/Spare.xml",
                                   "Sounds/Bass/Sub/Deep.wav",
                                   "Sounds/Bass/Sub/Wide.wav",
                                   "Sounds/Bass/Fat.wav",
@@ -39,7 +40,18 @@ constexpr const char* kFiles[] = {"Factory Curves/Soft Attack.xml",
                                   "Samples/Factory/02 - Bass/Growl.mp3",
                                   "Samples/User/My Loops/Loop 1.wav",
                                   "Samples/User/My Loops/notes.txt",
-                                  "More Samples/Hits/Clap.wav"};
+                                  "More Samples/Hits/Clap.wav",
+                                  "Sorted Sounds/Drums/Kick.wav",
+                                  "Sorted Sounds/Drums/Old Kick.wav",
+                                  "Sorted Sounds/Drums/Perc Shaker.wav",
+                                  "Sorted Sounds/Drums/Perc Tom.wav",
+                                  "Sorted Sounds/Synths/Pad - Warm.wav",
+                                  "Sorted Sounds/Synths/Pad - Airy.wav",
+                                  "Sorted Sounds/Synths/Bass.wav",
+                                  "Sorted Sounds/Synths/notes.txt",
+                                  "Sorted Sounds/Loops/Beat.wav",
+                                  "Sorted Sounds/Archive/Old.wav",
+                                  "Sorted Sounds/Lead.wav"};
 
 // The knobs of voice 1 of the copies page, as a mini preset file.
 constexpr const char* kVoiceMiniPresetText = R"(<?xml version="1.0" encoding="utf-8"?>

@@ -5,14 +5,17 @@
 namespace Velmara::Gallery {
 
 // The files the compact file browser page browses: a temporary folder with "Factory Curves" (three
-// curve files, the page's read-only folder) and "My Curves" (two curve files and a text file the
-// page does not list); the column browser page's "Sounds" tree (sound files in nested folders
+// curve files, the page's read-only folder), "My Curves" (two curve files and a text file the
+// page does not list) and "Spare Curves" (a curve file its menu does not list); the column browser
+// page's "Sounds" tree (sound files in nested folders
 // and a text file it does not list); the multi-column browsers' "Samples" tree ("Factory" and
 // "User" folders of .wav and .aif files, beside an .mp3 and a text file they do not list) and a
 // "More Samples" folder to add to it; kDecayingTone, a real sound file for the sample widgets;
 // kSampleBanks, the sample browsers' root of short real sounds in factory banks "Drums" and "Keys"
 // and the user bank "My Samples", with "Sample Imports" (two sounds and a text file) to import and
-// "Sample Explorer" (two sounds) to add to the explorer; at the root of kSampleBanks, kVoiceMiniPreset,
+// "Sample Explorer" (two sounds) to add to the explorer; the browser settings pages' "Sorted
+// Sounds" tree (sounds whose names their content files merge, move, regroup and drop, a text file
+// and an "Archive" folder they do not list); at the root of kSampleBanks, kVoiceMiniPreset,
 // a mini preset of the copies page's voice 1.
 // Written when the object is made and removed with it. The
 // pages reach it as the string constant kConstant.

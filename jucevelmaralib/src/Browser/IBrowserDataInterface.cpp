@@ -110,7 +110,8 @@ void IBrowserDataInterface::ApplyContentFiles()
 
 BrowserNode* IBrowserDataInterface::FindNodeByPath(const std::string& path, BrowserNode* start) const
 {
-    if (!mTree)
+    // The empty path names nothing: a grouping node has no source of its own to be found by.
+    if (!mTree || path.empty())
         return nullptr;
     BrowserNode* node = start != nullptr ? start : mTree->root.get();
     if (node == nullptr)

@@ -85,7 +85,7 @@ public:
     virtual BrowserNode& GetOrCreateChild(BrowserNode& parent, const std::string& name) = 0;
 
     // The first node in pre-order below start (the root for null) whose MatchesPath accepts the
-    // text; null without a tree, a root or a match.
+    // text; null without a tree, a root or a match, and for the empty text.
     BrowserNode* FindNodeByPath(const std::string& path, BrowserNode* start = nullptr) const;
     // Walks "/"-separated names down from the root, creating what is missing; the root for "".
     BrowserNode& GetOrCreatePath(const std::string& path);

@@ -48,6 +48,7 @@ TEST(BrowserTreeTest, FindingAPathTakesTheFirstMatchInPreOrder)
 {
     const auto model = Built({"A/x", "B/y", "A"});  // a folder A, then a leaf A
     EXPECT_EQ(model->FindNodeByPath("/nothing"), nullptr);
+    EXPECT_EQ(model->FindNodeByPath(""), nullptr) << "the empty path names no node, the root's neither";
     EXPECT_EQ(model->FindNodeByPath("/A"), model->GetRoot()->children[0].get());
     EXPECT_EQ(model->FindNodeByPath("/B/y"), model->Node("/B").children[0].get());
     EXPECT_EQ(model->FindNodeByPath("/A/x", &model->Node("/B")), nullptr);

@@ -193,6 +193,8 @@ void IMCBBrowser::UpdateAfterChildrenLoading()
     for (MCBBrowserListContainer* list : mLists)
         if (list->GetItemTemplate() == nullptr)
             VELMARA_THROW("smartcomponent " + list->GetName() + " has no specified IMCBBrowserItem defined.");
+    // Shown with its page, never through Show: the columns follow once the browser is on screen.
+    RefreshColumns();
 }
 
 void IMCBBrowser::TakeTemplates()

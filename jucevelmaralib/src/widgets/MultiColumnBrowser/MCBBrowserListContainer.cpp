@@ -5,6 +5,7 @@
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBColumnLayout.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBSeparator.h"
 
+#include "jucevelmaralib/src/Utils/AttributeValue.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/graphics/RecordedAttributeCopy.h"
 
@@ -12,6 +13,8 @@
 #include "declarativecore/XMLUtils.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace Velmara::JuceVelmaraLib {
 
@@ -193,10 +196,20 @@ void MCBBrowserListContainer::CreateItem(const IMCBBrowser::ItemInfo& info, int 
     item->SetUpFromTemplate(*mItemTemplate, row, ColumnGap(), RowGap());
     item->SetText(info.name);
     item->CreateIcons(*mItemTemplate, info.isLeaf, info.isRemovable);
+    if (mOwner != nullptr)
+        TakeIconTexts(*item, *mOwner, info.isLeaf);
     mContent->addAndMakeVisible(*item);
     IMCBBrowserItem* made = item.get();
     mContent->AddOwnedChild(std::move(item));
     mRows[static_cast<std::size_t>(row)] = made;
+}
+
+void MCBBrowserListContainer::TakeIconTexts(IMCBBrowserItem& item, const IMCBBrowser& owner, bool isLeaf)
+{
+    const std::pair<const char*, bool> attributes[] = {{"icon-text", false}, {"icon-text-active", true}};
+    for (const auto& [attribute, active] : attributes)
+        if (const std::string& text = owner.GetIconText(isLeaf, active); !text.empty())
+            item.SetAttributeValue(attribute, AttributeValue(text));
 }
 
 void MCBBrowserListContainer::AddSeparatorAfter(int row)

@@ -84,6 +84,8 @@ public:
 private:
     void EnsureRow(int row, RecordedAttributeCopy& attributes);
     void CreateItem(const IMCBBrowser::ItemInfo& info, int row, RecordedAttributeCopy& attributes);
+    // The owner's icon texts for a leaf or a folder row, where it has them.
+    static void TakeIconTexts(IMCBBrowserItem& item, const IMCBBrowser& owner, bool isLeaf);
     void ClearRows();
     void AddSeparatorAfter(int row);
     void ShowState(int row);
