@@ -141,7 +141,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"KeyboardSelector", "SetBlackActiveColor", kHookForGuiFiles},
     {"KeyboardSelector", "SetWhiteActiveColor", kHookForGuiFiles},
     {"Layout", "resize-end", kHookForGuiFiles},
-    {"Layout", "resizelayout", kHookForGuiFiles},
     {"LoFiFilterScreen", "SetFilterCurveColor", kHookForGuiFiles},
     {"LoFiFilterScreen", "SetNyquistColor", kHookForGuiFiles},
     {"LocalPresetComboboxBrowser", "CloseSavePopup", kHookForGuiFiles},
