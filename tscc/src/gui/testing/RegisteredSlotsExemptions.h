@@ -86,7 +86,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"ComboboxCustom", "CloseCustomComp", kHookForGuiFiles},
     {"ComboboxCustom", "OpenCustomComp", kHookForGuiFiles},
     {"ComboboxCustom", "OpenCustomCompVoid", kHookForGuiFiles},
-    {"ComponentFlasher", "FlashComponentsInt", kHookForGuiFiles},
     {"CopyBlockComponent", "SetIndex", kHookForGuiFiles},
     {"CopyBlockComponent", "SetMenuItemNames", kHookForGuiFiles},
     {"CopyIcon", "UpdateStatus", kConnectedByCode},
