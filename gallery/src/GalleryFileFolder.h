@@ -13,7 +13,8 @@ namespace Velmara::Gallery {
 // kSampleBanks, the sample browsers' root of short real sounds in factory banks "Drums" and "Keys"
 // and the user bank "My Samples", with "Sample Imports" (two sounds and a text file) to import and
 // "Sample Explorer" (two sounds) to add to the explorer; at the root of kSampleBanks, kVoiceMiniPreset,
-// a mini preset of the copies page's voice 1.
+// a mini preset of the copies page's voice 1; kTonePresets, the mini presets of the mini preset
+// settings page.
 // Written when the object is made and removed with it. The
 // pages reach it as the string constant kConstant.
 class GalleryFileFolder {
@@ -26,6 +27,8 @@ public:
     static constexpr const char* kVoiceMiniPreset = "voice-1-sample.xml";
     // A standard MIDI file of a melody for the free piano roll, below the folder.
     static constexpr const char* kMelody = "Melody.mid";
+    // Two mini presets of the mini preset settings page, "Hard.xml" and "Soft.xml", below the folder.
+    static constexpr const char* kTonePresets = "Tone Presets";
 
     GalleryFileFolder();
     ~GalleryFileFolder();
