@@ -1,7 +1,8 @@
 // The mini preset settings page under the X server's pointer: the file chosen in the browser loads
 // into both managers (a key declared in a keys file among them), a second load of the file loaded
-// last is skipped, and the colour is saved in two of the three modes only.
+// last is skipped, each load flashes a lamp, and the colour is saved in two of the three modes only.
 #include "gallery/src/testing/GalleryPointerTest.h"
+#include "jucevelmaralib/src/graphics/testing/ImagePixels.h"
 
 #include "basictools/testing/TestEnvironment.h"
 
@@ -31,6 +32,14 @@ protected:
         DragPointer(bar, {bar.getWidth() / 2, y},
                     {static_cast<int>(fraction * static_cast<float>(bar.getWidth())), y});
         return Value(parameter);
+    }
+    // The colour the loading lamp draws in its middle.
+    juce::Colour LampColour()
+    {
+        juce::Component& lamp = PageComponent("Loading Lamp");
+        const juce::Image picture = lamp.createComponentSnapshot(lamp.getLocalBounds());
+        return JuceVelmaraLib::Testing::ImagePixels(picture).At(picture.getWidth() / 2,
+                                                                picture.getHeight() / 2);
     }
     std::map<std::string, float> Tone()
     {
@@ -66,6 +75,22 @@ TEST_F(GalleryMiniPresetSettingsTest, TheFileChosenLoadsIntoBothManagersAndIsNot
     EXPECT_EQ(Tone(), kSoft);
     ClickOn("Tone Load Hard");
     EXPECT_EQ(Tone(), kHard) << "another file was loaded since";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// Each load sets the fixed manager's preset-loading parameter for its run, whose change flashes the
+// lamp.
+TEST_F(GalleryMiniPresetSettingsTest, EachLoadFlashesTheLamp)
+{
+    const juce::Colour rest = PageColour("COLOR_PANEL_ALT");
+    ASSERT_EQ(LampColour(), rest);
+    for (const ToneValues& loaded : {kHard, kSoft}) {
+        ClickOn("Tone Next");
+        EXPECT_EQ(Tone(), loaded);
+        EXPECT_EQ(LampColour(), PageColour("COLOR_ACCENT")) << "flashed";
+        mClock.Advance(300);
+        EXPECT_EQ(LampColour(), rest);
+    }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
