@@ -1,6 +1,7 @@
 // The mini preset settings page under the X server's pointer: the file chosen in the browser loads
 // into both managers (a key declared in a keys file among them), a second load of the file loaded
-// last is skipped, each load flashes a lamp, and the colour is saved in two of the three modes only.
+// last is skipped, each load flashes a lamp, a load is undone in the order of its values, and the
+// colour is saved in two of the three modes only.
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "jucevelmaralib/src/graphics/testing/ImagePixels.h"
 
@@ -91,6 +92,23 @@ TEST_F(GalleryMiniPresetSettingsTest, EachLoadFlashesTheLamp)
         mClock.Advance(300);
         EXPECT_EQ(LampColour(), rest);
     }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The load writes the lead, which the copy follows, then the copy's own value; Undo gives back the
+// values from before in the same order, so the copy keeps its own value.
+TEST_F(GalleryMiniPresetSettingsTest, UndoGivesTheLeadBackBeforeTheCopyThatFollowsIt)
+{
+    const float lead = DragBar("Follow Lead", 0.3f);
+    ASSERT_EQ(Value("Follow Copy"), lead) << "the copy follows the lead";
+    const float copy = DragBar("Follow Copy", 0.8f);
+    ASSERT_NE(copy, lead);
+    ClickOn("Follow Load");
+    EXPECT_EQ(Value("Follow Lead"), 0.8f);
+    EXPECT_EQ(Value("Follow Copy"), 0.3f);
+    ClickOn("Undo");
+    EXPECT_NEAR(Value("Follow Lead"), lead, 1e-6f);  // restored from six decimals
+    EXPECT_NEAR(Value("Follow Copy"), copy, 1e-6f);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
