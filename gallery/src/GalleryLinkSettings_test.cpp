@@ -1,11 +1,13 @@
 // The link settings page under the X server's pointer: the polyphony kept within a short list of
-// voice counts while the inverted mono switch is off, and choices copied one item further on or only
-// onto a destination at its first item, read in the parameters and the boxes that show them.
+// voice counts while the inverted mono switch is off, choices copied one item further on or only
+// onto a destination at its first item, read in the parameters and the boxes that show them, and
+// bars that follow a spread's voices past the first.
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "jucevelmaralib/src/widgets/comboboxes/Combobox.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,15 @@ protected:
     void ClickOn(const std::string& title)
     {
         ASSERT_TRUE(PointerClick(PageComponent(title))) << title << ": " << PointerState();
+    }
+    // The spread panel's slider of the voice (from 0), a child it makes itself.
+    juce::Component& VoiceSlider(int voice)
+    {
+        const std::string name = "Dispersion_Voice_" + std::to_string(voice);
+        for (juce::Component* child : PageComponent("Spread Panel").getChildren())
+            if (child->getName().toStdString() == name)
+                return *child;
+        throw std::runtime_error("no " + name);
     }
     std::vector<int> DisabledPolyphonies()
     {
@@ -84,6 +95,27 @@ TEST_F(GalleryLinkSettingsTest, TheCopiesGoOneItemFurtherOnOrOnlyOntoTheFirstIte
             EXPECT_FLOAT_EQ(Value(copy.parameter), step.value);
             EXPECT_EQ(Text(std::string(copy.parameter) + " Combo"), step.text);
         }
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// A double-click sets a voice of the spread to 0; the dispatcher skips the first voice's float and
+// hands the next two to the bars.
+TEST_F(GalleryLinkSettingsTest, TheBarsFollowTheSpreadsVoicesPastTheFirst)
+{
+    const struct {
+        int voice;  // from 0
+        float second;
+        float third;
+    } steps[] = {{1, 0.0f, 0.75f}, {0, 0.0f, 0.75f}, {2, 0.0f, 0.0f}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.voice);
+        juce::Component& slider = VoiceSlider(step.voice);
+        PointerTo(slider, slider.getLocalBounds().getCentre());
+        ClickPointer();
+        ClickPointer();
+        EXPECT_EQ(Value("Spread Voice 2"), step.second);
+        EXPECT_EQ(Value("Spread Voice 3"), step.third);
     }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
