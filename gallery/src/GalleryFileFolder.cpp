@@ -62,6 +62,24 @@ constexpr const char* kVoiceMiniPresetText = R"(<?xml version="1.0" encoding="ut
 </rootnode>
 )";
 
+// The mini presets of the mini preset settings page, in kTonePresets: "Hard" and "Soft".
+constexpr const char* kHardToneText = R"(<?xml version="1.0" encoding="utf-8"?>
+<rootnode>
+  <param key="level" value="0.900000"/>
+  <param key="colour" value="0.800000"/>
+  <param key="extra.drive" value="0.700000"/>
+  <param key="Pad Width" value="0.600000"/>
+</rootnode>
+)";
+constexpr const char* kSoftToneText = R"(<?xml version="1.0" encoding="utf-8"?>
+<rootnode>
+  <param key="level" value="0.200000"/>
+  <param key="colour" value="0.300000"/>
+  <param key="extra.drive" value="0.100000"/>
+  <param key="Pad Width" value="0.400000"/>
+</rootnode>
+)";
+
 // A plucked tone, interleaved stereo: 220 Hz on the left and 330 Hz on the right, each with its
 // second harmonic, decaying from near full scale.
 std::vector<float> DecayingTone(int rate, int frames)
@@ -150,6 +168,9 @@ GalleryFileFolder::GalleryFileFolder() : mPath(MakeGalleryTemporaryFolder("files
     std::ofstream(mPath / "Sample Imports/notes.txt") << "Not a sample.\n";
     std::ofstream(mPath / kSampleBanks / kVoiceMiniPreset) << GalleryFileFolderParts::kVoiceMiniPresetText;
     std::ofstream(mPath / kMelody, std::ios::binary) << MelodyMidiFile();
+    std::filesystem::create_directories(mPath / kTonePresets);
+    std::ofstream(mPath / kTonePresets / "Hard.xml") << GalleryFileFolderParts::kHardToneText;
+    std::ofstream(mPath / kTonePresets / "Soft.xml") << GalleryFileFolderParts::kSoftToneText;
 }
 
 GalleryFileFolder::~GalleryFileFolder()

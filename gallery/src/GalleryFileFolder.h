@@ -16,7 +16,8 @@ namespace Velmara::Gallery {
 // "Sample Explorer" (two sounds) to add to the explorer; the browser settings pages' "Sorted
 // Sounds" tree (sounds whose names their content files merge, move, regroup and drop, a text file
 // and an "Archive" folder they do not list); at the root of kSampleBanks, kVoiceMiniPreset,
-// a mini preset of the copies page's voice 1.
+// a mini preset of the copies page's voice 1; kTonePresets, the mini presets of the mini preset
+// settings page.
 // Written when the object is made and removed with it. The
 // pages reach it as the string constant kConstant.
 class GalleryFileFolder {
@@ -29,6 +30,8 @@ public:
     static constexpr const char* kVoiceMiniPreset = "voice-1-sample.xml";
     // A standard MIDI file of a melody for the free piano roll, below the folder.
     static constexpr const char* kMelody = "Melody.mid";
+    // Two mini presets of the mini preset settings page, "Hard.xml" and "Soft.xml", below the folder.
+    static constexpr const char* kTonePresets = "Tone Presets";
 
     GalleryFileFolder();
     ~GalleryFileFolder();
