@@ -170,21 +170,27 @@ TEST_F(GalleryFaderSettingsTest, TheBarFadesOverItsTimesAndItsSlotKeepsItShown)
     EXPECT_NEAR(Alpha("Fading Bar"), 0.5f, kAlphaStep);
 }
 
-TEST_F(GalleryFaderSettingsTest, TheCapFoldsToItsMiddleAwayFromThePointer)
+TEST_F(GalleryFaderSettingsTest, TheCapsFoldToTheirMiddleAwayFromThePointer)
 {
-    // 18 wide, folded by 6 on each side.
-    const juce::Point<int> centre = CapPoint("Folding Fader", 18.0f);
-    const juce::Point<int> side = CapPoint("Folding Fader", 18.0f, 6);
-    EXPECT_TRUE(ComesToShow("Folding Fader", centre, kCapWhite));
-    EXPECT_GT(ShownDistanceAt(mScreen, Fader("Folding Fader"), side, kCapWhite), 64) << "folded";
-    HoverFader("Folding Fader");
-    mClock.Advance(100);  // the whole unfolding
-    EXPECT_TRUE(ComesToShow("Folding Fader", side, kCapWhite)) << "unfolded under the pointer";
-    PointAway();
-    mClock.Advance(100);
-    EXPECT_TRUE(mPointer.RunUntil([&] {
-        return ShownDistanceAt(mScreen, Fader("Folding Fader"), side, kCapWhite) > 64;
-    })) << "folded again";
+    struct Case {
+        const char* fader;
+        juce::Point<int> side;  // from the cap's centre, inside the cap only while unfolded
+    };
+    // 18 wide folded by 6 on each side; 22 high folded by 8 above and below.
+    const std::vector<Case> cases = {{"Folding Fader", {6, 0}}, {"Flat Folding Fader", {0, 7}}};
+    for (const Case& c : cases) {
+        const juce::Point<int> centre = CapPoint(c.fader, 18.0f);
+        const juce::Point<int> side = centre + c.side;
+        const auto covered = [&] { return ShownDistanceAt(mScreen, Fader(c.fader), side, kCapWhite) <= 8; };
+        EXPECT_TRUE(ComesToShow(c.fader, centre, kCapWhite)) << c.fader;
+        EXPECT_FALSE(covered()) << c.fader << " folded";
+        HoverFader(c.fader);
+        mClock.Advance(100);  // the whole unfolding
+        EXPECT_TRUE(mPointer.RunUntil(covered)) << c.fader << " unfolded under the pointer";
+        PointAway();
+        mClock.Advance(100);
+        EXPECT_TRUE(mPointer.RunUntil([&] { return !covered(); })) << c.fader << " folded again";
+    }
 }
 
 }  // namespace
