@@ -184,5 +184,24 @@ TEST_F(GalleryModulationFeedbackSettingsTest, EditModeFollowsTheSlotsAndTheAmoun
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+TEST_F(GalleryModulationFeedbackSettingsTest, TheBarShowsOnlyWhileAssignedAndLeavesItsValueToTheFeedback)
+{
+    Set("Feedback Level", 0.3f);
+    EXPECT_TRUE(ComesToShowUpTo("Assigned Bar", {0.3f}, {}, kFeedbackBlue));
+    EXPECT_LE(ShownDistanceAt(mScreen, Bar("Assigned Bar"), At("Assigned Bar", 0.6f), kBarBackground), 8)
+        << "its value of 80 % is not drawn";
+    ASSERT_TRUE(PointerClick(PageComponent("Assigned Button"))) << PointerState();
+    EXPECT_TRUE(RunUntil([&] { return !Bar("Assigned Bar").isVisible(); })) << "not assigned";
+    ASSERT_TRUE(PointerClick(PageComponent("Assigned Button"))) << PointerState();
+    EXPECT_TRUE(RunUntil([&] { return Bar("Assigned Bar").isVisible(); })) << "assigned again";
+}
+
+TEST_F(GalleryModulationFeedbackSettingsTest, InEditModeTheFeedbackShowsOverTheAmount)
+{
+    Set("Feedback Level", 0.65f);
+    EXPECT_TRUE(ComesToShowUpTo("Over Mod Bar", {0.55f, 0.75f}, {}, kModOrange));
+    EXPECT_TRUE(ComesToShowUpTo("Over Mod Bar", {0.65f}, {}, kFeedbackBlue));
+}
+
 }  // namespace
 }  // namespace Velmara::Gallery::Testing
