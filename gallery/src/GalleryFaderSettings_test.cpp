@@ -193,5 +193,35 @@ TEST_F(GalleryFaderSettingsTest, TheCapsFoldToTheirMiddleAwayFromThePointer)
     }
 }
 
+TEST_F(GalleryFaderSettingsTest, GlowShadowAndTextShowAroundAndInTheCap)
+{
+    // Beside the 12 pixels wide cap, where the same cap without a glow leaves the bar bare.
+    const juce::Point<int> beside = CapPoint("Glow Fader", 12.0f, 7);
+    const std::optional<juce::Colour> plainBar =
+        PaintedAt("Growing Fader", CapPoint("Growing Fader", 12.0f, 7));
+    ASSERT_TRUE(plainBar.has_value());
+    EXPECT_GT(ShownDistanceAt(mScreen, Fader("Glow Fader"), beside, *plainBar), 8) << "the glow";
+    EXPECT_GT(RedPixels(ScreenPicture(Fader("Shadow Fader"))), 0) << "the red shadow";
+    EXPECT_GT(RedPixels(ScreenPicture(Fader("Text Fader"))), 0) << "the value text in red";
+}
+
+TEST_F(GalleryFaderSettingsTest, TheCapDoublesUnderThePointer)
+{
+    const juce::Point<int> side = CapPoint("Growing Fader", 12.0f, 9);
+    EXPECT_TRUE(ComesToShow("Growing Fader", CapPoint("Growing Fader", 12.0f), kCapWhite));
+    EXPECT_GT(ShownDistanceAt(mScreen, Fader("Growing Fader"), side, kCapWhite), 64);
+    HoverFader("Growing Fader");
+    EXPECT_TRUE(ComesToShow("Growing Fader", side, kCapWhite)) << "24 wide";
+}
+
+TEST_F(GalleryFaderSettingsTest, TheHitBoxReachesBeyondTheCap)
+{
+    // 14 pixels from the centre of the 12 pixels wide cap: inside its hit box, which grows by 20.
+    const juce::Point<int> from = CapPoint("Wide Hit Fader", 12.0f, 14);
+    DragOn(Fader("Wide Hit Fader"), from, from + juce::Point<int>(30, 0), 3);
+    ISlider& fader = Fader("Wide Hit Fader");
+    EXPECT_GT(fader.GetDisplayedValue(fader.GetMainParameterId()), 0.5f) << "dragged by its hit box";
+}
+
 }  // namespace
 }  // namespace Velmara::Gallery::Testing
