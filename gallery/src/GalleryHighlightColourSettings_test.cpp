@@ -90,6 +90,20 @@ TEST_F(GalleryHighlightColourSettingsTest, AnEditedRegionIsMarkedAtItsEndsUnless
     EXPECT_TRUE(KnobsComeToLookAlike(true)) << "both marked while hovered";
 }
 
+TEST_F(GalleryHighlightColourSettingsTest, TheLampShowsWhileTheRegionIsEditedUntilTheSlotRemovesIt)
+{
+    const auto lampShows = [&](bool shown) {
+        return RunUntil([&] { return PageComponent("Highlight Lamp").isVisible() == shown; });
+    };
+    Toggle("Region Edit Button");
+    EXPECT_TRUE(lampShows(false)) << "HasHighlight 0: neither edited nor hovered";
+    Toggle("Region Edit Button");
+    EXPECT_TRUE(lampShows(true)) << "HasHighlight 1: edited";
+    ASSERT_TRUE(PointerClick(PageComponent("Remove Region"))) << PointerState();
+    EXPECT_EQ(Shown("Region A"), "-1.00, -1.00") << "RemoveHighlight";
+    EXPECT_TRUE(lampShows(false)) << "no region";
+}
+
 TEST_F(GalleryHighlightColourSettingsTest, TheRegionShowsWhileOnOrHovered)
 {
     Toggle("Region Edit Button");

@@ -58,6 +58,10 @@ protected:
         for (float value : {0.1f, 0.5f, 0.3f, 0.2f})
             Set("Feedback Level", value);
     }
+    bool LampShows(bool shown)
+    {
+        return RunUntil([&] { return PageComponent("Modulated Lamp").isVisible() == shown; });
+    }
     void Hover(const std::string& title) { PointerTo(Bar(title), At(title, 0.95f)); }
     void DragBar(const std::string& title, int pixels)
     {
@@ -156,16 +160,19 @@ TEST_F(GalleryModulationFeedbackSettingsTest, EditModeFollowsTheSlotsAndTheAmoun
     // Amount 0.6 at the value 0.5: from 0.5 up to 0.7.
     EXPECT_TRUE(ComesToShowUpTo("Switched Mod Bar", {0.55f, 0.65f}, {0.75f}, kModOrange))
         << "ShowHideModulation 1";
+    EXPECT_TRUE(LampShows(true)) << "HasModulation 1";
 
     DragBar("Mod Active Bar", -400);
     ASSERT_EQ(Value("Mod Active"), 0.0f);
     EXPECT_TRUE(ComesToShowUpTo("Switched Mod Bar", {0.6f}, {}, juce::Colour(0xFFFF00FFu))) << "inactive";
+    EXPECT_TRUE(LampShows(false)) << "HasModulation 0: inactive";
     DragBar("Mod Active Bar", 400);
     ASSERT_EQ(Value("Mod Active"), 1.0f);
 
     // 120 pixels of 1/375 each: 0.28 past 0.6 would go, but it holds at none within the dead zone of 0.3.
     DragBar("Switched Mod Bar", -120);
     EXPECT_EQ(Value("Switched Amount"), 0.5f);
+    EXPECT_TRUE(LampShows(false)) << "HasModulation 0: no amount";
     EXPECT_EQ(Value("Switched Value"), 0.5f);
     EXPECT_TRUE(ComesToShowUpTo("Switched Mod Bar", {0.5f}, {0.65f}, juce::Colour(0xFF00FF00u)))
         << "no amount, shown";

@@ -334,7 +334,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"ViewLinkedGroup", "SuspendLinks", kHookForGuiFiles},
     {"VocalFilterComponentXY", "initcurrentxy", kHookForGuiFiles},
     {"VuMeterClip", "ResetClip", kHookForGuiFiles},
-    {"WithHighlightedRegion", "RemoveHighlight", kHookForGuiFiles},
     {"ZoomRuler", "NewZoom", kHookForGuiFiles},
     {"ZoomRuler", "ResetZoom", kHookForGuiFiles},
     {"ZoomRuler", "SetMaxValueInt", kHookForGuiFiles},
