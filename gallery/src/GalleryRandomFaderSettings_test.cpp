@@ -1,9 +1,10 @@
 // The random fader settings page under the X server's pointer: the random band drawn in its colour
-// and switched by its background slot, the locked fader, and the tooltip fader's deviation reset by
-// a drag and by its slot.
+// and switched by its background slot, the locked fader, the tooltip fader's deviation reset by a
+// drag and by its slot, the element's own amount, the octave's quarters and the items' colours.
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
+#include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,20 @@ protected:
     GalleryRandomFaderSettingsTest() : GalleryPointerTest("Random fader settings") {}
 
     juce::Image Picture(const std::string& title) { return ScreenPicture(PageWidget<ISlider>(title)); }
+    // The centre of the fader's 12 pixels long cap at that value, moved along the bar.
+    juce::Point<int> CapPoint(const std::string& title, float value, int offset = 0)
+    {
+        ISlider& fader = PageWidget<ISlider>(title);
+        return fader.GetValueBounds(value, 12.0f * fader.GetScaleFactor()).getCentre().roundToInt() +
+               juce::Point<int>(offset, 0);
+    }
+    int CapDistance(const std::string& title, float value, juce::Colour colour, int offset = 0)
+    {
+        return JuceVelmaraLib::Testing::ShownDistanceAt(mScreen, PageWidget<ISlider>(title),
+                                                        CapPoint(title, value, offset), colour);
+    }
+
+    const JuceVelmaraLib::Testing::ScreenPixels mScreen;
 };
 
 TEST_F(GalleryRandomFaderSettingsTest, TheBackgroundSlotHidesAndShowsTheRandomBand)
@@ -60,6 +75,32 @@ TEST_F(GalleryRandomFaderSettingsTest, ADragOrTheSlotResetsTheTooltipFadersDevia
     ASSERT_TRUE(PointerClick(PageComponent("Off Look"))) << PointerState();
     EXPECT_TRUE(RunUntil([&] { return DifferentPixels(Picture("Tooltip Random Fader"), lit) > 0; }))
         << "SetOff 1";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryRandomFaderSettingsTest, TheElementsDefaultAmountDrawsTheBandWithoutAnAmountParameter)
+{
+    EXPECT_GT(RedPixels(Picture("Default Amount Fader")), 0);
+}
+
+TEST_F(GalleryRandomFaderSettingsTest, AnOctaveFaderDrawsItsGeneratedValueOnAQuarter)
+{
+    // 0.5 moved by the whole amount 0.3: generated at 0.8, drawn at the quarter 0.75.
+    const juce::Colour cap = PageColour("COLOR_TEXT");
+    EXPECT_TRUE(RunUntil([&] { return CapDistance("Octave Fader", 0.75f, cap) <= 8; }));
+    EXPECT_GT(CapDistance("Octave Fader", 0.8f, cap, 5), 8) << "not at the generated value itself";
+}
+
+TEST_F(GalleryRandomFaderSettingsTest, EachItemDrawsTheCapInItsOwnColour)
+{
+    EXPECT_TRUE(RunUntil([&] {
+        return CapDistance("Coloured Fader", 1.0f / 3.0f, juce::Colour(0xFF00FF00u)) <= 8;
+    })) << "B";
+    DragPointer(PageWidget<ISlider>("Coloured Fader"), CapPoint("Coloured Fader", 1.0f / 3.0f),
+                CapPoint("Coloured Fader", 1.0f / 3.0f) + juce::Point<int>(400, 0));
+    ASSERT_EQ(Value("Step"), 1.0f);
+    EXPECT_TRUE(RunUntil([&] { return CapDistance("Coloured Fader", 1.0f, juce::Colour(0xFFFFFF00u)) <= 8; }))
+        << "D";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

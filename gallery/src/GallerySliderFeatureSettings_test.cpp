@@ -1,5 +1,6 @@
 // The slider feature settings page under the X server's pointer: the constraint's margins, the switch
-// past the maximum, the steps and their slot, the custom reset and its slot, both parameters shown.
+// past the maximum, the steps and their slot, the custom reset and its slot, both parameters shown,
+// the magnets in the parameter's units.
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
@@ -35,6 +36,7 @@ protected:
         ClickPointer();
         ClickPointer();
     }
+    double Plain(const std::string& name) { return Host().GetPlain(Host().FindId(name).value()); }
     // True when the normalised value lies on the grid of that many steps over the range.
     static bool OnGrid(float value, int steps)
     {
@@ -151,6 +153,39 @@ TEST_F(GallerySliderFeatureSettingsTest, BothParametersShowAndOnlyTheMainOneIsIn
     ASSERT_EQ(described.size(), 1U) << "hide-secondary-tooltip";
     EXPECT_EQ(described.front().valueText, "30.00 %");
     EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySliderFeatureSettingsTest, ASwitchWhoseOnStateIsZeroWritesZeroWhenEngaged)
+{
+    DragBar("Zero Switch Bar", 400);
+    EXPECT_EQ(Value("Zero Switched Value"), 1.0f);
+    EXPECT_EQ(Value("Zero Switch"), 0.0f) << "switch-on-state 0";
+    ASSERT_TRUE(PointerClick(PageWidget<ISlider>("Zero Switch Bar"))) << PointerState();
+    EXPECT_EQ(Value("Zero Switch"), 1.0f) << "the off value is then 1";
+}
+
+TEST_F(GallerySliderFeatureSettingsTest, MagnetsInDecibelsNameTheirRangesAndHoldTheDrag)
+{
+    struct Case {
+        const char* bar;
+        float decibels;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"Mapped Magnet Bar", -40.0f, "Quiet"},
+        {"Mapped Magnet Bar", -10.0f, "Quiet"},  // use-tooltip-after: the range above -20 dB
+        {"Mapped Magnet Bar", 0.0f, "Unity"},
+        {"Mapped Magnet Bar", 3.0f, "Unity"},
+        {"Mapped Zone Bar", -30.0f, "Low"},
+        {"Mapped Zone Bar", -6.0f, "Loud"},
+        {"Mapped Zone Bar", 0.0f, "Hot"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PageWidget<ISlider>(c.bar).GetValueText((c.decibels + 60.0f) / 66.0f), c.text)
+            << c.bar << " at " << c.decibels;
+    // From -30 dB, 0.66 of drag: past the magnet at -20 dB and into the dead zone of the one at 0 dB.
+    DragBar("Mapped Magnet Bar", 165);
+    EXPECT_NEAR(Plain("Mapped Magnet"), 0.0, 1e-4);
 }
 
 }  // namespace

@@ -125,6 +125,9 @@ void WithFeedback::ReadXml(const XmlNode* node, const std::string& title, Declar
         }
     }
     mBand.minimum = mBand.maximum = mBand.average = -1.0f;
+    // Shown from the start: the main value is left to the feedback from the start too.
+    if (mHideMainValue && mShown)
+        GetSlider()->mDisplayState = 2;
     RegisterSlots();
 }
 

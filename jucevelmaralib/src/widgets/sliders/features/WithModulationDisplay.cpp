@@ -299,6 +299,11 @@ void WithModulationDisplay::SetEditMode(bool on)
             slider.Hide();
     }
     const float amount = Amount();
+    if (on) {
+        // Outside edit mode the changes are not followed: what is drawn from now on is the reference.
+        mLastAmount = amount;
+        mLastActive = IsActive();
+    }
     mHasModulation(amount != kNoModulation && on ? 1 : 0);
     UpdateDisplayState();
     const float origin = slider.IsBipolar() ? 0.5f : 0.0f;
