@@ -142,7 +142,8 @@ TEST_F(GalleryEnvelopePresetsTest, TheSteppedStripMovesThreePresetsAClickAndItsF
 
     ASSERT_EQ(strip.GetTargetBlock(), 0) << "the parameter's first item";
     Click(StripChild("Preset4", name));
-    EXPECT_THAT(Envelope(1), ElementsAre(DoubleNear(0.0, 1e-6), DoubleNear(0.1, 1e-6), DoubleNear(0.05, 1e-6)))
+    EXPECT_THAT(Envelope(1),
+                ElementsAre(DoubleNear(0.0, 1e-6), DoubleNear(0.1, 1e-6), DoubleNear(0.05, 1e-6)))
         << "Stab, into envelope 1";
 
     Click(StripChild("ScrollLeft", name));
