@@ -41,8 +41,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"Browser", "SetAccentColor", kHookForGuiFiles},
     {"Browser", "ToggleVisibleBrowser", kHookForGuiFiles},
     {"Browser", "Validate", kHookForGuiFiles},
-    {"BrowserCombobox", "SetEllipsis", kHookForGuiFiles},
-    {"BrowserCombobox", "SetNoEllipsis", kHookForGuiFiles},
     {"BrowserToolbarPreset", "ConvertMultiToSingle", kHookForGuiFiles},
     {"BrowserToolbarPreset", "ConvertSingleToMulti", kHookForGuiFiles},
     {"BrowserToolbarPreset", "ConvertSingleToMultiWithoutDuplicatingChild", kHookForGuiFiles},
