@@ -1,7 +1,8 @@
 // The store lists page driven through the window over the gallery's catalogue: opening the store
 // shows its promotions (the new pack) beside its bank list and fills the library (the owned pack);
 // a search hides the promotions and narrows the bank list, one that finds no pack hides the bank
-// list too; the browser panel's home preview list shows the bank list all along.
+// list too; the browser panel's home preview list shows the bank list all along. The library's
+// cards draw their counts in the baseline's colour.
 #include "gallery/src/testing/FilterGridTestSupport.h"
 #include "gallery/src/testing/GalleryClockedTest.h"
 
@@ -31,6 +32,18 @@ protected:
     std::string TextOf(const std::string& title)
     {
         return dynamic_cast<JuceVelmaraLib::DeclarativeUI::SmartComponent&>(PageComponent(title)).GetText();
+    }
+    // Whether a pixel of that colour is drawn in the band of the component (y from top, h high).
+    bool Draws(juce::Component& component, int top, int height, juce::Colour colour)
+    {
+        const juce::Image shown = Snapshot();
+        const juce::Rectangle<int> band =
+            mView->getLocalArea(&component, juce::Rectangle<int>(0, top, component.getWidth(), height));
+        for (int y = band.getY(); y < band.getBottom(); ++y)
+            for (int x = band.getX(); x < band.getRight(); ++x)
+                if (shown.getPixelAt(x, y) == colour)
+                    return true;
+        return false;
     }
     void Search(const std::string& text)
     {
@@ -83,6 +96,18 @@ TEST_F(GalleryStoreListsTest, ThePromotionsAndTheBankListShowAsTheStoreSaysAndTh
     }
     SaveWhenAsked("Store lists");
     EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryStoreListsTest, TheLibrarysCardsDrawTheirCountsInTheBaselinesColour)
+{
+    Click(PageComponent("Lists Open Button"));
+    auto& library = dynamic_cast<JuceVelmaraLib::PurchasablePacksFilter&>(PageComponent("My Library List"));
+    JuceVelmaraLib::EditableButton& card = GridItem(library, "Pack A");
+    const int countTop = 36 - 4;  // CARD_H - GAP
+    const int countHeight = 20;   // LABEL_H
+    EXPECT_TRUE(Draws(card, countTop, countHeight, PageColour("COLOR_TEXT_DIM")));
+    EXPECT_FALSE(Draws(card, countTop, countHeight, PageColour("COLOR_TEXT"))) << "not the name's colour";
+    EXPECT_TRUE(Draws(card, 0, countTop, PageColour("COLOR_TEXT"))) << "the name";
 }
 
 }  // namespace
