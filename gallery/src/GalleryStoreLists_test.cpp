@@ -82,8 +82,8 @@ TEST_F(GalleryStoreListsTest, ThePromotionsAndTheBankListShowAsTheStoreSaysAndTh
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.act();
-        EXPECT_EQ(PageComponent("Sound Banks Promos List").isVisible(), step.promosShown);
-        EXPECT_EQ(PageComponent("Sound Banks List").isVisible(), step.banksShown);
+        EXPECT_EQ(PageComponent("Lists Promos").isVisible(), step.promosShown);
+        EXPECT_EQ(PageComponent("Lists Collection").isVisible(), step.banksShown);
         if (step.promosShown) {
             EXPECT_EQ(Shown("Sound Banks Promos List"), Names{"O'Hara Keys"});
         }

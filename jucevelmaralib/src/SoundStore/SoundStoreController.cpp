@@ -227,16 +227,14 @@ void SoundStoreController::SetSoundStore(ISoundStorePage* page)
     if (page == nullptr)
         return;
     const std::pair<const char*, PurchasablePacksController*> lists[] = {
-        {"Sound Banks Promos List", &mPromotions},
-        {"Sound Banks List", &mBanks},
-        {"My Library List", &mLibrary}};
+        {kPageViewNames[0], &mPromotions}, {kPageViewNames[1], &mBanks}, {kPageViewNames[2], &mLibrary}};
     for (const auto& [name, list] : lists)
         if (IFilterView* view = page->FindFilterView(name)) {
             list->AttachView(view);
             mPageListViews.emplace_back(list, view);
         }
-    const std::pair<const char*, FilterSet*> filters[] = {{"Store Genres Filter", &mGenres},
-                                                          {"Store Subgenres Filter", &mSubGenres}};
+    const std::pair<const char*, FilterSet*> filters[] = {{kPageViewNames[3], &mGenres},
+                                                          {kPageViewNames[4], &mSubGenres}};
     for (const auto& [name, set] : filters)
         if (IFilterView* view = page->FindFilterView(name)) {
             set->AddView(view);

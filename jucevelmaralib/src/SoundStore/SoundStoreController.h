@@ -67,6 +67,11 @@ public:
     std::uint32_t CountNewPacks();
     // The badge text of a count of new packs: "99+" from 100 on.
     static std::string FormatNewPacksCount(std::uint32_t count);
+    // The store page's views that SetSoundStore binds, by component name: the promotions, bank and
+    // library lists, then the genre and sub-genre filters.
+    static constexpr const char* kPageViewNames[] = {"Sound Banks Promos List", "Sound Banks List",
+                                                     "My Library List", "Store Genres Filter",
+                                                     "Store Subgenres Filter"};
     // Binds the store page (not owned; null unbinds) and its filter views, and while both the page
     // and the browser panel are bound the panel's "Home Store Preview Banks List" to the bank list.
     void SetSoundStore(ISoundStorePage* page);
