@@ -3,7 +3,8 @@
 // pack again, a click on a pack shows its page, and the downloaded "Pack A" installs into the
 // library, after which its card and its page show it installed; "Get" on a pack that cannot be
 // downloaded says so in the page's popup; opening the store hides its new-packs badge; the login
-// popup submits only an e-mail with a password, and its Cancel closes the store.
+// popup submits only an e-mail with a password, and its Cancel closes the store; a clicked pack
+// opens the closed store.
 #include "gallery/src/GalleryPresetLibrary.h"
 #include "gallery/src/testing/FilterGridTestSupport.h"
 #include "gallery/src/testing/GalleryClockedTest.h"
@@ -114,6 +115,17 @@ TEST_F(GallerySoundStoreTest, TheNewPacksBadgeCountsUntilTheStoreOpens)
 
     Click(PageComponent("Store Open Button"));
     EXPECT_FALSE(badge.isVisible());
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+// A pack revealed in the closed store ("OpenStore") opens it.
+TEST_F(GallerySoundStoreTest, AClickedPackOpensTheClosedStore)
+{
+    auto& open = PageWidget<JuceVelmaraLib::Button>("Store Open Button");
+    ASSERT_FALSE(open.GetToggleState());
+    Click(GridItem(Grid(), "Airy Pads"));
+    EXPECT_TRUE(open.GetToggleState());
+    EXPECT_FALSE(PageComponent("Toolbar_New_Packs").isVisible()) << "the store opened";
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
