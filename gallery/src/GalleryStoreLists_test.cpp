@@ -33,18 +33,6 @@ protected:
     {
         return dynamic_cast<JuceVelmaraLib::DeclarativeUI::SmartComponent&>(PageComponent(title)).GetText();
     }
-    // Whether a pixel of that colour is drawn in the band of the component (y from top, h high).
-    bool Draws(juce::Component& component, int top, int height, juce::Colour colour)
-    {
-        const juce::Image shown = Snapshot();
-        const juce::Rectangle<int> band =
-            mView->getLocalArea(&component, juce::Rectangle<int>(0, top, component.getWidth(), height));
-        for (int y = band.getY(); y < band.getBottom(); ++y)
-            for (int x = band.getX(); x < band.getRight(); ++x)
-                if (shown.getPixelAt(x, y) == colour)
-                    return true;
-        return false;
-    }
     void Search(const std::string& text)
     {
         auto& bar = dynamic_cast<JuceVelmaraLib::SmartSearchBar&>(PageComponent("Lists Search"));
@@ -105,9 +93,10 @@ TEST_F(GalleryStoreListsTest, TheLibrarysCardsDrawTheirCountsInTheBaselinesColou
     JuceVelmaraLib::EditableButton& card = GridItem(library, "Pack A");
     const int countTop = 36 - 4;  // CARD_H - GAP
     const int countHeight = 20;   // LABEL_H
-    EXPECT_TRUE(Draws(card, countTop, countHeight, PageColour("COLOR_TEXT_DIM")));
-    EXPECT_FALSE(Draws(card, countTop, countHeight, PageColour("COLOR_TEXT"))) << "not the name's colour";
-    EXPECT_TRUE(Draws(card, 0, countTop, PageColour("COLOR_TEXT"))) << "the name";
+    const juce::Rectangle<int> count(0, countTop, card.getWidth(), countHeight);
+    EXPECT_TRUE(ShowsColour(card, count, PageColour("COLOR_TEXT_DIM")));
+    EXPECT_FALSE(ShowsColour(card, count, PageColour("COLOR_TEXT"))) << "not the name's colour";
+    EXPECT_TRUE(ShowsColour(card, {0, 0, card.getWidth(), countTop}, PageColour("COLOR_TEXT"))) << "the name";
 }
 
 }  // namespace
