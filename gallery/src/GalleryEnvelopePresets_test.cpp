@@ -1,6 +1,7 @@
 // The envelope presets page driven through the window: the strip scrolled by its arrows, a preset
 // loaded into the first envelope by a click, the second envelope chosen in the drop-down and loaded,
-// and "None" chosen, after which a click loads nothing.
+// and "None" chosen, after which a click loads nothing; the second strip scrolls three presets a click
+// and counts its envelopes from zero.
 #include "gallery/src/GalleryPresetLibrary.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
@@ -18,15 +19,15 @@ using JuceVelmaraLib::DeclarativeUI::SmartComponent;
 
 class GalleryEnvelopePresetsTest : public GalleryTest {
 protected:
-    JuceVelmaraLib::MsegPresetBrowser& OpenPage()
+    JuceVelmaraLib::MsegPresetBrowser& OpenPage(const std::string& strip = "Envelope Strip")
     {
         GalleryView& view = OpenShipped();
         ShowPageTitled(view, "Envelope presets");
-        return dynamic_cast<JuceVelmaraLib::MsegPresetBrowser&>(PageComponent("Envelope Strip"));
+        return dynamic_cast<JuceVelmaraLib::MsegPresetBrowser&>(PageComponent(strip));
     }
-    SmartComponent& StripChild(const std::string& suffix)
+    SmartComponent& StripChild(const std::string& suffix, const std::string& strip = "Envelope Strip")
     {
-        return dynamic_cast<SmartComponent&>(PageComponent("Envelope Strip_" + suffix));
+        return dynamic_cast<SmartComponent&>(PageComponent(strip + "_" + suffix));
     }
     // The captions of the preset buttons shown, left to right.
     std::vector<std::string> Shown(JuceVelmaraLib::MsegPresetBrowser& strip)
@@ -124,6 +125,29 @@ TEST_F(GalleryEnvelopePresetsTest, TheManagersStepsLoadThePresetsIntoTheEnvelope
     EXPECT_THAT(Envelope(2), ElementsAre(DoubleNear(0.5, 1e-6), DoubleNear(0.9, 1e-6), DoubleNear(1.0, 1e-6)))
         << "Drone";
     EXPECT_NEAR(Value("Env 1 Attack"), 0.9, 1e-6) << "envelope 1 keeps Swell";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryEnvelopePresetsTest, TheSteppedStripMovesThreePresetsAClickAndItsFirstItemIsTheFirstEnvelope)
+{
+    using ::testing::DoubleNear;
+    using ::testing::ElementsAre;
+    using Names = std::vector<std::string>;
+    const std::string name = "Stepped Strip";
+    JuceVelmaraLib::MsegPresetBrowser& strip = OpenPage(name);
+    EXPECT_EQ(Shown(strip), (Names{"Drone", "Pad", "Pluck"}));
+    Click(StripChild("ScrollRight", name));
+    EXPECT_EQ(Shown(strip), (Names{"Pluck", "Stab", "Swell"})) << "three on, held at the last three";
+    EXPECT_FALSE(StripChild("ScrollRight", name).isEnabled());
+
+    ASSERT_EQ(strip.GetTargetBlock(), 0) << "the parameter's first item";
+    Click(StripChild("Preset4", name));
+    EXPECT_THAT(Envelope(1),
+                ElementsAre(DoubleNear(0.0, 1e-6), DoubleNear(0.1, 1e-6), DoubleNear(0.05, 1e-6)))
+        << "Stab, into envelope 1";
+
+    Click(StripChild("ScrollLeft", name));
+    EXPECT_EQ(Shown(strip), (Names{"Drone", "Pad", "Pluck"})) << "three back, held at the first";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

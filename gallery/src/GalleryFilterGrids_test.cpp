@@ -71,6 +71,25 @@ TEST_F(GalleryFilterGridsTest, TheGridsSlotsFillItWithPickedNamesAndClearItsSele
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
+TEST_F(GalleryFilterGridsTest, TheGridsFocusSlotsFocusItsFirstItemOrItselfAndItsColourSlotTintsThePicks)
+{
+    auto& types = GridTitled<JuceVelmaraLib::SimpleFilledComponent>("Type Names");
+    Click(PageComponent("Focus First Type"));
+    EXPECT_TRUE(types.GetItem(0).hasKeyboardFocus(false));
+    juce::Component::unfocusAllComponents();
+    Click(PageComponent("Focus Types"));
+    EXPECT_TRUE(types.hasKeyboardFocus(false));
+
+    JuceVelmaraLib::EditableButton& lead = GridItem(types, "Lead");
+    Click(lead);
+    ASSERT_TRUE(lead.GetToggleState());
+    const juce::Colour red(0xFFFF4040);
+    EXPECT_FALSE(ShowsColour(lead, lead.getLocalBounds(), red));
+    Click(PageComponent("Red Picked Types"));
+    EXPECT_TRUE(ShowsColour(lead, lead.getLocalBounds(), red)) << "the picked item's text";
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
 TEST_F(GalleryFilterGridsTest, ATagTypedIntoThePlusJoinsTheEditableGridBehindAFreshPlus)
 {
     auto& tags = GridTitled<JuceVelmaraLib::EditableSmartFilledComponent>("Tag Names");

@@ -1,7 +1,8 @@
 // The preset browser panel's page driven through the window over 200 fixture presets: a column
 // title sorts, the search bar and a bank filter (its grid opened by the Banks button), a
 // suggestion picked under the search bar becomes a filter, a heart likes a preset that the liked
-// tab then lists, the user filter switches, and a clicked row becomes the manager's current preset.
+// tab then lists, the user filter switches, a clicked row becomes the manager's current preset,
+// and a validated search closes the filter grid and flashes the count.
 #include "gallery/src/testing/GalleryClockedTest.h"
 
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
@@ -226,6 +227,30 @@ TEST_F(GalleryPresetBrowserPageTest, ALikedPresetIsListedInTheLikedTabAndTheUser
     EXPECT_EQ(List().GetRowCount(), kLibrarySize) << "every preset of the library is the user's";
     Click(PageComponent("User Filter Button"));
     EXPECT_EQ(Browser().GetBrowseMode(), 0);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryPresetBrowserPageTest, AValidatedSearchClosesTheGridAndFlashesTheCount)
+{
+    auto& count = dynamic_cast<SmartComponent&>(PageComponent("Result Count"));
+    const juce::Colour rest = count.GetAttributeValue("text-color").AsColour();
+    Click(Bank("More Pads"));
+    ASSERT_TRUE(PageComponent("Banks Panel").isVisible());
+    Click(SearchBar());
+    TypeSearch("pad");
+    // The suggestions hidden, Return confirms the typed search.
+    Key(juce::KeyPress::escapeKey);
+    Key(juce::KeyPress::returnKey);
+    JuceVelmaraLib::DeclarativeUI::Testing::DeliverPostedCalls();
+    mClock.Advance(static_cast<std::uint32_t>(SearchBar().GetRefreshDelay() + 5));
+    EXPECT_FALSE(PageComponent("Banks Panel").isVisible()) << "the grid closes";
+    EXPECT_TRUE(List().hasKeyboardFocus(true));
+    EXPECT_EQ(count.GetAttributeValue("text-color").AsColour(), PageColour("COLOR_ACCENT"))
+        << "the count flashes";
+    mClock.Advance(1100);
+    EXPECT_EQ(count.GetAttributeValue("text-color").AsColour(), rest) << "and returns";
+
+    EXPECT_EQ(Browser().CurrentFilter().banks, std::vector<std::string>{"More Pads"}) << "the filter stays";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

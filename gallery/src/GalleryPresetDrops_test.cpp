@@ -19,6 +19,7 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetsResultList.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledBank.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/IMCBBrowser.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBBrowserListContainer.h"
 #include "jucevelmaralib/src/widgets/MultiColumnBrowser/MCBSeparator.h"
@@ -159,6 +160,28 @@ TEST_F(GalleryPresetDropsTest, ADragOnlyTargetTellsOfADragOverItAndLoadsNothingD
     EXPECT_EQ(ValueText("Part 2 Preset"), "") << "the target's slot loaded nothing";
     EXPECT_EQ(ValueText("Part 1 Preset"), "");
     EXPECT_THAT(mLog.LinesWith("drop on slot"), ::testing::IsEmpty());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The list's drag signals: a one-row drag switches "Rows Dragged" on and puts the drop lamp out,
+// its release lights the lamp.
+TEST_F(GalleryPresetDropsTest, TheListTellsOfADragsRowsAndItsDrop)
+{
+    auto& dragged = dynamic_cast<JuceVelmaraLib::Button&>(PageComponent("Rows Dragged"));
+    ASSERT_FALSE(dragged.GetToggleState());
+    for (const int row : {1, 2}) {
+        SCOPED_TRACE(row);
+        Mouse(Results(), RowPoint(row), false);
+        Mouse(Results(), RowPoint(row), true);
+        Mouse(Results(), RowPoint(row).translated(0, 10), true);
+        const int childrenDuringDrag = DragImageParent().getNumChildComponents();
+        EXPECT_TRUE(dragged.GetToggleState());
+        EXPECT_EQ(ValueText("Row Dropped"), "Off");
+        MoveTo("Part 2 Drop");
+        MoveTo("Part 2 Drop", false);
+        WaitForTheDragImageToGo(childrenDuringDrag);
+        EXPECT_EQ(ValueText("Row Dropped"), "On");
+    }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -1,7 +1,8 @@
 // The sound-design tips page driven through the window: the tips menu opened by a click shows the
 // tips (the overlay dims all but the tipped controls and the lamp), the preview button shows them
-// while hovered, edit mode gives a tip-less knob a tip through its edit button, and Remove All asks
-// first.
+// while hovered, edit mode gives a tip-less knob a tip through its edit button, Remove All asks
+// first, and the second row's labels follow their methods (a hover-only tip toggling one, another
+// tip opening one).
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "jucevelmaralib/src/PresetWidgets/HighlightContainer.h"
@@ -10,6 +11,8 @@
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/graphics/MenuPresenter.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
+
+#include <functional>
 
 namespace Velmara::Gallery::Testing {
 namespace {
@@ -121,6 +124,38 @@ TEST_F(GallerySoundDesignTipsTest, RemoveAllAsksAndOkRemovesEveryTip)
     EXPECT_FALSE(popup.isVisible());
     EXPECT_FALSE(Tip("Cutoff Tip").IsTip());
     EXPECT_FALSE(Tip("Mode Tip").IsTip());
+}
+
+TEST_F(GallerySoundDesignTipsTest, TheHoverOnlyTipTogglesItsLabelWhilePreviewedAndTheOtherOpensItsLabel)
+{
+    auto& driveLabel = dynamic_cast<JuceVelmaraLib::Button&>(PageComponent("Drive Text"));
+    juce::Component& widthLabel = PageComponent("Width Text");
+    juce::Component& preview = PageComponent("Tips Preview");
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool driveToggled;
+        bool widthShown;
+    };
+    const std::vector<Step> steps = {
+        {"at the start", [] {}, false, false},
+        {"tips shown: hover-only keeps Drive's off", [&] { ChooseInTipsMenu(MenuIds::kShowTips); }, false,
+         true},
+        {"tips hidden", [&] { ChooseInTipsMenu(MenuIds::kShowTips); }, false, false},
+        {"previewed", [&] { Mouse(preview, preview.getLocalBounds().getCentre(), false); }, true, true},
+        {"no longer previewed",
+         [&] {
+             Mouse(PageComponent("Tips Caption"), {2, 2}, false);
+         },
+         false, false},
+        {"edit mode: the tips on count", [&] { ChooseInTipsMenu(MenuIds::kEditTips); }, true, true},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(driveLabel.GetToggleState(), step.driveToggled) << step.what;
+        EXPECT_EQ(widthLabel.isVisible(), step.widthShown) << step.what;
+    }
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
 }  // namespace

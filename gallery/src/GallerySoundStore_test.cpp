@@ -2,7 +2,9 @@
 // the bar narrows the pack grid (the page tells one that found nothing), an empty one shows every
 // pack again, a click on a pack shows its page, and the downloaded "Pack A" installs into the
 // library, after which its card and its page show it installed; "Get" on a pack that cannot be
-// downloaded says so in the page's popup; opening the store hides its new-packs badge.
+// downloaded says so in the page's popup; opening the store hides its new-packs badge; the login
+// popup submits only an e-mail with a password, and its Cancel closes the store; a clicked pack
+// opens the closed store.
 #include "gallery/src/GalleryPresetLibrary.h"
 #include "gallery/src/testing/FilterGridTestSupport.h"
 #include "gallery/src/testing/GalleryClockedTest.h"
@@ -14,6 +16,7 @@
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
+#include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
 
 #include <string>
 #include <vector>
@@ -115,6 +118,17 @@ TEST_F(GallerySoundStoreTest, TheNewPacksBadgeCountsUntilTheStoreOpens)
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 
+// A pack revealed in the closed store ("OpenStore") opens it.
+TEST_F(GallerySoundStoreTest, AClickedPackOpensTheClosedStore)
+{
+    auto& open = PageWidget<JuceVelmaraLib::Button>("Store Open Button");
+    ASSERT_FALSE(open.GetToggleState());
+    Click(GridItem(Grid(), "Airy Pads"));
+    EXPECT_TRUE(open.GetToggleState());
+    EXPECT_FALSE(PageComponent("Toolbar_New_Packs").isVisible()) << "the store opened";
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
 TEST_F(GallerySoundStoreTest, TheDownloadedPackInstallsFromItsPage)
 {
     Click(GridItem(Grid(), "Pack A"));
@@ -173,6 +187,43 @@ TEST_F(GallerySoundStoreTest, GetOnAPackThatCannotBeDownloadedSaysSo)
     const std::vector<std::string> errors = Errors();
     ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
     EXPECT_NE(errors.front().find("Download of pack Deep Basses did not start, given up"), std::string::npos);
+}
+
+TEST_F(GallerySoundStoreTest, TheLoginPopupSubmitsOnlyBothFieldsAndItsCancelClosesTheStore)
+{
+    auto& open = PageWidget<JuceVelmaraLib::Button>("Store Open Button");
+    Click(open);
+    ASSERT_TRUE(open.GetToggleState());
+    juce::Component& popup = PageComponent("Login Popup");
+    Click(PageComponent("Store Log In"));
+    ASSERT_TRUE(popup.isVisible());
+
+    auto& email = PageWidget<JuceVelmaraLib::TextBox>("Login Email");
+    auto& password = PageWidget<JuceVelmaraLib::TextBox>("Login Password");
+    struct Case {
+        const char* email;
+        const char* password;
+        bool submitted;
+    };
+    const Case cases[] = {{"", "", false},
+                          {"me@example.com", "", false},
+                          {"", "secret", false},
+                          {"me@example.com", "secret", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.email) + " / " + c.password);
+        email.SetText(c.email);
+        password.SetText(c.password);
+        Click(PageComponent("Login Button"));
+        EXPECT_EQ(PageComponent("Login In Progress").isVisible(), c.submitted);
+        EXPECT_EQ(PageComponent("Login Message").isVisible(), !c.submitted);
+    }
+
+    Click(PageComponent("Login Cancel"));
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_EQ(password.GetCommittedText(), "");
+    EXPECT_EQ(email.GetCommittedText(), "me@example.com");
+    EXPECT_FALSE(open.GetToggleState()) << "the store closes";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 }  // namespace

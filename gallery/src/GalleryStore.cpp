@@ -23,13 +23,14 @@ struct CataloguePack {
     const char* issued;
     int presets;
     bool isNew;
+    bool owned;  // in the user's library
 };
 
 const CataloguePack kCatalogue[] = {
-    {101, "Pack A", "Two leads to start with", "2024-01-10", 2, false},
-    {102, "Deep Basses", "Sub-heavy basses for dark tracks", "2024-03-02", 24, false},
-    {103, "Airy Pads", "Slow pads that breathe", "2024-05-20", 18, false},
-    {104, "O'Hara Keys", "Electric pianos and organs", "2024-07-01", 1, true},
+    {101, "Pack A", "Two leads to start with", "2024-01-10", 2, false, true},
+    {102, "Deep Basses", "Sub-heavy basses for dark tracks", "2024-03-02", 24, false, false},
+    {103, "Airy Pads", "Slow pads that breathe", "2024-05-20", 18, false, false},
+    {104, "O'Hara Keys", "Electric pianos and organs", "2024-07-01", 1, true, false},
 };
 
 void WriteText(const std::filesystem::path& path, const std::string& text)
@@ -68,13 +69,13 @@ void FillStoreCatalogue(SoundStoreController& store, const std::filesystem::path
 {
     JuceVelmaraLib::Database& database = store.GetModel().GetDatabase();
     for (const CataloguePack& pack : kCatalogue) {
-        const int failed = database.Execute(
-            JuceVelmaraLib::Sql("INSERT INTO Purchasable_Packs (product_id, instrument_id, name, baseline, "
-                                "description, issued_on, "
-                                "preset_count, is_new) VALUES (?, ?, ?, ?, '', ?, ?, ?)",
-                                {std::int64_t{pack.id}, std::int64_t{store.GetCurrentInstrument()},
-                                 std::string(pack.name), std::string(pack.baseline), std::string(pack.issued),
-                                 std::to_string(pack.presets), std::string(pack.isNew ? "1" : "0")}));
+        const int failed = database.Execute(JuceVelmaraLib::Sql(
+            "INSERT INTO Purchasable_Packs (product_id, instrument_id, name, baseline, "
+            "description, issued_on, "
+            "preset_count, is_new, owned) VALUES (?, ?, ?, ?, '', ?, ?, ?, ?)",
+            {std::int64_t{pack.id}, std::int64_t{store.GetCurrentInstrument()}, std::string(pack.name),
+             std::string(pack.baseline), std::string(pack.issued), std::to_string(pack.presets),
+             std::string(pack.isNew ? "1" : "0"), std::int64_t{pack.owned ? 1 : 0}}));
         if (failed != 0)
             LOG_ERROR("gallery", "The gallery's store pack ", pack.name, " could not be written");
     }

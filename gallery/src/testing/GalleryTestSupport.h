@@ -151,6 +151,9 @@ protected:
     // The window's picture: its content painted into an image, or, while its pages are drawn
     // through OpenGL, the display's pixels of it once OpenGL drew the latest frames.
     juce::Image Snapshot();
+    // Whether the window's picture holds a pixel of exactly that colour in the area of the component
+    // (in its own coordinates).
+    bool ShowsColour(const juce::Component& component, juce::Rectangle<int> area, juce::Colour colour);
     // Through OpenGL: true once the page frame's renderer has drawn two more frames (the first may
     // have started before the test's changes), the message loop pumped meanwhile; false after 30 s.
     // In software: true at once.
@@ -275,6 +278,19 @@ inline juce::Colour GalleryTest::PageColour(const char* constant)
         JuceVelmaraLib::AColour::FindColourConstant(mView->GetPage()->GetBuilder().GetShared(), constant);
     EXPECT_TRUE(colour.has_value()) << constant;
     return colour.value_or(juce::Colours::transparentBlack);
+}
+
+inline bool GalleryTest::ShowsColour(const juce::Component& component, juce::Rectangle<int> area,
+                                     juce::Colour colour)
+{
+    const juce::Image shown = Snapshot();
+    const juce::Rectangle<int> band =
+        mView->getLocalArea(&component, area).getIntersection(shown.getBounds());
+    for (int y = band.getY(); y < band.getBottom(); ++y)
+        for (int x = band.getX(); x < band.getRight(); ++x)
+            if (shown.getPixelAt(x, y) == colour)
+                return true;
+    return false;
 }
 
 inline juce::Image GalleryTest::Snapshot()

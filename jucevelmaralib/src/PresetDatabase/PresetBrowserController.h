@@ -336,8 +336,8 @@ public:
     // The browser panel's side (PresetBrowserControllerBrowse.cpp). The panel is not owned; while
     // one is attached every refresh has it build its rows, follow the current preset (with scroll)
     // and, with two rows or more selected, its selection.
-    void AttachBrowser(IPresetBrowserPanel* panel) { mPanel = panel; }
-    void DetachBrowser() { mPanel = nullptr; }
+    virtual void AttachBrowser(IPresetBrowserPanel* panel) { mPanel = panel; }
+    virtual void DetachBrowser() { mPanel = nullptr; }
     IPresetBrowserPanel* GetAttachedBrowser() const { return mPanel; }
     // Once the panel's GUI is loaded: the results are listed.
     void OnBrowserLoaded();

@@ -8,6 +8,8 @@
 
 namespace Velmara::JuceVelmaraLib {
 
+class IFilterView;
+
 // What the browser controller asks of the preset manager that holds it: the mode, the current
 // preset and its parts, the factory check and the usage events.
 class IPresetBrowserHost {
@@ -62,6 +64,9 @@ public:
     virtual void SyncToCurrentPreset() = 0;
     // After a refresh while two rows or more were selected.
     virtual void OnSelectionChanged() = 0;
+    // One of its filter views by component name (the store shows its bank list in the panel's);
+    // null when it has none of that name.
+    virtual IFilterView* FindFilterView(const std::string& /*name*/) { return nullptr; }
 };
 
 // The preset toolbar as the controller tells it of changes.

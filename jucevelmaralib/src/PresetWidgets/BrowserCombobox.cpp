@@ -9,6 +9,7 @@
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetBrowserAccess.h"
 #include "jucevelmaralib/src/graphics/MenuPresenter.h"
+#include "jucevelmaralib/src/graphics/TextDrawable.h"
 #include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
 
@@ -194,6 +195,10 @@ void BrowserCombobox::enablementChanged()
         mButton->setInterceptsMouseClicks(enabled, enabled);
         mButton->setVisible(enabled);
     }
+    if (EntryEllipsizes()) {
+        ResizeForButton(enabled ? -getHeight() : getHeight());
+        mEllipsis = mEntry->IsTruncated();
+    }
     SmartComponent::enablementChanged();
 }
 
@@ -330,10 +335,15 @@ void BrowserCombobox::StartTyping()
 
 void BrowserCombobox::SetEllipsis(bool on)
 {
-    if (mEllipsis == on || mEntry == nullptr)
+    if (mEllipsis == on || !EntryEllipsizes())
         return;
     mEllipsis = on;
     ResizeForButton(on ? -getHeight() : getHeight());
+}
+
+bool BrowserCombobox::EntryEllipsizes() const
+{
+    return mEntry != nullptr && mEntry->Text().GetEllipsize();
 }
 
 void BrowserCombobox::ResizeForButton(int entryGrowth)

@@ -21,7 +21,9 @@ class TextBox;
 // "item-type" (required): "Packs" lists the bank names as a flat menu and the entry takes any
 // name; "Types" lists the product's types, each a submenu of its subtypes and " + New", the entry
 // read-only unless " + New" opened it for a new subtype of that type. "fixed-button-w" keeps the
-// button's width. Slots "SetEllipsis" and "SetNoEllipsis"; signal "TextIsEditable" (int, 1 editable).
+// button's width. Slots "SetEllipsis" and "SetNoEllipsis" narrow and widen an entry that ellipsizes
+// its text by the height (the button then as wide as that, unless fixed); signal "TextIsEditable"
+// (int, 1 editable).
 class BrowserCombobox : public DeclarativeUI::SmartComponent, public DeclarativeUI::ISmartComponentListener {
 public:
     enum class ItemType { Types = 0, Packs = 1, None = 2 };
@@ -83,6 +85,8 @@ private:
     void BeginNewEntry(const std::string& type);
     void StartTyping();
     void SetEllipsis(bool on);
+    // The entry cuts its text with "...": only then do the button's changes resize it.
+    bool EntryEllipsizes() const;
     void ResizeForButton(int entryGrowth);
     void NotifyCommitted();
 

@@ -1,6 +1,7 @@
 #include "jucevelmaralib/src/PresetWidgets/PresetBrowser.h"
 
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
+#include "jucevelmaralib/src/PresetDatabase/IFilterView.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetBrowserAccess.h"
@@ -76,6 +77,11 @@ void PresetBrowser::ListenTo(DeclarativeUI::SmartComponent* child)
 {
     if (child != nullptr)
         child->AddListener(this);
+}
+
+IFilterView* PresetBrowser::FindFilterView(const std::string& name)
+{
+    return dynamic_cast<IFilterView*>(FindOwnedChild(name, true));
 }
 
 void PresetBrowser::UpdateAfterChildrenLoading()

@@ -66,6 +66,7 @@ public:
     void SyncToCurrentPreset() override;
     // The header counts the selection, "NewPresetToDisplay" and "ResultListSelectionChanged" follow.
     void OnSelectionChanged() override;
+    IFilterView* FindFilterView(const std::string& name) override;
 
     // -1 selects no row; scroll brings the row (or the first row) into view.
     void SelectResultRow(int row, bool scroll);

@@ -78,7 +78,7 @@ void SimpleFilledComponent::RegisterSignalsAndSlots()
     });
     RegisterSlot<void(int)>("ShowAll", [this](int value) { ShowAll(value); });
     RegisterSlot<void(int)>("FocusFirstButton", [this](int) { FocusFirstItem(true); });
-    RegisterSlot<void(int)>("GrabKeyboardFocus", [this](int) { grabKeyboardFocus(); });
+    RegisterSlot<void(int)>("GrabKeyboardFocus", [this](int) { GrabFocus(); });
 }
 
 void SimpleFilledComponent::ShowAll(int value)

@@ -132,8 +132,11 @@ void SimpleFilledComponent::JoinAccessibilityLayer(EditableButton& item)
         ++mFocusInsertPosition;
 }
 
+// The grid wants the focus from when it is asked to take it (a component that does not want it
+// cannot take it).
 void SimpleFilledComponent::GrabFocus()
 {
+    setWantsKeyboardFocus(true);
     grabKeyboardFocus();
 }
 

@@ -1,16 +1,20 @@
 #include "jucevelmaralib/src/SoundStore/PackInfoViewer.h"
 
 #include "basictools/core/CException.h"
+#include "basictools/log/CLog.h"
+#include "declarativecore/BasicShared.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/PresetWidgets/SmartFilledComponent.h"
 #include "jucevelmaralib/src/SoundStore/PackIcon.h"
 #include "jucevelmaralib/src/SoundStore/SoundStoreController.h"
 #include "jucevelmaralib/src/UIBuilder/ComponentFactory.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
+#include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/windows/StatusBar.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Velmara::JuceVelmaraLib {
 namespace PackInfoViewerParts {
@@ -62,10 +66,33 @@ ButtonLook LookOf(int state)
     }
 }
 
+PackInfoViewer::StoreLooks ReadStoreLooks(BasicShared& shared)
+{
+    PackInfoViewer::StoreLooks looks;
+    for (const char* name : {"STORE_FONT", "STORE_BOLD_FONT"}) {
+        const auto found = shared.stringConstants.find(name);
+        if (found == shared.stringConstants.end())
+            LOG_WARNING("gui", "String constant is missing : ", name);
+        looks.fonts[name] = found != shared.stringConstants.end() ? found->second : std::string();
+    }
+    for (const char* name : {"STORE_TEXT_COLOR", "STORE_BRIGHT_TEXT_COLOR"}) {
+        try {
+            looks.colours[name] = AColour::ParseColourString(shared, name);
+        } catch (const CException& error) {
+            LOG_WARNING("gui", "PackInfoViewer: ", error.what());
+            looks.colours[name] = juce::Colours::transparentBlack;
+        }
+    }
+    return looks;
+}
+
 }  // namespace PackInfoViewerParts
 
-PackInfoViewer::PackInfoViewer(const std::string& name, SoundStoreController& controller)
-    : SmartComponent(name), ISmartComponentListener(name + "_Listener"), mController(controller)
+PackInfoViewer::PackInfoViewer(const std::string& name, SoundStoreController& controller, StoreLooks looks)
+    : SmartComponent(name),
+      ISmartComponentListener(name + "_Listener"),
+      mController(controller),
+      mLooks(std::move(looks))
 {
     RegisterSlot<void(int)>("UpdatePackInfo", [this](int) { SetPack(mController.GetCurrentPack()); });
     RegisterSlot<void()>("PackStateChanged", [this] { UpdateCountLabel(mController.GetCurrentPackMode()); });
@@ -80,11 +107,12 @@ PackInfoViewer::~PackInfoViewer()
 std::unique_ptr<DeclarativeUI::SmartComponent> PackInfoViewer::Create(
     const DeclarativeUI::ComponentCreation& creation)
 {
+    StoreLooks looks = PackInfoViewerParts::ReadStoreLooks(creation.shared);
     IPresetManager* manager = creation.builder.GetPresetManager();
     if (manager == nullptr)
         VELMARA_THROW("Can't use PackInfoViewer if there's no SoundStoreController !");
-    return std::make_unique<PackInfoViewer>(creation.title,
-                                            GetSoundStoreControllerOrThrow(*manager, "PackInfoViewer"));
+    return std::make_unique<PackInfoViewer>(
+        creation.title, GetSoundStoreControllerOrThrow(*manager, "PackInfoViewer"), std::move(looks));
 }
 
 void PackInfoViewer::UpdateAfterChildrenLoading()

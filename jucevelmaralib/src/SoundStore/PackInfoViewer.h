@@ -4,6 +4,9 @@
 #include "jucevelmaralib/src/SoundStore/PresetPackInfo.h"
 #include "jucevelmaralib/src/SoundStore/StoreViews.h"
 
+#include <juce_graphics/juce_graphics.h>
+
+#include <map>
 #include <memory>
 #include <string>
 
@@ -30,16 +33,25 @@ class PackInfoViewer : public DeclarativeUI::SmartComponent,
                        public DeclarativeUI::ISmartComponentListener,
                        public IPackInfoView {
 public:
-    PackInfoViewer(const std::string& name, SoundStoreController& controller);
+    // The store's fonts ("STORE_FONT", "STORE_BOLD_FONT") and colours ("STORE_TEXT_COLOR",
+    // "STORE_BRIGHT_TEXT_COLOR") by constant name, as the GUI defines them.
+    struct StoreLooks {
+        std::map<std::string, std::string> fonts;
+        std::map<std::string, juce::Colour> colours;
+    };
+
+    PackInfoViewer(const std::string& name, SoundStoreController& controller, StoreLooks looks = {});
     ~PackInfoViewer() override;
 
-    // Without a SoundStoreController behind the preset manager throws CException.
+    // Reads the store's looks (a constant the GUI lacks is logged and left empty or transparent);
+    // without a SoundStoreController behind the preset manager throws CException.
     static std::unique_ptr<DeclarativeUI::SmartComponent> Create(
         const DeclarativeUI::ComponentCreation& creation);
 
     // Shows the pack: texts, icon, instruments and their icons, count and action button.
     void SetPack(const PresetPackInfo& pack);
     const PresetPackShortInfo& GetShownPack() const { return mPack; }
+    const StoreLooks& GetStoreLooks() const { return mLooks; }
 
     // IPackInfoView: the button for a pack state, the count text (the same in every mode), the bar.
     void SetPackState(int state) override;
@@ -58,6 +70,7 @@ private:
     void PlaceInstrumentIcons();
 
     SoundStoreController& mController;
+    StoreLooks mLooks;
     PresetPackShortInfo mPack;
     DeclarativeUI::SmartComponent* mName = nullptr;
     DeclarativeUI::SmartComponent* mBaseline = nullptr;

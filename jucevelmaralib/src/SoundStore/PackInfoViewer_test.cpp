@@ -7,6 +7,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <string>
+
 namespace Velmara::JuceVelmaraLib {
 namespace {
 
@@ -58,6 +61,29 @@ TEST_F(PackInfoViewerTest, ThePackPageShowsTheTextsOfThePack)
         {"Pack Info Count", "3 Sounds"}};
     for (const auto& [child, text] : texts)
         EXPECT_EQ(Part(child).GetText(), text) << child;
+}
+
+TEST_F(PackInfoViewerTest, TheStoreLooksComeFromTheConstantsAndAMissingOneIsLogged)
+{
+    using Fonts = std::map<std::string, std::string>;
+    using Colours = std::map<std::string, juce::Colour>;
+    EXPECT_EQ(Viewer().GetStoreLooks().fonts, (Fonts{{"STORE_BOLD_FONT", ""}, {"STORE_FONT", ""}}))
+        << "built without the constants";
+    for (const char* name : {"STORE_FONT", "STORE_BOLD_FONT"})
+        EXPECT_EQ(storeLog.LinesWith(std::string("String constant is missing : ") + name).size(), 1u) << name;
+    EXPECT_EQ(Viewer().GetStoreLooks().colours.at("STORE_TEXT_COLOR"), juce::Colours::transparentBlack);
+
+    ASSERT_TRUE(BuildElements(Testing::PackInfoViewerXml(),
+                              R"(<constants><string name="STORE_FONT" value="Regular.ttf"/>)"
+                              R"(<string name="STORE_BOLD_FONT" value="Bold.ttf"/>)"
+                              R"(<color name="STORE_TEXT_COLOR" value="FF123456"/>)"
+                              R"(<color name="STORE_BRIGHT_TEXT_COLOR" value="FFFFFFFF"/></constants>)"))
+        << builder->GetLastError();
+    EXPECT_EQ(Viewer().GetStoreLooks().fonts,
+              (Fonts{{"STORE_BOLD_FONT", "Bold.ttf"}, {"STORE_FONT", "Regular.ttf"}}));
+    EXPECT_EQ(Viewer().GetStoreLooks().colours,
+              (Colours{{"STORE_BRIGHT_TEXT_COLOR", juce::Colour(0xFFFFFFFF)},
+                       {"STORE_TEXT_COLOR", juce::Colour(0xFF123456)}}));
 }
 
 TEST_F(PackInfoViewerTest, TheCountSaysSoundForOneAndSoundsFromTwo)

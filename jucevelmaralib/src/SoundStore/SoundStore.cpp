@@ -25,6 +25,35 @@ constexpr const char* kSignals[] = {"ShowPackPage", "ClosePackPage", "OpenStore"
 constexpr const char* kPages[] = {"Store Home Page", "Store Browse Page", "Store Library Page",
                                   "Store Pack Page"};
 constexpr const char* kViewport = "Sound Banks Viewport";
+// The components the page binds besides its pages and the controller's views.
+constexpr const char* kBound[] = {"Pack Info Viewer",
+                                  "Sound Store Comments Container",
+                                  "Sound Store Preset Comments",
+                                  "Store PRL Body",
+                                  "Store PRL Header",
+                                  kViewport,
+                                  "Login Email",
+                                  "Login Password",
+                                  "Login Button",
+                                  "Login Cancel",
+                                  "Login Message",
+                                  "Login In Progress"};
+
+// Children of hidden containers are built when first looked up: those the page binds are built
+// before it looks for them.
+void BuildWaitingChildren(DeclarativeUI::SShared& shared)
+{
+    if (shared.deferredChildren == nullptr)
+        return;
+    const auto build = [&](const char* name) {
+        while (shared.deferredChildren->BuildHolding(name)) {
+        }
+    };
+    for (const char* name : kBound)
+        build(name);
+    for (const char* name : SoundStoreController::kPageViewNames)
+        build(name);
+}
 
 template <typename Signal, typename... Args>
 void Fire(std::map<std::string, Signal>& signals, const std::string& name, const Args&... args)
@@ -131,6 +160,7 @@ void SoundStore::BindComponents(DeclarativeUI::SShared& shared)
     if (mController.HasSoundStore())
         return;
     mBound = true;
+    SoundStoreNames::BuildWaitingChildren(shared);
     mController.SetPackInfoView(GetOwnedChildAs<PackInfoViewer>("Pack Info Viewer", true));
     BindOwnComponents();
     mLeftBadge = Watch(shared.FindComponent("Left_Panel_SoundStore_New_Packs"));

@@ -4,6 +4,7 @@
 #include "basictools/log/CLog.h"
 #include "basictools/platform/KnownFolders.h"
 #include "jucevelmaralib/src/Preset/AudioSample.h"
+#include "jucevelmaralib/src/PresetDatabase/PresetBrowserHost.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
 #include "jucevelmaralib/src/SoundStore/StoreFiles.h"
@@ -13,6 +14,7 @@
 
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 
 namespace Velmara::JuceVelmaraLib {
 namespace {
@@ -220,25 +222,54 @@ void SoundStoreController::SetSoundStore(ISoundStorePage* page)
         set->RemoveView(view);
     mPageListViews.clear();
     mPageViews.clear();
+    UnbindPanelPreview();
     mPage = page;
     if (page == nullptr)
         return;
     const std::pair<const char*, PurchasablePacksController*> lists[] = {
-        {"Sound Banks Promos List", &mPromotions},
-        {"Sound Banks List", &mBanks},
-        {"My Library List", &mLibrary}};
+        {kPageViewNames[0], &mPromotions}, {kPageViewNames[1], &mBanks}, {kPageViewNames[2], &mLibrary}};
     for (const auto& [name, list] : lists)
         if (IFilterView* view = page->FindFilterView(name)) {
             list->AttachView(view);
             mPageListViews.emplace_back(list, view);
         }
-    const std::pair<const char*, FilterSet*> filters[] = {{"Store Genres Filter", &mGenres},
-                                                          {"Store Subgenres Filter", &mSubGenres}};
+    const std::pair<const char*, FilterSet*> filters[] = {{kPageViewNames[3], &mGenres},
+                                                          {kPageViewNames[4], &mSubGenres}};
     for (const auto& [name, set] : filters)
         if (IFilterView* view = page->FindFilterView(name)) {
             set->AddView(view);
             mPageViews.emplace_back(set, view);
         }
+    BindPanelPreview();
+}
+
+void SoundStoreController::AttachBrowser(IPresetBrowserPanel* panel)
+{
+    UnbindPanelPreview();
+    PresetBrowserController::AttachBrowser(panel);
+    BindPanelPreview();
+}
+
+// The panel's views go with it: the bank list lets its preview go first.
+void SoundStoreController::DetachBrowser()
+{
+    UnbindPanelPreview();
+    PresetBrowserController::DetachBrowser();
+}
+
+void SoundStoreController::BindPanelPreview()
+{
+    IPresetBrowserPanel* panel = GetAttachedBrowser();
+    if (mPage == nullptr || panel == nullptr)
+        return;
+    mPanelPreview = panel->FindFilterView("Home Store Preview Banks List");
+    mBanks.AttachView(mPanelPreview);
+}
+
+void SoundStoreController::UnbindPanelPreview()
+{
+    if (mPanelPreview != nullptr)
+        mBanks.DetachView(std::exchange(mPanelPreview, nullptr));
 }
 
 void SoundStoreController::SetStoreOpen(bool open)

@@ -67,8 +67,16 @@ public:
     std::uint32_t CountNewPacks();
     // The badge text of a count of new packs: "99+" from 100 on.
     static std::string FormatNewPacksCount(std::uint32_t count);
-    // Binds the store page (not owned; null unbinds) and its filter views.
+    // The store page's views that SetSoundStore binds, by component name: the promotions, bank and
+    // library lists, then the genre and sub-genre filters.
+    static constexpr const char* kPageViewNames[] = {"Sound Banks Promos List", "Sound Banks List",
+                                                     "My Library List", "Store Genres Filter",
+                                                     "Store Subgenres Filter"};
+    // Binds the store page (not owned; null unbinds) and its filter views, and while both the page
+    // and the browser panel are bound the panel's "Home Store Preview Banks List" to the bank list.
     void SetSoundStore(ISoundStorePage* page);
+    void AttachBrowser(IPresetBrowserPanel* panel) override;
+    void DetachBrowser() override;
     bool HasSoundStore() const { return mPage != nullptr; }
     void SetPackInfoView(IPackInfoView* view) { mPackPage = view; }
     IPackInfoView* GetPackInfoView() const { return mPackPage; }
@@ -195,6 +203,8 @@ private:
     bool TryInstallDownloadedPack(std::int32_t productId, const std::string& name);
     void MergeDeprecatedInstrumentFolders(const std::filesystem::path& presets);
     void FinishInstallation(std::int32_t productId, const std::string& name);
+    void BindPanelPreview();
+    void UnbindPanelPreview();
     bool IsCurrent(std::int32_t productId) const { return productId != 0 && productId == mCurrent.productId; }
     std::vector<std::int32_t> InstrumentList() const { return {GetCurrentInstrument()}; }
 
@@ -202,6 +212,7 @@ private:
     ISoundStorePage* mPage = nullptr;
     std::vector<std::pair<FilterSet*, IFilterView*>> mPageViews;  // the page's views in the filters
     std::vector<std::pair<PurchasablePacksController*, IFilterView*>> mPageListViews;  // and in the lists
+    IFilterView* mPanelPreview = nullptr;  // the browser panel's view in the bank list
     IPackInfoView* mPackPage = nullptr;
     std::unordered_map<std::string, PresetPackShortInfo> mPacks;
     bool mUpdating = false;

@@ -1,5 +1,6 @@
 #include "jucevelmaralib/src/SoundStore/SoundStoreController.h"
 
+#include "jucevelmaralib/src/PresetDatabase/PresetBrowserHost.h"
 #include "jucevelmaralib/src/SoundStore/testing/SoundStoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,45 @@ TEST_F(SoundStoreCatalogueTest, ClearingNewPacksClearsEveryMarkAndUpdatesTheCoun
     controller.ClearNewPacks();
     EXPECT_EQ(controller.CountNewPacks(), 0u);
     EXPECT_EQ(page.counterUpdates, 1);
+}
+
+// A browser panel whose home preview list is the grid.
+struct PreviewPanel : IPresetBrowserPanel {
+    void BuildRows() override {}
+    void SyncToCurrentPreset() override {}
+    void OnSelectionChanged() override {}
+    IFilterView* FindFilterView(const std::string& name) override
+    {
+        return name == "Home Store Preview Banks List" ? &preview : nullptr;
+    }
+    RecordingPackGrid preview;
+};
+
+TEST_F(SoundStoreCatalogueTest, ThePanelsPreviewShowsTheBankListWhileBothThePageAndThePanelAreBound)
+{
+    AddPack(11, "Pack A");
+    for (const bool pageFirst : {true, false}) {
+        SCOPED_TRACE(pageFirst ? "page, then panel" : "panel, then page");
+        PreviewPanel panel;
+        if (pageFirst) {
+            controller.SetSoundStore(&page);
+            controller.AttachBrowser(&panel);
+        } else {
+            controller.AttachBrowser(&panel);
+            controller.SetSoundStore(&page);
+        }
+        controller.UpdateSearch(true);
+        EXPECT_EQ(panel.preview.values, std::vector<std::string>{"Pack A"});
+
+        controller.DetachBrowser();
+        EXPECT_EQ(panel.preview.list, nullptr) << "the bank list lets the panel's view go with it";
+        controller.SetSoundStore(nullptr);
+    }
+    PreviewPanel unbound;
+    controller.AttachBrowser(&unbound);
+    controller.UpdateSearch(true);
+    EXPECT_TRUE(unbound.preview.values.empty()) << "no page bound";
+    controller.DetachBrowser();
 }
 
 TEST(SoundStoreNewPacksCount, ShowsNinetyNinePlusFromAHundredOn)

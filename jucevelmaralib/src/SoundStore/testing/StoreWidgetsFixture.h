@@ -118,8 +118,9 @@ protected:
     // The widgets go before the controller they are bound to.
     ~StoreWidgetsTest() override { DestroyComponents(); }
 
-    // Builds the elements beside a shared message popup, by a new builder over the manager.
-    bool BuildElements(const std::string& elements)
+    // Builds the elements beside a shared message popup, after the constants sections, by a new
+    // builder over the manager.
+    bool BuildElements(const std::string& elements, const std::string& constants = "")
     {
         ReplaceBuilder([this](DeclarativeUI::SmartComponent* newRoot) {
             auto fresh = std::make_unique<DeclarativeUI::Testing::TestBuilder>(
@@ -133,8 +134,9 @@ protected:
             RegisterPlainButton(fresh->GetFactory());
             return fresh;
         });
-        return Build(DeclarativeUI::Testing::GuiFile(
-            "<components>" + PopupElement("message-popup", kMessagePopupName) + elements + "</components>"));
+        return Build(DeclarativeUI::Testing::GuiFile(constants + "<components>" +
+                                                     PopupElement("message-popup", kMessagePopupName) +
+                                                     elements + "</components>"));
     }
     bool BuildStore() { return BuildElements(StorePageXml() + StoreSharedXml()); }
 

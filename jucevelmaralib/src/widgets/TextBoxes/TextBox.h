@@ -62,6 +62,8 @@ public:
     std::string FilterInputText(const std::string& text, TextDataType type);
     // The text cut with "..." to the editor's width.
     std::string EllipsizeToWidth(const std::string& text);
+    // Whether the text shown was cut to the width with "...".
+    bool IsTruncated() const { return mTruncated; }
 
     const std::string& GetCommittedText() const { return Text().GetText(); }
     TextDataType GetDataType() const { return mDataType; }
