@@ -261,6 +261,19 @@ def drawbar_frame(scale, colour):
     return finish(image)
 
 
+# The frames of a lamp drawn as JPEG pictures "lamp_jpg1.jpg" to "lamp_jpg3.jpg" (no strip file: an
+# animation reads them by number, with its "img-ext"), and the first as "lamp_jpg.jpg", which names
+# the strip. Flat colours, which JPEG keeps within a few levels. 24 x 24.
+LAMP_JPEG_COLOURS = [(200, 40, 40), (40, 200, 40), (40, 40, 200)]
+
+
+def jpeg_bytes(colour, scale):
+    image = Image.new("RGB", (round(24 * scale), round(24 * scale)), colour)
+    stream = io.BytesIO()
+    image.save(stream, "JPEG", quality=95)
+    return stream.getvalue()
+
+
 def write_strip(target, name, frames):
     """The strip "<name>.astr" and its first frame as "<name>.png", which image sliders load first."""
     pack_astr.write_atomically(os.path.join(target, f"{name}.astr"), pack_astr.pack(frames))
@@ -320,6 +333,10 @@ def main(argv):
         peaks = [(f"meter peak {i}", png_bytes(meter_peak_step(scale))) for i in range(METER_FRAMES)]
         pack_astr.write_atomically(os.path.join(target, "meter_peaks.astr"), pack_astr.pack(peaks))
         pack_astr.write_atomically(os.path.join(target, "meter_peaks1.png"), peaks[0][1])
+        lamps = [jpeg_bytes(colour, scale) for colour in LAMP_JPEG_COLOURS]
+        pack_astr.write_atomically(os.path.join(target, "lamp_jpg.jpg"), lamps[0])
+        for i, lamp in enumerate(lamps):
+            pack_astr.write_atomically(os.path.join(target, f"lamp_jpg{i + 1}.jpg"), lamp)
         for state, on in (("On", True), ("Off", False)):
             pack_astr.write_atomically(os.path.join(target, f"matrix_cell{state}.png"),
                                        png_bytes(matrix_cell(scale, on)))

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,31 @@ TEST_F(GalleryAnimatorSettingsTest, TheStripSaysWhenItShowsItsLastPictureAndKeep
     EXPECT_GT(DifferentPixels(last, atRest), 0);
     mClock.Advance(200);
     EXPECT_EQ(DifferentPixels(Picture("Tally"), last), 0) << "the last picture stays";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// Its "img-ext" names JPEG pictures: three frames over 300 ms, 150 ms apart, red, green, then blue,
+// which stays.
+TEST_F(GalleryAnimatorSettingsTest, TheJpegLampShowsItsPicturesInTurn)
+{
+    const auto shows = [this](juce::Colour colour) {
+        const juce::Image picture = Picture("Jpeg Tally");
+        const juce::Colour shown =
+            JuceVelmaraLib::Testing::ImagePixels(picture).At(picture.getWidth() / 2, picture.getHeight() / 2);
+        const auto near = [](std::uint8_t a, std::uint8_t b) { return std::abs(int(a) - int(b)) <= 8; };
+        return near(shown.getRed(), colour.getRed()) && near(shown.getGreen(), colour.getGreen()) &&
+               near(shown.getBlue(), colour.getBlue());
+    };
+    ClickOn("Jpeg Tally");
+    EXPECT_TRUE(shows(juce::Colour(200, 40, 40))) << "the first picture at once";
+    mClock.Advance(149);
+    EXPECT_TRUE(shows(juce::Colour(200, 40, 40)));
+    mClock.Advance(1);
+    EXPECT_TRUE(shows(juce::Colour(40, 200, 40)));
+    mClock.Advance(150);
+    EXPECT_TRUE(shows(juce::Colour(40, 40, 200)));
+    mClock.Advance(300);
+    EXPECT_TRUE(shows(juce::Colour(40, 40, 200))) << "the last picture stays";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
