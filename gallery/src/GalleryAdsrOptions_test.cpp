@@ -4,6 +4,7 @@
 // hard scanner's band around the playing position; the slots' buttons recolour the inner dots and
 // the segment handles and grow the sustain point; a label names the hovered point.
 #include "gallery/src/testing/GalleryPointerTest.h"
+#include "gallery/src/testing/ShownColours.h"
 
 #include "jucevelmaralib/src/graphics/opengl/testing/PixelCompare.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
@@ -37,20 +38,13 @@ protected:
     {
         return dynamic_cast<ADSREnvelope&>(PageComponent(title));
     }
-    // What the display shows of the editor at the point; transparent when it cannot tell.
     juce::Colour ShownIn(const std::string& title, juce::Point<int> at)
     {
-        return JuceVelmaraLib::Testing::ShownAt(mScreen, Editor(title), at)
-            .value_or(juce::Colours::transparentBlack);
+        return ShownColourAt(mScreen, Editor(title), at);
     }
-    // Whether the display shows the colour at the point of the editor, once it has painted it.
     ::testing::AssertionResult Shows(const std::string& title, juce::Point<int> at, juce::Colour colour)
     {
-        juce::Colour shown;
-        if (RunUntil([&] { return LargestColourDifference(shown = ShownIn(title, at), colour) <= 24; }))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << title << " shows " << shown.toDisplayString(true) << " at "
-                                             << at.toString() << ", not " << colour.toDisplayString(true);
+        return ShowsColourAt(mScreen, Editor(title), at, colour, 24);
     }
 
     const JuceVelmaraLib::Testing::ScreenPixels mScreen;

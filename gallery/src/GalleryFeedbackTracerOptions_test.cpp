@@ -3,6 +3,7 @@
 // sides; through OpenGL the shader's looks (whitened to the right, the line and the fill fading in
 // from the left, the fill, the pulse).
 #include "gallery/src/testing/GalleryPageTest.h"
+#include "gallery/src/testing/ShownColours.h"
 
 #include "gallery/src/FakeLevelDriver.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/GLViewFixture.h"
@@ -75,18 +76,11 @@ protected:
     }
     juce::Colour ShownIn(const std::string& title, juce::Point<int> at)
     {
-        return JuceVelmaraLib::Testing::ShownAt(mScreen, Tracer(title), at)
-            .value_or(juce::Colours::transparentBlack);
+        return ShownColourAt(mScreen, Tracer(title), at);
     }
-    // Whether the display shows (nearly) the colour at the point of the tracer, once it has drawn it.
     ::testing::AssertionResult Shows(const std::string& title, juce::Point<int> at, juce::Colour colour)
     {
-        juce::Colour shown;
-        if (JuceVelmaraLib::Testing::PumpMessagesUntil(
-                [&] { return LargestColourDifference(shown = ShownIn(title, at), colour) <= 12; }))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << title << " shows " << shown.toDisplayString(true) << " at "
-                                             << at.toString() << ", not " << colour.toDisplayString(true);
+        return ShowsColourAt(mScreen, Tracer(title), at, colour, 12);
     }
     // Twelve blocks on: the swing near its top, the line well above the centre.
     void SwingHigh() { mClock.Advance(12 * FakeLevelDriver::kTickMs); }
