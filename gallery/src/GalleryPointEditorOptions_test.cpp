@@ -94,6 +94,20 @@ TEST_F(GalleryPointEditorOptionsTest, OnlyTheDisabledCurveThatReactsToTheMouseFo
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+TEST_F(GalleryPointEditorOptionsTest, ADisabledEnvelopeEditorThatReactsToTheMouseFollowsADrag)
+{
+    auto& editor = dynamic_cast<EnvelopeEditor&>(PageComponent("Reacting Envelope"));
+    ASSERT_FALSE(editor.isEnabled());
+    const std::array<int, 2> p =
+        EnvelopeEditor::kWindow.ToPixel(editor.GetShape().Points()[1], editor.getWidth(), editor.getHeight());
+    const float length = Value("Reacting Env X1");
+    const juce::Point<int> from(p[0], p[1]);
+    DragPointer(editor, from, from + juce::Point<int>(30, 0));
+    EXPECT_NEAR(Value("Reacting Env X1"), length + 30.0 * kUnitsWide / editor.getWidth(), 1e-3)
+        << "the pointer's travel, at the default precision";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 // The model move of a drag of the pixels on a mixer: the diamond turns the square by 45 degrees
 // within a window 1.16 units wide.
 JuceVelmaraLib::HandlePosition MixerMove(const juce::Component& mixer, juce::Point<int> pixels)
