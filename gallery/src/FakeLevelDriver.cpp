@@ -3,6 +3,7 @@
 #include "gallery/src/model/FakeLevels.h"
 #include "jucevelmaralib/src/SmartComponent/WidgetTimer.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -21,7 +22,8 @@ std::uint32_t IdOf(const ParameterHost& host, const std::string& name, const cha
 }  // namespace
 
 FakeLevelDriver::FakeLevelDriver(ParameterHost& host, const std::vector<std::string>& levels,
-                                 const std::vector<std::string>& feedbacks)
+                                 const std::vector<std::string>& feedbacks,
+                                 const std::vector<std::string>& byteFeedbacks)
     : mHost(host), mStart(JuceVelmaraLib::DeclarativeUI::WidgetNowMs())
 {
     for (const std::string& name : levels)
@@ -32,6 +34,14 @@ FakeLevelDriver::FakeLevelDriver(ParameterHost& host, const std::vector<std::str
         if (size == 0 || size % sizeof(float) != 0)
             throw std::invalid_argument("the fake feedback " + name + " is no block of floats");
         mFeedbackIds.push_back(id);
+        mFeedbackInBytes.push_back(false);
+    }
+    for (const std::string& name : byteFeedbacks) {
+        const std::uint32_t id = IdOf(host, name, "fake byte feedback");
+        if (host.GetData(id).empty())
+            throw std::invalid_argument("the fake byte feedback " + name + " is no block of bytes");
+        mFeedbackIds.push_back(id);
+        mFeedbackInBytes.push_back(true);
     }
     mFeedbackSamples.assign(mFeedbackIds.size(), 0);
     if (mIds.empty() && mFeedbackIds.empty())
@@ -53,7 +63,16 @@ void FakeLevelDriver::Tick()
     for (std::size_t voice = 0; voice < mIds.size(); ++voice)
         mHost.SetNormalised(mIds[voice], FakeLevelAt(static_cast<int>(voice), elapsed));
     for (std::size_t index = 0; index < mFeedbackIds.size(); ++index) {
-        std::vector<float> block(mHost.GetData(mFeedbackIds[index]).size() / sizeof(float));
+        const std::size_t size = mHost.GetData(mFeedbackIds[index]).size();
+        if (mFeedbackInBytes[index]) {
+            std::vector<std::uint8_t> block(size);
+            for (std::uint8_t& value : block)
+                value = static_cast<std::uint8_t>(
+                    std::lround(FakeFeedbackAt(mFeedbackSamples[index]++) * 255.0f));
+            mHost.SetData(mFeedbackIds[index], block.data(), block.size());
+            continue;
+        }
+        std::vector<float> block(size / sizeof(float));
         for (float& value : block)
             value = FakeFeedbackAt(mFeedbackSamples[index]++);
         mHost.SetData(mFeedbackIds[index], block.data(), block.size() * sizeof(float));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -92,6 +93,23 @@ TEST_F(FakeLevelDriverTest, AFeedbackThatIsNoBlockOfFloatsIsRefused)
     EXPECT_THROW(FakeLevelDriver(host, {}, {"Odd"}), std::invalid_argument);
     EXPECT_THROW(FakeLevelDriver(host, {}, {"L"}), std::invalid_argument) << "no data";
     EXPECT_THROW(FakeLevelDriver(host, {}, {"Missing"}), std::invalid_argument);
+}
+
+TEST_F(FakeLevelDriverTest, EachTickHandsOnTheNextValuesOfAByteFeedbackAsBytes)
+{
+    // Three bytes: no whole float, taken byte by byte.
+    ParameterSpec block = Range("Bytes");
+    block.bytes = {0, 0, 0};
+    const std::uint32_t feedback = host.Add(block);
+    FakeLevelDriver driver(host, {}, {}, {"Bytes"});
+    clock.Advance(FakeLevelDriver::kTickMs);
+
+    const std::vector<std::uint8_t>& bytes = host.GetData(feedback);
+    ASSERT_EQ(bytes.size(), 3u);
+    for (std::size_t at = 0; at < 3; ++at)
+        EXPECT_EQ(bytes[at], std::lround(FakeFeedbackAt(static_cast<std::int64_t>(3 + at)) * 255.0f))
+            << "the second block's value " << at;
+    EXPECT_THROW(FakeLevelDriver(host, {}, {}, {"L"}), std::invalid_argument) << "no data";
 }
 
 TEST_F(FakeLevelDriverTest, ADriverGoneStopsTheLevels)

@@ -145,7 +145,8 @@ void GalleryPage::Build(const std::string& file, const PageLook& look, const Pag
     ShowValues();
     ShowImageFrames(*mRoot);
     mLevels = std::make_unique<FakeLevelDriver>(mHost, ReadFakeLevels(*parsed->GetRoot()),
-                                                ReadFakeFeedbacks(*parsed->GetRoot()));
+                                                ReadFakeFeedbacks(*parsed->GetRoot()),
+                                                ReadFakeByteFeedbacks(*parsed->GetRoot()));
 }
 
 // What a product does with its preset widgets once their page is built; each step asks for the

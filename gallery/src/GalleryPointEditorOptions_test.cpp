@@ -2,12 +2,14 @@
 // point by half the pointer's travel, by a tenth with the right button, and its last point only
 // sideways ("y5-locked"); of two disabled modulation curves, the one that reacts to the mouse when
 // disabled follows a drag of its handle and the other stays; the basic curve editor's line stops
-// short of its points.
+// short of its points; an envelope mixer's handle moves by half the pointer's travel, a tenth with the
+// right button, and a disabled mixer that reacts to the mouse still follows a drag.
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/ModulationCurvePixels.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/PixelCompare.h"
 #include "jucevelmaralib/src/widgets/EnvelopeEditors/BasicCurveEditor.h"
 #include "jucevelmaralib/src/widgets/SmallEditors/EnvelopeEditor.h"
+#include "jucevelmaralib/src/widgets/SmallEditors/PointEditorParts.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +91,57 @@ TEST_F(GalleryPointEditorOptionsTest, OnlyTheDisabledCurveThatReactsToTheMouseFo
             EXPECT_FLOAT_EQ(Value(y), startY);
         }
     }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryPointEditorOptionsTest, ADisabledEnvelopeEditorThatReactsToTheMouseFollowsADrag)
+{
+    auto& editor = dynamic_cast<EnvelopeEditor&>(PageComponent("Reacting Envelope"));
+    ASSERT_FALSE(editor.isEnabled());
+    const std::array<int, 2> p =
+        EnvelopeEditor::kWindow.ToPixel(editor.GetShape().Points()[1], editor.getWidth(), editor.getHeight());
+    const float length = Value("Reacting Env X1");
+    const juce::Point<int> from(p[0], p[1]);
+    DragPointer(editor, from, from + juce::Point<int>(30, 0));
+    EXPECT_NEAR(Value("Reacting Env X1"), length + 30.0 * kUnitsWide / editor.getWidth(), 1e-3)
+        << "the pointer's travel, at the default precision";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The model move of a drag of the pixels on a mixer: the diamond turns the square by 45 degrees
+// within a window 1.16 units wide.
+JuceVelmaraLib::HandlePosition MixerMove(const juce::Component& mixer, juce::Point<int> pixels)
+{
+    const float dx = static_cast<float>(pixels.x) * 1.16f / static_cast<float>(mixer.getWidth());
+    const float dy = static_cast<float>(pixels.y) * 1.16f / static_cast<float>(mixer.getHeight());
+    return {dx - dy, dx + dy};
+}
+
+TEST_F(GalleryPointEditorOptionsTest, AMixersHandleMovesByItsPrecisionAndADisabledOneThatReactsFollows)
+{
+    const struct {
+        const char* mixer;
+        unsigned int button;
+        float divisor;
+    } cases[] = {{"Precise Mixer", 1, 2.0f}, {"Precise Mixer", 3, 10.0f}, {"Reacting Mixer", 1, 1.0f}};
+    for (const auto& c : cases) {
+        juce::Component& mixer = PageComponent(c.mixer);
+        const std::string prefix = std::string(c.mixer).substr(0, std::string(c.mixer).find(' '));
+        const float x = Value(prefix + " Mix X0");
+        const float y = Value(prefix + " Mix Y0");
+        // The handle of point 0, in the middle of the diamond while it stands at (0.5, 0.5).
+        const juce::Point<int> from = mixer.getLocalBounds().getCentre();
+        const juce::Point<int> travel(20, -16);
+        DragPointer(mixer, from, from + travel, 4, c.button);
+        const JuceVelmaraLib::HandlePosition move = MixerMove(mixer, travel);
+        EXPECT_NEAR(Value(prefix + " Mix X0"), x + move.x / c.divisor, 0.01f)
+            << c.mixer << ", button " << c.button;
+        EXPECT_NEAR(Value(prefix + " Mix Y0"), y + move.y / c.divisor, 0.01f)
+            << c.mixer << ", button " << c.button;
+        Set(prefix + " Mix X0", 0.5f);
+        Set(prefix + " Mix Y0", 0.5f);
+    }
+    EXPECT_FALSE(PageComponent("Reacting Mixer").isEnabled());
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

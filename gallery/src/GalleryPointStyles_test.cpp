@@ -25,12 +25,7 @@ using JuceVelmaraLib::Testing::LargestColourDifference;
 // The pixels of the image's area within a small distance of the colour.
 int PixelsNear(const juce::Image& shown, juce::Rectangle<int> area, juce::Colour colour)
 {
-    int count = 0;
-    const juce::Rectangle<int> inside = area.getIntersection(shown.getBounds());
-    for (int y = inside.getY(); y < inside.getBottom(); ++y)
-        for (int x = inside.getX(); x < inside.getRight(); ++x)
-            count += LargestColourDifference(shown.getPixelAt(x, y), colour) <= 40 ? 1 : 0;
-    return count;
+    return JuceVelmaraLib::Testing::PixelsNear(shown, area, colour, 40);
 }
 
 class GalleryPointStylesTest : public GalleryPointerTest {

@@ -64,4 +64,9 @@ std::vector<std::string> ReadFakeFeedbacks(const JuceVelmaraLib::XmlNode& root)
     return ReadNamedParams(root, "fake-feedback");
 }
 
+std::vector<std::string> ReadFakeByteFeedbacks(const JuceVelmaraLib::XmlNode& root)
+{
+    return ReadNamedParams(root, "fake-byte-feedback");
+}
+
 }  // namespace Velmara::Gallery

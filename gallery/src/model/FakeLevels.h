@@ -34,5 +34,7 @@ inline constexpr std::int64_t kFakeFeedbackSwing = 400;
 // The data parameters the "fake-feedback" children of a page's "gallery-page" element name
 // ("param"), in order, as ReadFakeLevels reads its own.
 std::vector<std::string> ReadFakeFeedbacks(const JuceVelmaraLib::XmlNode& root);
+// The same for the "fake-byte-feedback" children: blocks of bytes, each a value times 255.
+std::vector<std::string> ReadFakeByteFeedbacks(const JuceVelmaraLib::XmlNode& root);
 
 }  // namespace Velmara::Gallery

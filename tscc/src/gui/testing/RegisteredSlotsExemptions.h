@@ -20,10 +20,7 @@ inline constexpr const char* kConnectedByCode =
     "connected by the program's code to an object whose class the check does not follow";
 
 inline constexpr SlotExemption kSlotExemptions[] = {
-    {"ADSREnvelope", "HighlightPoint_*", kHookForGuiFiles},
     {"ADSREnvelope", "LastPtPositionAsked", kHookForGuiFiles},
-    {"ADSREnvelope", "SetPointInnerDotColor", kHookForGuiFiles},
-    {"ADSREnvelope", "SetSegmentPointColor", kHookForGuiFiles},
     {"ADSREnvelope", "adsrenvelope_status", kHookForGuiFiles},
     {"ATopLevelComponent", "SetReferencePosition", kHookForGuiFiles},
     {"AWindow", "CloseOrOpenCloseButton", kHookForGuiFiles},

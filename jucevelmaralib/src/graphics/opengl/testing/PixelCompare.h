@@ -28,6 +28,17 @@ inline int LargestColourDifference(juce::Colour a, juce::Colour b)
     return LargestColourDifference(a.getPixelARGB(), b.getPixelARGB());
 }
 
+// The pixels of the image's area within the tolerance of the colour.
+inline int PixelsNear(const juce::Image& shown, juce::Rectangle<int> area, juce::Colour colour, int tolerance)
+{
+    int count = 0;
+    const juce::Rectangle<int> inside = area.getIntersection(shown.getBounds());
+    for (int y = inside.getY(); y < inside.getBottom(); ++y)
+        for (int x = inside.getX(); x < inside.getRight(); ++x)
+            count += LargestColourDifference(shown.getPixelAt(x, y), colour) <= tolerance ? 1 : 0;
+    return count;
+}
+
 // The picture blended over opaque black.
 inline juce::Image OverBlack(const juce::Image& picture)
 {
