@@ -329,7 +329,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"ViewLinked", "Parameter_NotifyIdx", kHookForGuiFiles},
     {"ViewLinked", "ToggleLinkedViewActive", kHookForGuiFiles},
     {"ViewLinkedGroup", "SuspendLinks", kHookForGuiFiles},
-    {"VocalFilterComponentXY", "initcurrentxy", kHookForGuiFiles},
     {"VuMeterClip", "ResetClip", kHookForGuiFiles},
     {"WithAutoFade", "SetForceFadeIn", kHookForGuiFiles},
     {"WithFader", "SetFaderBorderColor", kHookForGuiFiles},
