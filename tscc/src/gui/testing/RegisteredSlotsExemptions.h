@@ -131,8 +131,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"IStatusBar", "SetProgress", kHookForGuiFiles},
     {"IViewControlled", "SelectControllerForAssignment", kHookForGuiFiles},
     {"IViewControlled", "UnselectControllerForAssignment", kHookForGuiFiles},
-    {"JoystickPath", "GenerateRandomPath", kHookForGuiFiles},
-    {"JoystickPath", "ResetPath", kHookForGuiFiles},
     {"Layout", "resize-end", kHookForGuiFiles},
     {"Layout", "resizelayout", kHookForGuiFiles},
     {"LoFiFilterScreen", "SetFilterCurveColor", kHookForGuiFiles},
