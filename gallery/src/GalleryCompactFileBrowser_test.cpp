@@ -1,7 +1,8 @@
 // The compact file browser page driven through the window, over the gallery's file folder: Next
 // steps into the first curve, a click opens the menu of both folders (its choice run by a menu
 // presenter), Save As asks for a name in the page's popup and tells where to save, and Delete asks
-// before it removes the file.
+// before it removes the file; "Pluck" makes a curve current by its path and "Forget name" blanks
+// its name.
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "jucevelmaralib/src/PresetWidgets/MiniFileBrowser.h"
@@ -81,6 +82,23 @@ TEST_F(GalleryCompactFileBrowserTest, NextAndTheMenuMakeACurveCurrentAndSaveAsTe
     EXPECT_FALSE(input.isShowing());
     EXPECT_EQ(TextOf("Save Path"), Curve("My Curves/Wobble Slow.xml"));
     EXPECT_EQ(TextOf("Current Name"), "Wobble Slow.xml");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// "Pluck" makes a factory curve current by its path; "Forget name" blanks the name shown and told,
+// the curve staying current.
+TEST_F(GalleryCompactFileBrowserTest, AFileIsMadeCurrentByItsPathAndItsNameForgotten)
+{
+    JuceVelmaraLib::MiniFileBrowser& browser = OpenBrowser();
+    Click(PageComponent("Pluck Curve"));
+    EXPECT_EQ(TextOf("Current Path"), Curve("Factory Curves/Pluck.xml"));
+    EXPECT_EQ(TextOf("Current Name"), "Pluck.xml");
+    EXPECT_EQ(browser.GetText(), "Pluck");
+
+    Click(PageComponent("Forget Curve Name"));
+    EXPECT_EQ(TextOf("Current Name"), "");
+    EXPECT_EQ(browser.GetText(), "No curve");
+    EXPECT_EQ(TextOf("Current Path"), Curve("Factory Curves/Pluck.xml")) << "still the current file";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

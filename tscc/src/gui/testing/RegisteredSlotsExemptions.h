@@ -152,8 +152,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"MessageManager", "ShowDescription", kHookForGuiFiles},
     {"MessageManager", "show-msg-notif", kHookForGuiFiles},
     {"MessageManager", "show-msg-window", kHookForGuiFiles},
-    {"MiniFileBrowser", "ResetFileName", kHookForGuiFiles},
-    {"MiniFileBrowser", "SetFilePath", kHookForGuiFiles},
     {"MixerChannel", "SetActive", kHookForGuiFiles},
     {"MixerChannel", "SetInactive", kHookForGuiFiles},
     {"MixerComponent", "ResetFaders", kHookForGuiFiles},
