@@ -1,11 +1,13 @@
 // The pad settings page under the X server's pointer: the vocal filter's "initcurrentxy" button, a
 // matrix row that the highlight does not follow, a drop target that takes MIDI files by wildcard,
-// and a cursor whose track keeps its margins.
+// a cursor whose track keeps its margins, and a modulable button's assignment pictures.
 #include "gallery/src/testing/GalleryPointerTest.h"
+#include "gallery/src/testing/GalleryRealMenus.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "basictools/testing/TestEnvironment.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
+#include "jucevelmaralib/src/graphics/VelmaraImageManager.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -22,8 +24,17 @@ protected:
     GalleryPadSettingsTest() : GalleryPointerTest("Pad settings") {}
 
     juce::Image Shown(const std::string& title) { return ScreenPicture(PageComponent(title)); }
+    // The combobox clicked and the item of that text chosen in its menu.
+    void Choose(const std::string& combo, const std::string& item)
+    {
+        mMenus.Choose({item});
+        ASSERT_TRUE(PointerClick(PageComponent(combo))) << PointerState();
+        ASSERT_TRUE(mMenus.chosen) << PointerState();
+    }
     // The matrix's picture along a row (20 pixels high from y).
     juce::Image MatrixBand(int y) { return Shown("Settings Matrix").getClippedImage({0, y, 320, 20}); }
+
+    GalleryRealMenus mMenus{Pointer()};
 };
 
 // Both parameters at 0.5: the button moves the knob to 0.6 across and up (Y parameter 0.4); a
@@ -106,6 +117,37 @@ TEST_F(GalleryPadSettingsTest, TheCursorsTrackKeepsItsMargins)
         EXPECT_EQ(at == bar, c.isBar) << c.x << ": " << at.toString();
         EXPECT_EQ(at == overlay, c.isOverlay) << c.x << ": " << at.toString();
     }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// An assign source's state picked in the box: the button shows the assignment pictures in place of
+// its own look, and its own look again once no source controls it.
+TEST_F(GalleryPadSettingsTest, TheAssignedButtonShowsItsAssignmentPictures)
+{
+    const std::string size = JuceVelmaraLib::VelmaraImageManager::GetInstance()->GetCurrentImageSize();
+    const auto centreOf = [&](const char* name) {
+        const juce::File file(std::string(TESSARO_TEST_RESOURCES_DIR) + "/images/" + size + "/" + name);
+        const juce::Image image = juce::ImageFileFormat::loadFrom(file);
+        return image.getPixelAt(image.getWidth() / 2, image.getHeight() / 2);
+    };
+    juce::Component& button = PageComponent("Assigned Mod Button");
+    const juce::Point<int> centre = button.getLocalBounds().getCentre();
+    const juce::Image own = Shown("Assigned Mod Button");
+    const struct {
+        const char* item;
+        const char* picture;
+    } cases[] = {{"On, assigned", "logo.png"}, {"Off, assigned", "no_device.png"}};
+    for (const auto& c : cases) {
+        Choose("Assigned Feedback Combo", c.item);
+        const juce::Colour expected = centreOf(c.picture);
+        EXPECT_TRUE(RunUntil([&] {
+            return Shown("Assigned Mod Button").getPixelAt(centre.x, centre.y) == expected;
+        })) << c.item
+            << ": " << Shown("Assigned Mod Button").getPixelAt(centre.x, centre.y).toString();
+        EXPECT_GT(DifferentPixels(Shown("Assigned Mod Button"), own), 0) << c.item;
+    }
+    Choose("Assigned Feedback Combo", "On");
+    EXPECT_TRUE(RunUntil([&] { return DifferentPixels(Shown("Assigned Mod Button"), own) == 0; }));
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
