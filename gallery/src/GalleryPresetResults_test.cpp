@@ -1,12 +1,16 @@
 // The preset results page driven through the window, over the gallery's fixture library: a column
 // title sorts the list, a click selects a row, its heart likes it, and a right click opens the
-// list's menu with the library's tags and playlist.
+// list's menu with the library's tags and playlist; the colour buttons recolour the selected and
+// the hovered rows.
 #include "gallery/src/testing/GalleryTestSupport.h"
 
 #include "jucevelmaralib/src/PresetWidgets/PresetsResultList.h"
+#include "jucevelmaralib/src/graphics/opengl/testing/GLViewFixture.h"
 #include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 
 #include <gmock/gmock.h>
+
+#include <cstdlib>
 
 namespace Velmara::Gallery::Testing {
 namespace {
@@ -40,6 +44,22 @@ protected:
         return {(name.x + name.textX) / 2, NameOf(list, row).y};
     }
 
+    // The pixels in the area of the picture within a small distance of the colour (text is smoothed).
+    static int PixelsNear(const juce::Image& picture, juce::Rectangle<int> area, juce::Colour colour)
+    {
+        int count = 0;
+        for (int y = area.getY(); y < area.getBottom(); ++y)
+            for (int x = area.getX(); x < area.getRight(); ++x) {
+                const juce::Colour at = picture.getPixelAt(x, y);
+                count += std::abs(at.getRed() - colour.getRed()) +
+                                     std::abs(at.getGreen() - colour.getGreen()) +
+                                     std::abs(at.getBlue() - colour.getBlue()) <
+                                 48
+                             ? 1
+                             : 0;
+            }
+        return count;
+    }
     void ClickAt(juce::Component& component, juce::Point<int> at,
                  juce::ModifierKeys button = juce::ModifierKeys::leftButtonModifier)
     {
@@ -81,6 +101,38 @@ TEST_F(GalleryPresetResultsTest, ATitleSortsAClickSelectsAndTheHeartLikes)
     EXPECT_NE(list.GetRows()[2].isLiked, liked);
     EXPECT_EQ(list.GetSelection(), std::vector<int>{2});
     SaveWhenAsked("Preset results");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The buttons recolour the selected row's background and text and a hovered row's text.
+TEST_F(GalleryPresetResultsTest, TheColourButtonsRecolourTheSelectedAndTheHoveredRows)
+{
+    JuceVelmaraLib::PresetsResultList& list = OpenList();
+    ClickAt(list, NameOf(list, 2));
+    ASSERT_EQ(list.GetSelection(), std::vector<int>{2});
+    Mouse(list, NameOf(list, 5), false);
+    const int rowHeight = static_cast<int>(list.GetRowHeight());
+    const auto row = [&](int index) {
+        return juce::Rectangle<int>(0, index * rowHeight, list.getWidth(), rowHeight);
+    };
+    const struct {
+        const char* button;
+        int row;
+        juce::uint32 colour;
+    } cases[] = {
+        {"Green Selection", 2, 0xFF00A000},
+        {"Red Selected Text", 2, 0xFFFF0000},
+        {"Blue Hover Text", 5, 0xFF0000FF},
+    };
+    for (const auto& c : cases) {
+        const juce::Colour colour(c.colour);
+        ASSERT_EQ(PixelsNear(ScreenPicture(list), row(c.row), colour), 0) << c.button;
+        Click(PageComponent(c.button));
+        Mouse(list, NameOf(list, 5), false);
+        EXPECT_TRUE(JuceVelmaraLib::Testing::PumpMessagesUntil([&] {
+            return PixelsNear(ScreenPicture(list), row(c.row), colour) > 0;
+        })) << c.button;
+    }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -160,6 +160,8 @@ void RangeSelector::DrawHandle(juce::Graphics& g, int index, float x)
     if (image.isValid()) {
         const int left = static_cast<int>(index == 1 ? x - static_cast<float>(image.getWidth()) : x);
         const int placed = std::clamp(left, 0, std::max(0, getWidth() - image.getWidth()));
+        // Opaque, whatever the shade's colour left as the context's opacity.
+        g.setOpacity(1.0f);
         g.drawImage(image, placed, 0, image.getWidth(), getHeight(), 0, 0, image.getWidth(),
                     image.getHeight());
         return;
