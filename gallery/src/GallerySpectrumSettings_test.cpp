@@ -60,24 +60,6 @@ protected:
         const auto [first, last] = InkColumns(picture, juce::Colour(colour), top, height, left, right);
         return first <= last;
     }
-    // The middle rows of each run of rows from `top` down that hold ink of the colour in the
-    // columns [0, right).
-    static std::vector<int> InkRowCentres(const juce::Image& picture, std::uint32_t colour, int top,
-                                          int right)
-    {
-        std::vector<int> centres;
-        int runStart = -1;
-        for (int y = top; y <= picture.getHeight(); ++y) {
-            const bool ink = y < picture.getHeight() && HasInk(picture, colour, y, 1, 0, right);
-            if (ink && runStart < 0)
-                runStart = y;
-            if (!ink && runStart >= 0) {
-                centres.push_back((runStart + y - 1) / 2);
-                runStart = -1;
-            }
-        }
-        return centres;
-    }
 };
 
 TEST_F(GallerySpectrumSettingsTest, TheLabelsAndMajorLinesTakeTheirColoursOverThePagesRangeAndDbSteps)
@@ -113,7 +95,8 @@ TEST_F(GallerySpectrumSettingsTest, TheLabelsAndMajorLinesTakeTheirColoursOverTh
         }
         std::vector<int> centres;
         ASSERT_TRUE(RunUntil([&] {
-            centres = InkRowCentres(ScreenPicture(spectrum), kSettingsDbLabels, font, 3 * font);
+            centres =
+                InkRowCentres(ScreenPicture(spectrum), juce::Colour(kSettingsDbLabels), font, 0, 3 * font);
             return centres.size() == range.levels.size();
         })) << ::testing::PrintToString(centres);
         for (std::size_t i = 0; i < centres.size(); ++i)
