@@ -146,17 +146,20 @@ TEST_F(GalleryEqSpectrumSettingsTest, ThePressedSimpleCircleTakesItsSelectedColo
     auto& description =
         PageWidget<JuceVelmaraLib::DeclarativeUI::SmartComponent>("Toolbar_bottom_Description");
     const juce::Point<int> lowPass = Point(band, 1);
-    const auto selected = [&](const juce::Image& picture) {
-        // The disc of 16 pixels in the fill colour, ringed in the border colour.
-        return HasInkAround(picture, juce::Colour(kEqPink), lowPass, 4) &&
-               HasInkAround(picture, juce::Colour(kEqGreen), lowPass + juce::Point<int>(16, 0), 2);
+    // The disc of 16 pixels in the fill colour, ringed in the border colour.
+    const auto selected = [&](juce::Colour ring) {
+        return [=, this](const juce::Image& picture) {
+            return HasInkAround(picture, juce::Colour(kEqPink), lowPass, 4) &&
+                   HasInkAround(picture, ring, lowPass + juce::Point<int>(16, 0), 2);
+        };
     };
-    EXPECT_FALSE(selected(band.createComponentSnapshot(band.getLocalBounds())));
+    const juce::Colour green(kEqGreen);
+    EXPECT_FALSE(selected(green)(band.createComponentSnapshot(band.getLocalBounds())));
 
     PointerTo(band, lowPass);
     ClickPointer();
     EXPECT_EQ(band.GetEditedBand(), 1);
-    EXPECT_TRUE(PictureUntil(band, selected));
+    EXPECT_TRUE(PictureUntil(band, selected(green)));
     // Dragged, it describes the low-pass frequency it sets in the page's description line.
     DragPointer(band, lowPass, lowPass + juce::Point<int>(-20, 0));
     const std::string frequency = std::to_string(juce::roundToInt(Plain("Simple Low Pass"))) + " Hz";
@@ -172,6 +175,14 @@ TEST_F(GalleryEqSpectrumSettingsTest, ThePressedSimpleCircleTakesItsSelectedColo
         mClock.Advance(20);
         return popup.isShowing() && popup.GetShownText().find(frequency) != std::string::npos;
     })) << popup.GetShownText();
+
+    // "Blue ring" recolours the ring, the pointer back on the point.
+    ASSERT_TRUE(PointerClick(PageComponent("Blue Ring"))) << PointerState();
+    PointerTo(band, Point(band, 1));
+    const juce::Point<int> moved = Point(band, 1);
+    EXPECT_TRUE(PictureUntil(band, [&](const juce::Image& picture) {
+        return HasInkAround(picture, juce::Colour(0xff3080ff), moved + juce::Point<int>(16, 0), 2);
+    }));
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
