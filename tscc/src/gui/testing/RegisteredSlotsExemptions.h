@@ -213,7 +213,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"PresetMultiLoaderComponent", "presetmodified", kHookForGuiFiles},
     {"PurchasablePacksFilter", "FilterBanks", kHookForGuiFiles},
     {"RelativePositionner", "reposition", kHookForGuiFiles},
-    {"RemanenceOscilloscope", "SetLineColor", kHookForGuiFiles},
     {"ResultList", "SetBgActiveColor", kHookForGuiFiles},
     {"ResultList", "SetTextActiveColor", kHookForGuiFiles},
     {"ResultList", "SetTextHoverColor", kHookForGuiFiles},
