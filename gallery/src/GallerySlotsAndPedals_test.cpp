@@ -226,6 +226,31 @@ TEST_F(GalleryModuleRackTest, AModuleChosenInOneColumnThenTheOtherMovesBackAndFo
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+// The labels beside the rack name the module that its "ModuleChanged" last announced and whether
+// it shows.
+TEST_F(GalleryModuleRackTest, TheLabelsShowTheModuleTheRackLastAnnounced)
+{
+    struct Step {
+        const char* box;
+        const char* item;
+        const char* module;
+        const char* state;
+    };
+    // Each choice hides the column's old module, then announces the modules in the columns in order.
+    const Step steps[] = {
+        {"Column 2 Chooser", "Chorus", "Chorus", "shown"},
+        {"Column 2 Chooser", "Empty", "Filter", "shown"},
+        {"Column 1 Chooser", "Empty", "Filter", "hidden"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.box) + " to " + step.item);
+        Choose(step.box, step.item);
+        EXPECT_EQ(Text("Rack Module Announced"), step.module);
+        EXPECT_EQ(Text("Rack Module Shown"), step.state);
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 // The stomps under a preset load that the page's two buttons bracket: a slot left empty takes the
 // first free effect at the end, whose controls are back at their defaults.
 class GalleryStompLoadTest : public GalleryModuleRackTest {
