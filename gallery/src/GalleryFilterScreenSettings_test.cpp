@@ -1,6 +1,7 @@
 // The filter screen settings page under the X server's pointer: the buttons set the modes and the
 // stages of screens without a parameter for them, a screen shows its own frequency range and fill,
-// and the multi-band equaliser its own axes, inset, fill and circles, recoloured by its buttons.
+// and the multi-band equaliser its own axes, inset, fill and circles, recoloured by its buttons;
+// the scales draw no text, or short sub-ticks kept apart.
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 #include "gallery/src/testing/InkColumns.h"
@@ -11,6 +12,8 @@
 #include "jucevelmaralib/src/widgets/ShapeScreens/filterScreen/EffectScreens.h"
 #include "jucevelmaralib/src/widgets/ShapeScreens/filterScreen/FilterResponses.h"
 #include "jucevelmaralib/src/widgets/ShapeScreens/filterScreen/IFilterScreen.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/GraduationComponent.h"
+#include "jucevelmaralib/src/widgets/smallwidgets/GraduationMarks.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -158,6 +161,39 @@ TEST_F(GalleryFilterScreenSettingsTest, TheEqualiserShowsItsAxesInsetFillAndCirc
     EXPECT_FALSE(pinkPoint());
     ASSERT_TRUE(PointerClick(PageComponent("Framed EQ Pink Points"))) << PointerState();
     EXPECT_TRUE(RunUntil(pinkPoint));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryFilterScreenSettingsTest, TheScalesDrawNoTextOrShortSubTicksAtLeastTwelvePixelsApart)
+{
+    auto& bare = PageWidget<JuceVelmaraLib::GraduationComponent>("Bare Scale");
+    auto& fine = PageWidget<JuceVelmaraLib::GraduationComponent>("Fine Scale");
+    const juce::Colour text = PageColour("COLOR_TEXT");
+    const juce::Colour tick(0xff40ff80);
+    const auto inked = [](const juce::Image& picture, juce::Colour colour, int row) {
+        return InkColumns(picture, colour, row, 1, 0, picture.getWidth());
+    };
+    const juce::Image barePicture = Picture(bare), finePicture = Picture(fine);
+    const auto none = InkColumns(barePicture, text, 0, barePicture.getHeight(), 0, barePicture.getWidth());
+    EXPECT_GT(none.first, none.second) << "\"draw-text\" 0";
+    const auto labels = InkColumns(finePicture, text, 0, finePicture.getHeight(), 0, finePicture.getWidth());
+    EXPECT_LE(labels.first, labels.second) << "the labelled scale beside it";
+
+    // Ticks 12 pixels long, sub-ticks 3 ("graduation-line-width", "sub-graduation-line-width").
+    for (const auto& graduation : fine.GetMarks().graduations) {
+        const auto [first, last] = inked(finePicture, tick, static_cast<int>(graduation.position));
+        EXPECT_EQ(last - first + 1, 12) << graduation.value;
+    }
+    const std::vector<float>& subs = fine.GetMarks().subGraduations;
+    ASSERT_FALSE(subs.empty());
+    for (std::size_t i = 0; i < subs.size(); ++i) {
+        const auto [first, last] = inked(finePicture, tick, static_cast<int>(subs[i]));
+        EXPECT_EQ(last - first + 1, 3) << subs[i];
+        if (i > 0) {
+            EXPECT_GT(subs[i] - subs[i - 1], 12.0f) << "\"sub-graduation-min-distance\" 12";
+        }
+    }
+    EXPECT_LT(subs.size(), bare.GetMarks().subGraduations.size()) << "the bare scale keeps every sub-tick";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
