@@ -197,5 +197,31 @@ TEST_F(GalleryFilterScreenSettingsTest, TheScalesDrawNoTextOrShortSubTicksAtLeas
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+TEST_F(GalleryFilterScreenSettingsTest, TheHeldLfoDrawsNoPureSampleAndHoldAndTakesDragsWhileDisabled)
+{
+    juce::Component& screen = PageComponent("Held LFO");
+    const juce::Colour curve = PageColour("COLOR_ACCENT");
+    const auto drawn = [&] {
+        const juce::Image picture = Picture(screen);
+        const auto [first, last] = InkColumns(picture, curve, 0, picture.getHeight(), 0, picture.getWidth());
+        return first <= last;
+    };
+    EXPECT_FALSE(drawn()) << "\"draw-snh\" 0: the pure sample-and-hold is not drawn";
+    juce::Component& bar = PageComponent("Held Shape Bar");
+    const int y = bar.getHeight() / 2;
+    DragPointer(bar, {bar.getWidth() - 2, y}, {bar.getWidth() / 2, y});
+    ASSERT_LT(Value("Held Shape"), 0.9f);
+    EXPECT_TRUE(RunUntil(drawn)) << "half a sine";
+
+    // Disabled, it still takes a drag upwards ("react-to-mouse-when-disabled").
+    ASSERT_TRUE(PointerClick(PageComponent("Held LFO Disabled"))) << PointerState();
+    ASSERT_FALSE(screen.isEnabled());
+    const float shape = Value("Held Shape");
+    const juce::Point<int> centre = screen.getLocalBounds().getCentre();
+    DragPointer(screen, centre, centre - juce::Point<int>(0, 60), 6);
+    EXPECT_GT(Value("Held Shape"), shape);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace Velmara::Gallery::Testing
