@@ -251,6 +251,32 @@ TEST_F(GalleryModuleRackTest, TheLabelsShowTheModuleTheRackLastAnnounced)
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+// The buttons beside the preset box reload the chosen preset and unselect it; its custom item tells
+// the label beside them.
+TEST_F(GalleryModuleRackTest, TheReloadAndUnselectButtonsAndTheCustomItemActOnThePresetBox)
+{
+    auto& presets = PageWidget<LocalPresetComboboxBrowser>("Tone Presets");
+    ASSERT_TRUE(PointerClick(PageComponent("Next Preset"))) << PointerState();
+    ASSERT_EQ(presets.GetShownItemText(), "Drone");
+    const float attack = Value("Tone Attack");
+    juce::Component& bar = PageComponent("Tone Attack Bar");
+    const int y = bar.getHeight() / 2;
+    DragPointer(bar, {bar.getWidth() / 2, y}, {bar.getWidth() - 4, y});
+    ASSERT_NE(Value("Tone Attack"), attack);
+
+    ASSERT_TRUE(PointerClick(PageComponent("Reload Preset"))) << PointerState();
+    EXPECT_EQ(Value("Tone Attack"), attack) << "the preset loaded again";
+    EXPECT_EQ(presets.GetShownItemText(), "Drone");
+    ASSERT_TRUE(PointerClick(PageComponent("Unselect Preset"))) << PointerState();
+    EXPECT_EQ(presets.GetShownItemText(), "No preset");
+    EXPECT_EQ(presets.GetCurrentPresetIndex(), -1);
+
+    EXPECT_EQ(Text("Custom Item Asked"), "");
+    Choose("Tone Presets", "Ask for a tone");
+    EXPECT_EQ(Text("Custom Item Asked"), "Tone asked");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 // The stomps under a preset load that the page's two buttons bracket: a slot left empty takes the
 // first free effect at the end, whose controls are back at their defaults.
 class GalleryStompLoadTest : public GalleryModuleRackTest {

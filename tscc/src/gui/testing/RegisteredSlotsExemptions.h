@@ -135,8 +135,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"Layout", "resize-end", kHookForGuiFiles},
     {"Layout", "resizelayout", kHookForGuiFiles},
     {"LocalPresetComboboxBrowser", "CloseSavePopup", kHookForGuiFiles},
-    {"LocalPresetComboboxBrowser", "ReloadCurrentPreset", kHookForGuiFiles},
-    {"LocalPresetComboboxBrowser", "UnselectPreset", kHookForGuiFiles},
     {"MCBBrowserListContainer", "SetItemsBGActiveColor", kHookForGuiFiles},
     {"MCBDispatcher", "Back", kHookForGuiFiles},
     {"MCBDispatcher", "ChangeActiveBrowserIndex", kHookForGuiFiles},
