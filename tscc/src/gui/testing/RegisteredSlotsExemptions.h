@@ -88,7 +88,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"ComponentFlasher", "FlashComponentsInt", kHookForGuiFiles},
     {"CopyBlockComponent", "SetIndex", kHookForGuiFiles},
     {"CopyBlockComponent", "SetMenuItemNames", kHookForGuiFiles},
-    {"CopyIcon", "UpdateStatus", kConnectedByCode},
     {"DestinationEditorBase", "SetDestName", kHookForGuiFiles},
     {"DiscreteParamConverter", "SetParamValue", kHookForGuiFiles},
     {"DiscreteParamConverter", "SetParamValue_*", kHookForGuiFiles},
