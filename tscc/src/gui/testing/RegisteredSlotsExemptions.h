@@ -86,8 +86,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"ComboboxCustom", "OpenCustomComp", kHookForGuiFiles},
     {"ComboboxCustom", "OpenCustomCompVoid", kHookForGuiFiles},
     {"ComponentFlasher", "FlashComponentsInt", kHookForGuiFiles},
-    {"CopyBlockComponent", "SetIndex", kHookForGuiFiles},
-    {"CopyBlockComponent", "SetMenuItemNames", kHookForGuiFiles},
     {"DestinationEditorBase", "SetDestName", kHookForGuiFiles},
     {"DiscreteParamConverter", "SetParamValue", kHookForGuiFiles},
     {"DiscreteParamConverter", "SetParamValue_*", kHookForGuiFiles},
