@@ -170,7 +170,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"ParamCopier", "PasteFirst", kHookForGuiFiles},
     {"ParamCopier", "PasteLast", kHookForGuiFiles},
     {"ParamLinker", "EnableOrDisableParam", kHookForGuiFiles},
-    {"PartialSelector", "PartialSelect_Blink", kHookForGuiFiles},
     {"PartialSelector", "PartialSelect_BlinkActive", kHookForGuiFiles},
     {"PartialSelector", "PartialSelect_SendAllStatus", kHookForGuiFiles},
     {"PartialSelector", "PartialSelect_UpdateItemStatus", kHookForGuiFiles},
