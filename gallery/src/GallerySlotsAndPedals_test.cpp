@@ -252,8 +252,9 @@ TEST_F(GalleryModuleRackTest, TheLabelsShowTheModuleTheRackLastAnnounced)
 }
 
 // The buttons beside the preset box reload the chosen preset and unselect it; its custom item tells
-// the label beside them.
-TEST_F(GalleryModuleRackTest, TheReloadAndUnselectButtonsAndTheCustomItemActOnThePresetBox)
+// the label beside them, and a preset chosen in its menu the label after "Load Global".
+TEST_F(GalleryModuleRackTest,
+       TheReloadAndUnselectButtonsTheCustomItemAndTheGlobalChoiceShowBesideThePresetBox)
 {
     auto& presets = PageWidget<LocalPresetComboboxBrowser>("Tone Presets");
     ASSERT_TRUE(PointerClick(PageComponent("Next Preset"))) << PointerState();
@@ -274,6 +275,13 @@ TEST_F(GalleryModuleRackTest, TheReloadAndUnselectButtonsAndTheCustomItemActOnTh
     EXPECT_EQ(Text("Custom Item Asked"), "");
     Choose("Tone Presets", "Ask for a tone");
     EXPECT_EQ(Text("Custom Item Asked"), "Tone asked");
+
+    // A preset chosen in the menu says whether it is the Global one ("GlobalPresetClicked").
+    Choose("Tone Presets", "Drone");
+    EXPECT_EQ(Text("Global Preset Chosen"), "other");
+    ASSERT_TRUE(PointerClick(PageComponent("Save Global"))) << PointerState();
+    Choose("Tone Presets", "Global");
+    EXPECT_EQ(Text("Global Preset Chosen"), "Global");
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
