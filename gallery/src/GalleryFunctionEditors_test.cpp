@@ -240,6 +240,41 @@ TEST_F(GalleryFunctionEditorsTest, TheFunctionMenuSavesThroughItsFileBrowserAndC
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+// The named copy blocks: their menus list the other blocks by their index names or by the page's
+// item names, a choice sends the copy to the chosen block, and the slots change the block's own
+// index and the item names.
+TEST_F(GalleryFunctionEditorsTest, TheNamedCopyBlocksOfferTheOtherBlocksByTheirNamesAndSendTheCopy)
+{
+    OpenPage();
+    const auto Text = [this](const std::string& title) {
+        return dynamic_cast<JuceVelmaraLib::DeclarativeUI::SmartComponent&>(PageComponent(title)).GetText();
+    };
+    answers = {"3"};  // "Copy to band High"
+    Click(PageComponent("Band Copy Block"));
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0],
+              (std::vector<std::string>{"Copy to band Mid", "Copy to band High", "Copy to band Air"}));
+    EXPECT_EQ(Text("Band Copy Target"), "High");
+    EXPECT_EQ(Text("Band Copy Done"), "copied");
+
+    Click(PageComponent("Band Copy Be High"));
+    answers = {"1"};
+    Click(PageComponent("Band Copy Block"));
+    ASSERT_EQ(menus.size(), 2u);
+    EXPECT_EQ(menus[1],
+              (std::vector<std::string>{"Copy to band Low", "Copy to band Mid", "Copy to band Air"}))
+        << "block 3 now";
+    EXPECT_EQ(Text("Band Copy Target"), "Low");
+
+    Click(PageComponent("Item Copy Block"));
+    Click(PageComponent("Item Copy Rename"));
+    Click(PageComponent("Item Copy Block"));
+    ASSERT_EQ(menus.size(), 4u);
+    EXPECT_EQ(menus[2], (std::vector<std::string>{"Onto the second", "Onto the third"}));
+    EXPECT_EQ(menus[3], (std::vector<std::string>{"Two", "Three"}));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 // The page under the X server's pointer: its presses add points, open the point menu and drag the
 // loop pins as a hand does.
 class GalleryFunctionModesTest : public GalleryFunctionEditorsTest {

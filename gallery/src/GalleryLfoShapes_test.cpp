@@ -165,5 +165,23 @@ TEST_F(GalleryLfoShapesTest, TheRemanenceScopeWithoutOverlayKeepsItsBackgroundIn
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+TEST_F(GalleryLfoShapesTest, TheGreenLineButtonRecoloursTheRemanenceTrail)
+{
+    auto& scope = dynamic_cast<JuceVelmaraLib::RemanenceOscilloscope&>(PageComponent("Bare Remanence Scope"));
+    const auto inked = [&](juce::Colour colour) {
+        return RunUntil([&] {
+            mClock.Advance(20);
+            const juce::Image shown = Picture(scope);
+            const auto [first, last] = InkColumns(shown, colour, 0, shown.getHeight(), 0, shown.getWidth());
+            return first <= last;
+        });
+    };
+    EXPECT_TRUE(inked(juce::Colour(0xffffb347))) << "the page's line colour";
+    ASSERT_TRUE(PointerClick(PageComponent("Green Scope Line"))) << PointerState();
+    EXPECT_EQ(scope.GetLineColour(), juce::Colour(0xff40ff80));
+    EXPECT_TRUE(inked(juce::Colour(0xff40ff80)));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace Velmara::Gallery::Testing

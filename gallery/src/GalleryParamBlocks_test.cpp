@@ -182,5 +182,43 @@ TEST_F(GalleryParamBlocksPointerTest, TheBlockButtonsResetMoveAndSwapTheEnvelope
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+// The two icons beside the buttons, outside the selector, take the status their buttons send
+// ("UpdateStatus"): the one shown only as the source ("show-on-copy") appears and goes, the plain
+// one ("sc-style") fills its whole square in its circle colour.
+TEST_F(GalleryParamBlocksPointerTest, TheStatusButtonsShowTheSourceIconOnlyAsTheSourceAndThePlainIconSquare)
+{
+    OpenWithIcons();
+    auto& source = dynamic_cast<JuceVelmaraLib::CopyIcon&>(PageComponent("Shown Source Icon"));
+    auto& plain = dynamic_cast<JuceVelmaraLib::CopyIcon&>(PageComponent("Plain Icon"));
+    struct Step {
+        const char* button;
+        int status;
+        bool sourceShown;
+        juce::uint32 circle;
+    };
+    for (const Step& step :
+         {Step{"Icon Source", JuceVelmaraLib::CopyIcon::kActive, true, kLitCircle},
+          Step{"Icon Selected", 1, false, kLitCircle}, Step{"Icon Default", 0, false, kDefaultCircle},
+          Step{"Icon Source", JuceVelmaraLib::CopyIcon::kActive, true, kLitCircle}}) {
+        SCOPED_TRACE(step.button);
+        ClickOn(PageComponent(step.button));
+        EXPECT_EQ(plain.GetStatus(), step.status);
+        EXPECT_EQ(source.isVisible(), step.sourceShown);
+        // The plain icon's corner shows its circle colour; the round one's does not.
+        EXPECT_TRUE(mPointer.RunUntil([&] {
+            return JuceVelmaraLib::Testing::ShownAt(mScreen, plain, {1, 1}) == juce::Colour(step.circle);
+        })) << Describe(JuceVelmaraLib::Testing::ShownAt(mScreen, plain, {1, 1}));
+        if (step.sourceShown) {
+            EXPECT_TRUE(mPointer.RunUntil([&] {
+                return JuceVelmaraLib::Testing::ShownAt(mScreen, source,
+                                                        {source.getWidth() / 4, source.getHeight() / 2}) ==
+                       juce::Colour(step.circle);
+            }));
+            EXPECT_NE(JuceVelmaraLib::Testing::ShownAt(mScreen, source, {1, 1}), juce::Colour(step.circle));
+        }
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace Velmara::Gallery::Testing

@@ -226,6 +226,65 @@ TEST_F(GalleryModuleRackTest, AModuleChosenInOneColumnThenTheOtherMovesBackAndFo
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+// The labels beside the rack name the module that its "ModuleChanged" last announced and whether
+// it shows.
+TEST_F(GalleryModuleRackTest, TheLabelsShowTheModuleTheRackLastAnnounced)
+{
+    struct Step {
+        const char* box;
+        const char* item;
+        const char* module;
+        const char* state;
+    };
+    // Each choice hides the column's old module, then announces the modules in the columns in order.
+    const Step steps[] = {
+        {"Column 2 Chooser", "Chorus", "Chorus", "shown"},
+        {"Column 2 Chooser", "Empty", "Filter", "shown"},
+        {"Column 1 Chooser", "Empty", "Filter", "hidden"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.box) + " to " + step.item);
+        Choose(step.box, step.item);
+        EXPECT_EQ(Text("Rack Module Announced"), step.module);
+        EXPECT_EQ(Text("Rack Module Shown"), step.state);
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The buttons beside the preset box reload the chosen preset and unselect it; its custom item tells
+// the label beside them, and a preset chosen in its menu the label after "Load Global".
+TEST_F(GalleryModuleRackTest,
+       TheReloadAndUnselectButtonsTheCustomItemAndTheGlobalChoiceShowBesideThePresetBox)
+{
+    auto& presets = PageWidget<LocalPresetComboboxBrowser>("Tone Presets");
+    ASSERT_TRUE(PointerClick(PageComponent("Next Preset"))) << PointerState();
+    ASSERT_EQ(presets.GetShownItemText(), "Drone");
+    const float attack = Value("Tone Attack");
+    juce::Component& bar = PageComponent("Tone Attack Bar");
+    const int y = bar.getHeight() / 2;
+    DragPointer(bar, {bar.getWidth() / 2, y}, {bar.getWidth() - 4, y});
+    ASSERT_NE(Value("Tone Attack"), attack);
+
+    ASSERT_TRUE(PointerClick(PageComponent("Reload Preset"))) << PointerState();
+    EXPECT_EQ(Value("Tone Attack"), attack) << "the preset loaded again";
+    EXPECT_EQ(presets.GetShownItemText(), "Drone");
+    ASSERT_TRUE(PointerClick(PageComponent("Unselect Preset"))) << PointerState();
+    EXPECT_EQ(presets.GetShownItemText(), "No preset");
+    EXPECT_EQ(presets.GetCurrentPresetIndex(), -1);
+
+    EXPECT_EQ(Text("Custom Item Asked"), "");
+    Choose("Tone Presets", "Ask for a tone");
+    EXPECT_EQ(Text("Custom Item Asked"), "Tone asked");
+
+    // A preset chosen in the menu says whether it is the Global one ("GlobalPresetClicked").
+    Choose("Tone Presets", "Drone");
+    EXPECT_EQ(Text("Global Preset Chosen"), "other");
+    ASSERT_TRUE(PointerClick(PageComponent("Save Global"))) << PointerState();
+    Choose("Tone Presets", "Global");
+    EXPECT_EQ(Text("Global Preset Chosen"), "Global");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 // The stomps under a preset load that the page's two buttons bracket: a slot left empty takes the
 // first free effect at the end, whose controls are back at their defaults.
 class GalleryStompLoadTest : public GalleryModuleRackTest {

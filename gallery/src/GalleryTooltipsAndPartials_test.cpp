@@ -16,6 +16,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,35 @@ TEST_F(GalleryAlphaPartialsTest, OnlyTheLastActivePartialShowsItsOwnColour)
     EXPECT_EQ(Item(2).Foreground().GetColour(), transparent);
     EXPECT_FALSE(Same(Picture(1), firstBefore));
     EXPECT_FALSE(Same(Picture(2), secondBefore));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The image selector's "PartialSelect_LastActiveSignal" names the partial clicked beside it, and
+// "Blink 1" ("PartialSelect_Blink") flashes the first partial between its disabled and active
+// images before it shows its own again.
+TEST_F(GalleryAlphaPartialsTest, TheImageSelectorAnnouncesTheClickedPartialAndBlinksTheFirst)
+{
+    auto& last = dynamic_cast<SmartComponent&>(PageComponent("Image Partials Last"));
+    auto& first = dynamic_cast<SmartComponent&>(PageComponent("Image Partials_Item_1"));
+    const auto image = [&] {
+        const std::string path = first.GetBackgroundImageName();
+        return path.substr(path.rfind('/') + 1);
+    };
+    EXPECT_EQ(last.GetText(), "2") << "the last active partial as the page opens";
+    ASSERT_TRUE(PointerClick(first)) << PointerState();
+    EXPECT_EQ(last.GetText(), "1");
+    ASSERT_EQ(image(), "1_act.png");
+
+    ASSERT_TRUE(PointerClick(PageComponent("Image Partials Blink"))) << PointerState();
+    std::vector<std::string> shown;
+    EXPECT_TRUE(RunUntil([&] {
+        mClock.Advance(50);
+        if (shown.empty() || shown.back() != image())
+            shown.push_back(image());
+        return shown.size() >= 4 && shown.back() == "1_act.png";
+    })) << ::testing::PrintToString(shown);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "1_dis.png"), shown.end())
+        << ::testing::PrintToString(shown);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace Velmara::Gallery::Testing {
 
@@ -26,6 +27,25 @@ inline std::pair<int, int> InkColumns(const juce::Image& shown, juce::Colour col
                                                                  colour.getPixelARGB()) <= 48)
                 ink = {std::min(ink.first, x), std::max(ink.second, x)};
     return ink;
+}
+
+// The middle rows of each run of rows from `top` down that hold ink of the colour (as InkColumns)
+// between the columns left and right (excluded): where the lines of a column of labels lie.
+inline std::vector<int> InkRowCentres(const juce::Image& shown, juce::Colour colour, int top, int left,
+                                      int right)
+{
+    std::vector<int> centres;
+    int runStart = -1;
+    for (int y = std::max(top, 0); y <= shown.getHeight(); ++y) {
+        const bool ink = y < shown.getHeight() && InkColumns(shown, colour, y, 1, left, right).first < right;
+        if (ink && runStart < 0)
+            runStart = y;
+        if (!ink && runStart >= 0) {
+            centres.push_back((runStart + y - 1) / 2);
+            runStart = -1;
+        }
+    }
+    return centres;
 }
 
 }  // namespace Velmara::Gallery::Testing
