@@ -1,0 +1,146 @@
+// The soft bar settings page under the X server's pointer: where each bar's settings put its fill,
+// margins, span and shadows on the screen, the hover look that the pointer brings, and the slots
+// that recolour the centre line, the hovered border and the gradient and outline the span.
+#include "gallery/src/testing/GalleryPointerTest.h"
+#include "gallery/src/testing/GalleryTestSupport.h"
+
+#include "jucevelmaralib/src/graphics/testing/ImagePixels.h"
+#include "jucevelmaralib/src/widgets/sliders/SoftBar.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Velmara::Gallery::Testing {
+namespace {
+
+using JuceVelmaraLib::SoftBar;
+
+// What a point of a bar shows: the page behind it, the bar's background or value fill, plain red,
+// or a reddish shadow.
+enum class BarShade { Page, Background, Fill, Red, Shadow };
+
+struct BarPoint {
+    const char* bar;
+    float xFraction;  // of the bar's width
+    int y;
+    BarShade shade;
+};
+
+class GallerySoftBarSettingsTest : public GalleryPointerTest {
+protected:
+    GallerySoftBarSettingsTest() : GalleryPointerTest("Soft bar settings") {}
+
+    juce::Image Picture(const std::string& title) { return ScreenPicture(PageWidget<SoftBar>(title)); }
+    juce::Colour PixelOf(const std::string& title, float xFraction, int y)
+    {
+        const juce::Image picture = Picture(title);
+        return JuceVelmaraLib::Testing::ImagePixels(picture).At(
+            static_cast<int>(xFraction * static_cast<float>(picture.getWidth())), y);
+    }
+    int RedPixels(const std::string& title) { return Testing::RedPixels(Picture(title)); }
+    static bool IsRed(juce::Colour pixel)
+    {
+        return pixel.getRed() > 200 && pixel.getGreen() < 60 && pixel.getBlue() < 60;
+    }
+    bool Shows(juce::Colour pixel, BarShade shade)
+    {
+        switch (shade) {
+            case BarShade::Page:
+                return pixel == PageColour("COLOR_BG");
+            case BarShade::Background:
+                return pixel == PageColour("COLOR_BUTTON");
+            case BarShade::Fill:
+                return pixel == PageColour("COLOR_ACCENT");
+            case BarShade::Red:
+                return IsRed(pixel);
+            case BarShade::Shadow:
+                return pixel.getRed() > pixel.getGreen() + 60 && pixel.getRed() > pixel.getBlue() + 60;
+        }
+        return false;
+    }
+};
+
+TEST_F(GallerySoftBarSettingsTest, EachBarsSettingsPlaceItsFillSpanAndShadows)
+{
+    const std::vector<BarPoint> points = {
+        // reverse-bar-drawing at 30 %: filled from the value to the far end.
+        {"Reverse Bar", 0.1f, 15, BarShade::Background},
+        {"Reverse Bar", 0.8f, 15, BarShade::Fill},
+        // margin-width 40 and margin-height 8: 20 and 4 pixels of page around the bar.
+        {"Margin Bar", 0.03f, 15, BarShade::Page},
+        {"Margin Bar", 0.5f, 1, BarShade::Page},
+        {"Margin Bar", 0.3f, 15, BarShade::Fill},
+        // inner-width 100 and inner-height 10 pixels, centred.
+        {"Inner Bar", 0.3f, 15, BarShade::Page},
+        {"Inner Bar", 0.4f, 15, BarShade::Fill},
+        {"Inner Bar", 0.4f, 5, BarShade::Page},
+        // The feedback span from 0 to 50 %: 0.4 of the bar thick, 10 pixels off its start (span-gap 20).
+        {"Span Bar", 0.3f, 15, BarShade::Red},
+        {"Span Bar", 0.3f, 4, BarShade::Background},
+        {"Span Bar", 0.01f, 15, BarShade::Fill},
+        // The drop shadow under the background rectangle only, or under the value bar only.
+        {"Background Shadow Bar", 0.8f, 24, BarShade::Shadow},
+        {"Background Shadow Bar", 0.2f, 24, BarShade::Shadow},
+        {"Foreground Shadow Bar", 0.8f, 24, BarShade::Page},
+        {"Foreground Shadow Bar", 0.2f, 24, BarShade::Shadow},
+    };
+    for (const BarPoint& point : points) {
+        const juce::Colour pixel = PixelOf(point.bar, point.xFraction, point.y);
+        EXPECT_TRUE(Shows(pixel, point.shade))
+            << point.bar << " at " << point.xFraction << ", " << point.y << ": "
+            << pixel.toDisplayString(true) << " is not shade " << static_cast<int>(point.shade);
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySoftBarSettingsTest, ThePointerInTheMarginHoversTheBarAndOnItTheSetBorderColour)
+{
+    SoftBar& margin = PageWidget<SoftBar>("Margin Bar");
+    ASSERT_EQ(RedPixels("Margin Bar"), 0);
+    // hover-behavior 2: the plain hover state, though the margin lies outside the bar's zones.
+    PointerTo(margin, {5, 15});
+    EXPECT_TRUE(RunUntil([&] { return RedPixels("Margin Bar") > 0; })) << "bar-hover-color in the margin";
+
+    SoftBar& border = PageWidget<SoftBar>("Border Bar");
+    PointerTo(border, border.getLocalBounds().getCentre());
+    ASSERT_TRUE(RunUntil([&] { return border.IsHovered(); }));
+    EXPECT_EQ(RedPixels("Border Bar"), 0) << "no border hover colour yet";
+    ASSERT_TRUE(PointerClick(PageComponent("Red Border"))) << PointerState();
+    PointerTo(border, border.getLocalBounds().getCentre());
+    EXPECT_TRUE(RunUntil([&] { return RedPixels("Border Bar") > 0; })) << "SetBorderHoverColor";
+    PointerTo(margin, {5, 15});
+    EXPECT_TRUE(RunUntil([&] { return RedPixels("Border Bar") == 0; })) << "the border without the pointer";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySoftBarSettingsTest, TheSlotsRedrawTheCentreLineTheGradientAndTheSpanOutline)
+{
+    ASSERT_FALSE(IsRed(PixelOf("Centre Bar", 0.5f, 15)));
+    ASSERT_TRUE(PointerClick(PageComponent("Red Centre"))) << PointerState();
+    EXPECT_TRUE(RunUntil([&] { return IsRed(PixelOf("Centre Bar", 0.5f, 15)); })) << "SetCenterColor";
+    EXPECT_FALSE(IsRed(PixelOf("Centre Bar", 0.5f, 1))) << "inner-center: the line stays on the bar";
+
+    ASSERT_EQ(RedPixels("Gradient Bar"), 0);
+    ASSERT_TRUE(PointerClick(PageComponent("Red Gradient"))) << PointerState();
+    EXPECT_TRUE(RunUntil([&] { return RedPixels("Gradient Bar") > 0; })) << "SetForegroundGradientColor";
+
+    // The outline runs along the bar's middle from the span's end to the bar's end.
+    const juce::Image plain = Picture("Span Bar");
+    const auto outlineRows = [&](const juce::Image& picture) {
+        const int half = picture.getWidth() / 2;
+        return picture.getClippedImage({half + 10, 13, half - 20, 4});
+    };
+    ASSERT_TRUE(PointerClick(PageComponent("Span Outline"))) << PointerState();
+    EXPECT_TRUE(RunUntil([&] {
+        return DifferentPixels(outlineRows(Picture("Span Bar")), outlineRows(plain)) > 0;
+    })) << "ShowSpanOutline(1)";
+    ASSERT_TRUE(PointerClick(PageComponent("No Span Outline"))) << PointerState();
+    EXPECT_TRUE(RunUntil([&] { return DifferentPixels(Picture("Span Bar"), plain) == 0; }))
+        << "ShowSpanOutline(0)";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery::Testing
