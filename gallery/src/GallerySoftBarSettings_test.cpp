@@ -134,10 +134,10 @@ TEST_F(GallerySoftBarSettingsTest, TheSlotsRedrawTheCentreLineTheGradientAndTheS
     };
     ASSERT_TRUE(PointerClick(PageComponent("Span Outline"))) << PointerState();
     EXPECT_TRUE(RunUntil([&] {
-        return DifferentPixels(outlineRows(Picture("Span Bar")), outlineRows(plain)) > 0;
+        return PixelsDifferingBeyond(outlineRows(Picture("Span Bar")), outlineRows(plain), 8) > 0;
     })) << "ShowSpanOutline(1)";
     ASSERT_TRUE(PointerClick(PageComponent("No Span Outline"))) << PointerState();
-    EXPECT_TRUE(RunUntil([&] { return DifferentPixels(Picture("Span Bar"), plain) == 0; }))
+    EXPECT_TRUE(RunUntil([&] { return PixelsDifferingBeyond(Picture("Span Bar"), plain, 8) == 0; }))
         << "ShowSpanOutline(0)";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }

@@ -52,6 +52,26 @@ inline int DifferentPixels(const juce::Image& a, const juce::Image& b)
     return count;
 }
 
+// The pixels in which two images of one size differ by more than the tolerance in a channel: a
+// partial repaint may shade the edges of one drawing a step differently.
+inline int PixelsDifferingBeyond(const juce::Image& a, const juce::Image& b, int tolerance)
+{
+    const JuceVelmaraLib::Testing::ImagePixels aPixels(a);
+    const JuceVelmaraLib::Testing::ImagePixels bPixels(b);
+    const auto apart = [tolerance](juce::uint8 x, juce::uint8 y) { return std::abs(x - y) > tolerance; };
+    int count = 0;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x) {
+            const juce::Colour p = aPixels.At(x, y);
+            const juce::Colour q = bPixels.At(x, y);
+            count += apart(p.getRed(), q.getRed()) || apart(p.getGreen(), q.getGreen()) ||
+                             apart(p.getBlue(), q.getBlue()) || apart(p.getAlpha(), q.getAlpha())
+                         ? 1
+                         : 0;
+        }
+    return count;
+}
+
 // The image's pixels that are plainly red (red above 200, green and blue below 60).
 inline int RedPixels(const juce::Image& image)
 {
