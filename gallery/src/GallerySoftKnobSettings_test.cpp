@@ -4,7 +4,6 @@
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
-#include "jucevelmaralib/src/graphics/testing/ImagePixels.h"
 #include "jucevelmaralib/src/widgets/sliders/SoftKnob.h"
 
 #include <gtest/gtest.h>
@@ -51,15 +50,9 @@ protected:
     // The pixels of the part whose red clearly exceeds their green and blue.
     static int ReddishPixels(const juce::Image& image)
     {
-        const JuceVelmaraLib::Testing::ImagePixels pixels(image);
-        int reddish = 0;
-        for (int y = 0; y < image.getHeight(); ++y)
-            for (int x = 0; x < image.getWidth(); ++x) {
-                const juce::Colour pixel = pixels.At(x, y);
-                reddish +=
-                    pixel.getRed() > pixel.getGreen() + 60 && pixel.getRed() > pixel.getBlue() + 60 ? 1 : 0;
-            }
-        return reddish;
+        return PixelsWhere(image, [](juce::Colour pixel) {
+            return pixel.getRed() > pixel.getGreen() + 60 && pixel.getRed() > pixel.getBlue() + 60;
+        });
     }
     static bool Shows(const juce::Image& part, KnobPartShows shows)
     {

@@ -72,17 +72,24 @@ inline int PixelsDifferingBeyond(const juce::Image& a, const juce::Image& b, int
     return count;
 }
 
+// The image's pixels whose colour the test accepts.
+template <typename Test>
+int PixelsWhere(const juce::Image& image, Test accepts)
+{
+    const JuceVelmaraLib::Testing::ImagePixels pixels(image);
+    int count = 0;
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            count += accepts(pixels.At(x, y)) ? 1 : 0;
+    return count;
+}
+
 // The image's pixels that are plainly red (red above 200, green and blue below 60).
 inline int RedPixels(const juce::Image& image)
 {
-    const JuceVelmaraLib::Testing::ImagePixels pixels(image);
-    int red = 0;
-    for (int y = 0; y < image.getHeight(); ++y)
-        for (int x = 0; x < image.getWidth(); ++x) {
-            const juce::Colour pixel = pixels.At(x, y);
-            red += pixel.getRed() > 200 && pixel.getGreen() < 60 && pixel.getBlue() < 60 ? 1 : 0;
-        }
-    return red;
+    return PixelsWhere(image, [](juce::Colour pixel) {
+        return pixel.getRed() > 200 && pixel.getGreen() < 60 && pixel.getBlue() < 60;
+    });
 }
 
 // Whether the image holds more than one colour, looking at every step-th pixel of every step-th
