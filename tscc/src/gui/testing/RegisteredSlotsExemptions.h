@@ -289,8 +289,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"Slider", "SetImage", kHookForGuiFiles},
     {"Slider", "SetNbDiscretizationSteps", kHookForGuiFiles},
     {"SmartComponent", "UpdateOnColorChanged", kHookForGuiFiles},
-    {"SoftImageKnob", "SetBgImageColor", kHookForGuiFiles},
-    {"SoftImageKnob", "SetSpanHoverImageColor", kHookForGuiFiles},
     {"SoundStore", "StopPlayingAudioDemo", kHookForGuiFiles},
     {"SourceEditorBase", "SetSrcColor", kHookForGuiFiles},
     {"SourceEditorBase", "SetSrcIsBipolar", kHookForGuiFiles},
