@@ -47,13 +47,6 @@ protected:
         PointerTo(PageComponent("Centre Caption"), {2, 2});
         ASSERT_TRUE(RunUntil([&] { return !knob.IsHovered(); })) << title;
     }
-    // The pixels of the part whose red clearly exceeds their green and blue.
-    static int ReddishPixels(const juce::Image& image)
-    {
-        return PixelsWhere(image, [](juce::Colour pixel) {
-            return pixel.getRed() > pixel.getGreen() + 60 && pixel.getRed() > pixel.getBlue() + 60;
-        });
-    }
     static bool Shows(const juce::Image& part, KnobPartShows shows)
     {
         switch (shows) {
@@ -62,9 +55,9 @@ protected:
             case KnobPartShows::NoRed:
                 return Testing::RedPixels(part) == 0;
             case KnobPartShows::Reddish:
-                return ReddishPixels(part) > 0;
+                return Testing::ReddishPixels(part) > 0;
             case KnobPartShows::NoReddish:
-                return ReddishPixels(part) == 0;
+                return Testing::ReddishPixels(part) == 0;
             case KnobPartShows::Texture:
                 return HoldsMoreThanOneColour(part, 1);
         }

@@ -92,6 +92,15 @@ inline int RedPixels(const juce::Image& image)
     });
 }
 
+// The image's pixels whose red clearly exceeds their green and blue (by more than 60): a red
+// shadow's or gradient's shades as well.
+inline int ReddishPixels(const juce::Image& image)
+{
+    return PixelsWhere(image, [](juce::Colour pixel) {
+        return pixel.getRed() > pixel.getGreen() + 60 && pixel.getRed() > pixel.getBlue() + 60;
+    });
+}
+
 // Whether the image holds more than one colour, looking at every step-th pixel of every step-th
 // row: a picture of nothing drawn is one fill.
 inline bool HoldsMoreThanOneColour(const juce::Image& image, int step)
