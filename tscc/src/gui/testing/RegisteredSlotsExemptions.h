@@ -135,8 +135,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"IStatusBar", "SetProgress", kHookForGuiFiles},
     {"IViewControlled", "SelectControllerForAssignment", kHookForGuiFiles},
     {"IViewControlled", "UnselectControllerForAssignment", kHookForGuiFiles},
-    {"JoystickPath", "GenerateRandomPath", kHookForGuiFiles},
-    {"JoystickPath", "ResetPath", kHookForGuiFiles},
     {"KeyboardSelector", "SetAllPressedColor", kHookForGuiFiles},
     {"KeyboardSelector", "SetBlackActiveColor", kHookForGuiFiles},
     {"KeyboardSelector", "SetWhiteActiveColor", kHookForGuiFiles},
