@@ -1,6 +1,7 @@
 // The soft bar settings page under the X server's pointer: where each bar's settings put its fill,
-// margins, span and shadows on the screen, the hover look that the pointer brings, and the slots
-// that recolour the centre line, the hovered border and the gradient and outline the span.
+// margins, span and shadows on the screen, the hover look that the pointer brings, the slots that
+// recolour the centre line, the hovered border and the gradient and outline the span, the main
+// value's handle among a modulation amount's zone, and a bipolar amount's mirrored half.
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
@@ -139,6 +140,46 @@ TEST_F(GallerySoftBarSettingsTest, TheSlotsRedrawTheCentreLineTheGradientAndTheS
     ASSERT_TRUE(PointerClick(PageComponent("No Span Outline"))) << PointerState();
     EXPECT_TRUE(RunUntil([&] { return PixelsDifferingBeyond(Picture("Span Bar"), plain, 8) == 0; }))
         << "ShowSpanOutline(0)";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySoftBarSettingsTest, ADragFromTheMainValuesHandleMovesTheValueAndElsewhereTheAmount)
+{
+    SoftBar& bar = PageWidget<SoftBar>("Handle Bar");
+    const int y = bar.getHeight() / 2;
+    // The handle: 16 pixels over the value (30 %) along the bar's whole width.
+    const int handle = (bar.getWidth() - 16) * 3 / 10 + 8;
+    DragPointer(bar, {handle, y}, {handle + 40, y});
+    EXPECT_GT(Value("Handle Value"), 0.3f) << "main-param-handle-size: the value's handle";
+    EXPECT_EQ(Value("Handle Amount"), 0.75f);
+    const float value = Value("Handle Value");
+    const int elsewhere = bar.getWidth() * 8 / 10;
+    DragPointer(bar, {elsewhere, y}, {elsewhere + 20, y});
+    EXPECT_EQ(Value("Handle Value"), value);
+    EXPECT_NE(Value("Handle Amount"), 0.75f) << "the amount's zone";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySoftBarSettingsTest, ABipolarAmountMirrorsItsSpanAsThickAsItOrHalfAsThick)
+{
+    // The amount spans 50-90 %; once bipolar, its mirror 10-50 %. The span is 0.4 of the bar
+    // thick (rows 9 to 21 of 30), the half-thick mirror rows 12 to 18.
+    struct MirrorPoint {
+        const char* bar;
+        int y;
+        bool red;
+    };
+    for (const char* bar : {"Mirrored Bar", "Half Mirrored Bar"}) {
+        ASSERT_FALSE(IsRed(PixelOf(bar, 0.3f, 15))) << bar << ": no mirror yet";
+        ASSERT_TRUE(IsRed(PixelOf(bar, 0.7f, 10))) << bar << ": the span";
+    }
+    ASSERT_TRUE(PointerClick(PageComponent("Bipolar Amounts"))) << PointerState();
+    ASSERT_TRUE(RunUntil([&] { return IsRed(PixelOf("Half Mirrored Bar", 0.3f, 15)); }))
+        << "SetAmountBipolar";
+    for (const MirrorPoint& point :
+         {MirrorPoint{"Mirrored Bar", 15, true}, MirrorPoint{"Mirrored Bar", 10, true},
+          MirrorPoint{"Half Mirrored Bar", 15, true}, MirrorPoint{"Half Mirrored Bar", 10, false}})
+        EXPECT_EQ(IsRed(PixelOf(point.bar, 0.3f, point.y)), point.red) << point.bar << " row " << point.y;
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

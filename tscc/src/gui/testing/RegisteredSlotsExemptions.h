@@ -332,7 +332,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"WithFeedback", "SetFeedbackColor", kHookForGuiFiles},
     {"WithFeedback", "ShowHideFeedback", kHookForGuiFiles},
     {"WithHighlightedRegion", "RemoveHighlight", kHookForGuiFiles},
-    {"WithModulationDisplay", "SetAmountBipolar", kHookForGuiFiles},
     {"WithModulationDisplay", "SetAmountPolarity", kHookForGuiFiles},
     {"WithModulationDisplay", "SetAmountUnipolar", kHookForGuiFiles},
     {"WithModulationDisplay", "SetModColor", kConnectedByCode},
