@@ -19,8 +19,8 @@ namespace {
 using JuceVelmaraLib::SoftBar;
 
 // What a point of a bar shows: the page behind it, the bar's background or value fill, plain red,
-// or a reddish shadow.
-enum class BarShade { Page, Background, Fill, Red, Shadow };
+// a reddish shadow, or the value fill tinted by a shadow over it.
+enum class BarShade { Page, Background, Fill, Red, Shadow, TintedFill };
 
 struct BarPoint {
     const char* bar;
@@ -58,6 +58,8 @@ protected:
                 return IsRed(pixel);
             case BarShade::Shadow:
                 return pixel.getRed() > pixel.getGreen() + 60 && pixel.getRed() > pixel.getBlue() + 60;
+            case BarShade::TintedFill:
+                return pixel.getRed() > PageColour("COLOR_ACCENT").getRed() + 40;
         }
         return false;
     }
@@ -84,6 +86,9 @@ TEST_F(GallerySoftBarSettingsTest, EachBarsSettingsPlaceItsFillSpanAndShadows)
         // The drop shadow under the background rectangle only, or under the value bar only.
         {"Background Shadow Bar", 0.8f, 24, BarShade::Shadow},
         {"Background Shadow Bar", 0.2f, 24, BarShade::Shadow},
+        // Its inner shadow inside the value bar only: the top edge of the bar's rows 10 to 20.
+        {"Background Shadow Bar", 0.2f, 10, BarShade::TintedFill},
+        {"Background Shadow Bar", 0.8f, 10, BarShade::Background},
         {"Foreground Shadow Bar", 0.8f, 24, BarShade::Page},
         {"Foreground Shadow Bar", 0.2f, 24, BarShade::Shadow},
     };
