@@ -91,6 +91,12 @@ TEST_F(GallerySoftBarSettingsTest, EachBarsSettingsPlaceItsFillSpanAndShadows)
         {"Background Shadow Bar", 0.8f, 10, BarShade::Background},
         {"Foreground Shadow Bar", 0.8f, 24, BarShade::Page},
         {"Foreground Shadow Bar", 0.2f, 24, BarShade::Shadow},
+        // The secondary value's marker at 60 %, marker-size 12 pixels long: from (306 - 12) x 0.6.
+        {"Marker Bar", 178.0f / 306.0f, 15, BarShade::Red},
+        {"Marker Bar", 187.0f / 306.0f, 15, BarShade::Red},
+        // The cap at 0 on the bar inside the 30-pixel margins (full-position 0), not at the component's edge.
+        {"Inner Fader Bar", 5.0f / 306.0f, 15, BarShade::Page},
+        {"Inner Fader Bar", 36.0f / 306.0f, 15, BarShade::Red},
     };
     for (const BarPoint& point : points) {
         const juce::Colour pixel = PixelOf(point.bar, point.xFraction, point.y);
@@ -101,7 +107,7 @@ TEST_F(GallerySoftBarSettingsTest, EachBarsSettingsPlaceItsFillSpanAndShadows)
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
-TEST_F(GallerySoftBarSettingsTest, ThePointerInTheMarginHoversTheBarAndOnItTheSetBorderColour)
+TEST_F(GallerySoftBarSettingsTest, ThePointerInTheMarginHoversTheBarAndOnItTheHoveredBorderColours)
 {
     SoftBar& margin = PageWidget<SoftBar>("Margin Bar");
     ASSERT_EQ(RedPixels("Margin Bar"), 0);
@@ -118,6 +124,13 @@ TEST_F(GallerySoftBarSettingsTest, ThePointerInTheMarginHoversTheBarAndOnItTheSe
     EXPECT_TRUE(RunUntil([&] { return RedPixels("Border Bar") > 0; })) << "SetBorderHoverColor";
     PointerTo(margin, {5, 15});
     EXPECT_TRUE(RunUntil([&] { return RedPixels("Border Bar") == 0; })) << "the border without the pointer";
+
+    SoftBar& attribute = PageWidget<SoftBar>("Border Attribute Bar");
+    EXPECT_EQ(RedPixels("Border Attribute Bar"), 0);
+    // A move inside the bar sets its zone.
+    PointerTo(attribute, attribute.getLocalBounds().getCentre() - juce::Point<int>(1, 0));
+    PointerTo(attribute, attribute.getLocalBounds().getCentre());
+    EXPECT_TRUE(RunUntil([&] { return RedPixels("Border Attribute Bar") > 0; })) << "border-hover-color";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
