@@ -136,7 +136,8 @@ TEST_F(GallerySoftKnobSettingsTest, TheGradientsTextureLayersAndShadowPositionsS
         {"Under Knob", lowerRightRing, KnobPartShows::NoReddish},
         // The disc's shadow over the ring.
         {"Shadow Over Knob", lowerRightRing, KnobPartShows::Reddish},
-        // At 20 % the value arc lies on the left: only the track's shadow reaches the right half.
+        // At 20 % the value arc lies on the left: only the track's shadow reaches the right half, and
+        // the other knob's drop and inner shadows stay on the left.
         {"Track Shadow Knob", rightHalf, KnobPartShows::Reddish},
         {"Value Shadow Knob", rightHalf, KnobPartShows::NoReddish},
         {"Value Shadow Knob", leftHalf, KnobPartShows::Reddish},
