@@ -87,7 +87,8 @@ TEST_F(GalleryImageKnobSettingsTest, ThePointerOnTheRingShowsTheSpanHoverImageIn
         << "span-hover-image";
 
     ASSERT_TRUE(PointerClick(PageComponent("Green Hover Image"))) << PointerState();
-    EXPECT_EQ(RedPixels(Picture("Span Hover Image Knob")), 0) << "the pointer left";
+    EXPECT_TRUE(RunUntil([&] { return RedPixels(Picture("Span Hover Image Knob")) == 0; }))
+        << "the pointer left";
     hoverTheRing(false);
     EXPECT_TRUE(RunUntil([&] { return GreenPixels(Picture("Span Hover Image Knob")) > 0; }))
         << "SetSpanHoverImageColor";
