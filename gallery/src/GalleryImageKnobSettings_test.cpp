@@ -1,11 +1,10 @@
-// The image knob settings page under the X server's pointer and keyboard: the tinted background
-// image and its slot, the centre image placed by a fraction of the knob, the image shown while the
-// pointer on the ring edits the modulation amount (not with Shift, which edits the knob's own
-// value) and its slot, and where the sliding knob's thumb positions put the thumb.
+// The image knob settings page under the X server's pointer: the tinted background image and its
+// slot, the centre image placed by a fraction of the knob, the image shown while the pointer on the
+// ring edits the modulation amount (not in the centre, which edits the knob's own value) and its
+// slot, and where the sliding knob's thumb positions put the thumb.
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
-#include "jucevelmaralib/src/RealPointer/testing/RealKeyboard.h"
 #include "jucevelmaralib/src/graphics/testing/ImagePixels.h"
 #include "jucevelmaralib/src/widgets/sliders/SlidingKnob.h"
 #include "jucevelmaralib/src/widgets/sliders/SoftImageKnob.h"
@@ -42,8 +41,6 @@ protected:
             static_cast<int>(xFraction * static_cast<float>(picture.getWidth())),
             static_cast<int>(yFraction * static_cast<float>(picture.getHeight())));
     }
-
-    JuceVelmaraLib::Testing::RealKeyboard mKeyboard;
 };
 
 TEST_F(GalleryImageKnobSettingsTest, TheBackgroundImageIsTintedAndTheSlotRetintsIt)
@@ -68,28 +65,24 @@ TEST_F(GalleryImageKnobSettingsTest, ARelativeWidthAloneStretchesTheCentreImageO
 
 TEST_F(GalleryImageKnobSettingsTest, ThePointerOnTheRingShowsTheSpanHoverImageInTheColourTheSlotSets)
 {
-    ASSERT_TRUE(mKeyboard.IsOpen());
     SoftImageKnob& knob = PageWidget<SoftImageKnob>("Span Hover Image Knob");
-    const juce::Point<int> onTheRing{knob.getWidth() / 2, knob.getHeight() / 2 - knob.getHeight() * 41 / 100};
-    const auto hoverTheRing = [&](bool shift) {
-        if (shift)
-            mKeyboard.Hold("Shift_L");
-        PointerTo(knob, onTheRing - juce::Point<int>(0, 1));
-        PointerTo(knob, onTheRing);
-        if (shift)
-            mKeyboard.LetGo("Shift_L");
+    const juce::Point<int> centre = knob.getLocalBounds().getCentre();
+    const juce::Point<int> onTheRing{centre.x, centre.y - knob.getHeight() * 41 / 100};
+    // A move inside the knob sets its zone (entering it does not).
+    const auto hover = [&](juce::Point<int> at) {
+        PointerTo(knob, at - juce::Point<int>(0, 1));
+        PointerTo(knob, at);
     };
-    hoverTheRing(true);
-    EXPECT_EQ(RedPixels(Picture("Span Hover Image Knob")), 0) << "Shift: the knob's own value";
-    PointerTo(PageComponent("Tinted Caption"), {2, 2});
-    hoverTheRing(false);
+    hover(centre);
+    EXPECT_EQ(RedPixels(Picture("Span Hover Image Knob")), 0) << "the centre edits the knob's own value";
+    hover(onTheRing);
     EXPECT_TRUE(RunUntil([&] { return RedPixels(Picture("Span Hover Image Knob")) > 0; }))
         << "span-hover-image";
+    hover(centre);
+    EXPECT_TRUE(RunUntil([&] { return RedPixels(Picture("Span Hover Image Knob")) == 0; })) << "off the ring";
 
     ASSERT_TRUE(PointerClick(PageComponent("Green Hover Image"))) << PointerState();
-    EXPECT_TRUE(RunUntil([&] { return RedPixels(Picture("Span Hover Image Knob")) == 0; }))
-        << "the pointer left";
-    hoverTheRing(false);
+    hover(onTheRing);
     EXPECT_TRUE(RunUntil([&] { return GreenPixels(Picture("Span Hover Image Knob")) > 0; }))
         << "SetSpanHoverImageColor";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
