@@ -147,16 +147,18 @@ TEST_F(GalleryComboboxModesTest, APanelOpensAboveItsComboboxOrWhereItsReferenceA
     enum class Place {
         Above,
         Below,
-        At
-    };  // Below: "rf-alignment" BOC, padding -4; At: "rf-x" 560, "rf-y" 120
+        At,
+        Declared
+    };  // Below: "rf-alignment" BOC, padding -4; At: "rf-x" 560, "rf-y" 120; Declared: "rf-change-comp-pos" 0
     struct Case {
         const char* combo;
         const char* panel;
         Place place;
     };
-    for (const Case& c : {Case{"Colour Combo", "Colour Panel", Place::Above},
-                          Case{"Below Combo", "Below Panel", Place::Below},
-                          Case{"Placed Combo", "Placed Panel", Place::At}}) {
+    for (const Case& c :
+         {Case{"Colour Combo", "Colour Panel", Place::Above},
+          Case{"Below Combo", "Below Panel", Place::Below}, Case{"Placed Combo", "Placed Panel", Place::At},
+          Case{"Still Combo", "Still Panel", Place::Declared}}) {
         SCOPED_TRACE(c.combo);
         auto& combo = dynamic_cast<JuceVelmaraLib::ComboboxCustom&>(PageComponent(c.combo));
         juce::Component& panel = PageComponent(c.panel);
@@ -170,8 +172,10 @@ TEST_F(GalleryComboboxModesTest, APanelOpensAboveItsComboboxOrWhereItsReferenceA
         } else if (c.place == Place::Above) {
             EXPECT_EQ(opened.getBottom(), at.getY());
             EXPECT_EQ(opened.getX(), at.getX());
-        } else {
+        } else if (c.place == Place::At) {
             EXPECT_EQ(panel.getPosition(), juce::Point<int>(560, 120)) << "in the page";
+        } else {
+            EXPECT_EQ(panel.getPosition(), juce::Point<int>(560, 320)) << "where the page declares it";
         }
         ASSERT_TRUE(PointerClick(PageComponent(std::string(c.panel) + "3_Item"))) << PointerState();
         EXPECT_EQ(Value("Colour"), 1.0f) << "Blue";

@@ -1,5 +1,6 @@
 // The text slider settings page under the X server's pointer: the texts its settings make and the
-// slots that change them.
+// slots that change them, the hovered arrow glyph, the editor a long press opens and the feedback
+// band drawn as a gradient bar.
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmara::Gallery::Testing {
@@ -40,6 +42,55 @@ TEST_F(GalleryTextSliderSettingsTest, TheSettingsMakeTheTextsAndTheSlotsChangeTh
     EXPECT_EQ(mapped.GetText().find("dB"), std::string::npos) << "the bare number: " << mapped.GetText();
     ASSERT_TRUE(PointerClick(PageComponent("Mapped Numbers"))) << PointerState();
     EXPECT_TRUE(RunUntil([&] { return mapped.GetText() == inDecibels; })) << mapped.GetText();
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryTextSliderSettingsTest, TheArrowGlyphIsTheChosenIconAndTakesTheHoverColourUnderThePointer)
+{
+    // Both at 50 % in the accent colour: only the glyph differs.
+    EXPECT_GT(DifferentPixels(ScreenPicture(PageComponent("Hover Arrow Text")),
+                              ScreenPicture(PageComponent("Arrow Text"))),
+              0)
+        << "arrow-icon";
+    TextSlider& slider = PageWidget<TextSlider>("Hover Arrow Text");
+    EXPECT_EQ(RedPixels(ScreenPicture(slider)), 0);
+    PointerTo(slider, slider.getLocalBounds().getCentre());
+    EXPECT_TRUE(RunUntil([&] { return RedPixels(ScreenPicture(slider)) > 0; })) << "arrows-hover-color";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryTextSliderSettingsTest, ALongStillPressOpensTheEditorOnlyWithShowTextEditorOnClick)
+{
+    for (const auto& [title, opens] :
+         {std::pair{"Click Editor Text", true}, std::pair{"Named Text", false}}) {
+        TextSlider& slider = PageWidget<TextSlider>(title);
+        PointerTo(slider, slider.getLocalBounds().getCentre());
+        PressPointer();
+        // The press must last longer than 133 ms.
+        const juce::uint32 pressedAt = juce::Time::getMillisecondCounter();
+        RunUntil([&] { return juce::Time::getMillisecondCounter() - pressedAt > 200; });
+        ReleasePointer();
+        if (opens) {
+            EXPECT_TRUE(RunUntil([&] { return slider.IsEditing() && slider.GetEditor().isShowing(); }))
+                << title;
+        } else {
+            // The press focused it, and no more.
+            ASSERT_TRUE(RunUntil([&] { return slider.IsFocused(); })) << title;
+            EXPECT_FALSE(slider.IsEditing() || slider.GetEditor().isShowing()) << title;
+        }
+        EXPECT_EQ(slider.GetEditor().getText(), "") << title;
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryTextSliderSettingsTest, TheFeedbackBandIsAGradientBarWithFuzzyMarkerSpan)
+{
+    TextSlider& slider = PageWidget<TextSlider>("Fuzzy Text");
+    ASSERT_EQ(ReddishPixels(ScreenPicture(slider)), 0) << "no band before the feedback moves";
+    juce::Component& bar = PageComponent("Band Feedback Bar");
+    const int y = bar.getHeight() / 2;
+    DragPointer(bar, {bar.getWidth() / 5, y}, {bar.getWidth() * 4 / 5, y}, 8);
+    EXPECT_TRUE(RunUntil([&] { return ReddishPixels(ScreenPicture(slider)) > 0; }));
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

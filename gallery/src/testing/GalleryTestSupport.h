@@ -52,17 +52,53 @@ inline int DifferentPixels(const juce::Image& a, const juce::Image& b)
     return count;
 }
 
+// The pixels in which two images of one size differ by more than the tolerance in a channel: a
+// partial repaint may shade the edges of one drawing a step differently.
+inline int PixelsDifferingBeyond(const juce::Image& a, const juce::Image& b, int tolerance)
+{
+    const JuceVelmaraLib::Testing::ImagePixels aPixels(a);
+    const JuceVelmaraLib::Testing::ImagePixels bPixels(b);
+    const auto apart = [tolerance](juce::uint8 x, juce::uint8 y) { return std::abs(x - y) > tolerance; };
+    int count = 0;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x) {
+            const juce::Colour p = aPixels.At(x, y);
+            const juce::Colour q = bPixels.At(x, y);
+            count += apart(p.getRed(), q.getRed()) || apart(p.getGreen(), q.getGreen()) ||
+                             apart(p.getBlue(), q.getBlue()) || apart(p.getAlpha(), q.getAlpha())
+                         ? 1
+                         : 0;
+        }
+    return count;
+}
+
+// The image's pixels whose colour the test accepts.
+template <typename Test>
+int PixelsWhere(const juce::Image& image, Test accepts)
+{
+    const JuceVelmaraLib::Testing::ImagePixels pixels(image);
+    int count = 0;
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            count += accepts(pixels.At(x, y)) ? 1 : 0;
+    return count;
+}
+
 // The image's pixels that are plainly red (red above 200, green and blue below 60).
 inline int RedPixels(const juce::Image& image)
 {
-    const JuceVelmaraLib::Testing::ImagePixels pixels(image);
-    int red = 0;
-    for (int y = 0; y < image.getHeight(); ++y)
-        for (int x = 0; x < image.getWidth(); ++x) {
-            const juce::Colour pixel = pixels.At(x, y);
-            red += pixel.getRed() > 200 && pixel.getGreen() < 60 && pixel.getBlue() < 60 ? 1 : 0;
-        }
-    return red;
+    return PixelsWhere(image, [](juce::Colour pixel) {
+        return pixel.getRed() > 200 && pixel.getGreen() < 60 && pixel.getBlue() < 60;
+    });
+}
+
+// The image's pixels whose red clearly exceeds their green and blue (by more than 60): a red
+// shadow's or gradient's shades as well.
+inline int ReddishPixels(const juce::Image& image)
+{
+    return PixelsWhere(image, [](juce::Colour pixel) {
+        return pixel.getRed() > pixel.getGreen() + 60 && pixel.getRed() > pixel.getBlue() + 60;
+    });
 }
 
 // Whether the image holds more than one colour, looking at every step-th pixel of every step-th
