@@ -148,7 +148,7 @@ TEST_F(GalleryEqSpectrumSettingsTest, ThePressedSimpleCircleTakesItsSelectedColo
     const juce::Point<int> lowPass = Point(band, 1);
     // The disc of 16 pixels in the fill colour, ringed in the border colour.
     const auto selected = [&](juce::Colour ring) {
-        return [=, this](const juce::Image& picture) {
+        return [=](const juce::Image& picture) {
             return HasInkAround(picture, juce::Colour(kEqPink), lowPass, 4) &&
                    HasInkAround(picture, ring, lowPass + juce::Point<int>(16, 0), 2);
         };
