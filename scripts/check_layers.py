@@ -147,7 +147,7 @@ LIBRARIES = [
     ("gallery/src", "gallery", ["gallery_model", "widgetfamilies", "sliders", "preferences", "uibuilder",
                                  "userpresets", "presetdatabase", "presetmanager", "presetwidgets", "browser",
                                  "sounddesign", "soundstore", "tutorials", "livedisplays", "smalleditors", "midiwidgets", "textboxes",
-                                 "keyboards", "tscc_platform", "tscc_sliders"]),
+                                 "keyboards", "tscc_platform", "tscc_sliders", "tscc_routing"]),
     ("gallery", "ToolkitGallery", ["gallery"]),
     ("server/api", "server_api", []),
     ("server/common", "server_common", []),
