@@ -200,7 +200,9 @@ TEST_F(GalleryKeyboardSettingsTest, TheMirrorShowsTheZoneOrRootWhileTheyAreDragg
     PressPointer();
     PointerTo(selector, OnSelectorKey(selector, 57, 0.9f));
     PointerTo(selector, OnSelectorKey(selector, 59, 0.9f));
-    EXPECT_EQ(std::pair(selector.GetZoneFirst(), selector.GetZoneLast()), std::pair(52, 68));
+    // The X server's pointer is there before JUCE handles the move.
+    EXPECT_TRUE(RunUntil([&] { return selector.GetZoneFirst() == 52 && selector.GetZoneLast() == 68; }))
+        << selector.GetZoneFirst() << " to " << selector.GetZoneLast();
     EXPECT_EQ(MirroredZone(), std::pair(52, 68)) << "the moved zone";
     ReleasePointer();
     EXPECT_EQ(MirroredZone(), std::pair(127, 0)) << "no drag runs";
@@ -212,7 +214,7 @@ TEST_F(GalleryKeyboardSettingsTest, TheMirrorShowsTheZoneOrRootWhileTheyAreDragg
     PressPointer();
     PointerTo(selector, {OnSelectorKey(selector, 62, 0.0f).x, onMarker.y});
     PointerTo(selector, {OnSelectorKey(selector, 64, 0.0f).x, onMarker.y});
-    EXPECT_EQ(selector.GetRoot(), 64);
+    EXPECT_TRUE(RunUntil([&] { return selector.GetRoot() == 64; })) << selector.GetRoot();
     EXPECT_EQ(MirroredZone(), std::pair(64, 64)) << "the dragged root";
     ReleasePointer();
     EXPECT_EQ(MirroredZone(), std::pair(127, 127)) << "root 255, past the keyboard's end";

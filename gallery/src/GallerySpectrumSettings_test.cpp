@@ -220,7 +220,8 @@ TEST_F(GallerySpectrumSettingsTest, TheGradientColumnsFollowTheSteeperAlphaMappi
                                       .overlaidWith(juce::Colour(kSettingsBlue)
                                                         .withAlpha(static_cast<juce::uint8>(std::min(
                                                             255, juce::roundToInt(255.0f * mapped)))));
-    const JuceVelmaraLib::Testing::ImagePixels pixels(Picture(spectrum));
+    const juce::Image picture = Picture(spectrum);
+    const JuceVelmaraLib::Testing::ImagePixels pixels(picture);
     EXPECT_LE(JuceVelmaraLib::Testing::LargestColourDifference(
                   pixels.At(tone, spectrum.getHeight() / 2).getPixelARGB(), expected.getPixelARGB()),
               4)
