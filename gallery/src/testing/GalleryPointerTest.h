@@ -3,7 +3,8 @@
 // Test support of the gallery: a page test under the X server's pointer, whose moves, presses,
 // drags and releases reach the window as a user's do (hover included). The pointer starts parked
 // in the display's far corner, outside the window, with its buttons up; every step waits until
-// JUCE has seen it, never for a time.
+// JUCE has seen it, never for a time. Widget timers (MakeWidgetTimer, MakeSharedWidgetTimer) run on
+// the page test's manual clock, mClock: real time passing fires none of them.
 
 #include "gallery/src/GalleryLookBar.h"
 #include "gallery/src/GalleryView.h"
