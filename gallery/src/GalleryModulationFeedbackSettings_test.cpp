@@ -1,6 +1,7 @@
 // The modulation and feedback settings page under the X server's pointer: where the feedback spans
 // of its histories end (smoothed, reversed, spread, read from bytes) and what their slots change;
-// where the modulation amounts show, in which colour, and what a drag edits.
+// where the modulation amounts show, in which colour, and what a drag edits; what the destinations
+// of a modulation manager read at their destination number and when they show.
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
@@ -67,6 +68,11 @@ protected:
     {
         const juce::Point<int> from = At(title, 0.9f);
         DragPointer(Bar(title), from, from + juce::Point<int>(pixels, 0), 8);
+    }
+
+    void SetData(const std::string& name, const std::vector<std::uint8_t>& bytes)
+    {
+        Host().SetData(Host().FindId(name).value(), bytes.data(), bytes.size());
     }
 
     const JuceVelmaraLib::Testing::ScreenPixels mScreen;
@@ -208,6 +214,69 @@ TEST_F(GalleryModulationFeedbackSettingsTest, InEditModeTheFeedbackShowsOverTheA
     Set("Feedback Level", 0.65f);
     EXPECT_TRUE(ComesToShowUpTo("Over Mod Bar", {0.55f, 0.75f}, {}, kModOrange));
     EXPECT_TRUE(ComesToShowUpTo("Over Mod Bar", {0.65f}, {}, kFeedbackBlue));
+}
+
+TEST_F(GalleryModulationFeedbackSettingsTest, EachDestinationReadsTheFeedbackBytesOfItsNumber)
+{
+    // Destination 0 reads bytes 0 to 3 (26 of 255: 0.1), destination 1 bytes 4 to 7 (204: 0.8).
+    SetData("Dest Feedback", {26, 26, 26, 26, 204, 204, 204, 204});
+    EXPECT_TRUE(ComesToShowUpTo("Offset Feedback Bar 1", {0.05f}, {0.15f}, kFeedbackBlue));
+    EXPECT_TRUE(ComesToShowUpTo("Offset Feedback Bar 2", {0.05f, 0.75f}, {0.85f}, kFeedbackBlue));
+}
+
+struct AssignedBytesCase {
+    std::vector<std::uint8_t> bytes;
+    bool thirdShown;
+    bool fourthShown;
+};
+
+TEST_F(GalleryModulationFeedbackSettingsTest, EachDestinationIsAssignedByTheByteOfItsNumber)
+{
+    Set("Feedback Level", 0.6f);
+    // Destinations 2 and 3 read bytes 2 and 3; the bytes before them belong to the others.
+    const std::vector<AssignedBytesCase> cases = {
+        {{0, 0, 1, 0}, true, false},
+        {{0, 0, 0, 7}, false, true},
+        {{1, 1, 0, 0}, false, false},
+        {{0, 0, 255, 1}, true, true},
+    };
+    for (const AssignedBytesCase& c : cases) {
+        SetData("Dest Assigned", c.bytes);
+        const auto shown = [](bool on) { return on ? std::vector<float>{0.3f} : std::vector<float>{}; };
+        const auto hidden = [](bool on) { return on ? std::vector<float>{} : std::vector<float>{0.3f}; };
+        const std::string bytes = ::testing::PrintToString(c.bytes);
+        EXPECT_TRUE(
+            ComesToShowUpTo("Assigned Data Bar 3", shown(c.thirdShown), hidden(c.thirdShown), kFeedbackBlue))
+            << bytes;
+        EXPECT_TRUE(ComesToShowUpTo("Assigned Data Bar 4", shown(c.fourthShown), hidden(c.fourthShown),
+                                    kFeedbackBlue))
+            << bytes;
+    }
+}
+
+struct AssigningStep {
+    const char* button;
+    bool visible;
+};
+
+TEST_F(GalleryModulationFeedbackSettingsTest, AnUnassignedDestinationShowsWhileItsSourceIsPicked)
+{
+    EXPECT_TRUE(RunUntil([&] { return !Bar("Assigning Bar").isVisible(); })) << "not assigned";
+    const std::vector<AssigningStep> steps = {
+        {"Dest Source Button", true},  {"Assigning Button", true},  {"Assigning Button", true},
+        {"Dest Source Button", false}, {"Assigning Button", true},  {"Dest Source Button", true},
+        {"Dest Source Button", true},  {"Assigning Button", false},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        ASSERT_TRUE(PointerClick(PageComponent(steps[i].button))) << PointerState();
+        EXPECT_TRUE(RunUntil([&] { return Bar("Assigning Bar").isVisible() == steps[i].visible; }))
+            << "step " << i << " " << steps[i].button;
+    }
+    ASSERT_TRUE(PointerClick(PageComponent("Dest Source Button"))) << PointerState();
+    ASSERT_EQ(Value("Dest Source"), 1.0f);
+    // Amount 0.7 at the value 0.5: from 0.5 up to 0.9.
+    EXPECT_TRUE(ComesToShowUpTo("Assigning Bar", {0.55f, 0.85f}, {0.45f, 0.95f}, kModOrange));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 }  // namespace
