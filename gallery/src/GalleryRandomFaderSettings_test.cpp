@@ -71,8 +71,19 @@ TEST_F(GalleryRandomFaderSettingsTest, ADragOrTheSlotResetsTheTooltipFadersDevia
     EXPECT_EQ(Value("Tooltip Deviation"), 0.5f) << "a drag of the main value resets it";
     EXPECT_GT(Value("Tooltip Value"), 0.5f);
 
-    const juce::Image lit = Picture("Tooltip Random Fader");
-    ASSERT_TRUE(PointerClick(PageComponent("Off Look"))) << PointerState();
+    // The pointer over the button first, the fader drawn without its hover look: the slot alone
+    // must redraw it.
+    juce::Component& offLook = PageComponent("Off Look");
+    PointerTo(offLook, offLook.getLocalBounds().getCentre());
+    ASSERT_TRUE(RunUntil([&] { return !fader.isMouseOver(); }));
+    juce::Image lit;
+    ASSERT_TRUE(RunUntil([&] {
+        const juce::Image now = Picture("Tooltip Random Fader");
+        const bool settled = lit.isValid() && DifferentPixels(now, lit) == 0;
+        lit = now;
+        return settled;
+    }));
+    ClickPointer();
     EXPECT_TRUE(RunUntil([&] { return DifferentPixels(Picture("Tooltip Random Fader"), lit) > 0; }))
         << "SetOff 1";
     EXPECT_EQ(Errors(), std::vector<std::string>{});

@@ -140,7 +140,10 @@ void WithFaderRandomAndTooltip::ReadXml(const XmlNode* node, const std::string& 
     if (mDeviationIndex >= 0)
         slider.RegisterSlot<void()>("ResetDeviation", [this] { ResetDeviation(); });
     if (mOffColour.getARGB() != kNoColour)
-        slider.RegisterSlot<void(int)>("SetOff", [this](int value) { mOff = value == 1; });
+        slider.RegisterSlot<void(int)>("SetOff", [this](int value) {
+            mOff = value == 1;
+            GetSlider()->repaint();
+        });
 }
 
 void WithFaderRandomAndTooltip::ResetDeviation()
