@@ -222,6 +222,37 @@ def picture_keyboard(target):
             pack_astr.write_atomically(os.path.join(target, name), png_bytes(picture))
 
 
+# The keyboard of split pictures: notes 48 to 60, each white key in an upper part (between the
+# black keys) and a lower part, each part as high as the keyboard and transparent outside itself.
+SPLIT_KEYS = range(48, 61)
+
+
+def key_part(picture, top):
+    """The upper (above the black keys' bottom) or the lower part of a key picture."""
+    part = Image.new("RGBA", picture.size)
+    area = (0, 0, picture.width, BLACK_H) if top else (0, BLACK_H, picture.width, picture.height)
+    part.paste(picture.crop(area), (0, area[1]))
+    return part
+
+
+def split_keyboard(target):
+    """The "keyboard_split" folder: key_<state>_<note>_bounds_<x>_<x end>_top.png for every key and
+    ..._bottom.png for the white keys."""
+    os.makedirs(target, exist_ok=True)
+    notes = set(SPLIT_KEYS)
+    for note in SPLIT_KEYS:
+        x = key_x(note, SPLIT_KEYS[0], WHITE_W, BLACK_W)
+        for state, pressed in (("up", False), ("down", True)):
+            if is_black(note):
+                parts = {"top": black_key(BLACK_W, BLACK_H, ACCENT if pressed else BODY, WHITE_H)}
+            else:
+                whole = white_key(notes, note, WHITE_W, WHITE_H, BLACK_W, BLACK_H, PRESSED if pressed else LIGHT)
+                parts = {"top": key_part(whole, True), "bottom": key_part(whole, False)}
+            for part, picture in parts.items():
+                name = f"key_{state}_{note}_bounds_{x}_{x + picture.width}_{part}.png"
+                pack_astr.write_atomically(os.path.join(target, name), png_bytes(picture))
+
+
 def eight_positions_keyboard(target):
     """The "eight-positions-keyboard" folder: "info.txt" and key_<note>/pos_<p>_x_<x>.png, eight
     positions per white key (itself, the black and the white key to its left pressed: p - 1 =
@@ -346,6 +377,7 @@ def main(argv):
     pack_astr.write_atomically(os.path.join(shared, "badge.svg"), BADGE_SVG.encode("utf-8"))
     picture_keyboard(os.path.join(shared, "keyboard"))
     eight_positions_keyboard(os.path.join(shared, "eightkeys"))
+    split_keyboard(os.path.join(shared, "keyboard_split"))
     return 0
 
 

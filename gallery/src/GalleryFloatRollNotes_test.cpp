@@ -1,9 +1,10 @@
 // The float piano roll under the X server's pointer: a click on an empty cell adds a note there,
 // at the page's default velocity, whose bar the velocity lane shows at that height; the ruler beside
-// it names the note under the pointer.
+// it names the note under the pointer; a roll without pitch reset keeps the other voices' pitches.
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/ScreenPixels.h"
 #include "jucevelmaralib/src/widgets/PianoRoll/PianoRuler.h"
 #include "jucevelmaralib/src/widgets/sliders/ISlider.h"
@@ -41,6 +42,29 @@ TEST_F(GalleryFloatRollNotesTest, AClickedNoteTakesThePagesDefaultVelocity)
     EXPECT_TRUE(bar.isVisible()) << "the lane shows the note's velocity";
     EXPECT_FLOAT_EQ(bar.GetParams().at(0).controller->GetValue(), 0.8f) << "above the lane's edge";
     SaveWhenAsked("FloatPianoRollAddedNote");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The small roll without pitch reset: its first step starts empty, its second voice holding G3
+// from an earlier pattern. A click on row 8 of 12 in that step adds D#3 as the first voice; the
+// second keeps G3 (with pitch reset it would turn "Off").
+TEST_F(GalleryFloatRollNotesTest, WithoutPitchResetANewNoteLeavesTheOtherVoicesPitch)
+{
+    juce::Component& roll = PageComponent("Kept Pitch Roll");
+    const auto shown = [&](const char* box) {
+        return PageWidget<JuceVelmaraLib::DeclarativeUI::SmartComponent>(box).GetText();
+    };
+    ASSERT_EQ(Value("Kept Step On S0"), 0.0f);
+    ASSERT_EQ(shown("Kept Voice 1 Pitch"), "Off");
+    ASSERT_EQ(shown("Kept Voice 2 Pitch"), "G3");
+    const int rowHeight = roll.getHeight() / 12;
+    PointerTo(roll, {roll.getWidth() / 4, 8 * rowHeight + rowHeight / 2});
+    ClickPointer();
+
+    ASSERT_EQ(Value("Kept Step On S0"), 1.0f) << "the click added a note";
+    EXPECT_TRUE(RunUntil([&] { return shown("Kept Voice 1 Pitch") == "D#3"; }))
+        << shown("Kept Voice 1 Pitch");
+    EXPECT_EQ(shown("Kept Voice 2 Pitch"), "G3");
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -1,8 +1,8 @@
 // The keyboard settings page under the X server's pointer: the gaps that spacing and x scale leave
-// between key pictures, the key that stacking puts in front, the soft keyboard of pictures, the
-// black keys' height and the x scale of the eight-position keyboard, a range selector's handle
-// pictures and split parameters, a selector's drag signals shown by another, and a selector played
-// as a keyboard in the colours its slots set.
+// between key pictures, the key that stacking puts in front, the drag margin of split keys, the soft
+// keyboard of pictures, the black keys' height and the x scale of the eight-position keyboard, a
+// range selector's handle pictures and split parameters, a selector's drag signals shown by another,
+// and a selector played as a keyboard in the colours its slots set.
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryRealMenus.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
@@ -92,6 +92,38 @@ protected:
 
     GalleryRealMenus mMenus{Pointer()};
 };
+
+// A drag along the lower parts of the split keys, pressed at x 20 of note 48 (white keys 24 wide):
+// with drag-margin 20 the press moves on to note 50 only once the pointer is more than 20 pixels
+// right of where it pressed, and that key shows its pressed picture.
+TEST_F(GalleryKeyboardSettingsTest, TheSplitKeysDragSwitchesKeysOnlyPastTheirMargin)
+{
+    juce::Component& keys = PageComponent("Split Keys");
+    const std::vector<std::string> names = KeyNames("Picture Key ", 48, 60);
+    const juce::Colour pressed(150, 200, 236);
+    const struct {
+        int toX;
+        std::vector<std::string> held;
+    } cases[] = {{35, {"Picture Key 48"}}, {45, {"Picture Key 50"}}};
+    for (const auto& c : cases) {
+        PointerTo(keys, {20, 100});
+        PressPointer();
+        for (int x = 24; x <= c.toX; x += 4)
+            PointerTo(keys, {x, 100});
+        PointerTo(keys, {c.toX, 100});
+        std::vector<std::string> held;
+        for (const std::string& key : names)
+            if (Value(key) > 0.0f)
+                held.push_back(key);
+        EXPECT_EQ(held, c.held) << c.toX;
+        if (c.held.front() == "Picture Key 50")
+            EXPECT_TRUE(ShowsAt("Split Keys", {36, 104}, pressed)) << c.toX;
+        else
+            EXPECT_GT(ChannelGap(ShownAt("Split Keys", {36, 104}), pressed), 2) << c.toX;
+        ReleasePointer();
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
 
 // White key pictures 24 pixels wide side by side: spacing trims each to leave 3 pixels, an x scale
 // of 1.25 sets them 30 apart; below the black keys the page shows through there.

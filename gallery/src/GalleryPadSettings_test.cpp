@@ -1,6 +1,6 @@
 // The pad settings page under the X server's pointer: the vocal filter's "initcurrentxy" button, a
 // matrix row that the highlight does not follow, a drop target that takes MIDI files by wildcard,
-// a cursor whose track keeps its margins, and a modulable button's assignment pictures.
+// cursors across and upright whose tracks keep their margins, and a modulable button's assignment pictures.
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryRealMenus.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
@@ -99,23 +99,30 @@ TEST_F(GalleryPadSettingsTest, TheWildcardTargetTakesOnlyMidiFiles)
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
-// Margins 20 and 40 on a track 200 wide: the middle item's bar at (200 - 60) x 0.5 + 20 = 90, the
-// overlay from it to the track's end at 160.
+// Margins 20 and 40 on tracks 200 long. Across: the middle item's bar at (200 - 60) x 0.5 + 20 = 90,
+// the overlay from it to the track's end at 160. Upright, value 0.75 counts from the top margin: the
+// bar at (200 - 60) x 0.25 + 20 = 55, the overlay from it down to 160.
 TEST_F(GalleryPadSettingsTest, TheCursorsTrackKeepsItsMargins)
 {
     const juce::Colour bar = PageColour("COLOR_ACCENT");
     const juce::Colour overlay = PageColour("COLOR_PANEL");
-    const juce::Image shown = Shown("Margin Cursor");
+    const juce::Image across = Shown("Margin Cursor");
+    const juce::Image upright = Shown("Vertical Margin Cursor");
     const struct {
-        int x;
+        const juce::Image& shown;
+        juce::Point<int> at;
         bool isBar;
         bool isOverlay;
-    } cases[] = {
-        {90, true, false}, {100, false, true}, {158, false, true}, {170, false, false}, {15, false, false}};
+    } cases[] = {{across, {90, 20}, true, false},   {across, {100, 20}, false, true},
+                 {across, {158, 20}, false, true},  {across, {170, 20}, false, false},
+                 {across, {15, 20}, false, false},  {upright, {20, 55}, true, false},
+                 {upright, {20, 40}, false, false}, {upright, {20, 65}, false, true},
+                 {upright, {20, 158}, false, true}, {upright, {20, 170}, false, false},
+                 {upright, {20, 15}, false, false}};
     for (const auto& c : cases) {
-        const juce::Colour at = shown.getPixelAt(c.x, 20);
-        EXPECT_EQ(at == bar, c.isBar) << c.x << ": " << at.toString();
-        EXPECT_EQ(at == overlay, c.isOverlay) << c.x << ": " << at.toString();
+        const juce::Colour at = c.shown.getPixelAt(c.at.x, c.at.y);
+        EXPECT_EQ(at == bar, c.isBar) << c.at.toString() << ": " << at.toString();
+        EXPECT_EQ(at == overlay, c.isOverlay) << c.at.toString() << ": " << at.toString();
     }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }

@@ -56,7 +56,7 @@ TEST_F(GallerySliderDragTest, TheModulationSwitchPutsThePagesDestinationsInEditM
     const juce::Image editing = knob.createComponentSnapshot(knob.getLocalBounds());
     EXPECT_GT(DifferentPixels(plain, editing), 20) << "the destination draws its amount";
 
-    EXPECT_EQ(modulationSwitch.SetEditing(false), 2) << "both destinations of the page";
+    EXPECT_EQ(modulationSwitch.SetEditing(false), 3) << "the three destinations of the page";
     EXPECT_EQ(DifferentPixels(plain, knob.createComponentSnapshot(knob.getLocalBounds())), 0);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
