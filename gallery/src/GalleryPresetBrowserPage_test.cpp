@@ -2,7 +2,7 @@
 // title sorts, the search bar and a bank filter (its grid opened by the Banks button), a
 // suggestion picked under the search bar becomes a filter, a heart likes a preset that the liked
 // tab then lists, the user filter switches, a clicked row becomes the manager's current preset,
-// and a validated search closes the filter grid and flashes the count.
+// "All banks" clears the bank filter, and a validated search closes the filter grid and flashes the count.
 #include "gallery/src/testing/GalleryClockedTest.h"
 
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
@@ -134,6 +134,19 @@ TEST_F(GalleryPresetBrowserPageTest, ATitleSortsTheSearchAndABankFilterAndAClick
     EXPECT_TRUE(Browser().CurrentFilter().banks.empty());
     EXPECT_EQ(List().GetRowCount(), 85) << "the search text stays";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryPresetBrowserPageTest, AllBanksDeselectsTheBanksAndListsEveryPresetAgainAtOnce)
+{
+    Click(Bank("More Pads"));
+    ASSERT_LT(List().GetRowCount(), kLibrarySize);
+    ASSERT_TRUE(Bank("More Pads").GetToggleState());
+
+    Click(PageComponent("Clear Banks"));
+    EXPECT_TRUE(Browser().CurrentFilter().banks.empty());
+    EXPECT_FALSE(Bank("More Pads").GetToggleState());
+    EXPECT_EQ(List().GetRowCount(), kLibrarySize) << "filtered again without another click";
+    EXPECT_EQ(TextOf("Result Count"), "200 presets");
 }
 
 TEST_F(GalleryPresetBrowserPageTest, ASuggestionPickedUnderTheSearchBarBecomesAFilter)

@@ -213,7 +213,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"SignalDispatcher", "OrNot_*", kHookForGuiFiles},
     {"SignalDispatcher", "Or_*", kHookForGuiFiles},
     {"SignalDispatcher", "Reemit", kHookForGuiFiles},
-    {"SimpleFilledComponent", "ClearSelectionAndRefilter", kHookForGuiFiles},
     {"SimpleFilledComponent", "SelectedNames", kHookForGuiFiles},
     {"Slider", "Reverse", kHookForGuiFiles},
     {"Slider", "SetImage", kHookForGuiFiles},
