@@ -100,7 +100,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"IViewControlled", "SelectControllerForAssignment", kHookForGuiFiles},
     {"IViewControlled", "UnselectControllerForAssignment", kHookForGuiFiles},
     {"Layout", "resize-end", kHookForGuiFiles},
-    {"LocalPresetComboboxBrowser", "CloseSavePopup", kHookForGuiFiles},
     {"MCBBrowserListContainer", "SetItemsBGActiveColor", kHookForGuiFiles},
     {"MCBDispatcher", "CloseBrowser", kHookForGuiFiles},
     {"MCBDispatcher", "OpenBrowser", kHookForGuiFiles},
