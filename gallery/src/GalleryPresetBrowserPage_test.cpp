@@ -195,7 +195,13 @@ TEST_F(GalleryPresetBrowserPageTest, TheKeysMoveBetweenTheTextTheSuggestionsAndT
     ASSERT_TRUE(Suggestions().IsKeyboardNavigating());
     EXPECT_TRUE(Suggestions().GetButtons().front()->hasKeyboardFocus(false));
     Key(juce::KeyPress::upKey);
-    EXPECT_TRUE(SearchBar().GetEditor().hasKeyboardFocus(false)) << "up from the first row";
+    EXPECT_TRUE(SearchBar().hasKeyboardFocus(false)) << "up from the first row: the bar itself";
+    EXPECT_FALSE(Suggestions().IsShown());
+    Key(juce::KeyPress::backspaceKey);
+    EXPECT_EQ(TextOf("Search Delete Key"), "Delete pressed");
+    EXPECT_EQ(SearchBar().GetCommittedText(), "pads") << "the text is not edited";
+    Key(juce::KeyPress::returnKey);
+    EXPECT_TRUE(SearchBar().GetEditor().hasKeyboardFocus(false)) << "Return: typing again";
 
     TypeSearch("pads");
     Key(juce::KeyPress::escapeKey);
