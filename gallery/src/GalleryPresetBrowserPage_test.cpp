@@ -2,7 +2,7 @@
 // title sorts, the search bar and a bank filter (its grid opened by the Banks button), a
 // suggestion picked under the search bar becomes a filter, a heart likes a preset that the liked
 // tab then lists, the user filter switches, a clicked row becomes the manager's current preset,
-// and a validated search closes the filter grid and flashes the count.
+// "All banks" clears the bank filter, and a validated search closes the filter grid and flashes the count.
 #include "gallery/src/testing/GalleryClockedTest.h"
 
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
@@ -136,6 +136,19 @@ TEST_F(GalleryPresetBrowserPageTest, ATitleSortsTheSearchAndABankFilterAndAClick
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+TEST_F(GalleryPresetBrowserPageTest, AllBanksDeselectsTheBanksAndListsEveryPresetAgainAtOnce)
+{
+    Click(Bank("More Pads"));
+    ASSERT_LT(List().GetRowCount(), kLibrarySize);
+    ASSERT_TRUE(Bank("More Pads").GetToggleState());
+
+    Click(PageComponent("Clear Banks"));
+    EXPECT_TRUE(Browser().CurrentFilter().banks.empty());
+    EXPECT_FALSE(Bank("More Pads").GetToggleState());
+    EXPECT_EQ(List().GetRowCount(), kLibrarySize) << "filtered again without another click";
+    EXPECT_EQ(TextOf("Result Count"), "200 presets");
+}
+
 TEST_F(GalleryPresetBrowserPageTest, ASuggestionPickedUnderTheSearchBarBecomesAFilter)
 {
     JuceVelmaraLib::SmartSearchBarPresetBrowser& bar = SearchBar();
@@ -182,7 +195,13 @@ TEST_F(GalleryPresetBrowserPageTest, TheKeysMoveBetweenTheTextTheSuggestionsAndT
     ASSERT_TRUE(Suggestions().IsKeyboardNavigating());
     EXPECT_TRUE(Suggestions().GetButtons().front()->hasKeyboardFocus(false));
     Key(juce::KeyPress::upKey);
-    EXPECT_TRUE(SearchBar().GetEditor().hasKeyboardFocus(false)) << "up from the first row";
+    EXPECT_TRUE(SearchBar().hasKeyboardFocus(false)) << "up from the first row: the bar itself";
+    EXPECT_FALSE(Suggestions().IsShown());
+    Key(juce::KeyPress::backspaceKey);
+    EXPECT_EQ(TextOf("Search Delete Key"), "Delete pressed");
+    EXPECT_EQ(SearchBar().GetCommittedText(), "pads") << "the text is not edited";
+    Key(juce::KeyPress::returnKey);
+    EXPECT_TRUE(SearchBar().GetEditor().hasKeyboardFocus(false)) << "Return: typing again";
 
     TypeSearch("pads");
     Key(juce::KeyPress::escapeKey);

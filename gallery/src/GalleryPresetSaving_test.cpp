@@ -1,6 +1,7 @@
 // The preset saving page driven through the window: a preset picked from the loader's menu, then
 // the save popup opened for it with its styles selected, its name changed, a second style clicked
-// and saved as a user preset of its bank.
+// and saved as a user preset of its bank; only the popup with editable characteristics offers a
+// new value in each set.
 #include "gallery/src/GalleryPresetLibrary.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
@@ -16,6 +17,10 @@
 #include "jucevelmaralib/src/graphics/testing/ScopedMenuPresenter.h"
 #include "jucevelmaralib/src/widgets/Buttons/Button.h"
 #include "jucevelmaralib/src/widgets/TextBoxes/TextBox.h"
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace Velmara::Gallery::Testing {
 namespace {
@@ -95,6 +100,41 @@ TEST_F(GalleryPresetSavingTest, APresetPickedFromTheLoaderIsSavedUnderANewName)
               (std::vector<std::string>{"Ambient", "Cinematic"}));
     EXPECT_EQ(listener.saved[0].characteristics["Characteristics"], std::vector<std::string>{"Warm"});
     EXPECT_FALSE(popup.isVisible());
+    EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
+}
+
+// The sets offer the library's values, with the " + " item for a new one only where editable.
+TEST_F(GalleryPresetSavingTest, OnlyTheEditablePopupOffersANewValueInEachSet)
+{
+    JuceVelmaraLib::PresetLoaderComponent& loader = OpenPage();
+    Pick(loader, "Warm Analog Pad");
+    auto& browser = dynamic_cast<JuceVelmaraLib::PresetBrowserController&>(
+        *mView->GetPage()->GetBuilder().GetPresetManager()->GetPresetBrowserController());
+    const JuceVelmaraLib::PresetDataId picked =
+        browser.ReadPresetIdByPath(browser.GetPresetFilePath(loader.GetMenu().GetSelection().preset));
+    // Per popup, per set: the texts of its items, the popup closed again by its Cancel.
+    std::map<std::string, std::map<std::string, std::vector<std::string>>> offered;
+    for (const std::string name : {"Save", "Fixed Save"}) {
+        auto& popup = dynamic_cast<JuceVelmaraLib::PresetSavePopup&>(PageComponent(name));
+        SavedPresets listener;
+        popup.OpenForPreset(picked, &listener, 0);
+        popup.Open();
+        for (const char* set : {"Styles", "Genres", "Characteristics"}) {
+            auto& grid = dynamic_cast<JuceVelmaraLib::SmartFilledComponent&>(
+                PageComponent(name + " Save Viewer Characteristics " + set));
+            for (int i = 0; i < grid.GetItemCount(); ++i)
+                offered[name][set].push_back(grid.GetItem(i).GetText());
+        }
+        Click(PageComponent(name + " Save Buttons Cancel"));
+        EXPECT_FALSE(popup.isVisible()) << name;
+    }
+    EXPECT_EQ(offered["Fixed Save"]["Styles"],
+              (std::vector<std::string>{"Ambient", "Cinematic", "Drum and Bass", "Pop", "Techno", "Trance"}));
+    for (const char* set : {"Styles", "Genres", "Characteristics"}) {
+        std::vector<std::string> editable = offered["Fixed Save"][set];
+        editable.push_back(" + ");
+        EXPECT_EQ(offered["Save"][set], editable) << set;
+    }
     EXPECT_TRUE(Errors().empty()) << ::testing::PrintToString(Errors());
 }
 

@@ -1,9 +1,10 @@
 // The slots, pedals and presets page driven through the window: a slot dragged over the others by
 // the mouse reorders the row and writes the order block and the positions, the preset arrows step
 // through the gallery's envelope presets, and a preset saved from the drop-down's menu lands in a
-// temporary user data folder and becomes the current one. Under the X server's pointer, Save Global
-// keeps the tone in the "Global" user preset and Load Global brings it back, a module chosen in one
-// rack column and then in the other moves there and back, emptying the column it leaves, and a stomp
+// temporary user data folder and becomes the current one (the prompt's close button saves nothing;
+// a second one under that name shows the error). Under the X server's pointer, Save Global keeps
+// the tone in the "Global" user preset and Load Global brings it back, a module chosen in one rack
+// column and then in the other moves there and back, emptying the column it leaves, and a stomp
 // slot left empty by a preset load takes the first free effect.
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryRealMenus.h"
@@ -106,6 +107,46 @@ TEST_F(GallerySlotsAndPedalsTest, TheArrowsStepThroughThePresetsAndSaveAsKeepsAN
     ASSERT_NE(presets.manager, nullptr);
     EXPECT_EQ(presets.manager->GetUserPresets(), std::vector<std::string>{"My Tone"});
     EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySlotsAndPedalsTest, TheSaveAsPromptsCloseButtonClosesItWithoutSaving)
+{
+    OpenPage();
+    LocalPresetComboboxBrowser& presets = Presets();
+    answer = 7;  // "Save As"
+    Click(presets);
+    auto& popup = dynamic_cast<JuceVelmaraLib::TextInputPopup&>(PageComponent("TextInputPopup"));
+    ASSERT_TRUE(popup.isVisible());
+    popup.GetEntry()->GetEditor().setText("Unsaved Tone");
+
+    Click(PageComponent("Close Save Popup"));
+    EXPECT_FALSE(popup.isVisible());
+    ASSERT_NE(presets.manager, nullptr);
+    EXPECT_EQ(presets.manager->GetUserPresets(), std::vector<std::string>{});
+    EXPECT_EQ(presets.GetShownItemText(), "No preset");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySlotsAndPedalsTest, SaveAsUnderAUserPresetsNameShowsTheErrorAndKeepsTheOne)
+{
+    OpenPage();
+    LocalPresetComboboxBrowser& presets = Presets();
+    auto& popup = dynamic_cast<JuceVelmaraLib::TextInputPopup&>(PageComponent("TextInputPopup"));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        answer = 7 + attempt;  // "Save As", after the user presets saved so far
+        Click(presets);
+        ASSERT_TRUE(popup.isVisible()) << attempt;
+        popup.GetEntry()->GetEditor().setText("My Tone");
+        popup.ReturnKeyPressed(popup.GetEntry());
+    }
+    const auto text = [this](const std::string& title) {
+        return dynamic_cast<JuceVelmaraLib::DeclarativeUI::SmartComponent&>(PageComponent(title)).GetText();
+    };
+    EXPECT_TRUE(PageComponent("MessagePopup").isVisible());
+    EXPECT_EQ(text("MessagePopup Title"), "Error");
+    EXPECT_EQ(text("MessagePopup Message"), "Preset already existing. Please choose another name.");
+    ASSERT_NE(presets.manager, nullptr);
+    EXPECT_EQ(presets.manager->GetUserPresets(), std::vector<std::string>{"My Tone"});
 }
 
 TEST_F(GallerySlotsAndPedalsTest, APickedColourIsStoredOpaqueAndShown)

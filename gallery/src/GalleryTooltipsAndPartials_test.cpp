@@ -3,7 +3,8 @@
 // it moves within a bar) and a knob's tooltip shows in its tooltip container, and the partials page's
 // image-mode partial selector shows each partial's state by its image and follows a click, and its
 // "uses-alphas" selector lights the last active partial in its own colour, following a click of the X
-// server's pointer; a knob given "TooltipDisplayOnlyParamName" is described by its parameter's name.
+// server's pointer; its colour selector flashes the last active partial white and shows the item
+// statuses it sends; a knob given "TooltipDisplayOnlyParamName" is described by its parameter's name.
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
@@ -223,6 +224,57 @@ TEST_F(GalleryAlphaPartialsTest, TheImageSelectorAnnouncesTheClickedPartialAndBl
     })) << ::testing::PrintToString(shown);
     EXPECT_NE(std::find(shown.begin(), shown.end(), "1_dis.png"), shown.end())
         << ::testing::PrintToString(shown);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The colour selector: "Blink active" ("PartialSelect_BlinkActive") flashes the last active partial
+// white ("flash-partial") and then shows its active colour again; the others stay as they are.
+TEST_F(GalleryAlphaPartialsTest, BlinkActiveFlashesTheLastActivePartialWhite)
+{
+    auto& second = dynamic_cast<SmartComponent&>(PageComponent("Partials_Item_2"));
+    auto& first = dynamic_cast<SmartComponent&>(PageComponent("Partials_Item_1"));
+    ASSERT_TRUE(PointerClick(second)) << PointerState();
+    ASSERT_EQ(Host().GetPlain(*Host().FindId("Partial Last Active")), 2.0);
+    const auto centre = [](SmartComponent& item) {
+        return item.createComponentSnapshot(item.getLocalBounds()).getPixelAt(item.getWidth() / 2, 4);
+    };
+    const juce::Colour active = centre(second);
+    const juce::Colour other = centre(first);
+    ASSERT_EQ(active, juce::Colour(0xFF36C5F0));
+
+    ASSERT_TRUE(PointerClick(PageComponent("Partials Blink Active"))) << PointerState();
+    bool white = false;
+    bool otherKept = true;
+    EXPECT_TRUE(RunUntil([&] {
+        mClock.Advance(20);
+        white = white || centre(second) == juce::Colours::white;
+        otherKept = otherKept && centre(first) == other;
+        return white && centre(second) == active;
+    })) << "white seen: "
+        << white;
+    EXPECT_TRUE(otherKept);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// "PartialSelect_ItemStatus" of the colour selector shows the item and status last sent: "Status 1"
+// ("PartialSelect_UpdateItemStatus") sends the first item's, "All statuses"
+// ("PartialSelect_SendAllStatus") every item's, the third last.
+TEST_F(GalleryAlphaPartialsTest, TheStatusButtonsShowTheItemStatusesTheSelectorSends)
+{
+    ASSERT_TRUE(PointerClick(PageComponent("Partials_Item_3"))) << PointerState();
+    struct Case {
+        const char* button;
+        const char* item;
+        const char* status;
+    };
+    for (const Case& c :
+         {Case{"Partials Status 1", "1", "normal"}, Case{"Partials All Status", "3", "last active"},
+          Case{"Partials Status 1", "1", "normal"}}) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(PointerClick(PageComponent(c.button))) << PointerState();
+        EXPECT_EQ(dynamic_cast<SmartComponent&>(PageComponent("Partials Status Item")).GetText(), c.item);
+        EXPECT_EQ(dynamic_cast<SmartComponent&>(PageComponent("Partials Status")).GetText(), c.status);
+    }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

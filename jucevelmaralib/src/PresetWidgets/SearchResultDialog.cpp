@@ -254,7 +254,7 @@ void SearchResultDialog::SelectPreviousCategory()
     const Suggestions::Navigation::Focus focus = mNavigation.PreviousCategory();
     if (focus == Suggestions::Navigation::Focus::searchBar && !wasOn) {
         if (mSearchBar != nullptr)
-            mSearchBar->GrabEditorFocus();
+            mSearchBar->TakeBarFocus();
         return;
     }
     Follow(focus);
@@ -270,7 +270,7 @@ void SearchResultDialog::Follow(Suggestions::Navigation::Focus focus)
         if (selected != nullptr && selected->isShowing())
             selected->grabKeyboardFocus();
     } else if (mSearchBar != nullptr) {
-        mSearchBar->GrabEditorFocus();
+        mSearchBar->TakeBarFocus();
     }
     RefreshHighlight();
 }

@@ -49,6 +49,7 @@ std::unique_ptr<DeclarativeUI::SmartComponent> SmartSearchBarPresetBrowser::Crea
     PresetBrowserController& controller = RequireDatabaseBrowser(RequirePresetBrowser(creation.builder));
     auto bar = std::make_unique<SmartSearchBarPresetBrowser>(creation.title,
                                                              ReadSearchBarAttributes(creation), controller);
+    bar->SetEditOnFocus(false);
     bar->ReadRefreshDelay(creation);
     return bar;
 }
@@ -265,6 +266,16 @@ bool SmartSearchBarPresetBrowser::HandleCommonKey(const juce::KeyPress& key, boo
         return true;
     }
     return SmartSearchBar::keyPressed(key);
+}
+
+void SmartSearchBarPresetBrowser::TakeBarFocus()
+{
+    if (!isShowing())
+        return;
+    const bool wanted = getWantsKeyboardFocus();
+    setWantsKeyboardFocus(true);
+    grabKeyboardFocus();
+    setWantsKeyboardFocus(wanted);
 }
 
 void SmartSearchBarPresetBrowser::mouseDown(const juce::MouseEvent& e)

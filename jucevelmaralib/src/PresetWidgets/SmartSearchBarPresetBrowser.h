@@ -35,6 +35,9 @@ public:
     void UpdateAccessibleValue();
     const std::string& GetAccessibleValue() const { return mAccessibleValue; }
     SearchResultDialog* GetDialog() const;
+    // The bar itself takes the keyboard focus, not its editor: Backspace and Delete then send
+    // "DeleteKeyPressed" and Return starts editing.
+    void TakeBarFocus();
     // Where "No active filter" and "No filter found" go; the screen reader's announcement by default.
     void SetAnnouncer(std::function<void(const std::string&)> announce) { mAnnounce = std::move(announce); }
 

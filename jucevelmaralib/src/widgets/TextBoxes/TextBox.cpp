@@ -608,13 +608,15 @@ void TextBox::enablementChanged()
 
 void TextBox::focusGained(FocusChangeType cause)
 {
-    if (!(mHideEditorIfNotFocused && mEditor.isVisible() && EditorHasFocus())) {
-        mEditing = true;
-        EmitEditing(true);
-        mEditor.setVisible(true);
-        SetTextDisplay(false);
+    if (mEditOnFocus) {
+        if (!(mHideEditorIfNotFocused && mEditor.isVisible() && EditorHasFocus())) {
+            mEditing = true;
+            EmitEditing(true);
+            mEditor.setVisible(true);
+            SetTextDisplay(false);
+        }
+        BeginEditing();
     }
-    BeginEditing();
     UpdateDesktopWatch();
     SmartComponent::focusGained(cause);
 }

@@ -53,6 +53,9 @@ public:
     void EndEditing();
     void GrabEditorFocus();
     bool IsEditable() const;
+    // On (the default), the box's gaining the keyboard focus starts editing in its editor; off, the
+    // box keeps the focus itself.
+    void SetEditOnFocus(bool editOnFocus) { mEditOnFocus = editOnFocus; }
     void AddTextBoxListener(juce::TextEditor::Listener* listener);
     void SetEmptyText(const std::string& text);
     // Typing (and text set by code) follows the rule of that data type and length from now on.
@@ -125,6 +128,7 @@ protected:
     bool mForceEmptyText;
     bool mHideEditorIfNotFocused;
     bool mCommitGuard = true;
+    bool mEditOnFocus = true;
     std::string mFullText;
 
 private:
