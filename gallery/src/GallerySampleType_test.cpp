@@ -1,5 +1,7 @@
 // The new sample browser of the sample browsers page under the X server's pointer: its sample list
-// names its samples loops ("sample-type") in the question its remove button asks.
+// names its samples loops ("sample-type") in the question its remove button asks and leads them
+// with its own glyph ("sample-icon"); the bank list shows no glyphs ("display-icon" 0) and its rows
+// span its width ("item-padding-x" 0).
 #include "gallery/src/testing/SampleBrowsersPointerTest.h"
 
 #include "jucevelmaralib/src/SampleBrowser/NewSampleBrowserItem.h"
@@ -47,6 +49,22 @@ TEST_F(GallerySampleTypeTest, TheRemoveQuestionNamesTheSampleALoop)
     EXPECT_EQ(question.GetMessageComponent()->GetText(),
               "Are you sure you want to delete loop Pluck? This will affect all presets using this loop.\n"
               "If this loop was used in the current preset, it will be removed as well.");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySampleTypeTest, RowsShowTheGlyphsAndPaddingOfTheirList)
+{
+    ClickOn(PageComponent("Browse Samples"));
+    auto& banks = dynamic_cast<JuceVelmaraLib::NewSampleBrowserList&>(PageComponent("NSB_FactoryBankList"));
+    ASSERT_GT(banks.GetItemCount(), 0u);
+    for (std::size_t index = 0; index < banks.GetItemCount(); ++index) {
+        EXPECT_EQ(banks.GetItem(index)->GetLogo(), nullptr) << "no glyph before a bank";
+        EXPECT_EQ(banks.GetItem(index)->getWidth(), banks.getWidth()) << "no padding right of the row";
+    }
+    ClickOn(Row("NSB_FactoryBankList", "Keys"));
+    JuceVelmaraLib::DeclarativeUI::SmartComponent* logo = Row("NSB_SampleList", "Low Tone.wav").GetLogo();
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->GetText(), juce::String::charToString(0xE900).toStdString()) << "the list's sample glyph";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
