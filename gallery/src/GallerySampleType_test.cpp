@@ -68,5 +68,21 @@ TEST_F(GallerySampleTypeTest, RowsShowTheGlyphsAndPaddingOfTheirList)
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+TEST_F(GallerySampleTypeTest, AnOpenedFoldersRowsStandOneIndentationFurtherRight)
+{
+    ClickOn(PageComponent("Browse Samples"));
+    ClickOn(PageComponent("NSB_Folders"));
+    const fs::path explorer = fs::path(SamplePath()).parent_path().parent_path().parent_path().parent_path() /
+                              "Sample Explorer";
+    mChooser.answer = std::vector<std::string>{explorer.string()};
+    ClickOn(PageComponent("NSB_ImportFolder"));
+    mClock.Advance(100);
+    ClickOn(Row("NSB_SampleList", "Layers"));
+    mClock.Advance(100);
+    EXPECT_EQ(Row("NSB_SampleList", "Hit 3.wav").getX() - Row("NSB_SampleList", "Hit 1.wav").getX(), 32)
+        << "\"folder-item-offsetx\" 32";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace Velmara::Gallery::Testing
