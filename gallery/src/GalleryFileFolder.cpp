@@ -114,7 +114,8 @@ constexpr BankSound kBankSounds[] = {{"Sample Banks/Factory/Drums/Kick.wav", 0.4
                                      {"Sample Imports/Clap.wav", 0.25, 900.0, 16.0, 0.8},
                                      {"Sample Imports/Rim.wav", 0.2, 1200.0, 20.0, 0.3},
                                      {"Sample Explorer/Hit 1.wav", 0.3, 330.0, 10.0, 0.4},
-                                     {"Sample Explorer/Hit 2.wav", 0.3, 495.0, 10.0, 0.4}};
+                                     {"Sample Explorer/Hit 2.wav", 0.3, 495.0, 10.0, 0.4},
+                                     {"Sample Explorer/Layers/Hit 3.wav", 0.3, 660.0, 10.0, 0.4}};
 
 std::vector<float> BankSamples(const BankSound& sound, int rate)
 {

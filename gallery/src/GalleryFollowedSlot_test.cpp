@@ -1,7 +1,8 @@
 // The sample memories page under the X server's pointer: the viewer that follows the picked slot
 // listens to the slot the "Pick Slot" bar is dragged to (the combo box over that parameter feeds its
 // "ListenSlot") and draws its sample, which the memory holds alone, and it draws in its hover colour
-// while the pointer is over it.
+// while the pointer is over it and in its disabled colour while "Disabled" is on; the viewer that
+// listens to all slots draws none of them.
 #include "gallery/src/testing/GalleryClockedPointerTest.h"
 
 #include "gallery/src/model/ParameterHost.h"
@@ -26,10 +27,10 @@ protected:
     {
         return dynamic_cast<JuceVelmaraLib::ISampleViewer&>(PageComponent("Pick Followed View"));
     }
-    // The pixels of the followed view of about that colour of the page.
-    int PixelsOf(const char* colour)
+    // The pixels of that view (the followed one by default) of about that colour of the page.
+    int PixelsOf(const char* colour, const char* viewName = "Pick Followed View")
     {
-        juce::Component& view = Followed();
+        juce::Component& view = PageComponent(viewName);
         const juce::Image picture = view.createComponentSnapshot(view.getLocalBounds());
         const juce::PixelARGB wanted = PageColour(colour).getPixelARGB();
         int count = 0;
@@ -77,6 +78,35 @@ TEST_F(GalleryFollowedSlotTest, TheViewerDrawsInItsHoverColourUnderThePointer)
     mClock.Advance(100);
     EXPECT_GT(PixelsOf("COLOR_TEXT"), 20);
     EXPECT_EQ(PixelsOf("COLOR_ACCENT"), 0);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryFollowedSlotTest, TheViewerDrawsInItsDisabledColourWhileDisabled)
+{
+    ASSERT_EQ(PixelsOf("COLOR_WARNING"), 0);
+    ClickOn(PageComponent("Followed Disable"));
+    mClock.Advance(100);
+    ASSERT_FALSE(Followed().isEnabled());
+    EXPECT_GT(PixelsOf("COLOR_WARNING"), 20);
+    EXPECT_EQ(PixelsOf("COLOR_ACCENT"), 0);
+
+    ClickOn(PageComponent("Followed Disable"));
+    mClock.Advance(100);
+    EXPECT_EQ(PixelsOf("COLOR_WARNING"), 0);
+    EXPECT_GT(PixelsOf("COLOR_ACCENT"), 20);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryFollowedSlotTest, TheViewerListeningToAllSlotsDrawsNone)
+{
+    ASSERT_GT(PixelsOf("COLOR_ACCENT"), 20) << "slot 1 holds a sample";
+    EXPECT_EQ(PixelsOf("COLOR_ACCENT", "All Slots View"), 0);
+    // A change of the picked slot reaches it too, and it still draws none.
+    ClickOn(PageComponent("Pick Slot Bar"));
+    mClock.Advance(100);
+    EXPECT_EQ(PixelsOf("COLOR_ACCENT", "All Slots View"), 0);
+    EXPECT_EQ(dynamic_cast<JuceVelmaraLib::ISampleViewer&>(PageComponent("All Slots View")).GetListenedSlot(),
+              -1);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

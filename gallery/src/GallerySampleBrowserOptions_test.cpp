@@ -5,8 +5,10 @@
 // covers the page while it shows, so the page's buttons are pressed with it closed.
 #include "gallery/src/model/ParameterHost.h"
 #include "gallery/src/testing/GalleryClockedPointerTest.h"
+
 #include "jucevelmaralib/src/SampleBrowser/SampleBrowserItem.h"
 #include "jucevelmaralib/src/SampleBrowser/SampleBrowserList.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -91,6 +93,20 @@ TEST_F(GallerySampleBrowserOptionsTest, EachSlotsSwitchDecidesWhetherItsOwnSampl
     ClickBehindBrowser("Own Slot Button");
     EXPECT_EQ(NameShown(), "Kick");
     EXPECT_TRUE(PageComponent("Own Shown").isVisible());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySampleBrowserOptionsTest, DefaultBankTurnsTheSlotsSwitchOffAndOnAgain)
+{
+    ASSERT_EQ(Plain("Own Switch 1"), 1.0);
+    auto& switchButton = dynamic_cast<JuceVelmaraLib::ButtonBase&>(PageComponent("Own Switch 1 Button"));
+    // Pressed in ("AdditionalParamTrigger" 1, the factory banks in view): off; released (0): on.
+    for (const double expected : {0.0, 1.0}) {
+        ClickOn(PageComponent("Own_Default"));
+        EXPECT_EQ(Plain("Own Switch 1"), expected);
+        EXPECT_EQ(switchButton.GetToggleState(), expected == 1.0) << "the page's switch button follows";
+    }
+    EXPECT_EQ(Plain("Own Switch 2"), 0.0) << "only the current slot's switch is written";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -172,7 +172,8 @@ TEST_F(GallerySampleBrowsersTest, AFolderAddedInFolderModeIsListedAndKeptInTheFo
     mChooser.answer = std::vector<std::string>{(Files() / "Sample Explorer").string()};
     Click(PageComponent("NSB_ImportFolder"));
     EXPECT_EQ(RowNames(List("NSB_UserBankList")), std::vector<std::string>{"Sample Explorer"});
-    EXPECT_EQ(RowNames(List("NSB_SampleList")), (std::vector<std::string>{"Hit 1.wav", "Hit 2.wav"}));
+    EXPECT_THAT(RowNames(List("NSB_SampleList")),
+                testing::UnorderedElementsAre("Layers", "Hit 1.wav", "Hit 2.wav"));
     EXPECT_TRUE(fs::exists(Banks() / "folder_explorer_path.xml"));
     EXPECT_FALSE(fs::exists(Banks() / "User/Sample Explorer")) << "added, not copied";
 }

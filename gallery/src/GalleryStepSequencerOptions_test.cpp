@@ -1,6 +1,7 @@
 // The step sequencer options page: the sequencer lays its steps out itself, 10 pixels apart; "Erase
 // all", pressed with the X server's pointer, sets every step to its reset value 0.2; its axis glows
-// into the gaps between the steps and the trail behind the playing step is strong.
+// into the gaps between the steps and the trail behind the playing step is strong. A second
+// sequencer keeps every step background at one opacity and draws no trail.
 #include "gallery/src/model/ParameterHost.h"
 #include "gallery/src/testing/GalleryClockedPointerTest.h"
 
@@ -25,11 +26,23 @@ protected:
         ShowPageTitled(OpenWithPointer(), "Step sequencer options");
     }
     ParameterHost& Host() { return mView->GetPage()->GetHost(); }
-    juce::Component& Sequencer() { return PageComponent("Options Sequencer"); }
-    juce::Component& Step(int step) { return PageComponent("Opt Step " + std::to_string(step)); }
-    juce::Image Picture() { return Sequencer().createComponentSnapshot(Sequencer().getLocalBounds()); }
+    juce::Component& Sequencer(const std::string& name = "Options")
+    {
+        return PageComponent(name + " Sequencer");
+    }
+    juce::Component& Step(int step, const std::string& prefix = "Opt")
+    {
+        return PageComponent(prefix + " Step " + std::to_string(step));
+    }
+    juce::Image Picture(const std::string& name = "Options")
+    {
+        return Sequencer(name).createComponentSnapshot(Sequencer(name).getLocalBounds());
+    }
     // The middle column of the gap after that step (from 1).
-    int GapAfter(int step) { return Step(step).getRight() + kMargin / 2; }
+    int GapAfter(int step, const std::string& prefix = "Opt")
+    {
+        return Step(step, prefix).getRight() + kMargin / 2;
+    }
 };
 
 TEST_F(GalleryStepSequencerOptionsTest, TheStepsAreLaidOutEvenlyTenPixelsApart)
@@ -62,6 +75,22 @@ TEST_F(GalleryStepSequencerOptionsTest, TheAxisGlowsIntoTheGapsAndTheTrailBehind
     EXPECT_EQ(picture.getPixelAt(gap, height / 4).getAlpha(), 0);
     // The gap before the playing step lies near the trail's strong end (0.9 of opaque there).
     EXPECT_GT(picture.getPixelAt(GapAfter(5), height / 4).getAlpha(), 128);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryStepSequencerOptionsTest, UniformStepBackgroundsAndNoTrail)
+{
+    const juce::Image picture = Picture("Plain");
+    // Above the bars, where the half-transparent step background shows the sequencer's fill: the
+    // second group of four steps is as opaque as the first.
+    const auto background = [&](int step) {
+        return picture.getPixelAt(Step(step, "Plain").getBounds().getCentreX(),
+                                  Step(step, "Plain").getY() + 4);
+    };
+    EXPECT_EQ(background(5).getARGB(), background(1).getARGB());
+    EXPECT_GT(background(1).getAlpha(), 0);
+    // The gap before the playing step (the sixth) is where the trail would be strongest.
+    EXPECT_EQ(picture.getPixelAt(GapAfter(5, "Plain"), picture.getHeight() / 4).getAlpha(), 0);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -23,7 +23,8 @@ protected:
     {
         GalleryClockedPointerTest::SetUp();
         ShowPageTitled(OpenWithPointer(), "Sample browsers");
-        for (const char* navigator : {"New Import Navigator", "Loader Navigator", "Window Import Navigator"})
+        for (const char* navigator : {"New Import Navigator", "Loader Navigator", "Quiet Loader Navigator",
+                                      "Window Import Navigator"})
             dynamic_cast<JuceVelmaraLib::FileNavigator&>(PageComponent(navigator))
                 .SetChooserPresenter(&mChooser);
         mClock.Advance(100);

@@ -186,7 +186,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"RoutingMatrixComponent", "UpdateParentHeight", kHookForGuiFiles},
     {"SCList", "SCList_UpdateLastActive", kHookForGuiFiles},
     {"SampleBrowser", "AddMultipleSamples", kHookForGuiFiles},
-    {"SampleBrowser", "AdditionalParamTrigger", kHookForGuiFiles},
     {"SampleBrowser", "LoadInSampleRoot", kHookForGuiFiles},
     {"SampleBrowser", "LoadingFailed", kHookForGuiFiles},
     {"SampleBrowser", "ViewFactoryBankList", kHookForGuiFiles},
