@@ -66,9 +66,10 @@ TEST_F(GalleryTextSliderSettingsTest, ALongStillPressOpensTheEditorOnlyWithShowT
         TextSlider& slider = PageWidget<TextSlider>(title);
         PointerTo(slider, slider.getLocalBounds().getCentre());
         PressPointer();
-        // The press must last longer than 133 ms.
+        // The press must last longer than 133 ms; it lasts past 300 ms, which JUCE's mouse event
+        // counts as a drag, though the pointer stays still.
         const juce::uint32 pressedAt = juce::Time::getMillisecondCounter();
-        RunUntil([&] { return juce::Time::getMillisecondCounter() - pressedAt > 200; });
+        RunUntil([&] { return juce::Time::getMillisecondCounter() - pressedAt > 400; });
         ReleasePointer();
         if (opens) {
             EXPECT_TRUE(RunUntil([&] { return slider.IsEditing() && slider.GetEditor().isShowing(); }))

@@ -134,7 +134,8 @@ void TextSlider::mouseDown(const juce::MouseEvent& e)
 void TextSlider::mouseUp(const juce::MouseEvent& e)
 {
     constexpr int kLongPressMs = 133;
-    if (mShowTextEditorOnClick && mKbdEditable && !e.mouseWasDraggedSinceMouseDown() &&
+    // Moved, not held: JUCE's event also counts a press of over 300 ms as a drag.
+    if (mShowTextEditorOnClick && mKbdEditable && !e.source.hasMovedSignificantlySincePressed() &&
         e.getLengthOfMousePress() > kLongPressMs)
         textEditorTextChanged(mTextEditor);
     ISlider::mouseUp(e);
