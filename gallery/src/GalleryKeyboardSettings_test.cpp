@@ -105,12 +105,26 @@ TEST_F(GalleryKeyboardSettingsTest, TheSplitKeysDragSwitchesKeysOnlyPastTheirMar
         int toX;
         std::vector<std::string> held;
     } cases[] = {{35, {"Picture Key 48"}}, {45, {"Picture Key 50"}}};
+    // Where JUCE last saw the pointer dragged: the X server's pointer is there before JUCE handles
+    // the move.
+    struct LastDrag : juce::MouseListener {
+        explicit LastDrag(juce::Component& owner) : keyboard(owner) { keyboard.addMouseListener(this, true); }
+        ~LastDrag() override { keyboard.removeMouseListener(this); }
+        void mouseDrag(const juce::MouseEvent& e) override
+        {
+            at = e.getEventRelativeTo(&keyboard).getPosition();
+        }
+        juce::Component& keyboard;
+        juce::Point<int> at;
+    } lastDrag(keys);
     for (const auto& c : cases) {
         PointerTo(keys, {20, 100});
         PressPointer();
         for (int x = 24; x <= c.toX; x += 4)
             PointerTo(keys, {x, 100});
         PointerTo(keys, {c.toX, 100});
+        ASSERT_TRUE(RunUntil([&] { return lastDrag.at == juce::Point<int>(c.toX, 100); }))
+            << lastDrag.at.toString();
         std::vector<std::string> held;
         for (const std::string& key : names)
             if (Value(key) > 0.0f)
