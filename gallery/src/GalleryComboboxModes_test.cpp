@@ -133,8 +133,7 @@ TEST_F(GalleryComboboxModesTest, TheModePanelStaysOpenOnAClickAndClosesOnADouble
 
     juce::Component& max = PageComponent("Mode Panel_Max");
     PointerTo(max, max.getLocalBounds().getCentre());
-    ClickPointer();
-    ClickPointer();
+    DoubleClickPointer();
     EXPECT_EQ(Value("Mode"), 1.0f);
     EXPECT_TRUE(RunUntil([&] { return !panel.isShowing(); })) << "a double click closes it";
     EXPECT_FALSE(combo.IsOpen());

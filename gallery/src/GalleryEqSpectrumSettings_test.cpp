@@ -87,8 +87,7 @@ TEST_F(GalleryEqSpectrumSettingsTest, TheEditedBandFollowsThePressAndTheRightBut
     ASSERT_GT(frequency, 130.0);
     ASSERT_NE(Plain("Edited Low Gain"), 4.0);
     PointerTo(equaliser, Point(equaliser, 0));
-    ClickPointer();
-    ClickPointer();
+    DoubleClickPointer();
     EXPECT_TRUE(RunUntil([&] { return std::abs(Plain("Edited Low Gain") - 4.0) < 1e-3; }))
         << Plain("Edited Low Gain");
     EXPECT_DOUBLE_EQ(Plain("Edited Low Freq"), frequency) << "\"reset-frequency\" 0";

@@ -112,8 +112,7 @@ TEST_F(GalleryLinkSettingsTest, TheBarsFollowTheSpreadsVoicesPastTheFirst)
         SCOPED_TRACE(step.voice);
         juce::Component& slider = VoiceSlider(step.voice);
         PointerTo(slider, slider.getLocalBounds().getCentre());
-        ClickPointer();
-        ClickPointer();
+        DoubleClickPointer();
         EXPECT_EQ(Value("Spread Voice 2"), step.second);
         EXPECT_EQ(Value("Spread Voice 3"), step.third);
     }

@@ -33,8 +33,7 @@ protected:
     {
         ISlider& bar = PageWidget<ISlider>(title);
         PointerTo(bar, bar.getLocalBounds().getCentre());
-        ClickPointer();
-        ClickPointer();
+        DoubleClickPointer();
     }
     double Plain(const std::string& name) { return Host().GetPlain(Host().FindId(name).value()); }
     // True when the normalised value lies on the grid of that many steps over the range.

@@ -73,8 +73,7 @@ TEST_F(GallerySliderSettingsTest, ResetsGoToTheCustomValueOnADoubleClickAndBackT
 {
     ISlider& reset = PageWidget<ISlider>("Reset Bar");
     PointerTo(reset, reset.getLocalBounds().getCentre());
-    ClickPointer();
-    ClickPointer();
+    DoubleClickPointer();
     EXPECT_TRUE(RunUntil([&] { return Value("Reset Value") == 0.25f; })) << Value("Reset Value");
 
     ISlider& spring = PageWidget<ISlider>("Spring Bar");

@@ -70,6 +70,21 @@ protected:
             return Source().getLastMouseDownTime() != pressedBefore && !Source().isDragging();
         })) << mPointer.State();
     }
+    // A double click where the pointer is: both clicks sent to the X server at once, so that they
+    // are one double click however long JUCE takes to handle them; once JUCE has seen both.
+    void DoubleClickPointer(unsigned int button = 1)
+    {
+        struct Releases : juce::MouseListener {
+            Releases() { juce::Desktop::getInstance().addGlobalMouseListener(this); }
+            ~Releases() override { juce::Desktop::getInstance().removeGlobalMouseListener(this); }
+            void mouseUp(const juce::MouseEvent&) override { ++seen; }
+            int seen = 0;
+        } releases;
+        mPointer.PressAndRelease(button);
+        mPointer.PressAndRelease(button);
+        EXPECT_TRUE(RunUntil([&] { return releases.seen >= 2 && !Source().isDragging(); }))
+            << mPointer.State();
+    }
     // The pointer onto `from`, pressed, moved in `steps` equal moves to `to` and released there.
     void DragPointer(juce::Component& component, juce::Point<int> from, juce::Point<int> to, int steps = 4,
                      unsigned int button = 1)
