@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,17 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class GallerySampleTypeTest : public SampleBrowsersPointerTest {
-protected:
-    JuceVelmaraLib::NewSampleBrowserItem& Row(const char* list, const std::string& name)
-    {
-        auto& rows = dynamic_cast<JuceVelmaraLib::NewSampleBrowserList&>(PageComponent(list));
-        for (std::size_t index = 0; index < rows.GetItemCount(); ++index)
-            if (fs::path(rows.GetItem(index)->GetName()).filename().string() == name)
-                return *rows.GetItem(index);
-        throw std::runtime_error("no row " + name + " in " + list);
-    }
-};
+using GallerySampleTypeTest = SampleBrowsersPointerTest;
 
 TEST_F(GallerySampleTypeTest, TheRemoveQuestionNamesTheSampleALoop)
 {

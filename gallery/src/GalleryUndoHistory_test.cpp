@@ -4,35 +4,20 @@
 // one beside it every step as bright.
 #include "gallery/src/testing/SampleBrowsersPointerTest.h"
 
-#include "jucevelmaralib/src/SampleBrowser/NewSampleBrowserItem.h"
-#include "jucevelmaralib/src/SampleBrowser/NewSampleBrowserList.h"
 #include "jucevelmaralib/src/widgets/SampleWidgets/UndoSystemDisplayList.h"
 
 #include <gmock/gmock.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace Velmara::Gallery::Testing {
 namespace {
 
-namespace fs = std::filesystem;
-
 class GalleryUndoHistoryTest : public SampleBrowsersPointerTest {
 protected:
-    // The row of the new browser's list whose file or folder has that name.
-    JuceVelmaraLib::NewSampleBrowserItem& Row(const char* list, const std::string& name)
-    {
-        auto& rows = dynamic_cast<JuceVelmaraLib::NewSampleBrowserList&>(PageComponent(list));
-        for (std::size_t index = 0; index < rows.GetItemCount(); ++index)
-            if (fs::path(rows.GetItem(index)->GetName()).filename().string() == name)
-                return *rows.GetItem(index);
-        throw std::runtime_error("no row " + name + " in " + list);
-    }
     void Pick(const std::string& sample)
     {
         ClickOn(Row("NSB_SampleList", sample));
