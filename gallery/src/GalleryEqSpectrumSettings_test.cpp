@@ -57,6 +57,17 @@ protected:
             return condition(spectrum.createComponentSnapshot(spectrum.getLocalBounds()));
         });
     }
+    // Lets the widget's timer tick until one pixel shows the colour. Each picture is a paint, which
+    // steps the fades; a picture of that pixel alone keeps each step cheap on a loaded machine.
+    bool PixelUntil(EQSpectrum& spectrum, juce::Point<int> at, juce::Colour colour)
+    {
+        return RunUntil([&] {
+            mClock.Advance(spectrum.GetPullPeriod());
+            const juce::Image picture = spectrum.createComponentSnapshot({at.x, at.y, 1, 1});
+            return JuceVelmaraLib::Testing::LargestColourDifference(picture.getPixelAt(0, 0).getPixelARGB(),
+                                                                    colour.getPixelARGB()) <= 4;
+        });
+    }
     static bool HasInkAround(const juce::Image& picture, juce::Colour colour, juce::Point<int> at, int radius)
     {
         const auto [first, last] =
@@ -195,17 +206,10 @@ TEST_F(GalleryEqSpectrumSettingsTest, TheFeedbacksAreFilledFromTheStartAndTheFil
     const int between = juce::roundToInt((20.0f + 2.0f) / 50.0f * static_cast<float>(filled.getHeight()));
     // A row of the 8 dB curve above its middle, where no fill lies.
     const int high = juce::roundToInt((20.0f - 8.0f) / 50.0f * static_cast<float>(filled.getHeight())) - 1;
-    const auto pixelIs = [&](int y, juce::Colour colour) {
-        return [=](const juce::Image& picture) {
-            const JuceVelmaraLib::Testing::ImagePixels pixels(picture);
-            return JuceVelmaraLib::Testing::LargestColourDifference(pixels.At(quiet, y).getPixelARGB(),
-                                                                    colour.getPixelARGB()) <= 4;
-        };
-    };
     const juce::Colour green = panel.overlaidWith(juce::Colour(0x6060e080));
     const juce::Colour red = panel.overlaidWith(juce::Colour(kEqRed));
     const juce::Colour orange(kEqCurve);
-    EXPECT_TRUE(PictureUntil(filled, pixelIs(between, green))) << "\"fill-between-filters\" 1,2";
+    EXPECT_TRUE(PixelUntil(filled, {quiet, between}, green)) << "\"fill-between-filters\" 1,2";
 
     struct Step {
         const char* button;
@@ -223,7 +227,7 @@ TEST_F(GalleryEqSpectrumSettingsTest, TheFeedbacksAreFilledFromTheStartAndTheFil
                                                                    step.faded.getPixelARGB()),
                   24)
             << "not faded yet: " << pixels.At(quiet, step.y).toDisplayString(true);
-        EXPECT_TRUE(PictureUntil(filled, pixelIs(step.y, step.shown)));
+        EXPECT_TRUE(PixelUntil(filled, {quiet, step.y}, step.shown));
     }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }

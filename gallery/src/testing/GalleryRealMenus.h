@@ -18,9 +18,10 @@ namespace Velmara::Gallery::Testing {
 
 // While it lives, every menu a widget presents opens on the desktop, the pointer rests on the
 // submenus of the chosen path and clicks its last item (ServerPointer::ChooseMenuPath); an empty
-// path dismisses the menu. `shown` keeps a copy of the last menu, `shownAt` the screen bounds of its
-// window as it opened, `chosen` says whether the pointer chose the path's item in it. Message
-// thread only; the pointer outlives it.
+// path dismisses the menu. A menu that closed on its own before the pointer chose is shown again.
+// `shown` keeps a copy of the last menu, `shownAt` the screen bounds of its window as it opened,
+// `chosen` says whether the pointer chose the path's item in it. Message thread only; the pointer
+// outlives it.
 class GalleryRealMenus {
 public:
     explicit GalleryRealMenus(const JuceVelmaraLib::Testing::ServerPointer& pointer) : mPointer(pointer) {}
@@ -37,15 +38,22 @@ private:
     {
         shown = menu;
         ++menusShown;
-        // The menu's callback may come after this call returned, when the menu did not close.
-        auto result = std::make_shared<std::optional<int>>();
-        menu.showMenuAsync(options, [result](int id) { *result = id; });
-        shownAt = OpenedMenuBounds();
-        chosen = !mPath.empty() && mPointer.ChooseMenuPath(mPath);
-        if (!chosen)
-            juce::PopupMenu::dismissAllActiveMenus();
-        mPointer.RunUntil([&] { return result->has_value(); });
-        return result->value_or(0);
+        for (int shows = 1;; ++shows) {
+            // The menu's callback may come after this call returned, when the menu did not close.
+            auto result = std::make_shared<std::optional<int>>();
+            menu.showMenuAsync(options, [result](int id) { *result = id; });
+            shownAt = OpenedMenuBounds();
+            chosen = !mPath.empty() && mPointer.ChooseMenuPath(mPath);
+            // JUCE closes a menu on its own when it finds none of the program's windows focused,
+            // as it may while the focus is on its way on a busy machine: as a hand does, the menu
+            // is shown again.
+            const bool closedOnItsOwn = !chosen && result->has_value();
+            if (!chosen)
+                juce::PopupMenu::dismissAllActiveMenus();
+            mPointer.RunUntil([&] { return result->has_value(); });
+            if (!closedOnItsOwn || mPath.empty() || shows == kShows)
+                return result->value_or(0);
+        }
     }
 
     // The menu window on the desktop; empty when none shows.
@@ -61,6 +69,8 @@ private:
         }
         return {};
     }
+
+    static constexpr int kShows = 3;
 
     const JuceVelmaraLib::Testing::ServerPointer& mPointer;
     std::vector<std::string> mPath;

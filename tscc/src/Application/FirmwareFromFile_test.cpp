@@ -216,11 +216,14 @@ TEST_P(FirmwareFromFile, TheUnitsImageReadIntoAFileGoesBackToTheUnitNamedBin)
 {
     const std::string saved = mHarness.Temp() / "tessaro_saved";
     mHarness.Prompts().fileToSave = saved;
+    const std::size_t openings = mHarness.UnitOpenings();
     Click("Firmware Upload Button");
     ASSERT_TRUE(mHarness.PumpUntil([&] { return mHarness.TextOf("Upgrade Status Text") == "Success"; }))
         << mHarness.TextOf("Upgrade Status Text") << "\n"
         << mHarness.LogText();
-    ASSERT_TRUE(mHarness.PumpUntil([&] { return UnitRuns("1.2.0"); })) << mHarness.LogText();
+    // The unit restarts after the read: the next click waits for it to be back.
+    ASSERT_TRUE(mHarness.PumpUntil([&] { return mHarness.UnitOpenings() > openings && UnitRuns("1.2.0"); }))
+        << mHarness.LogText();
     mHarness.Prompts().fileToOpen =
         mHarness.Temp().WriteFile("tessaro_fw_1.3.0.zip", Testing::FirmwarePackage(0x0130));
     Click("Firmware Upgrade Button");

@@ -133,6 +133,9 @@ TEST(FirmwareToFileOnAFullDisk, LeavesTheOldFileAndSaysTheDiskIsFull)
         << "nothing but the file and the filler: no temporary is left";
 
     disk.Empty();
+    // As a hand does, the second read waits for the unit to be back from its restart.
+    ASSERT_TRUE(window.harness.PumpUntil([&] { return window.harness.UnitOpenings() == 2; }))
+        << window.harness.LogText();
     ASSERT_TRUE(window.ReadInto(file.string(), "Success"));
     EXPECT_EQ(Velmara::Testing::ReadFile(file.string()), kImage);
 }

@@ -7,7 +7,8 @@ namespace Velmara::JuceVelmaraLib::Testing {
 // A connection to the tests' X display ($DISPLAY) on which the window manager's atoms exist. JUCE
 // only looks them up, and on a bare server without a window manager nobody has made them yet, so
 // a window's properties would name atom 0. Keep it while windows are shown: the server forgets its
-// atoms when its last client leaves.
+// atoms when its last client leaves. It also makes X errors harmless to the program, as a JUCE
+// application's handler does.
 class BareDisplay {
 public:
     // Null when no display can be opened.

@@ -438,6 +438,14 @@ std::string ApplicationHarness::LogText() const
     return text;
 }
 
+std::size_t ApplicationHarness::UnitOpenings() const
+{
+    const std::vector<std::string> lines = mLog.Lines();
+    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("Opened unit ") != std::string::npos;
+    }));
+}
+
 std::vector<std::string> ApplicationHarness::ErrorLines() const
 {
     return Velmara::Testing::ErrorLines(mLog.Lines());

@@ -210,6 +210,9 @@ public:
     // Every line, one after the other (for failure messages).
     std::string LogText() const;
     std::vector<std::string> ErrorLines() const;
+    // How many times the window has opened a unit. A unit restarts once a firmware procedure ends,
+    // after the status shows, and is opened once more when it is back.
+    std::size_t UnitOpenings() const;
     // The JUCE assertions that failed since the harness was made, as file:line.
     std::vector<std::string> JuceAssertions() const { return mJuceLog.Assertions(); }
 
