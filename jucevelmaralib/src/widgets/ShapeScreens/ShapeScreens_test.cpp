@@ -102,6 +102,9 @@ TEST_F(ShapeScreenTest, TheLfoRefusesWhatItCannotDraw)
                 HasSubstr("L: waveforms: 'Cosine' not found."));
     EXPECT_THAT(BuildError(element + std::string(R"(feedback-type="dots"/>)")),
                 HasSubstr("[FunctionEditor] Unknown feedback type dots"));
+    // "draw-alpha" draws nothing, but its text must be a boolean's.
+    EXPECT_THAT(BuildError(element + std::string(R"(draw-alpha="maybe"/>)")),
+                HasSubstr("draw-alpha: required one of 0, false, 1, true"));
 }
 
 TEST_F(ShapeScreenTest, TheLfoPointFeedbackIsPaintedOnlyWhilePlaying)
