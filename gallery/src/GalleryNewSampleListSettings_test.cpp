@@ -116,7 +116,8 @@ TEST_F(GalleryNewSampleListSettingsTest, TheLineUnderTheLastSampleShowsTheSelect
 
     for (const Case& c : cases) {
         ASSERT_TRUE(PointerClick(Row(c.browser, "Kick.wav"))) << PointerState();
-        ASSERT_EQ(List(c.browser).GetSelectedIndex(true), 0) << c.browser << ": Kick is loaded";
+        ASSERT_TRUE(RunUntil([&] { return List(c.browser).GetSelectedIndex(true) == 0; }))
+            << c.browser << ": Kick is loaded";
         EXPECT_TRUE(ShowsColourAt(mScreen, List(c.browser), UnderTheLastRow(c.browser), Separator(), 1));
     }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
