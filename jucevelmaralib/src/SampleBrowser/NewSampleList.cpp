@@ -76,6 +76,8 @@ void NewSampleList::SelectMain(const std::string& name)
         }
         row.ApplySelection(GetStyle(), match, !mOptions.useCueItem);
     }
+    // The line under the last row follows the main selection.
+    repaint();
 }
 
 void NewSampleList::SelectCue(const std::string& name)
