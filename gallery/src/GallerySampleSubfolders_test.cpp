@@ -2,6 +2,7 @@
 // list the banks and samples below the subfolder it names, their twins without it list the
 // subfolders themselves as banks, with no samples; the lists with "sample-type" name their samples
 // loops in the questions their remove buttons ask.
+#include "gallery/src/model/ParameterHost.h"
 #include "gallery/src/testing/GalleryClockedPointerTest.h"
 
 #include "jucevelmaralib/src/SampleBrowser/NewSampleBrowserItem.h"
@@ -15,12 +16,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace Velmara::Gallery::Testing {
 namespace {
+
+namespace fs = std::filesystem;
 
 using JuceVelmaraLib::NewSampleBrowserList;
 using JuceVelmaraLib::SampleBrowserList;
@@ -80,12 +85,25 @@ protected:
             return "no question shows";
         return question.GetMessageComponent()->GetText();
     }
-    void AnswerCancel()
+    // Answers the question with its first button (Ok) or its second (Cancel).
+    void Answer(int button)
     {
         auto& question = dynamic_cast<JuceVelmaraLib::MessagePopup&>(PageComponent("MessagePopup"));
-        ClickOn(*question.GetButton(1));
+        ClickOn(*question.GetButton(button));
         mClock.Advance(100);
         ASSERT_FALSE(question.isShowing());
+    }
+    void AnswerCancel() { Answer(1); }
+    // The page's sample root, four folders above the slot's sample.
+    fs::path SampleRoot()
+    {
+        ParameterHost& host = mView->GetPage()->GetHost();
+        const std::vector<std::uint8_t>& bytes = host.GetData(*host.FindId("Sub Sample"));
+        return fs::path(std::string(bytes.begin(), bytes.end()))
+            .parent_path()
+            .parent_path()
+            .parent_path()
+            .parent_path();
     }
 
 private:
@@ -206,6 +224,41 @@ TEST_F(GallerySampleSubfoldersTest, TheNewBrowsersBankListNamesTheSamplesOfAUser
         "bank will be affected.\nIf any loops of this bank were used in the current preset, they will be "
         "removed from their slots.");
     AnswerCancel();
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GallerySampleSubfoldersTest, AConfirmedUserBankIsDeletedFromTheSubfolderOnly)
+{
+    const struct {
+        const char* open;
+        const char* close;
+        const char* userBanksButton;
+        const char* banks;
+        std::vector<std::string> banksLeft;
+    } cases[] = {
+        {"Open Sub Window",
+         "SubWindow_Close",
+         "SubWindow_UserBanks",
+         "SubWindow_UserBankList",
+         {"My Samples"}},
+        {"Open Sub Browser", "Sub_Close", nullptr, "Sub_FactoryBankList", {"Drums", "Strings", "My Samples"}},
+    };
+    const fs::path bank = SampleRoot() / "User" / "Acoustic" / "Field Recordings";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.banks);
+        fs::create_directories(bank);
+        ClickOn(PageComponent(c.open));
+        if (c.userBanksButton != nullptr)
+            ClickOn(PageComponent(c.userBanksButton));
+        ASSERT_NE(RemoveQuestion(Row(c.banks, "Field Recordings")), "no question shows");
+        Answer(0);
+        EXPECT_FALSE(fs::exists(bank));
+        EXPECT_TRUE(mPointer.RunUntil([&] { return ShownRows(c.banks) == c.banksLeft; }))
+            << ::testing::PrintToString(ShownRows(c.banks));
+        EXPECT_TRUE(fs::exists(SampleRoot() / "User" / "Electronic" / "My Samples" / "Glitch.wav"));
+        EXPECT_TRUE(fs::exists(SampleRoot() / "User" / "Acoustic" / "My Samples" / "Room.wav"));
+        ClickOn(PageComponent(c.close));
+    }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
