@@ -106,16 +106,24 @@ struct BankSound {
     double noise;
 };
 
-constexpr BankSound kBankSounds[] = {{"Sample Banks/Factory/Drums/Kick.wav", 0.4, 55.0, 9.0, 0.05},
-                                     {"Sample Banks/Factory/Drums/Snare.wav", 0.3, 185.0, 12.0, 0.6},
-                                     {"Sample Banks/Factory/Keys/Low Tone.wav", 0.8, 220.0, 2.5, 0.0},
-                                     {"Sample Banks/Factory/Keys/High Tone.wav", 0.6, 660.0, 3.5, 0.0},
-                                     {"Sample Banks/User/My Samples/Pluck.wav", 0.5, 440.0, 7.0, 0.02},
-                                     {"Sample Imports/Clap.wav", 0.25, 900.0, 16.0, 0.8},
-                                     {"Sample Imports/Rim.wav", 0.2, 1200.0, 20.0, 0.3},
-                                     {"Sample Explorer/Hit 1.wav", 0.3, 330.0, 10.0, 0.4},
-                                     {"Sample Explorer/Hit 2.wav", 0.3, 495.0, 10.0, 0.4},
-                                     {"Sample Explorer/Layers/Hit 3.wav", 0.3, 660.0, 10.0, 0.4}};
+constexpr BankSound kBankSounds[] = {
+    {"Sample Banks/Factory/Drums/Kick.wav", 0.4, 55.0, 9.0, 0.05},
+    {"Sample Banks/Factory/Drums/Snare.wav", 0.3, 185.0, 12.0, 0.6},
+    {"Sample Banks/Factory/Keys/Low Tone.wav", 0.8, 220.0, 2.5, 0.0},
+    {"Sample Banks/Factory/Keys/High Tone.wav", 0.6, 660.0, 3.5, 0.0},
+    {"Sample Banks/User/My Samples/Pluck.wav", 0.5, 440.0, 7.0, 0.02},
+    {"Sample Imports/Clap.wav", 0.25, 900.0, 16.0, 0.8},
+    {"Sample Imports/Rim.wav", 0.2, 1200.0, 20.0, 0.3},
+    {"Sample Explorer/Hit 1.wav", 0.3, 330.0, 10.0, 0.4},
+    {"Sample Explorer/Hit 2.wav", 0.3, 495.0, 10.0, 0.4},
+    {"Sample Explorer/Layers/Hit 3.wav", 0.3, 660.0, 10.0, 0.4},
+    {"Subfolder Banks/Factory/Acoustic/Drums/Brush.wav", 0.2, 240.0, 14.0, 0.7},
+    {"Subfolder Banks/Factory/Acoustic/Drums/Tom.wav", 0.3, 110.0, 9.0, 0.1},
+    {"Subfolder Banks/Factory/Acoustic/Strings/Cello.wav", 0.4, 130.0, 3.0, 0.0},
+    {"Subfolder Banks/Factory/Electronic/Drums/Zap.wav", 0.2, 1500.0, 18.0, 0.0},
+    {"Subfolder Banks/User/Acoustic/My Samples/Room.wav", 0.3, 300.0, 6.0, 0.3},
+    {"Subfolder Banks/User/Acoustic/Field Recordings/Rain.wav", 0.3, 0.0, 4.0, 1.0},
+    {"Subfolder Banks/User/Electronic/My Samples/Glitch.wav", 0.2, 2000.0, 15.0, 0.5}};
 
 std::vector<float> BankSamples(const BankSound& sound, int rate)
 {

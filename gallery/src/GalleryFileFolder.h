@@ -13,7 +13,9 @@ namespace Velmara::Gallery {
 // "More Samples" folder to add to it; kDecayingTone, a real sound file for the sample widgets;
 // kSampleBanks, the sample browsers' root of short real sounds in factory banks "Drums" and "Keys"
 // and the user bank "My Samples", with "Sample Imports" (two sounds and a text file) to import and
-// "Sample Explorer" (two sounds and a folder "Layers" of one) to add to the explorer; the browser settings
+// "Sample Explorer" (two sounds and a folder "Layers" of one) to add to the explorer; "Subfolder Banks",
+// a sample root whose banks lie one subfolder deeper ("Acoustic" or "Electronic" below "Factory" and
+// "User"); the browser settings
 // pages' "Sorted Sounds" tree (sounds whose names their content files merge, move, regroup and drop, a text
 // file and an "Archive" folder they do not list); at the root of kSampleBanks, kVoiceMiniPreset, a mini
 // preset of the copies page's voice 1; kTonePresets, the mini presets of the mini preset settings page.

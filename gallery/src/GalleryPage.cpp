@@ -99,7 +99,7 @@ GalleryPage::GalleryPage(const std::string& file, const PageLook& look, GalleryP
         mBuilder->GetShared().guiFolder = presets->GetLocalPresetsFolder().string();
     if (!filesFolder.empty()) {
         mBuilder->GetShared().AddStringConstant(GalleryFileFolder::kConstant, filesFolder, true);
-        mSamplesRoot = std::filesystem::path(filesFolder) / GalleryFileFolder::kSampleBanks;
+        mFilesFolder = filesFolder;
         mUndo = presets != nullptr ? &presets->GetUndoSystem() : nullptr;
     }
     try {
@@ -133,8 +133,10 @@ void GalleryPage::Build(const std::string& file, const PageLook& look, const Pag
         mBuilder->UseCompatibilityMode();
     AddParameters(look, kept);
     // The samples' slots are the page's path parameters.
-    if (!mSamplesRoot.empty()) {
-        mSamples = std::make_unique<GallerySamples>(mHost, mSamplesRoot, mUndo);
+    if (!mFilesFolder.empty()) {
+        const std::string& own = mDescription.samplesFolder;
+        mSamples = std::make_unique<GallerySamples>(
+            mHost, mFilesFolder / (own.empty() ? GalleryFileFolder::kSampleBanks : own.c_str()), mUndo);
         mBuilder->GetShared().samplesProvider = mSamples.get();
     }
     mStreams = std::make_unique<GalleryStreams>(mHost);

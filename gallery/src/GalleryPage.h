@@ -95,7 +95,8 @@ private:
 
     std::map<std::string, std::string> mPreferences;
     ParameterHost mHost;
-    std::filesystem::path mSamplesRoot;
+    // The gallery's files; empty without them (then the page has no sample root).
+    std::filesystem::path mFilesFolder;
     JuceVelmaraLib::IPresetUndoRecorder* mUndo = nullptr;
     // Plays the page's stream parameters; goes after the components that read them.
     std::unique_ptr<GalleryStreams> mStreams;

@@ -118,6 +118,7 @@ PageDescription ReadPageDescription(const XmlNode& root)
     description.title = RequiredText(*page, "title", "the gallery-page element");
     description.description = RequiredText(*page, "description", "page " + description.title);
     description.compatibilityMode = TextOf(*page, "compatibility-mode") == "1";
+    description.samplesFolder = TextOf(*page, "samples-folder");
     for (const XmlNode* param = page->first_node("param"); param; param = param->next_sibling("param"))
         description.parameters.push_back(ReadParameter(*param));
     return description;

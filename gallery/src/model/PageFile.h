@@ -16,6 +16,9 @@ struct PageDescription {
     std::vector<ParameterSpec> parameters;
     // "compatibility-mode" is "1": the page is built as the older product's GUI files are.
     bool compatibilityMode = false;
+    // "samples-folder": the folder below the gallery's files that is the page's sample root; empty
+    // for the gallery's sample banks.
+    std::string samplesFolder;
 };
 
 // The "page" elements of the page list's root, in order: each "file" attribute, a path below the

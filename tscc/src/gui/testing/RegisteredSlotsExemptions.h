@@ -188,7 +188,6 @@ inline constexpr SlotExemption kSlotExemptions[] = {
     {"SampleBrowser", "AddMultipleSamples", kHookForGuiFiles},
     {"SampleBrowser", "LoadInSampleRoot", kHookForGuiFiles},
     {"SampleBrowser", "LoadingFailed", kHookForGuiFiles},
-    {"SampleBrowser", "ViewFactoryBankList", kHookForGuiFiles},
     {"SampleLoader", "ClearIfMatchAny", kHookForGuiFiles},
     {"SampleLoader", "ClearIfMatchAnyFolder", kHookForGuiFiles},
     {"SampleLoader", "ClearIfMatchCurrent", kHookForGuiFiles},
