@@ -1,0 +1,105 @@
+// The store page's preset comments under the X server's pointer: once "Pack A" is installed, the
+// store's preset list holds its two presets; the comment of the preset pointed at shows under the
+// list ("Lead A2" has none: nothing shows), and once the pointer leaves the rows the comment of the
+// selected preset shows, or nothing when none is selected. A click on a preset loads it.
+#include "gallery/src/GalleryPresetLibrary.h"
+#include "gallery/src/testing/FilterGridTestSupport.h"
+#include "gallery/src/testing/GalleryClockedPointerTest.h"
+
+#include "jucevelmaralib/src/PresetManager/IPresetManager.h"
+#include "jucevelmaralib/src/SoundStore/PurchasablePacksFilter.h"
+#include "jucevelmaralib/src/SoundStore/SoundStoreController.h"
+#include "jucevelmaralib/src/SoundStore/StoreResultList.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Velmara::Gallery::Testing {
+namespace {
+
+using JuceVelmaraLib::DeclarativeUI::SmartComponent;
+
+class GallerySoundStoreCommentsTest : public GalleryClockedPointerTest {
+protected:
+    void SetUp() override
+    {
+        GalleryClockedPointerTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        GalleryView& view = OpenWithPointer();
+        ShowPageTitled(view, "Sound store");
+    }
+    JuceVelmaraLib::StoreResultList& Presets()
+    {
+        return PageWidget<JuceVelmaraLib::StoreResultList>("Store PRL Body");
+    }
+    std::vector<std::string> PresetNames()
+    {
+        std::vector<std::string> names;
+        for (int row = 0; row < Presets().GetRowCount(); ++row)
+            names.push_back(Presets().RowAt(row).presetName);
+        return names;
+    }
+    // The pointer onto the middle of the row's name.
+    void PointAtRow(int row)
+    {
+        const int height = static_cast<int>(Presets().GetRowHeight());
+        PointAt(Presets(), {Presets().getWidth() / 8, row * height + height / 2});
+    }
+    // The comment shown under the list: empty when its container is not on the screen.
+    std::string ShownComment()
+    {
+        if (!PageComponent("Sound Store Comments Container").isShowing())
+            return {};
+        return PageWidget<SmartComponent>("Sound Store Preset Comments").GetText();
+    }
+};
+
+TEST_F(GallerySoundStoreCommentsTest, ThePresetPointedAtOrElseTheSelectedOneShowsItsComment)
+{
+    auto& grid = PageWidget<JuceVelmaraLib::PurchasablePacksFilter>("Sound Banks List");
+    ClickOn(GridItem(grid, "Pack A"));
+    ASSERT_EQ(Presets().GetRowCount(), 0) << "not installed yet";
+    ClickOn(PageComponent("Pack Action Button"));
+    ASSERT_TRUE(mView->GetPresetLibrary().GetStore().IsPackInstalled("Pack A"));
+    ASSERT_EQ(PresetNames(), (std::vector<std::string>{"Lead A1", "Lead A2"}));
+    SmartComponent& comments = PageWidget<SmartComponent>("Sound Store Preset Comments");
+    ASSERT_FALSE(PageComponent("Sound Store Comments Container").isVisible());
+
+    const std::string lead1 = "A bright lead to start with";
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::string shown;
+    };
+    const Step steps[] = {
+        {"Lead A1 pointed at", [&] { PointAtRow(0); }, lead1},
+        {"Lead A2 pointed at: no comment", [&] { PointAtRow(1); }, ""},
+        {"the header pointed at, nothing selected", [&] { PointAtCentre(PageComponent("Store PRL Header")); },
+         ""},
+        {"Lead A1 clicked",
+         [&] {
+             PointAtRow(0);
+             Press(true);
+             Press(false);
+         },
+         lead1},
+        {"Lead A2 pointed at, Lead A1 selected", [&] { PointAtRow(1); }, ""},
+        {"the header pointed at, Lead A1 selected", [&] { PointAtCentre(PageComponent("Store PRL Header")); },
+         lead1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(ShownComment(), step.shown);
+        EXPECT_EQ(comments.GetText(), step.shown);
+    }
+    EXPECT_EQ(Presets().GetSelection(), std::vector<int>{0});
+    EXPECT_EQ(mView->GetPresetLibrary().GetPresetManager().GetCurrentPreset().id.name, "Lead A1");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    SaveWhenAsked("Sound store comments");
+}
+
+}  // namespace
+}  // namespace Velmara::Gallery::Testing
