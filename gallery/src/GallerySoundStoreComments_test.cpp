@@ -1,12 +1,14 @@
 // The store page's preset comments under the X server's pointer: once "Pack A" is installed, the
 // store's preset list holds its two presets; the comment of the preset pointed at shows under the
 // list ("Lead A2" has none: nothing shows), and once the pointer leaves the rows the comment of the
-// selected preset shows, or nothing when none is selected. A click on a preset loads it.
+// selected preset shows, or nothing when none is selected. A preset clicked or reached with the
+// arrow keys is loaded and its comment shown.
 #include "gallery/src/GalleryPresetLibrary.h"
 #include "gallery/src/testing/FilterGridTestSupport.h"
 #include "gallery/src/testing/GalleryClockedPointerTest.h"
 
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
+#include "jucevelmaralib/src/RealPointer/testing/RealKeyboard.h"
 #include "jucevelmaralib/src/SoundStore/PurchasablePacksFilter.h"
 #include "jucevelmaralib/src/SoundStore/SoundStoreController.h"
 #include "jucevelmaralib/src/SoundStore/StoreResultList.h"
@@ -27,6 +29,7 @@ protected:
         GalleryClockedPointerTest::SetUp();
         if (HasFatalFailure())
             return;
+        ASSERT_TRUE(mKeyboard.IsOpen());
         GalleryView& view = OpenWithPointer();
         ShowPageTitled(view, "Sound store");
     }
@@ -47,6 +50,17 @@ protected:
         const int height = static_cast<int>(Presets().GetRowHeight());
         PointAt(Presets(), {Presets().getWidth() / 8, row * height + height / 2});
     }
+    // The arrow key typed on the focused list, once it has selected that row.
+    void Key(const char* key, int row)
+    {
+        mKeyboard.TypeChord({key});
+        EXPECT_TRUE(mPointer.RunUntil([&] { return Presets().GetSelection() == std::vector<int>{row}; }))
+            << key;
+    }
+    std::string LoadedPreset()
+    {
+        return mView->GetPresetLibrary().GetPresetManager().GetCurrentPreset().id.name;
+    }
     // The comment shown under the list: empty when its container is not on the screen.
     std::string ShownComment()
     {
@@ -54,6 +68,8 @@ protected:
             return {};
         return PageWidget<SmartComponent>("Sound Store Preset Comments").GetText();
     }
+
+    JuceVelmaraLib::Testing::RealKeyboard mKeyboard;
 };
 
 TEST_F(GallerySoundStoreCommentsTest, ThePresetPointedAtOrElseTheSelectedOneShowsItsComment)
@@ -68,35 +84,39 @@ TEST_F(GallerySoundStoreCommentsTest, ThePresetPointedAtOrElseTheSelectedOneShow
     ASSERT_FALSE(PageComponent("Sound Store Comments Container").isVisible());
 
     const std::string lead1 = "A bright lead to start with";
+    const auto header = [&] { PointAtCentre(PageComponent("Store PRL Header")); };
+    const auto click = [&](int row) {
+        PointAtRow(row);
+        Press(true);
+        Press(false);
+    };
     struct Step {
         const char* what;
         std::function<void()> act;
         std::string shown;
+        std::vector<int> selected;
     };
     const Step steps[] = {
-        {"Lead A1 pointed at", [&] { PointAtRow(0); }, lead1},
-        {"Lead A2 pointed at: no comment", [&] { PointAtRow(1); }, ""},
-        {"the header pointed at, nothing selected", [&] { PointAtCentre(PageComponent("Store PRL Header")); },
-         ""},
-        {"Lead A1 clicked",
-         [&] {
-             PointAtRow(0);
-             Press(true);
-             Press(false);
-         },
-         lead1},
-        {"Lead A2 pointed at, Lead A1 selected", [&] { PointAtRow(1); }, ""},
-        {"the header pointed at, Lead A1 selected", [&] { PointAtCentre(PageComponent("Store PRL Header")); },
-         lead1},
+        {"Lead A1 pointed at", [&] { PointAtRow(0); }, lead1, {}},
+        {"Lead A2 pointed at: no comment", [&] { PointAtRow(1); }, "", {}},
+        {"the header pointed at, nothing selected", header, "", {}},
+        {"Lead A1 clicked", [&] { click(0); }, lead1, {0}},
+        {"Down: Lead A2", [&] { Key("Down", 1); }, "", {1}},
+        {"Up: Lead A1", [&] { Key("Up", 0); }, lead1, {0}},
+        {"Lead A2 pointed at, Lead A1 selected", [&] { PointAtRow(1); }, "", {0}},
+        {"the header pointed at, Lead A1 selected", header, lead1, {0}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.act();
         EXPECT_EQ(ShownComment(), step.shown);
         EXPECT_EQ(comments.GetText(), step.shown);
+        EXPECT_EQ(Presets().GetSelection(), step.selected);
+        if (!step.selected.empty()) {
+            EXPECT_EQ(LoadedPreset(), PresetNames()[step.selected.front()])
+                << "the selected preset is loaded";
+        }
     }
-    EXPECT_EQ(Presets().GetSelection(), std::vector<int>{0});
-    EXPECT_EQ(mView->GetPresetLibrary().GetPresetManager().GetCurrentPreset().id.name, "Lead A1");
     EXPECT_EQ(Errors(), std::vector<std::string>{});
     SaveWhenAsked("Sound store comments");
 }
