@@ -2,7 +2,7 @@
 // store's preset list holds its two presets; the comment of the preset pointed at shows under the
 // list ("Lead A2" has none: nothing shows), and once the pointer leaves the rows the comment of the
 // selected preset shows, or nothing when none is selected. A preset clicked or reached with the
-// arrow keys is loaded and its comment shown.
+// arrow keys is loaded and its comment shown. The name's title over the list sorts it.
 #include "gallery/src/GalleryPresetLibrary.h"
 #include "gallery/src/testing/FilterGridTestSupport.h"
 #include "gallery/src/testing/GalleryClockedPointerTest.h"
@@ -44,6 +44,16 @@ protected:
             names.push_back(Presets().RowAt(row).presetName);
         return names;
     }
+    // "Pack A" installed from its pack page: the store's preset list shows its presets.
+    void InstallPackA()
+    {
+        auto& grid = PageWidget<JuceVelmaraLib::PurchasablePacksFilter>("Sound Banks List");
+        ClickOn(GridItem(grid, "Pack A"));
+        ASSERT_EQ(Presets().GetRowCount(), 0) << "not installed yet";
+        ClickOn(PageComponent("Pack Action Button"));
+        ASSERT_TRUE(mView->GetPresetLibrary().GetStore().IsPackInstalled("Pack A"));
+        ASSERT_EQ(PresetNames(), (std::vector<std::string>{"Lead A1", "Lead A2"}));
+    }
     // The pointer onto the middle of the row's name.
     void PointAtRow(int row)
     {
@@ -74,12 +84,9 @@ protected:
 
 TEST_F(GallerySoundStoreCommentsTest, ThePresetPointedAtOrElseTheSelectedOneShowsItsComment)
 {
-    auto& grid = PageWidget<JuceVelmaraLib::PurchasablePacksFilter>("Sound Banks List");
-    ClickOn(GridItem(grid, "Pack A"));
-    ASSERT_EQ(Presets().GetRowCount(), 0) << "not installed yet";
-    ClickOn(PageComponent("Pack Action Button"));
-    ASSERT_TRUE(mView->GetPresetLibrary().GetStore().IsPackInstalled("Pack A"));
-    ASSERT_EQ(PresetNames(), (std::vector<std::string>{"Lead A1", "Lead A2"}));
+    InstallPackA();
+    if (HasFatalFailure())
+        return;
     SmartComponent& comments = PageWidget<SmartComponent>("Sound Store Preset Comments");
     ASSERT_FALSE(PageComponent("Sound Store Comments Container").isVisible());
 
@@ -119,6 +126,30 @@ TEST_F(GallerySoundStoreCommentsTest, ThePresetPointedAtOrElseTheSelectedOneShow
     }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
     SaveWhenAsked("Sound store comments");
+}
+
+// The list is sorted by name, ascending; a click on the name's title turns the order round, the
+// next one back; the comment pointed at is the row's that shows there.
+TEST_F(GallerySoundStoreCommentsTest, TheNameTitleTurnsTheOrderRoundAndTheCommentsFollowTheRows)
+{
+    InstallPackA();
+    if (HasFatalFailure())
+        return;
+    using Names = std::vector<std::string>;
+    struct Case {
+        Names order;
+        std::string firstComment;
+    };
+    const Case cases[] = {{{"Lead A2", "Lead A1"}, ""},
+                          {{"Lead A1", "Lead A2"}, "A bright lead to start with"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order.front() + " first");
+        ClickOn(PageComponent("Store PRL Header Header Component 1"));
+        EXPECT_EQ(PresetNames(), c.order);
+        PointAtRow(0);
+        EXPECT_EQ(ShownComment(), c.firstComment);
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 }  // namespace
