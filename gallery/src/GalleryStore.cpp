@@ -2,6 +2,7 @@
 
 #include "jucevelmaralib/src/Preset/PresetData.h"
 #include "jucevelmaralib/src/PresetDatabase/Database.h"
+#include "jucevelmaralib/src/PresetDatabase/FilterSet.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/SoundStore/SoundStoreController.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
@@ -42,12 +43,22 @@ void WriteText(const std::filesystem::path& path, const std::string& text)
         throw std::runtime_error("cannot write the gallery's store file " + path.string());
 }
 
+struct PackPreset {
+    const char* name;
+    const char* comment;
+};
+
+// The downloaded pack's presets, the first with a comment.
+const PackPreset kPackPresets[] = {{"Lead A1", "A bright lead to start with"}, {"Lead A2", ""}};
+
 void WriteDownloadedPack(const SoundStoreController& store, const std::string& product)
 {
     const std::filesystem::path pack = store.GetTemporaryDirectory() / "Pack A";
-    for (const char* name : {"Lead A1", "Lead A2"}) {
+    for (const auto& [name, comment] : kPackPresets) {
         JuceVelmaraLib::PresetData data;
         data.id.name = name;
+        data.id.comment = comment;
+        data.id.soundDesigner = "Gallery";
         data.id.bank = "Pack A";
         data.id.instrument = store.GetCurrentInstrument();
         data.id.type = "Lead";
@@ -81,6 +92,8 @@ void FillStoreCatalogue(SoundStoreController& store, const std::filesystem::path
     }
     WriteDownloadedPack(store, productFolder.filename().string());
     WriteText(samplesFolder / "s.wav", "an older sample");
+    // The store's preset list shows the presets of "Pack A" (once installed).
+    store.GetStoreResultFilter().SetSelection({"Pack A"}, false);
 }
 
 void ShowSoundStore(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder)

@@ -13,9 +13,10 @@ namespace Velmara::Gallery {
 
 // The sound store of the gallery's library: four catalogue packs of its product ("Pack A", "Deep
 // Basses", "Airy Pads", "O'Hara Keys"; the last one new), and "Pack A" downloaded into the store's
-// folder (two factory presets, its description file and a sample, beside an older sample of the
-// same name), ready to be installed. Nothing is downloaded: the library's preset manager starts no
-// download.
+// folder (two factory presets, "Lead A1" with a comment and "Lead A2" without, its description
+// file and a sample, beside an older sample of the same name), ready to be installed; the store's
+// preset results are those of "Pack A". Nothing is downloaded: the library's preset manager starts
+// no download.
 void FillStoreCatalogue(JuceVelmaraLib::SoundStoreController& store,
                         const std::filesystem::path& productFolder,
                         const std::filesystem::path& samplesFolder);
