@@ -16,6 +16,8 @@ struct PageDescription {
     std::vector<ParameterSpec> parameters;
     // "compatibility-mode" is "1": the page is built as the older product's GUI files are.
     bool compatibilityMode = false;
+    // "preset-library" is "featured": the page's preset widgets browse the small featured library.
+    bool featuredPresets = false;
 };
 
 // The "page" elements of the page list's root, in order: each "file" attribute, a path below the
@@ -23,7 +25,8 @@ struct PageDescription {
 std::vector<std::string> ReadPageList(const JuceVelmaraLib::XmlNode& root);
 
 // The "gallery-page" element of a page file's root. A missing element, title or description, a
-// parameter without a name and a number that does not read throw std::invalid_argument naming it.
+// parameter without a name, a number that does not read and an unknown preset library throw
+// std::invalid_argument naming it.
 PageDescription ReadPageDescription(const JuceVelmaraLib::XmlNode& root);
 
 }  // namespace Velmara::Gallery
