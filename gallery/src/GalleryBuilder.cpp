@@ -18,12 +18,12 @@ GalleryBuilder::GalleryBuilder(JuceVelmaraLib::DeclarativeUI::SmartComponent* ro
 
 JuceVelmaraLib::IPresetManager* GalleryBuilder::GetPresetManager() const
 {
-    return mPresets != nullptr ? &mPresets->GetLibrary().GetPresetManager() : nullptr;
+    return mPresets != nullptr ? &mPresets->GetLibrary(mFixture).GetPresetManager() : nullptr;
 }
 
 JuceVelmaraLib::IPresetManager* GalleryBuilder::FindPresetManager() const
 {
-    GalleryPresetLibrary* library = mPresets != nullptr ? mPresets->FindLibrary() : nullptr;
+    GalleryPresetLibrary* library = mPresets != nullptr ? mPresets->FindLibrary(mFixture) : nullptr;
     return library != nullptr ? &library->GetPresetManager() : nullptr;
 }
 

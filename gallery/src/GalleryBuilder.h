@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gallery/src/GalleryPresetFixture.h"
 #include "jucevelmaralib/src/UIBuilder/UIBuilder.h"
 
 #include <map>
@@ -31,6 +32,8 @@ public:
     std::string GetProductName() const override { return mProductName; }
     // Builds as the older product: its name and the compatibility option.
     void UseCompatibilityMode();
+    // The preset widgets browse the source's library of that fixture.
+    void UsePresetFixture(GalleryPresetFixture fixture) { mFixture = fixture; }
 
     // The library's manager, the library made first when no page made it yet.
     JuceVelmaraLib::IPresetManager* GetPresetManager() const override;
@@ -43,6 +46,7 @@ private:
     ParameterHost& mHost;
     std::map<std::string, std::string>& mPreferences;
     GalleryPresetSource* mPresets;
+    GalleryPresetFixture mFixture = GalleryPresetFixture::whole;
     std::string mProductName = "ToolkitGallery";
 };
 

@@ -131,6 +131,8 @@ void GalleryPage::Build(const std::string& file, const PageLook& look, const Pag
     mDescription = ReadPageDescription(*parsed->GetRoot());
     if (mDescription.compatibilityMode)
         mBuilder->UseCompatibilityMode();
+    if (mDescription.featuredPresets)
+        mBuilder->UsePresetFixture(GalleryPresetFixture::featured);
     AddParameters(look, kept);
     // The samples' slots are the page's path parameters.
     if (!mFilesFolder.empty()) {

@@ -10,8 +10,10 @@
 #include "jucevelmaralib/src/Preset/FactoryBankNameRegistry.h"
 #include "jucevelmaralib/src/Preset/InstrumentRegistry.h"
 #include "jucevelmaralib/src/Preset/PresetData.h"
+#include "jucevelmaralib/src/PresetDatabase/Database.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetBrowserController.h"
 #include "jucevelmaralib/src/PresetDatabase/PresetDatabaseFile.h"
+#include "jucevelmaralib/src/PresetDatabase/Sql.h"
 #include "jucevelmaralib/src/PresetManager/BasicPresetManager.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetManagerBrowserHost.h"
 #include "jucevelmaralib/src/SoundStore/SoundStoreController.h"
@@ -23,6 +25,7 @@
 
 #include <juce_events/juce_events.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <stdexcept>
@@ -105,6 +108,13 @@ const std::vector<FixturePreset> kPresets = {
     {"Keys", "Dusty Organ", "Keys", "Dark", "Ambient"},
 };
 
+// The featured fixture's presets, one bank.
+const std::vector<FixturePreset> kFeaturedFixture = {
+    {"Featured", GalleryPresetLibrary::kFeaturedPresets[0], "Pad", "Warm", "Ambient"},
+    {"Featured", GalleryPresetLibrary::kFeaturedPresets[1], "Lead", "Bright", "Pop"},
+    {"Featured", GalleryPresetLibrary::kFeaturedPresets[2], "Keys", "Dark", "Cinematic"},
+};
+
 JuceVelmaraLib::InstrumentInfo ProductInfo()
 {
     JuceVelmaraLib::InstrumentInfo info;
@@ -140,6 +150,14 @@ PresetData MakePreset(const FixturePreset& preset)
     return data;
 }
 
+void WritePresetFile(const std::filesystem::path& productFolder, const FixturePreset& preset)
+{
+    const std::filesystem::path path = PresetPath(productFolder, preset);
+    std::filesystem::create_directories(path.parent_path());
+    if (!PresetData::WritePresetFile(path, MakePreset(preset)))
+        throw std::runtime_error("cannot write the gallery's preset " + path.string());
+}
+
 void PostToMessageThread(std::function<void()> call)
 {
     juce::MessageManager::callAsync(std::move(call));
@@ -147,11 +165,19 @@ void PostToMessageThread(std::function<void()> call)
 
 }  // namespace
 
-GalleryPresetLibrary::GalleryPresetLibrary(GalleryUndoSystem& undo, Tessaro::IPreferences* preferences)
-    : mFolder(MakeGalleryTemporaryFolder("presets")), mUndo(undo), mPreferences(preferences)
+GalleryPresetLibrary::GalleryPresetLibrary(GalleryUndoSystem& undo, Tessaro::IPreferences* preferences,
+                                           GalleryPresetFixture fixture)
+    : mFolder(MakeGalleryTemporaryFolder("presets")),
+      mUndo(undo),
+      mPreferences(preferences),
+      mFixture(fixture)
 {
-    JuceVelmaraLib::InstrumentRegistry::Register(kProduct, ProductInfo());
-    JuceVelmaraLib::SetCurrentProductId(kProduct);
+    const bool whole = fixture == GalleryPresetFixture::whole;
+    if (whole) {
+        mRulePresets.emplace();
+        JuceVelmaraLib::InstrumentRegistry::Register(kProduct, ProductInfo());
+        JuceVelmaraLib::SetCurrentProductId(kProduct);
+    }
     auto browser = std::make_unique<GallerySoundDesignBrowser>(JuceVelmaraLib::OpenPresetDatabase(mFolder),
                                                                mFolder / "presets");
     browser->SetCurrentInstrument(kProduct);
@@ -171,21 +197,22 @@ GalleryPresetLibrary::GalleryPresetLibrary(GalleryUndoSystem& undo, Tessaro::IPr
             {"SoundDesign_export_folder_path", GetSoundDesignExportFolder().string()},
             {"SoundDesign_development_folder_path", GetDevelopmentFolder().string()}},
         mPreferences);
-    JuceVelmaraLib::FactoryBankNameRegistry::Add(kFactoryBank);
+    if (whole)
+        JuceVelmaraLib::FactoryBankNameRegistry::Add(kFactoryBank);
     mManager->SetPresetBrowserController(std::move(browser));
     mStore->SetPresetManager(mManager.get());
     mHost = std::make_unique<JuceVelmaraLib::PresetManagerBrowserHost>(*mManager);
     mBrowser->SetHost(mHost.get());
     mBrowser->onLoadPreset = [this](int index) { LoadResult(index); };
-    WritePresets();
-    WriteRulePresets();
-    FillStoreCatalogue(*mStore, GetProductFolder(), mFolder / "samples");
-    WriteDevelopmentTree();
-    TagPresets();
+    if (whole)
+        WholeFixture();
+    else
+        FeaturedFixture();
     mPlaylists =
         std::make_shared<JuceVelmaraLib::PlaylistController>(*mBrowser, kProduct, PostToMessageThread);
     mBrowser->SetPlaylistController(mPlaylists);
-    MakePlaylist();
+    if (whole)
+        MakePlaylist();
 }
 
 GalleryPresetLibrary::~GalleryPresetLibrary()
@@ -193,9 +220,11 @@ GalleryPresetLibrary::~GalleryPresetLibrary()
     mPlaylists.reset();
     mManager.reset();
     mHost.reset();
-    JuceVelmaraLib::FactoryBankNameRegistry::Remove(kFactoryBank);
-    JuceVelmaraLib::SetCurrentProductId(0);
-    JuceVelmaraLib::InstrumentRegistry::Unregister(kProduct);
+    if (mFixture == GalleryPresetFixture::whole) {
+        JuceVelmaraLib::FactoryBankNameRegistry::Remove(kFactoryBank);
+        JuceVelmaraLib::SetCurrentProductId(0);
+        JuceVelmaraLib::InstrumentRegistry::Unregister(kProduct);
+    }
     std::error_code ignored;
     std::filesystem::remove_all(mFolder, ignored);
 }
@@ -246,20 +275,38 @@ void GalleryPresetLibrary::WriteDevelopmentTree() const
     WriteGalleryFixtureFile(tree / "data/sample" / ProductInfo().PresetFolderName / kFactorySample, "RIFF");
 }
 
+void GalleryPresetLibrary::WholeFixture()
+{
+    WritePresets();
+    WriteRulePresets();
+    FillStoreCatalogue(*mStore, GetProductFolder(), mFolder / "samples");
+    WriteDevelopmentTree();
+    TagPresets();
+}
+
+void GalleryPresetLibrary::FeaturedFixture()
+{
+    for (const FixturePreset& preset : kFeaturedFixture)
+        WritePresetFile(GetProductFolder(), preset);
+    mBrowser->ProcessPresetsFiles(GetProductFolder(), "", false);
+    const JuceVelmaraLib::Sql feature(
+        "INSERT INTO Featured (featured_idx, instrument_key, preset_key) SELECT 1, ?, key_id FROM Preset_Id "
+        "WHERE name = ?",
+        {std::int64_t{kProduct}, std::string(kFeaturedPreset)});
+    if (mBrowser->GetModel().GetDatabase().Execute(feature) != 0)
+        throw std::runtime_error(std::string("cannot feature the gallery's preset ") + kFeaturedPreset);
+}
+
 void GalleryPresetLibrary::WritePresets()
 {
-    for (const FixturePreset& preset : kPresets) {
-        const std::filesystem::path path = PresetPath(GetProductFolder(), preset);
-        std::filesystem::create_directories(path.parent_path());
-        if (!PresetData::WritePresetFile(path, MakePreset(preset)))
-            throw std::runtime_error("cannot write the gallery's preset " + path.string());
-    }
+    for (const FixturePreset& preset : kPresets)
+        WritePresetFile(GetProductFolder(), preset);
     mBrowser->ProcessPresetsFiles(GetProductFolder(), "", false);
 }
 
 void GalleryPresetLibrary::WriteRulePresets()
 {
-    for (const std::filesystem::path& folder : mRulePresets.Write(mFolder / "presets"))
+    for (const std::filesystem::path& folder : mRulePresets->Write(mFolder / "presets"))
         mBrowser->ProcessPresetsFiles(folder, "", false);
 }
 
@@ -271,12 +318,8 @@ void GalleryPresetLibrary::AddGeneratedPresets(int count)
         const FixturePreset& pattern = kPresets[static_cast<std::size_t>(i) % kPresets.size()];
         char name[32];
         std::snprintf(name, sizeof name, "Generated %03d", i + 1);
-        const FixturePreset preset{banks[i % 4],   name,          pattern.type,
-                                   timbres[i % 4], pattern.style, i % 7 == 0};
-        const std::filesystem::path path = PresetPath(GetProductFolder(), preset);
-        std::filesystem::create_directories(path.parent_path());
-        if (!PresetData::WritePresetFile(path, MakePreset(preset)))
-            throw std::runtime_error("cannot write the gallery's preset " + path.string());
+        WritePresetFile(GetProductFolder(),
+                        {banks[i % 4], name, pattern.type, timbres[i % 4], pattern.style, i % 7 == 0});
     }
     // The files the database holds already are left as they are.
     JuceVelmaraLib::PresetBrowserController::KnownPresetFiles known;

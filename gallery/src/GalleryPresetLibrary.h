@@ -1,10 +1,12 @@
 #pragma once
 
+#include "gallery/src/GalleryPresetFixture.h"
 #include "gallery/src/GalleryRulePresets.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,15 +39,22 @@ class GalleryUndoSystem;
 // settings in memory and its preference numbers (the tutorial runner's welcome flags among them) in
 // the given preferences store, saved at each change as the control center keeps them; without a
 // store they last as long as the library.
+// The featured fixture holds only kFeaturedPresets of the same product, kFeaturedPreset featured,
+// no tags and no playlist: a library beside the whole one, which registers the product and so must
+// be made before it and go after it.
 class GalleryPresetLibrary {
 public:
     static constexpr std::int32_t kProduct = 4400;
+    // By name the featured preset comes last.
+    static constexpr const char* kFeaturedPresets[] = {"Amber Drift", "Brass Glow", "Night Bloom"};
+    static constexpr const char* kFeaturedPreset = kFeaturedPresets[2];
     static constexpr const char* kPlaylist = "Live Set";
     // The factory bank the sound-design manager's "Import As Factory" offers.
     static constexpr const char* kFactoryBank = "Gallery Factory";
 
     // The store (not owned) outlives the library.
-    explicit GalleryPresetLibrary(GalleryUndoSystem& undo, Tessaro::IPreferences* preferences = nullptr);
+    explicit GalleryPresetLibrary(GalleryUndoSystem& undo, Tessaro::IPreferences* preferences = nullptr,
+                                  GalleryPresetFixture fixture = GalleryPresetFixture::whole);
     ~GalleryPresetLibrary();
     GalleryPresetLibrary(const GalleryPresetLibrary&) = delete;
     GalleryPresetLibrary& operator=(const GalleryPresetLibrary&) = delete;
@@ -74,6 +83,8 @@ public:
     void AddGeneratedPresets(int count);
 
 private:
+    void WholeFixture();
+    void FeaturedFixture();
     void WritePresets();
     void WriteRulePresets();
     void WriteDevelopmentTree() const;
@@ -84,7 +95,9 @@ private:
     std::filesystem::path mFolder;
     GalleryUndoSystem& mUndo;
     Tessaro::IPreferences* mPreferences;
-    GalleryRulePresets mRulePresets;
+    GalleryPresetFixture mFixture;
+    // The whole fixture's only: they register their products.
+    std::optional<GalleryRulePresets> mRulePresets;
     std::unique_ptr<JuceVelmaraLib::BasicPresetManager> mManager;
     std::unique_ptr<JuceVelmaraLib::PresetManagerBrowserHost> mHost;
     JuceVelmaraLib::PresetBrowserController* mBrowser = nullptr;

@@ -73,6 +73,11 @@ void GalleryPresetResults::InitAfterAllGUILoaded(DeclarativeUI::SShared& shared)
         VELMARA_THROW("gallery-preset-results: no result list " + mListName + " and header " + mHeaderName);
     mList->AddListener(this);
     mHeader->AddListener(this);
+    Refresh();
+}
+
+void GalleryPresetResults::Refresh()
+{
     mBrowser.onBrowserUpdate = [this](bool, bool) { ShowResults(); };
     mBrowser.UpdateBrowser(true, false);
 }
@@ -82,6 +87,9 @@ void GalleryPresetResults::ShowResults()
     if (mList == nullptr)
         return;
     mList->SetRows(MakeBrowserRows(mBrowser.GetModel(), mExtra));
+    mShownKeys.clear();
+    for (const auto& result : mBrowser.GetModel().Results())
+        mShownKeys.push_back(result.key);
     mList->RowsChanged();
     ShowCounts();
 }
@@ -95,8 +103,7 @@ void GalleryPresetResults::ShowCounts()
 void GalleryPresetResults::OnPresetsLiked(const std::map<int, SBrowserRow>& rows)
 {
     for (const auto& [row, data] : rows)
-        mBrowser.GetModel().SetFavorite({mBrowser.GetModel().Results().at(static_cast<std::size_t>(row)).key},
-                                        data.isLiked);
+        mBrowser.GetModel().SetFavorite({mShownKeys.at(static_cast<std::size_t>(row))}, data.isLiked);
 }
 
 void GalleryPresetResults::OnColumnTitleChanged(int column, int titleIndex, bool)
@@ -111,13 +118,25 @@ void GalleryPresetResults::OnSortChanged(int column, int, bool ascending)
     OrderOptions& order = mBrowser.CurrentFilter().order;
     order.primary = SortOf(column, mExtra);
     order.primaryDescending = !ascending;
-    mBrowser.UpdateBrowser(true, false);
+    Refresh();
 }
 
 void GalleryPresetResults::OnFavoritesFilterToggled(bool on, int)
 {
     mBrowser.CurrentFilter().viewMode = on ? 1 : 0;
-    mBrowser.UpdateBrowser(true, false);
+    Refresh();
+}
+
+void GalleryPresetResults::OnFeaturedFilterToggled(bool on, int)
+{
+    // The featured order applies to a sort by name: another sort gives way to the name's.
+    OrderOptions& order = mBrowser.CurrentFilter().order;
+    if (on && order.primary != SortColumn::Name && order.primary != SortColumn::Featured) {
+        order.primary = SortColumn::Name;
+        order.primaryDescending = false;
+    }
+    mBrowser.SetFeatured(on);
+    Refresh();
 }
 
 }  // namespace Velmara::Gallery

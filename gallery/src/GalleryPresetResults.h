@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Velmara::JuceVelmaraLib {
 class PresetBrowserController;
@@ -15,8 +16,10 @@ namespace Velmara::Gallery {
 
 // The gallery's stand-in for the preset browser panel (element "gallery-preset-results",
 // attributes "list" and "header": the names of a preset result list and its header): once the page
-// is built it fills the list with the browser's results at each update, sorts by the header's
-// column clicks, shows the list's counts in the header and keeps the hearts' favourites.
+// is built it fills the list with the browser's results at each update (the updates its header's
+// clicks ask for reach its list), sorts by the header's
+// column clicks (its featured button puts the featured presets first in a sort by name), shows the
+// list's counts in the header and keeps the hearts' favourites.
 class GalleryPresetResults : public JuceVelmaraLib::DeclarativeUI::SmartComponent,
                              private JuceVelmaraLib::PresetsResultList::IListener,
                              private JuceVelmaraLib::PresetsResultListHeader::IListener {
@@ -31,6 +34,9 @@ public:
     void InitAfterAllGUILoaded(JuceVelmaraLib::DeclarativeUI::SShared& shared) override;
 
 private:
+    // The browser's updates reach this list (of the stand-ins of a page, the one last used or
+    // built), and the browser updates.
+    void Refresh();
     void ShowResults();
     void ShowCounts();
     // PresetsResultList::IListener
@@ -42,7 +48,7 @@ private:
     void OnColumnTitleChanged(int column, int titleIndex, bool userChoice) override;
     void OnSortChanged(int column, int selectedTitle, bool ascending) override;
     void OnFavoritesFilterToggled(bool on, int flag) override;
-    void OnFeaturedFilterToggled(bool, int) override {}
+    void OnFeaturedFilterToggled(bool on, int flag) override;
 
     JuceVelmaraLib::PresetBrowserController& mBrowser;
     std::string mListName;
@@ -50,6 +56,9 @@ private:
     juce::Component::SafePointer<JuceVelmaraLib::PresetsResultList> mList;
     juce::Component::SafePointer<JuceVelmaraLib::PresetsResultListHeader> mHeader;
     JuceVelmaraLib::ExtraColumn mExtra = JuceVelmaraLib::ExtraColumn::designer;
+    // The database keys of the presets the list shows, row for row: another stand-in of the page
+    // may have refreshed the browser's results since.
+    std::vector<int> mShownKeys;
 };
 
 }  // namespace Velmara::Gallery

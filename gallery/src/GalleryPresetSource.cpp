@@ -39,16 +39,26 @@ GalleryPresetSource::GalleryPresetSource(Tessaro::IPreferences* preferences)
 
 GalleryPresetSource::~GalleryPresetSource()
 {
+    mFeaturedLibrary.reset();
     mLibrary.reset();
     std::error_code ignored;
     std::filesystem::remove_all(mLocalFolder, ignored);
 }
 
-GalleryPresetLibrary& GalleryPresetSource::GetLibrary()
+GalleryPresetLibrary& GalleryPresetSource::GetLibrary(GalleryPresetFixture fixture)
 {
     if (!mLibrary)
         mLibrary = std::make_unique<GalleryPresetLibrary>(mUndo, mPreferences);
-    return *mLibrary;
+    if (fixture == GalleryPresetFixture::whole)
+        return *mLibrary;
+    if (!mFeaturedLibrary)
+        mFeaturedLibrary = std::make_unique<GalleryPresetLibrary>(mUndo, nullptr, fixture);
+    return *mFeaturedLibrary;
+}
+
+GalleryPresetLibrary* GalleryPresetSource::FindLibrary(GalleryPresetFixture fixture) const
+{
+    return fixture == GalleryPresetFixture::whole ? mLibrary.get() : mFeaturedLibrary.get();
 }
 
 void GalleryPresetSource::WriteEnvelopePresets() const

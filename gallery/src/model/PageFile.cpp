@@ -119,6 +119,10 @@ PageDescription ReadPageDescription(const XmlNode& root)
     description.description = RequiredText(*page, "description", "page " + description.title);
     description.compatibilityMode = TextOf(*page, "compatibility-mode") == "1";
     description.samplesFolder = TextOf(*page, "samples-folder");
+    const std::string library = TextOf(*page, "preset-library");
+    if (!library.empty() && library != "featured")
+        throw std::invalid_argument("page " + description.title + ": no preset library " + library);
+    description.featuredPresets = library == "featured";
     for (const XmlNode* param = page->first_node("param"); param; param = param->next_sibling("param"))
         description.parameters.push_back(ReadParameter(*param));
     return description;

@@ -19,6 +19,8 @@ struct PageDescription {
     // "samples-folder": the folder below the gallery's files that is the page's sample root; empty
     // for the gallery's sample banks.
     std::string samplesFolder;
+    // "preset-library" is "featured": the page's preset widgets browse the small featured library.
+    bool featuredPresets = false;
 };
 
 // The "page" elements of the page list's root, in order: each "file" attribute, a path below the
@@ -26,7 +28,8 @@ struct PageDescription {
 std::vector<std::string> ReadPageList(const JuceVelmaraLib::XmlNode& root);
 
 // The "gallery-page" element of a page file's root. A missing element, title or description, a
-// parameter without a name and a number that does not read throw std::invalid_argument naming it.
+// parameter without a name, a number that does not read and an unknown preset library throw
+// std::invalid_argument naming it.
 PageDescription ReadPageDescription(const JuceVelmaraLib::XmlNode& root);
 
 }  // namespace Velmara::Gallery

@@ -67,6 +67,7 @@ TEST(PageFile, ThePageSaysWhatItShowsAndWhatItIsBoundTo)
     EXPECT_EQ(page.parameters[8].bytes, std::vector<std::uint8_t>(5, 0)) << "a block of zeros";
     EXPECT_EQ(page.parameters[9].items, (std::vector<std::string>{"0", "1", "2", "3"})) << "values by number";
     EXPECT_DOUBLE_EQ(page.parameters[9].defaultValue, 3.0);
+    EXPECT_FALSE(page.featuredPresets) << "the fixture library's presets by default";
 }
 
 TEST(PageFile, AFaultyDescriptionNamesWhatIsWrong)
@@ -102,6 +103,9 @@ TEST(PageFile, AFaultyDescriptionNamesWhatIsWrong)
         {"a single value",
          R"(<gallery-page title="T" description="d"><param name="V" values="1"/></gallery-page>)",
          "parameter V: values=\"1\" is not a count of values in place of items"},
+        {"a preset library the gallery does not have",
+         R"(<gallery-page title="T" description="d" preset-library="big"/>)",
+         "page T: no preset library big"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ErrorOf(std::string("<rootnode>") + c.page + "</rootnode>"), c.error) << c.what;

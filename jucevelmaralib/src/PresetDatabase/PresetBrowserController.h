@@ -506,6 +506,8 @@ private:
     struct FilterParts {
         Sql prefix, joins, base, banks, types, subtypes, styles, products, instruments, artists, designers,
             search;
+        // The instrument whose featured list marks and orders the presets: the current one.
+        std::int32_t featuredInstrument = 0;
     };
     FilterParts BuildFilterParts(const Filter& filter);
     // From " FROM Preset_Id pi " to the joins of the preset detail queries.

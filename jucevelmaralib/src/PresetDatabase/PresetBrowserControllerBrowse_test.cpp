@@ -202,5 +202,28 @@ TEST_F(BrowseTest, AFavouriteReachesTheRowAndWithNotifyTheDatabase)
     EXPECT_EQ(ListedNames(), (Names{"A", "B", "D"}));
 }
 
+// "D" is featured for the browsed instrument, "C" only for another one: the featured order lists "D"
+// first and only its row reads featured.
+TEST_F(BrowseTest, TheCurrentInstrumentsFeaturedPresetIsMarkedAndOrderedFirst)
+{
+    const auto feature = [&](const std::string& name, std::int64_t instrument) {
+        controller.GetModel().GetDatabase().Execute(
+            Sql("INSERT INTO Featured (featured_idx, instrument_key, preset_key) SELECT 1, ?, key_id FROM "
+                "Preset_Id WHERE name = ?",
+                {instrument, name}));
+    };
+    feature("D", kBrowsedSynth);
+    feature("C", kBrowsedSynth + 1);
+    controller.SetSortMode(1);
+    controller.SetSortDescending(false);
+    controller.SetFeatured(true);
+    controller.UpdateBrowser(true, false);
+    EXPECT_EQ(ListedNames(), (Names{"D", "A", "B", "C"}));
+    std::vector<bool> featured;
+    for (const auto& entry : controller.GetModel().Results())
+        featured.push_back(entry.featured);
+    EXPECT_EQ(featured, (std::vector<bool>{true, false, false, false}));
+}
+
 }  // namespace
 }  // namespace Velmara::JuceVelmaraLib

@@ -239,6 +239,7 @@ std::vector<std::int64_t> PresetBrowserController::ReadPresetProductIds()
 PresetBrowserController::FilterParts PresetBrowserController::BuildFilterParts(const Filter& filter)
 {
     FilterParts parts;
+    parts.featuredInstrument = mInstrument;
     const ProductCondition products = BuildProductCondition({mInstrument}, true);
     parts.prefix = products.prefix;
     parts.products = products.condition;
@@ -290,8 +291,9 @@ Sql PresetBrowserController::ComposeFilterQuery(const Filter& filter, const Filt
 
     OrderOptions order = filter.order;
     order.searchRankFirst = !filter.search.empty();
-    return parts.prefix + BuildListSelect(filter.search) + SqlPresetListJoins() + "0" + parts.joins + where +
-           BuildOrderBy(order) + (filter.singleResult ? " LIMIT 1 " : "");
+    return parts.prefix + BuildListSelect(filter.search) + SqlPresetListJoins() +
+           Bound(std::int64_t{parts.featuredInstrument}) + parts.joins + where + BuildOrderBy(order) +
+           (filter.singleResult ? " LIMIT 1 " : "");
 }
 
 Sql PresetBrowserController::BuildReachedInstrumentsQuery(const Filter& filter)
@@ -308,7 +310,8 @@ Sql PresetBrowserController::ComposeReachedInstrumentsQuery(const Filter& filter
     // Each triple once: the rows are as many as the presets.
     return parts.prefix +
            "SELECT DISTINCT v.instrument_id, pi.instrument_key_part1, pi.instrument_key_part2" +
-           BuildSearchRank(filter.search) + SqlFromPresets + SqlPresetListJoins() + "0" + parts.joins + where;
+           BuildSearchRank(filter.search) + SqlFromPresets + SqlPresetListJoins() +
+           Bound(std::int64_t{parts.featuredInstrument}) + parts.joins + where;
 }
 
 void PresetBrowserController::FilterPresetList(const Filter& filter)
