@@ -234,6 +234,16 @@ void Button::SwitchCaption(bool on)
     }
 }
 
+void Button::ShowStateGlyph(bool on)
+{
+    if (!mState)
+        return;
+    if (!mIconTextActive.empty())
+        SetIconText(on ? mIconTextActive : mIconTextInactive);
+    else if (mIcon.enabled && !mTextActive.empty())
+        SetIconText(on ? mTextActive : mIconTextInactive);
+}
+
 void Button::SetToggleState(bool on)
 {
     if (on != mState) {

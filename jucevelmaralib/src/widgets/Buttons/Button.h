@@ -114,6 +114,9 @@ protected:
     AttributeTable BuildAttributesTable(const std::string& name) const;
     // Whether the press may flip the state (right-click-only, left-click-only).
     bool IsAllowedClick(const juce::MouseEvent& e) const;
+    // While the button is on, shows the icon glyph of the on or the off state, which the toggle
+    // swaps ("icon-text-active", or "text-active" on an icon button); an off button keeps its glyph.
+    void ShowStateGlyph(bool on);
 
 private:
     void FireStatus();

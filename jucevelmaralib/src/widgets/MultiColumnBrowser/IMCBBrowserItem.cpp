@@ -71,6 +71,9 @@ void IMCBBrowserItem::SetVisualState(const IMCBBrowserItem& source, int state)
         if (mSubMenuIcon != nullptr)
             mSubMenuIcon->setVisible(true);
         SetToggleState(true);
+        // The pre-selected colours, but the glyph of an entry that is not chosen.
+        if (!mSelected)
+            ShowStateGlyph(false);
     } else if (state == 2 || state == 3) {
         SetTextColourActive(source.GetColours().textActive);
         SetBackgroundColourActive(source.GetColours().backgroundActive);
@@ -78,6 +81,8 @@ void IMCBBrowserItem::SetVisualState(const IMCBBrowserItem& source, int state)
         if (mSubMenuIcon != nullptr)
             mSubMenuIcon->setVisible(state == 3);
         SetSelected(true);
+        // A pre-selected entry chosen without leaving the on state takes the on glyph back.
+        ShowStateGlyph(true);
     }
 }
 
@@ -159,7 +164,10 @@ void IMCBBrowserItem::SetUpFromTemplate(const IMCBBrowserItem& source, int index
 void IMCBBrowserItem::CopyAppearance(const IMCBBrowserItem& source)
 {
     mToggleAttributes = source.mToggleAttributes;
+    // The toggle record holds no off-state border: the one copied with the attributes stays.
+    const juce::Colour border = Border().GetColour();
     SetToggleAttributes(mToggleAttributes);
+    Border().SetColour(border);
     mHasPreSelectedColours = source.mHasPreSelectedColours;
     mPreSelectedText = source.mPreSelectedText;
     mPreSelectedBackground = source.mPreSelectedBackground;
