@@ -1,16 +1,21 @@
 // The equaliser and curve view options page: the equaliser without a grid leaves its top bare
 // where its gridded twin draws lines, and with its Q inverted draws the same peak narrower; the
 // curve view's "Active" switch, pressed with the X server's pointer, hides the tracked line while
-// the remanence trail stays.
+// the remanence trail stays; the tracked position, moved with the bar under the X server's pointer,
+// lights the line it passed over, which fades out as the gallery reports the position tick by tick.
+#include "gallery/src/FakeLevelDriver.h"
 #include "gallery/src/model/ParameterHost.h"
 #include "gallery/src/testing/GalleryClockedPointerTest.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/PixelCompare.h"
+#include "jucevelmaralib/src/widgets/ShapeScreens/CurveSmallView.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,6 +113,98 @@ TEST_F(GalleryEqualiserOptionsTest, ActiveOffHidesTheTrackedLineAndLeavesTheTrai
 
     ClickOn(PageComponent("Active Button"));
     EXPECT_GT(inkAtPoints(beyondTrail, kCurvePoints - 2), 0) << "the line is back";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The picture's pixels that belong to the points [from, to) of the curve.
+struct CurvePointColumns {
+    int from = 0;
+    int to = 0;
+};
+
+// The alpha the line shows in each pixel of the columns, against the alpha of the same pixel of
+// the curve's path stroked fully opaque: every pixel should show the opaque one's alpha scaled by
+// `alpha` / 255, within two steps of rounding. The count of pixels off, and of pixels the opaque
+// stroke inks.
+struct CurveAlphaMatch {
+    int off = 0;
+    int inked = 0;
+};
+
+CurveAlphaMatch MatchCurveAlpha(const juce::Image& shown, const juce::Image& opaque, CurvePointColumns points,
+                                int alpha)
+{
+    CurveAlphaMatch match;
+    const int width = shown.getWidth();
+    for (int x = points.from * width / kCurvePoints; x < points.to * width / kCurvePoints; ++x)
+        for (int y = 0; y < shown.getHeight(); ++y) {
+            const int full = opaque.getPixelAt(x, y).getAlpha();
+            match.inked += full > 0 ? 1 : 0;
+            const int expected = juce::roundToInt(full * alpha / 255.0);
+            match.off += std::abs(shown.getPixelAt(x, y).getAlpha() - expected) > 2 ? 1 : 0;
+        }
+    return match;
+}
+
+// The tracked position starts at point 0 moving forwards (the value 99). Reported for 100 ticks,
+// it leaves the line aged out but where it stands; dragged on with the bar it passes over the
+// points up to its new place, which the line then shows fully opaque; every later report ages them
+// by one (alpha 255 - round(2.55 a) at age a), while the new place stays drawn.
+TEST_F(GalleryEqualiserOptionsTest, TheTrackedPositionMovedByTheBarLightsTheLineItPassedWhichFadesTickByTick)
+{
+    auto& view = PageWidget<JuceVelmaraLib::CurveSmallView>("Trail View");
+    const auto opaqueLine = [&view] {
+        juce::Image image(juce::Image::ARGB, view.getWidth(), view.getHeight(), true);
+        juce::Graphics g(image);
+        g.setColour(juce::Colours::white);
+        g.strokePath(view.GetCurvePath(), juce::PathStrokeType(1.0f));
+        return image;
+    };
+    const auto report = [this](int ticks) {
+        mClock.Advance(static_cast<std::uint32_t>(ticks * FakeLevelDriver::kTickMs));
+    };
+    // Clear of the remanence trail, which is drawn over points 12 to 30.
+    const CurvePointColumns beforeTrail{2, kTrailFrom - 1};
+    const CurvePointColumns afterTrail{kTrailTo + 2, kTrailTo + 8};
+
+    report(100);
+    const juce::Image opaque = opaqueLine();
+    {
+        const juce::Image aged = Picture("Trail View");
+        for (const CurvePointColumns points : {beforeTrail, afterTrail}) {
+            const CurveAlphaMatch match = MatchCurveAlpha(aged, opaque, points, 0);
+            EXPECT_GT(match.inked, 0);
+            EXPECT_EQ(match.off, 0) << "points " << points.from << " to " << points.to << " aged out";
+        }
+    }
+
+    juce::Component& bar = PageComponent("Tracking Bar");
+    const int middle = bar.getHeight() / 2;
+    // 220 pixels at the bar's 0.004 a pixel: 0.88 of the way, about point 41.
+    DragOn(bar, {1, middle}, {221, middle}, 1);
+    const double value = Host().GetPlain(*Host().FindId("Curve Tracking"));
+    const int place = static_cast<int>(std::lround((value - 99.0) * (kCurvePoints - 1) * 0.5));
+    ASSERT_GE(place, afterTrail.to + 2) << "tracking value " << value;
+    ASSERT_LE(place, kCurvePoints - 4) << "tracking value " << value;
+
+    struct Case {
+        int ticks;  // reports since the last picture
+        int alpha;  // of the points passed over
+    };
+    for (const Case& step : {Case{0, 255}, Case{20, 204}, Case{20, 153}, Case{60, 0}, Case{30, 0}}) {
+        report(step.ticks);
+        const juce::Image shown = Picture("Trail View");
+        for (const CurvePointColumns points : {beforeTrail, afterTrail}) {
+            const CurveAlphaMatch match = MatchCurveAlpha(shown, opaque, points, step.alpha);
+            EXPECT_EQ(match.off, 0) << "points " << points.from << " to " << points.to << " after "
+                                    << step.ticks << " more ticks, alpha " << step.alpha;
+        }
+        EXPECT_EQ(MatchCurveAlpha(shown, opaque, {place + 2, kCurvePoints}, 0).off, 0) << "never passed over";
+        EXPECT_GT(InkedPixels(shown, 0, shown.getHeight(), place * shown.getWidth() / kCurvePoints,
+                              (place + 1) * shown.getWidth() / kCurvePoints),
+                  0)
+            << "the new place stays drawn";
+    }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
