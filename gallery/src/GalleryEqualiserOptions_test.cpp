@@ -122,17 +122,29 @@ struct CurvePointColumns {
     int to = 0;
 };
 
-// The alpha the line shows in each pixel of the columns, against the alpha of the same pixel of
-// the curve's path stroked fully opaque: every pixel should show the opaque one's alpha scaled by
-// `alpha` / 255, within two steps of rounding. The count of pixels off, and of pixels the opaque
-// stroke inks.
+// What the view shows in each pixel of the columns, against the alpha of the same pixel of a path
+// stroked fully opaque: every pixel should show the opaque one's alpha scaled by `alpha` / 255,
+// within two steps of rounding, and, where it shows enough to tell, the colour. The count of pixels
+// whose alpha is off, of those in another colour, and of pixels the opaque stroke inks.
 struct CurveAlphaMatch {
     int off = 0;
+    int otherColour = 0;
     int inked = 0;
 };
 
+// The path stroked in opaque white on a clear picture of the view's size.
+juce::Image OpaqueStroke(const juce::Component& view, const juce::Path& path,
+                         const juce::PathStrokeType& stroke)
+{
+    juce::Image image(juce::Image::ARGB, view.getWidth(), view.getHeight(), true);
+    juce::Graphics g(image);
+    g.setColour(juce::Colours::white);
+    g.strokePath(path, stroke);
+    return image;
+}
+
 CurveAlphaMatch MatchCurveAlpha(const juce::Image& shown, const juce::Image& opaque, CurvePointColumns points,
-                                int alpha)
+                                juce::Colour colour, int alpha)
 {
     CurveAlphaMatch match;
     const int width = shown.getWidth();
@@ -141,7 +153,13 @@ CurveAlphaMatch MatchCurveAlpha(const juce::Image& shown, const juce::Image& opa
             const int full = opaque.getPixelAt(x, y).getAlpha();
             match.inked += full > 0 ? 1 : 0;
             const int expected = juce::roundToInt(full * alpha / 255.0);
-            match.off += std::abs(shown.getPixelAt(x, y).getAlpha() - expected) > 2 ? 1 : 0;
+            const juce::Colour pixel = shown.getPixelAt(x, y);
+            match.off += std::abs(pixel.getAlpha() - expected) > 2 ? 1 : 0;
+            if (pixel.getAlpha() >= 64)
+                match.otherColour += JuceVelmaraLib::Testing::LargestColourDifference(
+                                         pixel, colour.withAlpha(pixel.getAlpha())) > 2
+                                         ? 1
+                                         : 0;
         }
     return match;
 }
@@ -153,13 +171,7 @@ CurveAlphaMatch MatchCurveAlpha(const juce::Image& shown, const juce::Image& opa
 TEST_F(GalleryEqualiserOptionsTest, TheTrackedPositionMovedByTheBarLightsTheLineItPassedWhichFadesTickByTick)
 {
     auto& view = PageWidget<JuceVelmaraLib::CurveSmallView>("Trail View");
-    const auto opaqueLine = [&view] {
-        juce::Image image(juce::Image::ARGB, view.getWidth(), view.getHeight(), true);
-        juce::Graphics g(image);
-        g.setColour(juce::Colours::white);
-        g.strokePath(view.GetCurvePath(), juce::PathStrokeType(1.0f));
-        return image;
-    };
+    const juce::Colour accent = Accent();
     const auto report = [this](int ticks) {
         mClock.Advance(static_cast<std::uint32_t>(ticks * FakeLevelDriver::kTickMs));
     };
@@ -168,11 +180,11 @@ TEST_F(GalleryEqualiserOptionsTest, TheTrackedPositionMovedByTheBarLightsTheLine
     const CurvePointColumns afterTrail{kTrailTo + 2, kTrailTo + 8};
 
     report(100);
-    const juce::Image opaque = opaqueLine();
+    const juce::Image opaque = OpaqueStroke(view, view.GetCurvePath(), juce::PathStrokeType(1.0f));
     {
         const juce::Image aged = Picture("Trail View");
         for (const CurvePointColumns points : {beforeTrail, afterTrail}) {
-            const CurveAlphaMatch match = MatchCurveAlpha(aged, opaque, points, 0);
+            const CurveAlphaMatch match = MatchCurveAlpha(aged, opaque, points, accent, 0);
             EXPECT_GT(match.inked, 0);
             EXPECT_EQ(match.off, 0) << "points " << points.from << " to " << points.to << " aged out";
         }
@@ -195,15 +207,52 @@ TEST_F(GalleryEqualiserOptionsTest, TheTrackedPositionMovedByTheBarLightsTheLine
         report(step.ticks);
         const juce::Image shown = Picture("Trail View");
         for (const CurvePointColumns points : {beforeTrail, afterTrail}) {
-            const CurveAlphaMatch match = MatchCurveAlpha(shown, opaque, points, step.alpha);
+            const CurveAlphaMatch match = MatchCurveAlpha(shown, opaque, points, accent, step.alpha);
+            EXPECT_EQ(match.otherColour, 0) << "points " << points.from << " to " << points.to;
             EXPECT_EQ(match.off, 0) << "points " << points.from << " to " << points.to << " after "
                                     << step.ticks << " more ticks, alpha " << step.alpha;
         }
-        EXPECT_EQ(MatchCurveAlpha(shown, opaque, {place + 2, kCurvePoints}, 0).off, 0) << "never passed over";
+        EXPECT_EQ(MatchCurveAlpha(shown, opaque, {place + 2, kCurvePoints}, accent, 0).off, 0)
+            << "never passed over";
         EXPECT_GT(InkedPixels(shown, 0, shown.getHeight(), place * shown.getWidth() / kCurvePoints,
                               (place + 1) * shown.getWidth() / kCurvePoints),
                   0)
             << "the new place stays drawn";
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The trail of the page's moving position runs back from point 30 in three history steps of six
+// points, each drawn 0.8 times as opaque as the one before (255, then 204, 163, 130), in the curve's
+// colour lightened towards white (each of red, green and blue c as 255 - (255 - c) x 5/7). With the
+// tracked line hidden it is all the view shows.
+TEST_F(GalleryEqualiserOptionsTest, TheTrailFadesStepByStepInTheCurvesColourLightened)
+{
+    ClickOn(PageComponent("Active Button"));
+    ASSERT_EQ(Host().GetPlain(*Host().FindId("Curve Active")), 0.0);
+    auto& view = PageWidget<JuceVelmaraLib::CurveSmallView>("Trail View");
+    ASSERT_EQ(view.GetRemanencePaths().size(), 4u) << "four steps of history";
+    const juce::Image shown = Picture("Trail View");
+
+    const juce::Colour accent = Accent();
+    const auto lightened = [](juce::uint8 c) {
+        return static_cast<juce::uint8>(255.0f - static_cast<float>(255 - c) * 0.71428573f);
+    };
+    const juce::Colour trail(lightened(accent.getRed()), lightened(accent.getGreen()),
+                             lightened(accent.getBlue()));
+    struct Case {
+        std::size_t step;
+        CurvePointColumns points;  // clear of the steps' meeting points
+        int alpha;
+    };
+    for (const Case& step : {Case{1, {25, 29}, 204}, Case{2, {19, 23}, 163}, Case{3, {13, 17}, 130}}) {
+        const juce::Image opaque = OpaqueStroke(
+            view, view.GetRemanencePaths()[step.step],
+            juce::PathStrokeType(1.5f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+        const CurveAlphaMatch match = MatchCurveAlpha(shown, opaque, step.points, trail, step.alpha);
+        EXPECT_GT(match.inked, 0) << "step " << step.step;
+        EXPECT_EQ(match.off, 0) << "step " << step.step << ", alpha " << step.alpha;
+        EXPECT_EQ(match.otherColour, 0) << "step " << step.step << " in " << trail.toDisplayString(false);
     }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
