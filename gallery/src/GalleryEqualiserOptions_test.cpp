@@ -164,60 +164,79 @@ CurveAlphaMatch MatchCurveAlpha(const juce::Image& shown, const juce::Image& opa
     return match;
 }
 
-// The tracked position starts at point 0 moving forwards (the value 99). Reported for 100 ticks,
-// it leaves the line aged out but where it stands; dragged on with the bar it passes over the
-// points up to its new place, which the line then shows fully opaque; every later report ages them
-// by one (alpha 255 - round(2.55 a) at age a), while the new place stays drawn.
-TEST_F(GalleryEqualiserOptionsTest, TheTrackedPositionMovedByTheBarLightsTheLineItPassedWhichFadesTickByTick)
+// A view whose tracked position its bar moves, one way.
+struct TrackedView {
+    const char* view;
+    const char* bar;
+    const char* parameter;
+    int direction;  // +1: the value 99 .. 101 is the position -1 .. 1 moving forwards; -1: -101 .. -99
+    // The points its bar's drag passes over, clear of the remanence trail, which is drawn over
+    // points 12 to 30, and of where the position starts and ends.
+    std::vector<CurvePointColumns> passed;
+};
+
+// Each tracked position starts at its end of the line (the value 99, point 0, moving forwards;
+// -99, the last point, moving backwards). Reported for 100 ticks, it leaves the line aged out but
+// where it stands; dragged on with its bar it passes over the points up to its new place, which
+// the line then shows fully opaque; every later report ages them by one (alpha 255 - round(2.55 a)
+// at age a), while the new place stays drawn and the points never passed over stay aged out.
+TEST_F(GalleryEqualiserOptionsTest, TheTrackedPositionMovedByItsBarLightsTheLineItPassedWhichFadesTickByTick)
 {
-    auto& view = PageWidget<JuceVelmaraLib::CurveSmallView>("Trail View");
     const juce::Colour accent = Accent();
     const auto report = [this](int ticks) {
         mClock.Advance(static_cast<std::uint32_t>(ticks * FakeLevelDriver::kTickMs));
     };
-    // Clear of the remanence trail, which is drawn over points 12 to 30.
-    const CurvePointColumns beforeTrail{2, kTrailFrom - 1};
-    const CurvePointColumns afterTrail{kTrailTo + 2, kTrailTo + 8};
-
     report(100);
-    const juce::Image opaque = OpaqueStroke(view, view.GetCurvePath(), juce::PathStrokeType(1.0f));
-    {
-        const juce::Image aged = Picture("Trail View");
-        for (const CurvePointColumns points : {beforeTrail, afterTrail}) {
-            const CurveAlphaMatch match = MatchCurveAlpha(aged, opaque, points, accent, 0);
-            EXPECT_GT(match.inked, 0);
-            EXPECT_EQ(match.off, 0) << "points " << points.from << " to " << points.to << " aged out";
+    const TrackedView forwards{"Trail View",
+                               "Tracking Bar",
+                               "Curve Tracking",
+                               1,
+                               {{2, kTrailFrom - 1}, {kTrailTo + 2, kTrailTo + 8}}};
+    const TrackedView backwards{"Backwards View", "Backwards Bar", "Curve Back Tracking", -1, {{9, 45}}};
+    for (const TrackedView& tracked : {forwards, backwards}) {
+        SCOPED_TRACE(tracked.view);
+        auto& view = PageWidget<JuceVelmaraLib::CurveSmallView>(tracked.view);
+        const juce::Image opaque = OpaqueStroke(view, view.GetCurvePath(), juce::PathStrokeType(1.0f));
+        {
+            const juce::Image aged = Picture(tracked.view);
+            for (const CurvePointColumns points : tracked.passed) {
+                const CurveAlphaMatch match = MatchCurveAlpha(aged, opaque, points, accent, 0);
+                EXPECT_GT(match.inked, 0);
+                EXPECT_EQ(match.off, 0) << "points " << points.from << " to " << points.to << " aged out";
+            }
         }
-    }
 
-    juce::Component& bar = PageComponent("Tracking Bar");
-    const int middle = bar.getHeight() / 2;
-    // 220 pixels at the bar's 0.004 a pixel: 0.88 of the way, about point 41.
-    DragOn(bar, {1, middle}, {221, middle}, 1);
-    const double value = Host().GetPlain(*Host().FindId("Curve Tracking"));
-    const int place = static_cast<int>(std::lround((value - 99.0) * (kCurvePoints - 1) * 0.5));
-    ASSERT_GE(place, afterTrail.to + 2) << "tracking value " << value;
-    ASSERT_LE(place, kCurvePoints - 4) << "tracking value " << value;
+        // 220 pixels at the bar's 0.004 a pixel: 0.88 of the way, about 41 points on.
+        juce::Component& bar = PageComponent(tracked.bar);
+        const int middle = bar.getHeight() / 2;
+        const int from = tracked.direction > 0 ? 1 : bar.getWidth() - 1;
+        DragOn(bar, {from, middle}, {from + tracked.direction * 220, middle}, 1);
+        const double value = Host().GetPlain(*Host().FindId(tracked.parameter));
+        const double t = value - 100.0 * tracked.direction;
+        const int place = static_cast<int>(std::lround((t + 1.0) * (kCurvePoints - 1) * 0.5));
+        ASSERT_EQ(place, tracked.direction > 0 ? 41 : 6) << "tracking value " << value;
+        const CurvePointColumns never = tracked.direction > 0 ? CurvePointColumns{place + 2, kCurvePoints}
+                                                              : CurvePointColumns{0, place - 1};
 
-    struct Case {
-        int ticks;  // reports since the last picture
-        int alpha;  // of the points passed over
-    };
-    for (const Case& step : {Case{0, 255}, Case{20, 204}, Case{20, 153}, Case{60, 0}, Case{30, 0}}) {
-        report(step.ticks);
-        const juce::Image shown = Picture("Trail View");
-        for (const CurvePointColumns points : {beforeTrail, afterTrail}) {
-            const CurveAlphaMatch match = MatchCurveAlpha(shown, opaque, points, accent, step.alpha);
-            EXPECT_EQ(match.otherColour, 0) << "points " << points.from << " to " << points.to;
-            EXPECT_EQ(match.off, 0) << "points " << points.from << " to " << points.to << " after "
-                                    << step.ticks << " more ticks, alpha " << step.alpha;
+        struct Case {
+            int ticks;  // reports since the last picture
+            int alpha;  // of the points passed over
+        };
+        for (const Case& step : {Case{0, 255}, Case{20, 204}, Case{20, 153}, Case{60, 0}, Case{30, 0}}) {
+            report(step.ticks);
+            const juce::Image shown = Picture(tracked.view);
+            for (const CurvePointColumns points : tracked.passed) {
+                const CurveAlphaMatch match = MatchCurveAlpha(shown, opaque, points, accent, step.alpha);
+                EXPECT_EQ(match.otherColour, 0) << "points " << points.from << " to " << points.to;
+                EXPECT_EQ(match.off, 0) << "points " << points.from << " to " << points.to << " after "
+                                        << step.ticks << " more ticks, alpha " << step.alpha;
+            }
+            EXPECT_EQ(MatchCurveAlpha(shown, opaque, never, accent, 0).off, 0) << "never passed over";
+            EXPECT_GT(InkedPixels(shown, 0, shown.getHeight(), place * shown.getWidth() / kCurvePoints,
+                                  (place + 1) * shown.getWidth() / kCurvePoints),
+                      0)
+                << "the new place stays drawn";
         }
-        EXPECT_EQ(MatchCurveAlpha(shown, opaque, {place + 2, kCurvePoints}, accent, 0).off, 0)
-            << "never passed over";
-        EXPECT_GT(InkedPixels(shown, 0, shown.getHeight(), place * shown.getWidth() / kCurvePoints,
-                              (place + 1) * shown.getWidth() / kCurvePoints),
-                  0)
-            << "the new place stays drawn";
     }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
