@@ -1,11 +1,14 @@
-// The equaliser and curve view options page: the equaliser without a grid leaves its top bare
-// where its gridded twin draws lines, and with its Q inverted draws the same peak narrower; the
-// curve view's "Active" switch, pressed with the X server's pointer, hides the tracked line while
-// the remanence trail stays; the tracked position, moved with the bar under the X server's pointer,
-// lights the line it passed over, which fades out as the gallery reports the position tick by tick.
+// The equaliser and curve view options page: its captions show whole; the equaliser without a grid
+// leaves its top bare where its gridded twin draws lines, and with its Q inverted draws the same
+// peak narrower; the curve view's "Active" switch, pressed with the X server's pointer, hides the
+// tracked line while the remanence trail stays, which fades step by step; each tracked position,
+// moved with its bar under the X server's pointer, lights the line it passed over, which fades out
+// as the gallery reports the position tick by tick.
 #include "gallery/src/FakeLevelDriver.h"
 #include "gallery/src/model/ParameterHost.h"
 #include "gallery/src/testing/GalleryClockedPointerTest.h"
+#include "gallery/src/testing/PlacedText.h"
+#include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
 #include "jucevelmaralib/src/graphics/AColour.h"
 #include "jucevelmaralib/src/graphics/opengl/testing/PixelCompare.h"
 #include "jucevelmaralib/src/widgets/ShapeScreens/CurveSmallView.h"
@@ -75,6 +78,15 @@ protected:
         return columns;
     }
 };
+
+TEST_F(GalleryEqualiserOptionsTest, EachCaptionShowsItsWholeText)
+{
+    for (const char* title :
+         {"Plain EQ Caption", "Inverted EQ Caption", "Curve Caption", "Backwards Caption"})
+        EXPECT_TRUE(ShowsWholeText(PageWidget<JuceVelmaraLib::DeclarativeUI::SmartComponent>(title)))
+            << title;
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
 
 TEST_F(GalleryEqualiserOptionsTest, WithoutAGridTheTopOfTheEqualiserIsBare)
 {
