@@ -82,7 +82,7 @@ protected:
 TEST_F(GalleryEqualiserOptionsTest, EachCaptionShowsItsWholeText)
 {
     for (const char* title :
-         {"Plain EQ Caption", "Inverted EQ Caption", "Curve Caption", "Backwards Caption"})
+         {"Plain EQ Caption", "Inverted EQ Caption", "Curve Caption", "Backwards Caption", "Still Caption"})
         EXPECT_TRUE(ShowsWholeText(PageWidget<JuceVelmaraLib::DeclarativeUI::SmartComponent>(title)))
             << title;
     EXPECT_EQ(Errors(), std::vector<std::string>{});
@@ -250,6 +250,31 @@ TEST_F(GalleryEqualiserOptionsTest, TheTrackedPositionMovedByItsBarLightsTheLine
                 << "the new place stays drawn";
         }
     }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// A tracked position between -1 and 1 stands still: every report leaves the whole line fully
+// opaque, wherever its bar moves it.
+TEST_F(GalleryEqualiserOptionsTest, AStillTrackedPositionLeavesTheWholeLineOpaqueWhereverItStands)
+{
+    auto& view = PageWidget<JuceVelmaraLib::CurveSmallView>("Still View");
+    const juce::Image opaque = OpaqueStroke(view, view.GetCurvePath(), juce::PathStrokeType(1.0f));
+    const auto expectOpaque = [&](const char* when) {
+        const CurveAlphaMatch match =
+            MatchCurveAlpha(Picture("Still View"), opaque, {1, kCurvePoints - 1}, Accent(), 255);
+        EXPECT_GT(match.inked, 0) << when;
+        EXPECT_EQ(match.off, 0) << when;
+        EXPECT_EQ(match.otherColour, 0) << when;
+    };
+    mClock.Advance(100 * FakeLevelDriver::kTickMs);
+    expectOpaque("after 100 reports");
+
+    juce::Component& bar = PageComponent("Still Bar");
+    const juce::Point<int> middle = bar.getLocalBounds().getCentre();
+    DragOn(bar, middle, middle + juce::Point<int>(110, 0), 1);
+    EXPECT_NEAR(Host().GetPlain(*Host().FindId("Curve Still Tracking")), 0.88, 1e-3) << "0.44 of the way on";
+    mClock.Advance(60 * FakeLevelDriver::kTickMs);
+    expectOpaque("moved and reported 60 times");
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
