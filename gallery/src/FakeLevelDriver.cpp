@@ -23,7 +23,8 @@ std::uint32_t IdOf(const ParameterHost& host, const std::string& name, const cha
 
 FakeLevelDriver::FakeLevelDriver(ParameterHost& host, const std::vector<std::string>& levels,
                                  const std::vector<std::string>& feedbacks,
-                                 const std::vector<std::string>& byteFeedbacks)
+                                 const std::vector<std::string>& byteFeedbacks,
+                                 const std::vector<std::string>& reports)
     : mHost(host), mStart(JuceVelmaraLib::DeclarativeUI::WidgetNowMs())
 {
     for (const std::string& name : levels)
@@ -43,8 +44,10 @@ FakeLevelDriver::FakeLevelDriver(ParameterHost& host, const std::vector<std::str
         mFeedbackIds.push_back(id);
         mFeedbackInBytes.push_back(true);
     }
+    for (const std::string& name : reports)
+        mReportIds.push_back(IdOf(host, name, "fake report"));
     mFeedbackSamples.assign(mFeedbackIds.size(), 0);
-    if (mIds.empty() && mFeedbackIds.empty())
+    if (mIds.empty() && mFeedbackIds.empty() && mReportIds.empty())
         return;
     Tick();
     mTimer = JuceVelmaraLib::DeclarativeUI::MakeWidgetTimer([this] { Tick(); });
@@ -77,6 +80,8 @@ void FakeLevelDriver::Tick()
             value = FakeFeedbackAt(mFeedbackSamples[index]++);
         mHost.SetData(mFeedbackIds[index], block.data(), block.size() * sizeof(float));
     }
+    for (const std::uint32_t id : mReportIds)
+        mHost.Retell(id);
 }
 
 }  // namespace Velmara::Gallery

@@ -112,6 +112,19 @@ TEST_F(FakeLevelDriverTest, EachTickHandsOnTheNextValuesOfAByteFeedbackAsBytes)
     EXPECT_THROW(FakeLevelDriver(host, {}, {}, {"L"}), std::invalid_argument) << "no data";
 }
 
+TEST_F(FakeLevelDriverTest, EachTickTellsTheListenersOfAReportAgainWithItsValueUnchanged)
+{
+    host.SetNormalised(left, 0.25f);
+    std::vector<std::uint32_t> heard;
+    host.AddListener([&](std::uint32_t id) { heard.push_back(id); });
+    FakeLevelDriver driver(host, {}, {}, {}, {"L"});
+    EXPECT_EQ(heard, std::vector<std::uint32_t>{left}) << "told at once";
+    clock.Advance(3 * FakeLevelDriver::kTickMs);
+    EXPECT_EQ(heard, std::vector<std::uint32_t>(4, left));
+    EXPECT_EQ(host.GetNormalised(left), 0.25f);
+    EXPECT_THROW(FakeLevelDriver(host, {}, {}, {}, {"Missing"}), std::invalid_argument);
+}
+
 TEST_F(FakeLevelDriverTest, ADriverGoneStopsTheLevels)
 {
     {

@@ -148,9 +148,9 @@ void GalleryPage::Build(const std::string& file, const PageLook& look, const Pag
     mBuilder->SetResolution(look.size);
     ShowValues();
     ShowImageFrames(*mRoot);
-    mLevels = std::make_unique<FakeLevelDriver>(mHost, ReadFakeLevels(*parsed->GetRoot()),
-                                                ReadFakeFeedbacks(*parsed->GetRoot()),
-                                                ReadFakeByteFeedbacks(*parsed->GetRoot()));
+    mLevels = std::make_unique<FakeLevelDriver>(
+        mHost, ReadFakeLevels(*parsed->GetRoot()), ReadFakeFeedbacks(*parsed->GetRoot()),
+        ReadFakeByteFeedbacks(*parsed->GetRoot()), ReadFakeReports(*parsed->GetRoot()));
 }
 
 // What a product does with its preset widgets once their page is built; each step asks for the

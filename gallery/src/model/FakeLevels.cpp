@@ -69,4 +69,9 @@ std::vector<std::string> ReadFakeByteFeedbacks(const JuceVelmaraLib::XmlNode& ro
     return ReadNamedParams(root, "fake-byte-feedback");
 }
 
+std::vector<std::string> ReadFakeReports(const JuceVelmaraLib::XmlNode& root)
+{
+    return ReadNamedParams(root, "fake-report");
+}
+
 }  // namespace Velmara::Gallery

@@ -36,5 +36,8 @@ inline constexpr std::int64_t kFakeFeedbackSwing = 400;
 std::vector<std::string> ReadFakeFeedbacks(const JuceVelmaraLib::XmlNode& root);
 // The same for the "fake-byte-feedback" children: blocks of bytes, each a value times 255.
 std::vector<std::string> ReadFakeByteFeedbacks(const JuceVelmaraLib::XmlNode& root);
+// The same for the "fake-report" children: values an engine reports every block whether they
+// changed or not (a playing position), the listeners told of them again at every tick.
+std::vector<std::string> ReadFakeReports(const JuceVelmaraLib::XmlNode& root);
 
 }  // namespace Velmara::Gallery

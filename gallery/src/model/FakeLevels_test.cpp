@@ -86,9 +86,11 @@ TEST(FakeFeedback, SwingsSmoothlyInsideTheTracedRangeOncePerSwing)
 TEST(FakeFeedback, APageNamesItsRefreshedBlocksApartFromItsLevels)
 {
     const auto file = ParsePage(R"(<rootnode><gallery-page title="Tracers" description="d">
-        <fake-level param="L"/><fake-feedback param="Block A"/><fake-feedback param="Block B"/></gallery-page></rootnode>)");
+        <fake-level param="L"/><fake-feedback param="Block A"/><fake-feedback param="Block B"/>
+        <fake-report param="Position"/></gallery-page></rootnode>)");
     EXPECT_THAT(ReadFakeFeedbacks(*file->GetRoot()), testing::ElementsAre("Block A", "Block B"));
     EXPECT_THAT(ReadFakeLevels(*file->GetRoot()), testing::ElementsAre("L"));
+    EXPECT_THAT(ReadFakeReports(*file->GetRoot()), testing::ElementsAre("Position"));
     const auto unnamed = ParsePage(R"(<rootnode><gallery-page><fake-feedback/></gallery-page></rootnode>)");
     EXPECT_THROW(ReadFakeFeedbacks(*unnamed->GetRoot()), std::invalid_argument);
 }

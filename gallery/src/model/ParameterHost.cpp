@@ -108,6 +108,12 @@ void ParameterHost::SetData(std::uint32_t id, const void* bytes, std::size_t siz
     Tell(id, skippedListener);
 }
 
+void ParameterHost::Retell(std::uint32_t id)
+{
+    IndexOf(id);  // an unknown id throws
+    Tell(id, 0);
+}
+
 void ParameterHost::Tell(std::uint32_t id, int skippedListener)
 {
     std::vector<int> tokens;

@@ -67,6 +67,9 @@ public:
     // Replaces the bytes; listeners hear of it as of a value change (the same bytes tell no one).
     // The host's own bytes handed back were written in place (GetData): they tell the listeners.
     void SetData(std::uint32_t id, const void* bytes, std::size_t size, int skippedListener = 0);
+    // Every listener hears of the parameter again, its value unchanged, as of an engine that
+    // reports a value every block whether it changed or not. An unknown id throws std::out_of_range.
+    void Retell(std::uint32_t id);
 
     // A token for RemoveListener, never 0. A listener removed while others hear of a change is
     // not called after its removal.
