@@ -627,6 +627,43 @@ TEST_F(GalleryFunctionDrawingTest, ThePointAndBackgroundMenusOpenAtThePointer)
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+// The lettered copy block, block B of four, under the X server's pointer: its menu names the other
+// blocks A, C and D; dismissed it sends nothing, and each choice sends the copy from block 1 to the
+// chosen one (0-based), which the labels beside it show.
+TEST_F(GalleryFunctionDrawingTest, TheLetteredCopyBlockNamesTheOtherBlocksByLettersAndSendsTheCopy)
+{
+    juce::Component& block = PageComponent("Letter Copy Block");
+    mView->GetPageFrame().setViewPosition(
+        mView->GetPage()->GetRoot().getLocalPoint(&block, juce::Point<int>()) - juce::Point<int>(100, 100));
+    const auto Shown = [this](const char* title) {
+        return dynamic_cast<JuceVelmaraLib::DeclarativeUI::SmartComponent&>(PageComponent(title)).GetText();
+    };
+    const std::vector<std::string> offered{"Copy to Env A", "Copy to Env C", "Copy to Env D"};
+
+    mMenus.Choose({});
+    ASSERT_TRUE(PointerClick(block)) << PointerState();
+    EXPECT_EQ(MenuLines(mMenus.shown), offered);
+    EXPECT_EQ(Shown("Letter Copy Source"), "");
+    EXPECT_EQ(Shown("Letter Copy Target"), "") << "a dismissed menu sends nothing";
+
+    const std::pair<const char*, const char*> choices[] = {
+        {"Copy to Env C", "target 2"}, {"Copy to Env A", "target 0"}, {"Copy to Env D", "target 3"}};
+    for (const auto& [item, target] : choices) {
+        SCOPED_TRACE(item);
+        mMenus.Choose({item});
+        ASSERT_TRUE(PointerClick(block)) << PointerState();
+        ASSERT_TRUE(mMenus.chosen) << PointerState();
+        EXPECT_EQ(MenuLines(mMenus.shown), offered);
+        EXPECT_EQ(Shown("Letter Copy Source"), "source 1");
+        EXPECT_EQ(Shown("Letter Copy Target"), target);
+    }
+    for (const char* label : {"Letter Copy Source", "Letter Copy Target"})
+        EXPECT_TRUE(ShowsWholeText(
+            dynamic_cast<const JuceVelmaraLib::DeclarativeUI::SmartComponent&>(PageComponent(label))))
+            << label;
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 // The playing position on the default function's one segment (from its point at 0.5 round to
 // itself): the line shows the position's colour on the two pixel columns around it.
 TEST_F(GalleryFunctionDrawingTest, ThePositionBarMovesThePlayingPositionAlongTheLine)
