@@ -192,9 +192,10 @@ INSTANTIATE_TEST_SUITE_P(Buttons, GalleryFunctionTransformTest, ::testing::Value
 TEST_F(GalleryFunctionEditorsTest, EachCaptionShowsItsWholeText)
 {
     OpenPage();
-    for (const char* title : {"Function Caption", "Draw Mode Caption", "Position Caption", "Segment Caption",
-                              "Transformations Caption", "Function Mode Caption", "Curve Caption",
-                              "Velocity Caption", "Browsable Caption", "Old EQ Caption"})
+    for (const char* title :
+         {"Function Caption", "Draw Mode Caption", "Position Caption", "Segment Caption",
+          "Transformations Caption", "Function Mode Caption", "Curve Caption", "Velocity Caption",
+          "Browsable Caption", "Old EQ Caption", "Named Copy Caption"})
         EXPECT_TRUE(ShowsWholeText(
             dynamic_cast<const JuceVelmaraLib::DeclarativeUI::SmartComponent&>(PageComponent(title))))
             << title;
@@ -454,6 +455,13 @@ protected:
     }
     // The index an index parameter holds: one per point of the 32-point limit.
     int Index(const char* parameter) { return juce::roundToInt(Value(parameter) * 31.0f); }
+    // The page scrolled so that the component lies in the window's view, below its top left.
+    void ScrollIntoView(juce::Component& component)
+    {
+        mView->GetPageFrame().setViewPosition(
+            mView->GetPage()->GetRoot().getLocalPoint(&component, juce::Point<int>()) -
+            juce::Point<int>(100, 100));
+    }
 
     GalleryRealMenus mMenus{Pointer()};
     const JuceVelmaraLib::Testing::ScreenPixels mScreen;
@@ -627,14 +635,24 @@ TEST_F(GalleryFunctionDrawingTest, ThePointAndBackgroundMenusOpenAtThePointer)
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+// The captions beside each other below the editors: neither is drawn over the other.
+TEST_F(GalleryFunctionDrawingTest, TheCaptionsOfTheOlderEqualiserAndOfTheCopyBlocksShowUncovered)
+{
+    for (const char* title : {"Old EQ Caption", "Named Copy Caption"}) {
+        juce::Component& caption = PageComponent(title);
+        ScrollIntoView(caption);
+        EXPECT_TRUE(ShowsUncoveredOnScreen(caption));
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
 // The lettered copy block, block B of four, under the X server's pointer: its menu names the other
 // blocks A, C and D; dismissed it sends nothing, and each choice sends the copy from block 1 to the
 // chosen one (0-based), which the labels beside it show.
 TEST_F(GalleryFunctionDrawingTest, TheLetteredCopyBlockNamesTheOtherBlocksByLettersAndSendsTheCopy)
 {
     juce::Component& block = PageComponent("Letter Copy Block");
-    mView->GetPageFrame().setViewPosition(
-        mView->GetPage()->GetRoot().getLocalPoint(&block, juce::Point<int>()) - juce::Point<int>(100, 100));
+    ScrollIntoView(block);
     const auto Shown = [this](const char* title) {
         return dynamic_cast<JuceVelmaraLib::DeclarativeUI::SmartComponent&>(PageComponent(title)).GetText();
     };
