@@ -192,9 +192,10 @@ INSTANTIATE_TEST_SUITE_P(Buttons, GalleryFunctionTransformTest, ::testing::Value
 TEST_F(GalleryFunctionEditorsTest, EachCaptionShowsItsWholeText)
 {
     OpenPage();
-    for (const char* title : {"Function Caption", "Draw Mode Caption", "Position Caption", "Segment Caption",
-                              "Transformations Caption", "Function Mode Caption", "Curve Caption",
-                              "Velocity Caption", "Browsable Caption", "Old EQ Caption"})
+    for (const char* title :
+         {"Function Caption", "Draw Mode Caption", "Position Caption", "Segment Caption",
+          "Transformations Caption", "Function Mode Caption", "Curve Caption", "Velocity Caption",
+          "Browsable Caption", "Old EQ Caption", "Named Copy Caption"})
         EXPECT_TRUE(ShowsWholeText(
             dynamic_cast<const JuceVelmaraLib::DeclarativeUI::SmartComponent&>(PageComponent(title))))
             << title;
@@ -454,6 +455,13 @@ protected:
     }
     // The index an index parameter holds: one per point of the 32-point limit.
     int Index(const char* parameter) { return juce::roundToInt(Value(parameter) * 31.0f); }
+    // The page scrolled so that the component lies in the window's view, below its top left.
+    void ScrollIntoView(juce::Component& component)
+    {
+        mView->GetPageFrame().setViewPosition(
+            mView->GetPage()->GetRoot().getLocalPoint(&component, juce::Point<int>()) -
+            juce::Point<int>(100, 100));
+    }
 
     GalleryRealMenus mMenus{Pointer()};
     const JuceVelmaraLib::Testing::ScreenPixels mScreen;
@@ -624,6 +632,53 @@ TEST_F(GalleryFunctionDrawingTest, ThePointAndBackgroundMenusOpenAtThePointer)
     const juce::Point<int> onBackground = Editor().localPointToGlobal(At(0.25f, 0.75f));
     EXPECT_TRUE(mMenus.shownAt.expanded(2).contains(onBackground))
         << mMenus.shownAt.toString() << " opened away from the pointer at " << onBackground.toString();
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The captions beside each other below the editors: neither is drawn over the other.
+TEST_F(GalleryFunctionDrawingTest, TheCaptionsOfTheOlderEqualiserAndOfTheCopyBlocksShowUncovered)
+{
+    for (const char* title : {"Old EQ Caption", "Named Copy Caption"}) {
+        juce::Component& caption = PageComponent(title);
+        ScrollIntoView(caption);
+        EXPECT_TRUE(ShowsUncoveredOnScreen(caption));
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The lettered copy block, block B of four, under the X server's pointer: its menu names the other
+// blocks A, C and D; dismissed it sends nothing, and each choice sends the copy from block 1 to the
+// chosen one (0-based), which the labels beside it show.
+TEST_F(GalleryFunctionDrawingTest, TheLetteredCopyBlockNamesTheOtherBlocksByLettersAndSendsTheCopy)
+{
+    juce::Component& block = PageComponent("Letter Copy Block");
+    ScrollIntoView(block);
+    const auto Shown = [this](const char* title) {
+        return dynamic_cast<JuceVelmaraLib::DeclarativeUI::SmartComponent&>(PageComponent(title)).GetText();
+    };
+    const std::vector<std::string> offered{"Copy to Env A", "Copy to Env C", "Copy to Env D"};
+
+    mMenus.Choose({});
+    ASSERT_TRUE(PointerClick(block)) << PointerState();
+    EXPECT_EQ(MenuLines(mMenus.shown), offered);
+    EXPECT_EQ(Shown("Letter Copy Source"), "");
+    EXPECT_EQ(Shown("Letter Copy Target"), "") << "a dismissed menu sends nothing";
+
+    const std::pair<const char*, const char*> choices[] = {
+        {"Copy to Env C", "target 2"}, {"Copy to Env A", "target 0"}, {"Copy to Env D", "target 3"}};
+    for (const auto& [item, target] : choices) {
+        SCOPED_TRACE(item);
+        mMenus.Choose({item});
+        ASSERT_TRUE(PointerClick(block)) << PointerState();
+        ASSERT_TRUE(mMenus.chosen) << PointerState();
+        EXPECT_EQ(MenuLines(mMenus.shown), offered);
+        EXPECT_EQ(Shown("Letter Copy Source"), "source 1");
+        EXPECT_EQ(Shown("Letter Copy Target"), target);
+    }
+    for (const char* label : {"Letter Copy Source", "Letter Copy Target"})
+        EXPECT_TRUE(ShowsWholeText(
+            dynamic_cast<const JuceVelmaraLib::DeclarativeUI::SmartComponent&>(PageComponent(label))))
+            << label;
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
