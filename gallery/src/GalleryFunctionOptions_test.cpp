@@ -2,7 +2,8 @@
 // continuity whose reset is the MIDI ramp, its ends kept; the grid and snapping roles placing a new
 // point; a loop that may be empty and may end on the last point, its pins dragged; the two playing
 // positions drawn as discs; the colour slots repainting what they colour; the current preset's path
-// written below the samples folder.
+// written below the samples folder; a disabled editor that reacts to the mouse taking presses and
+// drags of its points.
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryRealMenus.h"
 
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -261,6 +263,35 @@ TEST_F(GalleryFunctionOptionsTest, ADisabledEditorThatReactsWhenDisabledStillTak
     ASSERT_TRUE(mMenus.chosen) << PointerState();
     EXPECT_EQ(scanner.GetFunction().Count(), 1u);
     EXPECT_TRUE(RunUntil([&] { return told.isVisible(); })) << "FunctionReset reached the label";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The editor's "react-to-mouse-when-disabled" reaches its points: disabled, a point it has still
+// follows a drag, and the press does not add a point beneath it.
+TEST_F(GalleryFunctionOptionsTest, APointOfADisabledEditorThatReactsWhenDisabledFollowsADrag)
+{
+    auto& scanner = dynamic_cast<JuceVelmaraLib::FunctionEditor&>(PageComponent("Scanner Function"));
+    const JuceVelmaraLib::FunctionScreen& screen = scanner.GetScreen();
+    const juce::Point<int> from = juce::Point<float>(screen.PixelX(0.25f), screen.PixelY(0.75f)).roundToInt();
+    PointerTo(scanner, from);
+    ClickPointer();
+    ASSERT_EQ(scanner.GetFunction().Count(), 2u) << "the press added a point";
+    ASSERT_TRUE(PointerClick(PageComponent("Scanner Disable"))) << PointerState();
+    ASSERT_FALSE(scanner.isEnabled());
+
+    const juce::Point<int> to = from + juce::Point<int>(30, 20);
+    DragPointer(scanner, from, to);
+    ASSERT_EQ(scanner.GetFunction().Count(), 2u) << "the press took the point, not the background";
+    const auto pointNear = [&](juce::Point<int> pixel) {
+        const float x = screen.NormalisedX(static_cast<float>(pixel.x));
+        const float y = screen.NormalisedY(static_cast<float>(pixel.y));
+        const std::vector<FunctionPoint> points = scanner.GetFunction().Points();
+        return std::any_of(points.begin(), points.end(), [&](const FunctionPoint& p) {
+            return std::abs(p.x - x) < 0.01f && std::abs(p.y - y) < 0.01f;
+        });
+    };
+    EXPECT_TRUE(pointNear(to)) << "the point followed the pointer";
+    EXPECT_FALSE(pointNear(from));
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

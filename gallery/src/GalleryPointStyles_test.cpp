@@ -1,6 +1,7 @@
 // The point styles and envelope feedback page under the X server's pointer, read from what the
 // display shows: each editor's point drawn in its style (a shape filled to its corners, an inner
-// dot, an image, nothing until the pointer comes), and the playing position's dot moved by its bar.
+// dot, an image, nothing until the pointer comes, a circle for the unknown "triangle" shape), and the
+// playing position's dot moved by its bar.
 #include "gallery/src/testing/GalleryPointerTest.h"
 #include "gallery/src/testing/GalleryTestSupport.h"
 
@@ -79,6 +80,30 @@ INSTANTIATE_TEST_SUITE_P(
         StyleCase{"ASquareFilledToItsCornersInItsFillColour", "Square Points", {4, 4}, "COLOR_SOLO"},
         StyleCase{"ARingedPointWithItsInnerDot", "Ringed Points", {0, 0}, "COLOR_SOLO"}),
     [](const ::testing::TestParamInfo<StyleCase>& info) { return std::string(info.param.name); });
+
+// Three editors of one size over the same parameters, whose style makes square points: the one
+// asking for the "triangle" shape shows its sustain point pixel for pixel as the one asking for
+// the circle, and not as the one that keeps the style's square.
+TEST_F(GalleryPointStylesTest, ATrianglePointIsDrawnAsTheCircle)
+{
+    juce::Image triangle;
+    juce::Image circle;
+    juce::Image square;
+    EXPECT_TRUE(RunUntil([&] {
+        triangle = mScreen.Grab(SustainPoint("Triangle Points"));
+        circle = mScreen.Grab(SustainPoint("Circle Points"));
+        square = mScreen.Grab(SustainPoint("Style Square Points"));
+        return triangle.isValid() && circle.isValid() && square.isValid() &&
+               DifferentPixels(triangle, circle) == 0 && DifferentPixels(triangle, square) > 0;
+    })) << DifferentPixels(triangle, circle)
+        << " pixels apart from the circle, " << DifferentPixels(triangle, square) << " from the square";
+    const juce::Point<int> corner = square.getBounds().getCentre() + juce::Point<int>(4, 4);
+    EXPECT_LE(LargestColourDifference(square.getPixelAt(corner.x, corner.y), PageColour("COLOR_SOLO")), 24)
+        << "the style's square is filled to its corners";
+    EXPECT_LE(LargestColourDifference(triangle.getPixelAt(corner.x, corner.y), PageColour("COLOR_TEXT")), 24)
+        << "where the triangle's point draws a disc's outline";
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
 
 TEST_F(GalleryPointStylesTest, AnImagePointShowsItsImageInItsDisc)
 {

@@ -243,7 +243,11 @@ void DraggablePoint::Highlight(bool on)
 
 bool DraggablePoint::hitTest(int, int)
 {
-    return !IsDisabled() || ReactsToMouseWhenDisabled();
+    if (!IsDisabled() || ReactsToMouseWhenDisabled())
+        return true;
+    // The point has no element of its own: it reacts as its owner's element says.
+    const auto* owner = dynamic_cast<const DeclarativeUI::SmartComponent*>(&mOwner);
+    return owner != nullptr && owner->ReactsToMouseWhenDisabled();
 }
 
 float DraggablePoint::Scale() const

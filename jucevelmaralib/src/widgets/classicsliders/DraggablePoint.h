@@ -130,7 +130,8 @@ public:
     void mouseUp(const juce::MouseEvent& e) override;
     void mouseDoubleClick(const juce::MouseEvent& e) override;
     void mouseWheelMove(const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
-    // The whole square reacts while enabled, or disabled with "react-to-mouse-when-disabled".
+    // The whole square reacts while enabled, or disabled with "react-to-mouse-when-disabled" set
+    // on the point or on its owner.
     bool hitTest(int x, int y) override;
     void LayoutOwnedChildren() override;
     void Draw(juce::Graphics& g) override;

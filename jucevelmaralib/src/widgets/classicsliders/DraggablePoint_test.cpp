@@ -237,6 +237,11 @@ TEST_F(DraggablePointTest, ThePointsOfADisabledOwnerIgnoreTheMouse)
     Make();
     owner.setEnabled(false);
     EXPECT_FALSE(point->hitTest(13, 13));
+    owner.SetAttributeValue("react-to-mouse-when-disabled", true);
+    EXPECT_TRUE(point->hitTest(13, 13)) << "the owner's element says its points react";
+    owner.SetAttributeValue("react-to-mouse-when-disabled", false);
+    point->SetAttributeValue("react-to-mouse-when-disabled", true);
+    EXPECT_TRUE(point->hitTest(13, 13)) << "as the point's own flag does";
     owner.setEnabled(true);
     EXPECT_TRUE(point->hitTest(0, 0)) << "the whole square reacts";
 }
