@@ -11,7 +11,9 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmara::Gallery {
@@ -98,6 +100,24 @@ void ShowPreviews(JuceVelmaraLib::SmartFilledComponent& grid,
     grid.SetFilterSet(&types);
 }
 
+PresetBrowserController* PageBrowser(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder)
+{
+    JuceVelmaraLib::IPresetManager* presets = builder.GetPresetManager();
+    return presets != nullptr ? dynamic_cast<PresetBrowserController*>(presets->GetPresetBrowserController())
+                              : nullptr;
+}
+
+// A detached category of those values; without keepOthers a click picks one value.
+std::unique_ptr<JuceVelmaraLib::FilterSet> OwnCategory(const std::vector<std::string>& values,
+                                                       bool keepOthers)
+{
+    JuceVelmaraLib::FilterSet::Options options;
+    options.keepOthers = keepOthers;
+    auto set = std::make_unique<JuceVelmaraLib::FilterSet>(std::move(options), nullptr);
+    set->SetValues(values);
+    return set;
+}
+
 }  // namespace
 
 void ShowFilterGrids(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder)
@@ -108,10 +128,7 @@ void ShowFilterGrids(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder)
     auto* pictures = FindPageGrid<JuceVelmaraLib::SmartFilledWithImage>(builder, "Bank Pictures");
     if (types == nullptr && tags == nullptr && icons == nullptr && pictures == nullptr)
         return;
-    JuceVelmaraLib::IPresetManager* presets = builder.GetPresetManager();
-    auto* browser = presets != nullptr
-                        ? dynamic_cast<PresetBrowserController*>(presets->GetPresetBrowserController())
-                        : nullptr;
+    PresetBrowserController* browser = PageBrowser(builder);
     if (browser == nullptr)
         return;
     browser->RefreshFilterViews();
@@ -131,6 +148,36 @@ void ShowFilterGrids(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder)
     for (const char* title : {"Title Banks", "Paged Banks"})
         if (auto* banks = FindPageGrid<JuceVelmaraLib::SmartFilledComponent>(builder, title))
             banks->SetFilterSet(&browser->GetFilterSet(FilterCategory::Bank));
+}
+
+OwnFilterSets ShowFilterGridSettings(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder)
+{
+    OwnFilterSets sets;
+    if (builder.FindComponent("Pictured Types") == nullptr)
+        return sets;
+    PresetBrowserController* browser = PageBrowser(builder);
+    if (browser == nullptr)
+        return sets;
+    browser->RefreshFilterViews();
+    const auto fill = [&builder](const char* title, const std::vector<std::string>& names) {
+        if (auto* grid = FindPageGrid<JuceVelmaraLib::SimpleFilledComponent>(builder, title))
+            grid->SetNames(names, false, true);
+    };
+    const std::vector<std::string>& types = browser->GetFilterSet(FilterCategory::Type).Values();
+    fill("Pictured Types", types);
+    fill("Bordered Types", types);
+    fill("Ellipsized Styles", browser->GetFilterSet(FilterCategory::Style).Values());
+    fill("Fitted Styles", browser->GetFilterSet(FilterCategory::Style).Values());
+    fill("Adapted Banks", browser->GetFilterSet(FilterCategory::Bank).Values());
+    fill("Edit Coloured Tags", FixtureTagNames(*browser));
+    const std::pair<const char*, bool> bound[] = {
+        {"Ctrl Adds Types", false}, {"Ctrl Ignored Types", false}, {"Default Types", true}};
+    for (const auto& [title, keepOthers] : bound)
+        if (auto* grid = FindPageGrid<JuceVelmaraLib::SmartFilledComponent>(builder, title)) {
+            sets.push_back(OwnCategory(types, keepOthers));
+            grid->SetFilterSet(sets.back().get());
+        }
+    return sets;
 }
 
 }  // namespace Velmara::Gallery

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 namespace Velmara::JuceVelmaraLib {
+class FilterSet;
 namespace DeclarativeUI {
 class UIBuilder;
 }
@@ -19,5 +23,17 @@ namespace Velmara::Gallery {
 // present one is filled. The banks' pictures are drawn into the
 // library's bank image folder the first time. A page without them is left alone.
 void ShowFilterGrids(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder);
+
+// Filter sets of the gallery's own, which no browser category holds; they outlive the grids bound
+// to them.
+using OwnFilterSets = std::vector<std::unique_ptr<JuceVelmaraLib::FilterSet>>;
+
+// The same for the filter grid settings page: "Pictured Types", "Bordered Types" (the library's
+// types), "Ellipsized Styles", "Fitted Styles" (its styles), "Adapted Banks" (its banks) and
+// "Edit Coloured Tags" (its tags and the " + ") are filled; "Ctrl Adds Types" and "Ctrl Ignored
+// Types" are bound each to a category of the types in which a click picks one type (a command click
+// adds one), "Default Types" to one of the types that keeps every pick. Those sets are returned.
+// A page without these grids is left alone.
+OwnFilterSets ShowFilterGridSettings(JuceVelmaraLib::DeclarativeUI::UIBuilder& builder);
 
 }  // namespace Velmara::Gallery

@@ -18,6 +18,7 @@
 #include "gallery/src/GalleryTutoEditor.h"
 #include "gallery/src/model/FakeLevels.h"
 #include "jucevelmaralib/src/DeclarativeUI/IViewControlled.h"
+#include "jucevelmaralib/src/PresetDatabase/FilterSet.h"
 #include "jucevelmaralib/src/PresetManager/IPresetManager.h"
 #include "jucevelmaralib/src/RootView/ViewComp.h"
 #include "jucevelmaralib/src/SmartComponent/SmartComponent.h"
@@ -162,6 +163,7 @@ void GalleryPage::ShowPresets()
     ListResultsForToolbars(*mBuilder);
     ShowMultiPreset(*mBuilder);
     ShowFilterGrids(*mBuilder);
+    mFilterSets = ShowFilterGridSettings(*mBuilder);
     ShowSoundStore(*mBuilder);
     LendPageParameters(*mRoot, *mBuilder, mHost, mOwnParametersFrom);
     ShowTutorialSound(*mBuilder);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gallery/src/GalleryFilterGrids.h"
 #include "gallery/src/model/PageFile.h"
 #include "gallery/src/model/ParameterHost.h"
 
@@ -103,6 +104,8 @@ private:
     std::unique_ptr<GallerySamples> mSamples;
     PageDescription mDescription;
     std::size_t mOwnParametersFrom = 0;
+    // The filter sets of the page's own that its grids are bound to; they go after the grids.
+    OwnFilterSets mFilterSets;
     // The builder goes first, then the components, then the host their controllers listen to.
     std::unique_ptr<JuceVelmaraLib::DeclarativeUI::SmartComponent> mRoot;
     std::unique_ptr<GalleryBuilder> mBuilder;

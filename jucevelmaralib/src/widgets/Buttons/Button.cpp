@@ -409,6 +409,11 @@ std::string Button::GetStateImage(bool on) const
     return IsHovered() ? "img-hover-off" : "img-off";
 }
 
+bool Button::HasHoverLook() const
+{
+    return mColours.HasHoverColour(mState) || HasImageAttribute(mState ? "img-hover-on" : "img-hover-off");
+}
+
 bool Button::IsAllowedClick(const juce::MouseEvent& e) const
 {
     const bool right = e.mods.isRightButtonDown();
@@ -447,7 +452,7 @@ void Button::mouseEnter(const juce::MouseEvent& e)
         mColours.ApplyText(*this, mState);
     if (ButtonColours::IsSet(mState ? mColours.borderHoverActive : mColours.borderHover))
         mColours.ApplyBorder(*this, mState);
-    if (hoverText || mColours.HasHoverColour(mState))
+    if (hoverText || HasHoverLook())
         repaint();
     if (!mHoverText.empty()) {
         HoverDrawable().SetText(mHoverText);
@@ -458,7 +463,7 @@ void Button::mouseEnter(const juce::MouseEvent& e)
 
 void Button::mouseExit(const juce::MouseEvent& e)
 {
-    if (mColours.HasHoverColour(mState))
+    if (HasHoverLook())
         repaint();
     if (!mHoverText.empty()) {
         const std::string& caption = mState ? mTextActive : mTextInactive;

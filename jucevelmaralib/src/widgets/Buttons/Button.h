@@ -120,6 +120,8 @@ protected:
 
 private:
     void FireStatus();
+    // Whether the state looks otherwise under the pointer: a hover colour or a hover picture.
+    bool HasHoverLook() const;
     // Effects, colours and glow of the state.
     void ApplyStateLooks(bool on);
     void SetColourSlot(const std::string& name, void (Button::*apply)(juce::Colour));
