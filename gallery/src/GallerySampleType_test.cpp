@@ -7,6 +7,7 @@
 #include "jucevelmaralib/src/SampleBrowser/NewSampleBrowserItem.h"
 #include "jucevelmaralib/src/SampleBrowser/NewSampleBrowserList.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
+#include "jucevelmaralib/src/widgets/Buttons/Button.h"
 
 #include <gtest/gtest.h>
 
