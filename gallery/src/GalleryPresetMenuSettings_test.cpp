@@ -10,14 +10,15 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Velmara::Gallery::Testing {
 namespace {
 
-class GalleryPresetMenuSettingsTest : public GalleryPointerTest {
+class GalleryPresetMenuTest : public GalleryPointerTest {
 protected:
-    GalleryPresetMenuSettingsTest() : GalleryPointerTest("Preset menu settings") {}
+    explicit GalleryPresetMenuTest(std::string page) : GalleryPointerTest(std::move(page)) {}
 
     // The top entries of the toolbar's preset menu, opened with the pointer and dismissed.
     std::vector<std::string> PresetMenuOf(const std::string& toolbar)
@@ -36,12 +37,30 @@ protected:
     GalleryRealMenus mMenus{Pointer()};
 };
 
+class GalleryPresetMenuSettingsTest : public GalleryPresetMenuTest {
+protected:
+    GalleryPresetMenuSettingsTest() : GalleryPresetMenuTest("Preset menu settings") {}
+};
+
+// The preset browser page's toolbar has "popup-shown-characs" Warm;Bright.
+class GalleryPresetMenuCharacteristicsTest : public GalleryPresetMenuTest {
+protected:
+    GalleryPresetMenuCharacteristicsTest() : GalleryPresetMenuTest("Preset browser") {}
+};
+
 TEST_F(GalleryPresetMenuSettingsTest, ThePresetMenuSplitsTheTypesNamedAndSortsItsEntries)
 {
     // Bass split into its subtypes, every entry sorted by its label after the fixed two.
     EXPECT_EQ(PresetMenuOf("Split Toolbar"),
               (std::vector<std::string>{"All Presets", "Filter", "Keys", "Lead", "Pad", "Plucked Bass",
                                         "Sub Bass"}));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryPresetMenuCharacteristicsTest, ThePresetMenuOffersTheCharacteristicsNamedInPlaceOfTheTypes)
+{
+    EXPECT_EQ(PresetMenuOf("Preset Toolbar"),
+              (std::vector<std::string>{"All Presets", "Filter", "Warm", "Bright"}));
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
