@@ -42,6 +42,20 @@ protected:
     GalleryPresetMenuSettingsTest() : GalleryPresetMenuTest("Preset menu settings") {}
 };
 
+// The tutorials page's toolbar has "popup-show-subtype".
+class GalleryPresetMenuSubtypesTest : public GalleryPresetMenuTest {
+protected:
+    GalleryPresetMenuSubtypesTest() : GalleryPresetMenuTest("Tutorials") {}
+    // The page again once welcomed, without the welcome popup over it.
+    void SetUp() override
+    {
+        GalleryPresetMenuTest::SetUp();
+        HaveBeenWelcomed(*mView);
+        ShowPageTitled(*mView, "Preset browser");
+        ShowPageTitled(*mView, "Tutorials");
+    }
+};
+
 // The preset browser page's toolbar has "popup-shown-characs" Warm;Bright.
 class GalleryPresetMenuCharacteristicsTest : public GalleryPresetMenuTest {
 protected:
@@ -61,6 +75,14 @@ TEST_F(GalleryPresetMenuCharacteristicsTest, ThePresetMenuOffersTheCharacteristi
 {
     EXPECT_EQ(PresetMenuOf("Preset Toolbar"),
               (std::vector<std::string>{"All Presets", "Filter", "Warm", "Bright"}));
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GalleryPresetMenuSubtypesTest, ThePresetMenuOffersEverySubtypeInPlaceOfTheTypes)
+{
+    // The fixture's taxonomy gives subtypes to Bass only.
+    EXPECT_EQ(PresetMenuOf("ToolbarPreset"),
+              (std::vector<std::string>{"All Presets", "Filter", "Plucked Bass", "Sub Bass"}));
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
