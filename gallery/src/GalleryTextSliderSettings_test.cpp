@@ -65,12 +65,19 @@ TEST_F(GalleryTextSliderSettingsTest, ALongStillPressOpensTheEditorOnlyWithShowT
          {std::pair{"Click Editor Text", true}, std::pair{"Named Text", false}}) {
         TextSlider& slider = PageWidget<TextSlider>(title);
         PointerTo(slider, slider.getLocalBounds().getCentre());
-        PressPointer();
-        // The press must last longer than 133 ms; it lasts past 300 ms, which JUCE's mouse event
-        // counts as a drag, though the pointer stays still.
-        const juce::uint32 pressedAt = juce::Time::getMillisecondCounter();
-        RunUntil([&] { return juce::Time::getMillisecondCounter() - pressedAt > 400; });
-        ReleasePointer();
+        // The window of a display without a window manager can lose the keyboard focus to another
+        // program's window while the press is held; the slider then opens no editor, and the press
+        // is made again, as a hand makes it again.
+        for (int presses = 1; presses <= 3; ++presses) {
+            PressPointer();
+            // The press must last longer than 133 ms; it lasts past 300 ms, which JUCE's mouse
+            // event counts as a drag, though the pointer stays still.
+            const juce::uint32 pressedAt = juce::Time::getMillisecondCounter();
+            RunUntil([&] { return juce::Time::getMillisecondCounter() - pressedAt > 400; });
+            ReleasePointer();
+            if (slider.IsFocused() || slider.IsEditing())
+                break;
+        }
         if (opens) {
             EXPECT_TRUE(RunUntil([&] { return slider.IsEditing() && slider.GetEditor().isShowing(); }))
                 << title;
