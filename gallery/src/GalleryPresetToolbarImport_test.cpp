@@ -10,6 +10,7 @@
 #include "jucevelmaralib/src/PresetWidgets/BrowserToolbarPreset.h"
 #include "jucevelmaralib/src/PresetWidgets/PresetTransfer.h"
 #include "jucevelmaralib/src/dialogs/MessagePopup.h"
+#include "jucevelmaralib/src/widgets/Buttons/ButtonBase.h"
 #include "jucevelmaralib/src/widgets/smallwidgets/testing/FakeFileChooser.h"
 
 #include <gmock/gmock.h>
